@@ -1,6 +1,85 @@
+#include "platform/async/Frame.h"
+#include "platform/log/Log.h"
+#include "support/LoggedErrors.h"
+
 #include <gmock/gmock.h>
 
+#include <mutex>
+
+namespace Trelk::Testing {
+namespace {
+
+struct TestLog {
+    std::vector<std::string> Lines;
+    std::vector<std::string> Errors;
+    std::vector<std::string> Expected;
+    std::vector<std::string> Allowed;
+};
+
+/// The sandbox logs from its own thread.
+std::mutex logMutex;
+TestLog testLog;
+
+bool Contains(const std::string& line, const std::string& text) {
+    return line.find(text) != std::string::npos;
+}
+
+/// Gives every test a fresh frame loop, and holds it to what it said it would log.
+class TestGuard : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        Frame::Reset();
+        const std::scoped_lock lock(logMutex);
+        const TestLog log = std::exchange(testLog, {});
+        for (const auto& error : std::set(log.Errors.begin(), log.Errors.end())) {
+            if (std::ranges::none_of(log.Allowed, [&](const auto& text) { return Contains(error, text); })) {
+                ADD_FAILURE() << "Unexpected logged error: " << error;
+            }
+        }
+        for (const auto& text : log.Expected) {
+            EXPECT_THAT(log.Errors, testing::Contains(testing::HasSubstr(text))) << "An expected error was not logged";
+        }
+    }
+};
+
+} // namespace
+
+void AllowLoggedError(std::string text) {
+    const std::scoped_lock lock(logMutex);
+    testLog.Allowed.push_back(std::move(text));
+}
+
+void ExpectLoggedError(std::string text) {
+    AllowLoggedError(text);
+    const std::scoped_lock lock(logMutex);
+    testLog.Expected.push_back(std::move(text));
+}
+
+std::vector<std::string> LoggedLines() {
+    const std::scoped_lock lock(logMutex);
+    return testLog.Lines;
+}
+
+int TimesLogged(const std::string& text) {
+    return static_cast<int>(
+        std::ranges::count_if(LoggedLines(), [&](const auto& line) { return Contains(line, text); }));
+}
+
+} // namespace Trelk::Testing
+
 int main(int argc, char** argv) {
+    using namespace Trelk;
+    using namespace Trelk::Testing;
+
     testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<TestGuard>().release());
+
+    Log::SetPrintedLevel(std::getenv("HALVORA_VERBOSE") ? Log::Level::Info : Log::Level::Error);
+    const Log::Listener listener([](const Log::Entry& entry) {
+        const std::scoped_lock lock(logMutex);
+        testLog.Lines.push_back(entry.Text);
+        if (entry.Severity == Log::Level::Error) {
+            testLog.Errors.push_back(entry.Text);
+        }
+    });
     return RUN_ALL_TESTS();
 }
