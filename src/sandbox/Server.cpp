@@ -1,0 +1,189 @@
+#include "sandbox/Server.h"
+
+#include "platform/log/Log.h"
+#include "platform/time/Clock.h"
+#include "sandbox/core/Faults.h"
+#include "sandbox/core/SocketHub.h"
+#include "sandbox/graphql/Endpoint.h"
+
+namespace Trelk::Sandbox {
+
+/// Joins the sockets to the backend. Once started, its members belong to the server's thread.
+class Server::Host {
+public:
+    explicit Host(ServerOptions options)
+        : Http(options.Port),
+          Services(options, Url("http")),
+          Sockets(Http, Services),
+          _onRequest(std::move(options.OnRequest)) {
+        Http.Every(1s, [this] { TickInRealTime(); });
+        Http.Start({.OnRequest = std::bind_front(&Host::OnRequest, this),
+                    .Admit = std::bind_front(&SocketHub::Admit, &Sockets),
+                    .OnSocketText = std::bind_front(&SocketHub::Receive, &Sockets)});
+    }
+
+    ~Host() { Http.Stop(); }
+
+    std::string Url(std::string_view scheme) const { return fmt::format("{}://127.0.0.1:{}", scheme, Http.Port()); }
+
+    /// Runs the work on the server's thread, and sends the pushes that it caused.
+    template <class Work>
+    auto Run(Work work) {
+        if constexpr (std::is_void_v<decltype(work())>) {
+            Http.Run([&] {
+                work();
+                Sockets.SendPushes();
+            });
+        } else {
+            decltype(work()) result{};
+            Run([&] { result = work(); });
+            return result;
+        }
+    }
+
+    HttpResponse Answer(const HttpRequest& request) {
+        const auto fault = Faults.Take(request);
+        if (fault == Fault::LostReply) {
+            Services.Answer(request);
+        }
+        if (fault) {
+            return FaultScript::ResponseTo(*fault);
+        }
+        if (request.Path == "/client-config/config.json") {
+            return JsonResponse(Json::Object({{"maintenance", IsInMaintenance}}));
+        }
+        return Services.Answer(request);
+    }
+
+    void Tick() {
+        Services.Tick(Http.SocketOwners());
+        Sockets.PingWhenDue();
+    }
+
+    HttpServer Http;
+    Backend Services;
+    SocketHub Sockets;
+    FaultScript Faults;
+    bool IsInMaintenance = false;
+    std::optional<std::string> HeldMatch;
+    std::vector<std::pair<HttpServer::Reply, HttpResponse>> Held;
+
+private:
+    void OnRequest(const HttpRequest& request, HttpServer::Reply reply) {
+        if (_onRequest) {
+            _onRequest(request);
+        }
+        auto response = Answer(request);
+        Sockets.SendPushes();
+        if (HeldMatch && Mentions(request, *HeldMatch)) {
+            Held.emplace_back(std::move(reply), std::move(response));
+        } else {
+            reply(std::move(response));
+        }
+    }
+
+    void TickInRealTime() {
+        try {
+            if (!Clock::IsFrozen()) {
+                Tick();
+                Sockets.SendPushes();
+            }
+        } catch (const std::exception& error) {
+            Log::Error("[Sandbox] A tick failed: {}", error.what());
+        }
+    }
+
+    std::function<void(const HttpRequest&)> _onRequest;
+};
+
+Server::Server(ServerOptions options) : _host(std::make_unique<Host>(std::move(options))) {}
+
+Server::~Server() = default;
+
+std::string Server::HttpUrl() const {
+    return _host->Url("http");
+}
+
+std::string Server::SocketUrl() const {
+    return _host->Url("ws");
+}
+
+std::string Server::GraphQLUrl() const {
+    return HttpUrl() + GraphQL::EndpointPath;
+}
+
+HttpResponse Server::Send(const HttpRequest& request) {
+    return _host->Run([&] { return _host->Answer(request); });
+}
+
+std::string Server::SignIn(const std::string& uid, const std::string& account) {
+    std::string token;
+    As(uid, [&](const Context& player) {
+        player.EnsureAccount(account);
+        token = player.Signer().Sign(Tokens::IdAudience, uid, player.Now(), TimeSpan::FromDays(365));
+    });
+    return "jwt_" + token;
+}
+
+std::string Server::LatestPlayer() {
+    return _host->Run([&] { return _host->Services.LatestPlayer(); });
+}
+
+void Server::As(const std::string& uid, const std::function<void(const Context&)>& work) {
+    _host->Run([&] { _host->Services.Transact(uid, work); });
+}
+
+void Server::Tick() {
+    _host->Run([&] { _host->Tick(); });
+}
+
+void Server::Fail(Fault fault, std::string match, int times) {
+    _host->Run([&] { _host->Faults.Add(fault, std::move(match), times); });
+}
+
+void Server::ClearFaults() {
+    _host->Run([&] { _host->Faults.Clear(); });
+}
+
+void Server::SetMaintenance(bool isOn) {
+    _host->Run([&] { _host->IsInMaintenance = isOn; });
+}
+
+void Server::SetClockOffset(TimeSpan offset) {
+    _host->Run([&] { _host->Services.SetClockOffset(offset); });
+}
+
+void Server::HoldReplies(std::string match) {
+    _host->Run([&] { _host->HeldMatch = std::move(match); });
+}
+
+int Server::HeldReplies() {
+    return _host->Run([&] { return static_cast<int>(_host->Held.size()); });
+}
+
+void Server::ReleaseReplies() {
+    _host->Run([&] {
+        _host->HeldMatch.reset();
+        for (auto& [reply, response] : std::exchange(_host->Held, {})) {
+            reply(std::move(response));
+        }
+    });
+}
+
+bool Server::HasSocket(const std::string& uid) {
+    return _host->Run([&] { return _host->Http.SocketOwners().contains(uid); });
+}
+
+void Server::SendToSocket(const std::string& uid, const std::string& text) {
+    _host->Run([&] { _host->Http.Send(uid, text); });
+}
+
+int Server::UnacknowledgedPushes() {
+    return _host->Run([&] { return _host->Sockets.Unacknowledged(); });
+}
+
+void Server::DropSockets() {
+    _host->Run([&] { _host->Http.DropSockets(); });
+}
+
+} // namespace Trelk::Sandbox

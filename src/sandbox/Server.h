@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/time/DateTime.h"
+#include "sandbox/http/Http.h"
+
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace Trelk::Sandbox {
+
+class Context;
+
+/// How to start a sandbox.
+struct ServerOptions {
+    /// Where the state is kept. Empty keeps it in memory only.
+    std::string DataDirectory;
+    /// 0 takes a free one.
+    int Port = 0;
+    /// The ready-made account that new players start from: "new", "mid" or "late".
+    std::string Account = "new";
+    /// Empty for the game's own assets/config.
+    std::string ContentDirectory;
+    /// Sees every request that arrives over a socket, on the server's thread.
+    std::function<void(const HttpRequest&)> OnRequest;
+};
+
+/// A failure that a test can order.
+enum class Fault {
+    /// HTTP 401.
+    Unauthorized,
+    /// HTTP 502; the request has no effect.
+    BadGateway,
+    /// HTTP 502, after the request has had its effect.
+    LostReply,
+    /// HTTP 400 with "OUTDATED_VERSION".
+    OutdatedVersion,
+    // GraphQL errors, which leave other requests alone.
+    Unauthenticated,
+    Forbidden,
+    WalletIsLinked,
+    InternalServerError,
+    /// What a request that breaks a rule of the game gets.
+    Refused,
+};
+
+/// The game's backend on the loopback interface, served by its own thread for as long as this object lives.
+/// Operations wait for that thread, so they cannot be called from it.
+class Server {
+public:
+    static constexpr int Always = std::numeric_limits<int>::max();
+
+    /// Raises when the content is faulty, the port is taken or the data directory cannot be used.
+    explicit Server(ServerOptions options = {});
+    ~Server();
+
+    /// "http://127.0.0.1:<port>"
+    std::string HttpUrl() const;
+    /// "ws://127.0.0.1:<port>"
+    std::string SocketUrl() const;
+    std::string GraphQLUrl() const;
+
+    /// Answers a request without a socket.
+    HttpResponse Send(const HttpRequest& request);
+
+    /// Makes the player from a ready-made account unless they exist, and returns a bearer ("jwt_...") for them.
+    std::string SignIn(const std::string& uid, const std::string& account);
+    /// Who sent the latest request with a valid bearer.
+    std::string LatestPlayer();
+    /// Reads or changes the state as that player, in a transaction.
+    void As(const std::string& uid, const std::function<void(const Context&)>& work);
+
+    /// Catches up with the clock and sends what is due. The sandbox ticks by itself unless the clock is frozen.
+    void Tick();
+
+    /// Fails the next requests whose path, query or body contains `match`.
+    void Fail(Fault fault, std::string match = {}, int times = 1);
+    void ClearFaults();
+    void SetMaintenance(bool isOn);
+    /// How far the server's clock is ahead of the device's.
+    void SetClockOffset(TimeSpan offset);
+    /// Such requests have their effect, but their answers wait for `ReleaseReplies`.
+    void HoldReplies(std::string match = {});
+    int HeldReplies();
+    void ReleaseReplies();
+
+    bool HasSocket(const std::string& uid);
+    /// Sends any text, such as an error message, to a player's websockets.
+    void SendToSocket(const std::string& uid, const std::string& text);
+    int UnacknowledgedPushes();
+    /// Cuts every websocket without a closing handshake.
+    void DropSockets();
+
+private:
+    class Host;
+    std::unique_ptr<Host> _host;
+};
+
+} // namespace Trelk::Sandbox

@@ -1,0 +1,116 @@
+#include "sandbox/core/Backend.h"
+
+#include "platform/crypto/Hashing.h"
+#include "platform/log/Log.h"
+#include "platform/storage/Files.h"
+#include "platform/time/Clock.h"
+#include "sandbox/Server.h"
+#include "sandbox/graphql/Endpoint.h"
+
+namespace Trelk::Sandbox {
+namespace {
+
+constexpr std::string_view BearerPrefix = "Bearer jwt_";
+
+/// What the first start decides for good.
+struct Installation {
+    static constexpr auto Collection = "installation";
+
+    std::string SigningKey;
+    DateTime FirstLaunch;
+};
+BOOST_DESCRIBE_STRUCT(Installation, (), (SigningKey, FirstLaunch))
+
+HttpResponse ErrorResponse(const HttpRequest& request, const Refusal& refusal) {
+    if (request.Path == GraphQL::EndpointPath) {
+        return GraphQL::ErrorResponse(refusal);
+    }
+    return JsonResponse(Json::Object({{"error", refusal.what()}}), refusal.Status);
+}
+
+} // namespace
+
+Backend::Backend(const ServerOptions& options, std::string baseUrl)
+    : _schema(GraphQL::SchemaText()),
+      _content(options.ContentDirectory.empty() ? AssetPath("config") : options.ContentDirectory),
+      _features(_schema, _content),
+      _store(options.DataDirectory.empty() ? "" : options.DataDirectory + "/sandbox.sqlite"),
+      _world(OpenWorld(options, std::move(baseUrl))) {}
+
+World Backend::OpenWorld(const ServerOptions& options, std::string baseUrl) {
+    const auto& preset =
+        RequireBy(_content.Get<PresetContent>().Presets, &Preset::Name, options.Account, "ready-made account");
+    Installation installation;
+    _store.Transact([&] {
+        auto& stored = _store.Open<Installation>();
+        if (stored.SigningKey.empty()) {
+            stored = {Crypto::RandomText(48), Now()};
+        }
+        installation = stored;
+    });
+    return {
+        _store,     _content, _features, Tokens(installation.SigningKey), std::move(baseUrl), installation.FirstLaunch,
+        preset.Name};
+}
+
+DateTime Backend::Now() const {
+    return DateTime::FromUnixMilliseconds((Clock::UtcNow() + _clockOffset).ToUnixMilliseconds());
+}
+
+std::optional<std::string> Backend::SubjectOf(std::string_view audience, std::string_view token) const {
+    const auto claims = _world.Signer.Verify(audience, token, Now());
+    return claims ? std::optional(claims->At("sub").AsString()) : std::nullopt;
+}
+
+void Backend::Transact(const std::string& uid, const std::function<void(const Context&)>& work) {
+    _world.Outbox.clear();
+    _store.Transact([&] { work(Context(_world, uid, Now())); });
+    std::ranges::move(_world.Outbox, std::back_inserter(_committedPushes));
+}
+
+void Backend::Tick(const std::set<std::string>& uids) {
+    Transact({}, [&](const Context& world) {
+        for (const auto& settle : _features.Hooks().Tick) {
+            settle(world);
+        }
+        for (const auto& uid : uids) {
+            const auto player = world.As(uid);
+            player.EnsureAccount();
+            for (const auto& settle : _features.Hooks().PlayerTick) {
+                settle(player);
+            }
+        }
+    });
+}
+
+HttpResponse Backend::Answer(const HttpRequest& request) {
+    try {
+        return Dispatch(request);
+    } catch (const Refusal& refusal) {
+        return ErrorResponse(request, refusal);
+    } catch (const JsonException& error) {
+        return ErrorResponse(request, Refusal(error.what(), 400));
+    } catch (const std::exception& error) {
+        Log::Error("[Sandbox] {} {} failed: {}", request.Method, request.Path, error.what());
+        return ErrorResponse(request, Refusal(error.what(), 500, "INTERNAL_SERVER_ERROR"));
+    }
+}
+
+HttpResponse Backend::Dispatch(const HttpRequest& request) {
+    const auto* handle = _features.FindRoute(request);
+    if (handle == nullptr) {
+        throw Refusal(fmt::format("There is no {} {}", request.Method, request.Path), 404);
+    }
+    const auto bearer = request.Header("authorization");
+    const auto uid = bearer.starts_with(BearerPrefix)
+                         ? SubjectOf(Tokens::IdAudience, bearer.substr(BearerPrefix.size()))
+                         : std::nullopt;
+    _latestPlayer = uid.value_or(_latestPlayer);
+    Tick(uid ? std::set{*uid} : std::set<std::string>());
+
+    HttpResponse response;
+    Transact(uid.value_or(""), [&](const Context& context) { response = (*handle)(context, request); });
+    return response;
+}
+
+} // namespace Trelk::Sandbox

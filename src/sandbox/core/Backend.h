@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sandbox/core/Feature.h"
+#include "sandbox/graphql/Schema.h"
+
+namespace Trelk::Sandbox {
+
+struct ServerOptions;
+
+/// The sandbox without its sockets: answers one request at a time, each in a transaction of its own.
+class Backend {
+public:
+    Backend(const ServerOptions& options, std::string baseUrl);
+
+    /// Never throws: a failure becomes an error answer.
+    HttpResponse Answer(const HttpRequest& request);
+
+    /// Lets the features catch up with the clock, for the world and for these players.
+    void Tick(const std::set<std::string>& uids);
+
+    /// Runs the work as that player, or as nobody for an empty uid.
+    void Transact(const std::string& uid, const std::function<void(const Context&)>& work);
+
+    /// The pushes of the transactions committed since the last call.
+    std::vector<PendingPush> TakePushes() { return std::exchange(_committedPushes, {}); }
+
+    /// The subject of a valid token for that audience.
+    std::optional<std::string> SubjectOf(std::string_view audience, std::string_view token) const;
+
+    DateTime Now() const;
+    void SetClockOffset(TimeSpan offset) { _clockOffset = offset; }
+
+    /// Who sent the latest request with a valid bearer.
+    const std::string& LatestPlayer() const { return _latestPlayer; }
+
+private:
+    HttpResponse Dispatch(const HttpRequest& request);
+    World OpenWorld(const ServerOptions& options, std::string baseUrl);
+
+    TimeSpan _clockOffset;
+    GraphQL::Schema _schema;
+    Content _content;
+    Registry _features;
+    Store _store;
+    World _world;
+    std::vector<PendingPush> _committedPushes;
+    std::string _latestPlayer;
+};
+
+} // namespace Trelk::Sandbox

@@ -1,0 +1,54 @@
+#include "sandbox/core/Context.h"
+
+#include "sandbox/core/Feature.h"
+
+namespace Trelk::Sandbox {
+namespace {
+
+/// Marks that the features have set a player up.
+struct Registration {
+    static constexpr auto Collection = "registrations";
+
+    DateTime CreatedAt;
+};
+BOOST_DESCRIBE_STRUCT(Registration, (), (CreatedAt))
+
+} // namespace
+
+const std::string& Context::Uid() const {
+    if (!IsSignedIn()) {
+        throw Refusal::Unauthenticated();
+    }
+    return _uid;
+}
+
+bool Context::HasAccount() const {
+    return IsSignedIn() && Documents().Find<Registration>(_uid) != nullptr;
+}
+
+void Context::EnsureAccount(const std::string& preset) const {
+    if (HasAccount()) {
+        return;
+    }
+    const auto& start = RequireBy(Config<PresetContent>().Presets, &Preset::Name, preset, "ready-made account");
+    Own<Registration>().CreatedAt = _now;
+    for (const auto& setUp : Features().Hooks().AccountCreated) {
+        setUp(*this, start);
+    }
+}
+
+void Context::Push(std::string type, Json data) const {
+    _world->Outbox.push_back({Uid(), std::move(type), std::move(data)});
+}
+
+void Context::Broadcast(std::string type, Json data) const {
+    _world->Outbox.push_back({{}, std::move(type), std::move(data)});
+}
+
+void Context::Raise(const GameplayEvent& event) const {
+    for (const auto& listen : Features().Hooks().Gameplay) {
+        listen(*this, event);
+    }
+}
+
+} // namespace Trelk::Sandbox

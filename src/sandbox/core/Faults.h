@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sandbox/Server.h"
+
+namespace Trelk::Sandbox {
+
+/// Whether the text occurs in the request's path, GraphQL query or body. The empty text always does.
+bool Mentions(const HttpRequest& request, std::string_view text);
+
+/// The faults that a test has ordered.
+class FaultScript {
+public:
+    void Add(Fault fault, std::string match, int times);
+    void Clear() { _entries.clear(); }
+
+    /// Uses up one fault that applies to the request.
+    std::optional<Fault> Take(const HttpRequest& request);
+
+    static HttpResponse ResponseTo(Fault fault);
+
+private:
+    struct Entry {
+        Fault Kind;
+        std::string Match;
+        int Remaining;
+    };
+
+    std::vector<Entry> _entries;
+};
+
+} // namespace Trelk::Sandbox

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "sandbox/core/Context.h"
+#include "sandbox/http/Http.h"
+
+namespace Trelk::Sandbox {
+
+namespace GraphQL {
+class Schema;
+}
+
+/// Whether an operation needs a player's bearer token.
+enum class Access { Player, Public };
+
+HttpResponse JsonResponse(const Json& body, int status = 200);
+
+/// What the features answer and listen to. Every handler runs inside the request's transaction.
+class Registry {
+public:
+    using Resolver = std::function<Json(const Call&)>;
+    using RouteHandler = std::function<HttpResponse(const Context&, const HttpRequest&)>;
+    using ActionHandler = std::function<void(const Context&, const Json& payload)>;
+    using TickHook = std::function<void(const Context&)>;
+    using AccountHook = std::function<void(const Context&, const Preset&)>;
+    using GameplayHook = std::function<void(const Context&, const GameplayEvent&)>;
+
+    struct HookLists {
+        std::vector<AccountHook> AccountCreated;
+        std::vector<GameplayHook> Gameplay;
+        std::vector<TickHook> Tick;
+        std::vector<TickHook> PlayerTick;
+    };
+
+    /// Installs every feature of the program.
+    Registry(const GraphQL::Schema& schema, Content& content);
+
+    /// Reads and checks a content file now, so that a mistake in it stops the start.
+    template <class T>
+    const T& Load() {
+        return _content.Get<T>();
+    }
+
+    /// A resolver takes `const Call&` or `const Context&` and returns anything that `ToJson` takes.
+    /// A field without a resolver is the member of that name in what its parent returned.
+    template <class Resolve>
+    void Field(const std::string& type, const std::string& name, Resolve resolve) {
+        AddResolver(type, name, [resolve](const Call& call) { return AsJson(resolve(call)); }, Access::Public);
+    }
+    template <class Resolve>
+    void Query(const std::string& name, Resolve resolve, Access access = Access::Player) {
+        AddResolver("Query", name, [resolve](const Call& call) { return AsJson(resolve(call)); }, access);
+    }
+    template <class Resolve>
+    void Mutation(const std::string& name, Resolve resolve, Access access = Access::Player) {
+        AddResolver("Mutation", name, [resolve](const Call& call) { return AsJson(resolve(call)); }, access);
+    }
+
+    /// A query that answers with one member of a content file.
+    template <class T, class Member>
+    void Serve(const std::string& name, Member T::* member) {
+        Query(name, [&file = Load<T>(), member](const Call&) { return ToJson(file.*member); });
+    }
+
+    /// A path that ends in "*" takes everything that starts with the rest. A `JsonException` answers 400.
+    void Route(const std::string& method, const std::string& path, RouteHandler handle, Access access = Access::Player);
+
+    /// A user action, with its payload read into a record.
+    template <class Payload>
+    void Action(const std::string& type, void (*apply)(const Context&, const Payload&)) {
+        _actions[type] = [apply](const Context& context, const Json& payload) {
+            apply(context, FromJson<Payload>(payload));
+        };
+    }
+
+    /// Features are called in no particular order: work from the preset, not from another feature's documents.
+    void OnAccountCreated(AccountHook hook) { _hooks.AccountCreated.push_back(std::move(hook)); }
+    void OnGameplay(GameplayHook hook) { _hooks.Gameplay.push_back(std::move(hook)); }
+    /// Settles what time has brought about. Runs, without a player, before every request and on every tick.
+    void OnTick(TickHook hook) { _hooks.Tick.push_back(std::move(hook)); }
+    /// The same for one player: before each of their requests, and on every tick while their websocket is open.
+    void OnPlayerTick(TickHook hook) { _hooks.PlayerTick.push_back(std::move(hook)); }
+
+    const GraphQL::Schema& Schema() const { return _schema; }
+    const HookLists& Hooks() const { return _hooks; }
+    // Each of these is null when nothing is registered.
+    const Resolver* FindResolver(const std::string& type, const std::string& name) const;
+    const RouteHandler* FindRoute(const HttpRequest& request) const;
+    const ActionHandler* FindAction(const std::string& type) const;
+
+private:
+    static Json AsJson(Json value) { return value; }
+    static Json AsJson(const auto& value) { return ToJson(value); }
+
+    void AddResolver(const std::string& type, const std::string& name, Resolver resolve, Access access);
+
+    const GraphQL::Schema& _schema;
+    Content& _content;
+    std::unordered_map<std::string, Resolver> _resolvers;
+    std::unordered_map<std::string, RouteHandler> _routes;
+    std::unordered_map<std::string, ActionHandler> _actions;
+    HookLists _hooks;
+};
+
+/// Adds a feature to every sandbox. Define one beside the feature's code: `const Feature Vaults(Install);`.
+class Feature {
+public:
+    using Installer = void (*)(Registry&);
+
+    explicit Feature(Installer install);
+};
+
+} // namespace Trelk::Sandbox

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sandbox/core/Content.h"
+
+namespace Trelk::Sandbox {
+
+/// How far a ready-made account has come. Each feature works out its own share from this.
+struct Preset {
+    std::string Name;
+    int LevelIndex = 0;
+    /// Everything that the level allows is unlocked, researched and built.
+    bool IsDeveloped = false;
+    /// The amount held of each researched resource.
+    double Stock = 0;
+    double Coins = 0;
+};
+BOOST_DESCRIBE_STRUCT(Preset, (), (Name, LevelIndex, IsDeveloped, Stock, Coins))
+
+/// The ready-made accounts.
+struct PresetContent {
+    static constexpr auto File = "accounts.json";
+
+    std::vector<Preset> Presets;
+
+    void Check(const ContentCheck& check) const { check.Unique(Presets, &Preset::Name); }
+};
+BOOST_DESCRIBE_STRUCT(PresetContent, (), (Presets))
+
+} // namespace Trelk::Sandbox

@@ -1,0 +1,97 @@
+#include "sandbox/core/Store.h"
+
+#include "platform/storage/Files.h"
+
+#include <sqlite3.h>
+
+namespace Trelk::Sandbox {
+
+Store::Store(const std::string& path) {
+    // SQLite gives its journal the permissions of the database.
+    if (!path.empty() && !Files::Exists(path)) {
+        Files::Write(path, "", Files::Access::OwnerOnly);
+    }
+    sqlite3* database = nullptr;
+    const int status = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &database);
+    _database.reset(database, sqlite3_close);
+    if (status != SQLITE_OK) {
+        throw std::runtime_error(fmt::format("Cannot open {}: {}", path, sqlite3_errstr(status)));
+    }
+    sqlite3_busy_timeout(database, 5000);
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = NORMAL");
+    Execute("CREATE TABLE IF NOT EXISTS documents (collection TEXT, key TEXT, body TEXT NOT NULL,"
+            " PRIMARY KEY (collection, key))");
+}
+
+void Store::Transact(const std::function<void()>& work) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        work();
+        WriteChanges();
+        Execute("COMMIT");
+        _open.clear();
+    } catch (...) {
+        _open.clear();
+        if (sqlite3_get_autocommit(_database.get()) == 0) {
+            Execute("ROLLBACK");
+        }
+        throw;
+    }
+}
+
+void Store::WriteChanges() {
+    for (const auto& [address, document] : _open) {
+        if (const auto text = document.Serialise(document.Value.get()).ToString(); text != document.Saved) {
+            Execute("REPLACE INTO documents VALUES (?, ?, ?)", {address.Collection, address.Key, text});
+        }
+    }
+}
+
+std::optional<std::string> Store::Read(const Address& address) {
+    auto rows =
+        Execute("SELECT body FROM documents WHERE collection = ? AND key = ?", {address.Collection, address.Key});
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+void Store::Erase(const Address& address) {
+    Execute("DELETE FROM documents WHERE collection = ? AND key = ?", {address.Collection, address.Key});
+    _open.erase(address);
+}
+
+std::set<std::string> Store::Keys(const std::string& collection) {
+    const auto saved = Execute("SELECT key FROM documents WHERE collection = ?", {collection});
+    std::set<std::string> keys(saved.begin(), saved.end());
+    for (const auto& [address, document] : _open) {
+        if (address.Collection == collection) {
+            keys.insert(address.Key);
+        }
+    }
+    return keys;
+}
+
+std::vector<std::string> Store::Execute(const char* sql, std::initializer_list<std::string_view> parameters) {
+    const auto check = [&](int status, int expected) {
+        if (status != expected) {
+            throw std::runtime_error(fmt::format("The sandbox's database failed: {}", sqlite3_errmsg(_database.get())));
+        }
+    };
+    sqlite3_stmt* prepared = nullptr;
+    check(sqlite3_prepare_v2(_database.get(), sql, -1, &prepared, nullptr), SQLITE_OK);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, sqlite3_finalize);
+    int position = 0;
+    for (const auto text : parameters) {
+        check(sqlite3_bind_text64(prepared, ++position, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8),
+              SQLITE_OK);
+    }
+    std::vector<std::string> rows;
+    int status = sqlite3_step(prepared);
+    for (; status == SQLITE_ROW; status = sqlite3_step(prepared)) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+        rows.emplace_back(text, sqlite3_column_bytes(prepared, 0));
+    }
+    check(status, SQLITE_DONE);
+    return rows;
+}
+
+} // namespace Trelk::Sandbox

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "sandbox/graphql/Syntax.h"
+
+namespace Trelk::Sandbox::GraphQL {
+
+/// All `.graphql` files of the sandbox, joined by the build.
+std::string_view SchemaText();
+
+/// The types of the API with their extensions merged in.
+class Schema {
+public:
+    explicit Schema(std::string_view text);
+
+    const TypeDefinition& Type(const std::string& name) const;
+    const FieldDefinition& Field(const std::string& type, const std::string& name) const;
+
+    /// Raises `InvalidDocument` unless every field, argument and variable of the operation fits.
+    void Validate(const Operation& operation) const;
+
+    /// Selects, down to their last scalar, the fields of a type that carry a directive.
+    std::vector<Selection> SelectMarked(const std::string& type, const std::string& directive) const;
+
+private:
+    void Extend(const TypeDefinition& extension);
+    Selection SelectWhole(const FieldDefinition& field) const;
+
+    std::map<std::string, TypeDefinition> _types;
+};
+
+/// The definition of that name, or null.
+const FieldDefinition* FindField(const std::vector<FieldDefinition>& fields, std::string_view name);
+
+} // namespace Trelk::Sandbox::GraphQL

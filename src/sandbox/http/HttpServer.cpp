@@ -1,0 +1,280 @@
+#include "sandbox/http/HttpServer.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <future>
+#include <thread>
+
+namespace Trelk::Sandbox {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Tcp = asio::ip::tcp;
+using Message = http::request<http::string_body>;
+
+constexpr std::size_t MaxHeaderBytes = 64 * 1024;
+constexpr std::size_t MaxBodyBytes = 1024 * 1024;
+
+HttpRequest ToRequest(const Message& message) {
+    const std::string_view target = message.target();
+    const auto path = target.substr(0, target.find('?'));
+    HttpRequest request{.Method = message.method_string(),
+                        .Path = std::string(path),
+                        .Parameters = ParseForm(target.substr(std::min(path.size() + 1, target.size()))),
+                        .Body = message.body()};
+    for (const auto& header : message) {
+        std::string name = header.name_string();
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        request.Headers[name] = header.value();
+    }
+    return request;
+}
+
+/// One websocket. Its pending read keeps it alive.
+class Socket : public std::enable_shared_from_this<Socket> {
+public:
+    Socket(Tcp::socket socket, std::string owner, const HttpServer::Handlers& handlers)
+        : Owner(std::move(owner)), _stream(std::move(socket)), _handlers(handlers) {
+        _stream.read_message_max(MaxHeaderBytes);
+    }
+
+    void Accept(const Message& upgrade) {
+        _isWriting = true;
+        _stream.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
+            if (!error) {
+                self->Read();
+                self->WriteNext();
+            }
+        });
+    }
+
+    void Send(const std::string& text) {
+        _outbox.push_back(text);
+        if (!_isWriting) {
+            WriteNext();
+        }
+    }
+
+    void Drop() {
+        beast::error_code ignored;
+        _stream.next_layer().close(ignored);
+    }
+
+    const std::string Owner;
+
+private:
+    void Read() {
+        _stream.async_read(_inbox, [self = shared_from_this()](beast::error_code error, std::size_t size) {
+            if (!error) {
+                self->_handlers.OnSocketText(self->Owner, beast::buffers_to_string(self->_inbox.data()));
+                self->_inbox.consume(size);
+                self->Read();
+            }
+        });
+    }
+
+    void WriteNext() {
+        _isWriting = !_outbox.empty();
+        if (_isWriting) {
+            _stream.async_write(asio::buffer(_outbox.front()),
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (!error) {
+                                        self->_outbox.pop_front();
+                                        self->WriteNext();
+                                    }
+                                });
+        }
+    }
+
+    beast::websocket::stream<Tcp::socket, false> _stream;
+    const HttpServer::Handlers& _handlers;
+    beast::flat_buffer _inbox;
+    std::deque<std::string> _outbox;
+    bool _isWriting = false;
+};
+
+using Sockets = std::vector<std::weak_ptr<Socket>>;
+
+/// One HTTP connection. Its pending operation, or whoever holds its reply, keeps it alive.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Tcp::socket socket, const HttpServer::Handlers& handlers, Sockets& sockets)
+        : _socket(std::move(socket)), _handlers(handlers), _sockets(sockets) {}
+
+    void Read() {
+        _parser.emplace();
+        _parser->header_limit(MaxHeaderBytes);
+        _parser->body_limit(MaxBodyBytes);
+        http::async_read(_socket, _buffer, *_parser,
+                         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
+    }
+
+private:
+    void OnRead(beast::error_code error) {
+        if (error == http::error::body_limit || error == http::error::header_limit) {
+            Write({413, R"({"error":"The request is too large"})"}, false);
+        } else if (error && error != http::error::end_of_stream) {
+            Write({400, R"({"error":"The request is not HTTP"})"}, false);
+        } else if (!error) {
+            Handle(_parser->get());
+        }
+    }
+
+    void Handle(const Message& message) {
+        if (!beast::websocket::is_upgrade(message)) {
+            _handlers.OnRequest(ToRequest(message),
+                                [self = shared_from_this(), keepAlive = message.keep_alive()](HttpResponse response) {
+                                    self->Write(std::move(response), keepAlive);
+                                });
+        } else if (auto owner = _handlers.Admit(ToRequest(message))) {
+            const auto socket = std::make_shared<Socket>(std::move(_socket), std::move(*owner), _handlers);
+            std::erase_if(_sockets, [](const auto& known) { return known.expired(); });
+            _sockets.push_back(socket);
+            socket->Accept(message);
+        } else {
+            Write({401, R"({"error":"The socket token is not valid"})"}, false);
+        }
+    }
+
+    void Write(HttpResponse response, bool keepAlive) {
+        _response = {};
+        _response.result(response.Status);
+        _response.set(http::field::content_type, response.ContentType);
+        _response.keep_alive(keepAlive);
+        _response.body() = std::move(response.Body);
+        _response.prepare_payload();
+        http::async_write(_socket, _response,
+                          [self = shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
+                              if (!error && keepAlive) {
+                                  self->Read();
+                              } else if (!error) {
+                                  self->_socket.shutdown(Tcp::socket::shutdown_send, error);
+                                  self->Drain();
+                              }
+                          });
+    }
+
+    /// Closing over unread input would reset the connection before the peer has read the answer.
+    void Drain() {
+        _socket.async_read_some(_buffer.prepare(MaxHeaderBytes),
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (!error) {
+                                        self->Drain();
+                                    }
+                                });
+    }
+
+    Tcp::socket _socket;
+    const HttpServer::Handlers& _handlers;
+    Sockets& _sockets;
+    beast::flat_buffer _buffer;
+    std::optional<http::request_parser<http::string_body>> _parser;
+    http::response<http::string_body> _response;
+};
+
+void Repeat(std::shared_ptr<asio::steady_timer> timer, std::chrono::milliseconds interval, std::function<void()> work) {
+    timer->expires_after(interval);
+    timer->async_wait([timer, interval, work = std::move(work)](beast::error_code error) {
+        if (!error) {
+            work();
+            Repeat(timer, interval, work);
+        }
+    });
+}
+
+} // namespace
+
+struct HttpServer::State {
+    explicit State(int port)
+        : Acceptor(Io, Tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port))),
+          Port(Acceptor.local_endpoint().port()) {}
+
+    void Accept() {
+        Acceptor.async_accept([this](beast::error_code error, Tcp::socket socket) {
+            if (!error) {
+                socket.set_option(Tcp::no_delay(true), error);
+                std::make_shared<Connection>(std::move(socket), Callbacks, OpenSockets)->Read();
+            }
+            Accept();
+        });
+    }
+
+    void ForEachSocket(const std::function<void(Socket&)>& visit) const {
+        for (const auto& known : OpenSockets) {
+            if (const auto socket = known.lock()) {
+                visit(*socket);
+            }
+        }
+    }
+
+    Handlers Callbacks;
+    Sockets OpenSockets;
+    asio::io_context Io;
+    Tcp::acceptor Acceptor;
+    int Port;
+    std::thread Thread;
+};
+
+HttpServer::HttpServer(int port) : _state(std::make_unique<State>(port)) {}
+
+HttpServer::~HttpServer() {
+    Stop();
+}
+
+int HttpServer::Port() const {
+    return _state->Port;
+}
+
+void HttpServer::Start(Handlers handlers) {
+    _state->Callbacks = std::move(handlers);
+    _state->Accept();
+    _state->Thread = std::thread([this] { _state->Io.run(); });
+}
+
+void HttpServer::Stop() {
+    _state->Io.stop();
+    if (_state->Thread.joinable()) {
+        _state->Thread.join();
+    }
+}
+
+void HttpServer::Run(const std::function<void()>& work) {
+    const auto task = std::make_shared<std::packaged_task<void()>>(work);
+    auto done = task->get_future();
+    asio::post(_state->Io, [task] { (*task)(); });
+    done.get();
+}
+
+void HttpServer::Every(std::chrono::milliseconds interval, std::function<void()> work) {
+    Repeat(std::make_shared<asio::steady_timer>(_state->Io), interval, std::move(work));
+}
+
+std::set<std::string> HttpServer::SocketOwners() const {
+    std::set<std::string> owners;
+    _state->ForEachSocket([&](const Socket& socket) { owners.insert(socket.Owner); });
+    return owners;
+}
+
+void HttpServer::Send(const std::string& owner, const std::string& text) {
+    _state->ForEachSocket([&](Socket& socket) {
+        if (socket.Owner == owner) {
+            socket.Send(text);
+        }
+    });
+}
+
+void HttpServer::DropSockets() {
+    _state->ForEachSocket([](Socket& socket) { socket.Drop(); });
+    _state->OpenSockets.clear();
+}
+
+} // namespace Trelk::Sandbox

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "sandbox/http/Http.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace Trelk::Sandbox {
+
+/// HTTP and websockets on the loopback interface, served by one thread of its own.
+class HttpServer {
+public:
+    /// Sends the answer to a request. It may be kept and called later, on the server's thread.
+    using Reply = std::function<void(HttpResponse)>;
+
+    /// All of these are called on the server's thread.
+    struct Handlers {
+        std::function<void(const HttpRequest&, Reply)> OnRequest;
+        /// The owner of the websocket that a request asks for; none refuses it.
+        std::function<std::optional<std::string>(const HttpRequest&)> Admit;
+        std::function<void(const std::string& owner, const std::string& text)> OnSocketText;
+    };
+
+    /// Takes the port, or a free one for 0. Connections wait until `Start`.
+    explicit HttpServer(int port);
+    ~HttpServer();
+
+    int Port() const;
+    void Start(Handlers handlers);
+    void Stop();
+
+    /// Runs the work on the server's thread, waits for it and passes on what it throws.
+    void Run(const std::function<void()>& work);
+
+    /// Repeats the work on the server's thread, in real time.
+    void Every(std::chrono::milliseconds interval, std::function<void()> work);
+
+    // These three are for the server's thread only.
+    std::set<std::string> SocketOwners() const;
+    void Send(const std::string& owner, const std::string& text);
+    void DropSockets();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace Trelk::Sandbox
