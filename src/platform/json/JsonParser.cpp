@@ -1,0 +1,108 @@
+#include "platform/json/Json.h"
+
+#include <boost/json/basic_parser_impl.hpp>
+
+namespace Trelk {
+
+/// Builds a `Json` from the parser's events. The library's own tree would round numbers beyond 64 bits.
+class JsonBuilder {
+public:
+    using Error = boost::json::error_code;
+    using Piece = boost::json::string_view;
+
+    static constexpr size_t max_object_size = 100'000;
+    static constexpr size_t max_array_size = SIZE_MAX;
+    static constexpr size_t max_key_size = SIZE_MAX;
+    static constexpr size_t max_string_size = SIZE_MAX;
+
+    Json Result;
+
+    bool on_document_begin(Error&) { return true; }
+    bool on_document_end(Error&) { return true; }
+    bool on_object_begin(Error&) { return Open(Json::Object()); }
+    bool on_object_end(size_t, Error&) { return Close(); }
+    bool on_array_begin(Error&) { return Open(Json::Array()); }
+    bool on_array_end(size_t, Error&) { return Close(); }
+    bool on_key_part(Piece piece, size_t, Error&) { return Collect(piece); }
+    bool on_key(Piece piece, size_t, Error&) {
+        _open.back().Key = Take(piece);
+        return true;
+    }
+    bool on_string_part(Piece piece, size_t, Error&) { return Collect(piece); }
+    bool on_string(Piece piece, size_t, Error&) { return Put(Take(piece)); }
+    bool on_number_part(Piece piece, Error&) { return Collect(piece); }
+    bool on_int64(int64_t, Piece piece, Error&) { return PutNumber(piece); }
+    bool on_uint64(uint64_t, Piece piece, Error&) { return PutNumber(piece); }
+    bool on_double(double, Piece piece, Error&) { return PutNumber(piece); }
+    bool on_bool(bool value, Error&) { return Put(value); }
+    bool on_null(Error&) { return Put(nullptr); }
+    bool on_comment_part(Piece, Error&) { return true; }
+    bool on_comment(Piece, Error&) { return true; }
+
+private:
+    /// An array or object still being filled, and the key of the member that comes next.
+    struct Container {
+        Json Value;
+        std::string Key;
+    };
+
+    bool Collect(Piece piece) {
+        _text.append(piece.data(), piece.size());
+        return true;
+    }
+
+    std::string Take(Piece lastPiece) {
+        Collect(lastPiece);
+        return std::exchange(_text, {});
+    }
+
+    bool Open(Json container) {
+        _open.push_back({std::move(container)});
+        return true;
+    }
+
+    bool Close() {
+        Json container = std::move(_open.back().Value);
+        _open.pop_back();
+        return Put(std::move(container));
+    }
+
+    bool PutNumber(Piece lastPiece) { return Put(Json(Json::Digits{Take(lastPiece)})); }
+
+    bool Put(Json value) {
+        if (_open.empty()) {
+            Result = std::move(value);
+        } else if (auto& [container, key] = _open.back(); container.IsArray()) {
+            container.Add(std::move(value));
+        } else {
+            container[key] = std::move(value);
+        }
+        return true;
+    }
+
+    std::vector<Container> _open;
+    std::string _text;
+};
+
+Json Json::Parse(std::string_view text) {
+    boost::json::parse_options options;
+    options.max_depth = 64;
+    boost::json::basic_parser<JsonBuilder> parser(options);
+    JsonBuilder::Error error;
+    const size_t read = parser.write_some(false, text.data(), text.size(), error);
+    if (error || read < text.size()) {
+        const auto line = std::ranges::count(text.substr(0, read), '\n') + 1;
+        throw JsonException(fmt::format("Not JSON: {} on line {}", error ? error.message() : "extra text", line));
+    }
+    return std::move(parser.handler().Result);
+}
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+    try {
+        return Parse(text);
+    } catch (const JsonException&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace Trelk
