@@ -1,0 +1,5 @@
+import Halvora.Graphics
+
+Label {
+    size: Theme.body
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// Makes whatever it holds a button that dips when pressed.
+T.AbstractButton {
+    id: root
+
+    property real pressedScale: 0.94
+
+    implicitWidth: Theme.touch
+    implicitHeight: Theme.touch
+    focusPolicy: Qt.NoFocus
+    scale: down ? pressedScale : 1
+
+    Behavior on scale {
+        NumberAnimation { duration: root.down ? Theme.pressTime : Theme.releaseTime; easing.type: Easing.OutBack }
+    }
+}

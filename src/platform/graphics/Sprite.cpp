@@ -1,0 +1,76 @@
+#include "platform/graphics/Sprite.h"
+
+#include "platform/graphics/qt/Art.h"
+
+namespace Trelk {
+namespace {
+
+constexpr float DefaultPixelsPerUnit = 100;
+
+/// Decoded pictures by source, for as long as a sprite holds them.
+std::unordered_map<std::string, std::weak_ptr<const Picture>>& Pictures() {
+    static std::unordered_map<std::string, std::weak_ptr<const Picture>> pictures;
+    return pictures;
+}
+
+} // namespace
+
+Sprite::Sprite(std::string source) : _source(std::move(source)) {
+    if (const auto picture = Pictures().find(_source); picture != Pictures().end()) {
+        _picture = picture->second.lock();
+    }
+}
+
+Sprite Sprite::Decode(std::string_view bytes, float pixelsPerUnit, Transparency transparency) {
+    QImage pixels;
+    for (const char* format : {"PNG", "JPEG"}) {
+        if (pixels.isNull()) {
+            pixels = QImage::fromData(QByteArrayView(bytes.data(), std::ssize(bytes)), format);
+        }
+    }
+    if (pixels.isNull()) {
+        throw std::runtime_error("The image could not be decoded");
+    }
+    if (transparency == Transparency::Drop) {
+        pixels.convertTo(QImage::Format_RGB32);
+    }
+    pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+
+    static int decoded = 0;
+    const auto source = fmt::format("picture:{}", ++decoded);
+    const auto picture = std::make_shared<const Picture>(Picture{std::move(pixels), pixelsPerUnit});
+    std::erase_if(Pictures(), [](const auto& entry) { return entry.second.expired(); });
+    Pictures()[source] = picture;
+    return Sprite(source);
+}
+
+bool Sprite::Exists(std::string_view art) {
+    return Art::Frame(QString::fromUtf8(art.data(), std::ssize(art))).has_value();
+}
+
+std::vector<Sprite> Sprite::AllIn(std::string_view folder) {
+    const QDir directory(Art::Folder() + '/' + QString::fromUtf8(folder.data(), std::ssize(folder)));
+    std::vector<Sprite> sprites;
+    for (const QFileInfo& file : directory.entryInfoList({"*.svg"}, QDir::Files, QDir::Name)) {
+        sprites.emplace_back(fmt::format("{}/{}", folder, file.completeBaseName().toStdString()));
+    }
+    return sprites;
+}
+
+std::string Sprite::Name() const {
+    return _source.substr(_source.rfind('/') + 1);
+}
+
+float Sprite::Width() const {
+    return static_cast<float>(Art::Frame(*this).width());
+}
+
+float Sprite::Height() const {
+    return static_cast<float>(Art::Frame(*this).height());
+}
+
+float Sprite::PixelsPerUnit() const {
+    return _picture ? _picture->PixelsPerUnit : DefaultPixelsPerUnit;
+}
+
+} // namespace Trelk

@@ -1,0 +1,10 @@
+#pragma once
+
+class QQmlEngine;
+
+namespace Trelk {
+
+/// Offers Label, Sprite and Plate to templates as the module Halvora.Graphics.
+void RegisterGraphics(QQmlEngine& engine);
+
+} // namespace Trelk
