@@ -1,0 +1,26 @@
+#!/usr/bin/env python3
+"""Writes the game's pictures to assets/art and its sounds to assets/audio."""
+
+import importlib
+import pkgutil
+import sys
+
+sys.dont_write_bytecode = True
+
+import pictures
+from drawing.catalogue import PICTURES
+from drawing.svg import ART_FOLDER, document
+
+
+def write_pictures():
+    for module in pkgutil.iter_modules(pictures.__path__):
+        importlib.import_module(f"pictures.{module.name}")
+    for name, (frame, drawing) in PICTURES.items():
+        file = ART_FOLDER / f"{name}.svg"
+        file.parent.mkdir(exist_ok=True)
+        file.write_text(document(frame, drawing))
+    print(f"{len(PICTURES)} pictures")
+
+
+if __name__ == "__main__":
+    write_pictures()
