@@ -20,7 +20,7 @@ void NoteOperation(const HttpRequest& request) {
     }
     const auto body = Json::TryParse(request.Body).value_or(Json());
     const auto query = body.Get("query").IsString() ? body.Get("query").AsString() : request.Parameter("query");
-    const auto path = fmt::format("{}/{}.graphql", folder, Crypto::ToHex(Crypto::Sha256(Crypto::AsBytes(query))));
+    const auto path = fmt::format("{}/{}.graphql", folder, ToHex(Crypto::Sha256(AsBytes(query))));
     if (!Files::Exists(path)) {
         Files::Write(path, query);
     }

@@ -9,7 +9,7 @@
 namespace Trelk::Crypto {
 
 std::optional<Address> Address::TryParse(std::string_view text) {
-    return IsHex(text, 20) ? std::optional(FromTail(FromHex(text))) : std::nullopt;
+    return IsHexData(text, 20) ? std::optional(FromTail(ParseHexData(text))) : std::nullopt;
 }
 
 Address Address::Parse(std::string_view text) {
@@ -29,8 +29,8 @@ Address Address::FromTail(ByteView bytes) {
 }
 
 std::string Address::ToString() const {
-    std::string digits = ToHex(Value).substr(2);
-    const std::string checksum = ToHex(Keccak256(AsBytes(digits))).substr(2);
+    std::string digits = ToHex(Value);
+    const std::string checksum = ToHex(Keccak256(AsBytes(digits)));
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (checksum[i] >= '8') {
             digits[i] = static_cast<char>(std::toupper(digits[i]));

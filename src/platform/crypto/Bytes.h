@@ -1,34 +1,23 @@
 #pragma once
 
+#include "platform/text/Encoding.h"
+
 #include <array>
-#include <cstdint>
-#include <optional>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace Trelk::Crypto {
 
-using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 using Hash = std::array<std::uint8_t, 32>;
 
-ByteView AsBytes(std::string_view text);
-std::string AsText(ByteView bytes);
 void Append(Bytes& target, ByteView bytes);
 
-/// Lower-case digits after "0x".
-std::string ToHex(ByteView bytes);
+/// "0x" and small digits, the form in which a chain writes data.
+std::string ToHexData(ByteView bytes);
 
-/// Accepts either letter case, with or without "0x". Raises `std::invalid_argument` for anything else.
-Bytes FromHex(std::string_view text);
+/// Raises `std::invalid_argument` for anything but pairs of hexadecimal digits after an optional "0x".
+Bytes ParseHexData(std::string_view text);
 
 /// Whether the text is "0x" and exactly that many bytes in hexadecimal.
-bool IsHex(std::string_view text, std::size_t byteCount);
-
-/// The URL-safe alphabet without padding, as web tokens use it.
-std::string ToBase64Url(ByteView bytes);
-std::optional<Bytes> FromBase64Url(std::string_view text);
+bool IsHexData(std::string_view text, std::size_t byteCount);
 
 } // namespace Trelk::Crypto

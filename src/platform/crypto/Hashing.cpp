@@ -68,7 +68,7 @@ std::string HashPassword(std::string_view password) {
 }
 
 bool VerifyPassword(std::string_view password, std::string_view stored) {
-    const auto bytes = FromBase64Url(stored);
+    const auto bytes = TryParseBase64(stored);
     if (!bytes || bytes->size() <= SaltSize) {
         return false;
     }

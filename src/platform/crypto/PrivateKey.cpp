@@ -96,7 +96,7 @@ std::string PrivateKey::SignMessage(std::string_view message) const {
     const Signature signature = Sign(MessageDigest(message));
     Bytes bytes = ToCompact(signature);
     bytes.push_back(signature.RecoveryId + RecoveryOffset);
-    return ToHex(bytes);
+    return ToHexData(bytes);
 }
 
 std::optional<Address> RecoverSigner(const Hash& digest, const Signature& signature) {
@@ -110,10 +110,10 @@ std::optional<Address> RecoverSigner(const Hash& digest, const Signature& signat
 }
 
 std::optional<Address> RecoverMessageSigner(std::string_view message, std::string_view signature) {
-    if (!IsHex(signature, 65)) {
+    if (!IsHexData(signature, 65)) {
         return std::nullopt;
     }
-    const Bytes bytes = FromHex(signature);
+    const Bytes bytes = ParseHexData(signature);
     // Some wallets leave the offset out.
     const int recoveryId = bytes.back() >= RecoveryOffset ? bytes.back() - RecoveryOffset : bytes.back();
     return RecoverSigner(MessageDigest(message), FromCompact(bytes, recoveryId));

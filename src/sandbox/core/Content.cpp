@@ -7,7 +7,7 @@ namespace Trelk::Sandbox {
 namespace {
 
 std::string HashOf(std::string_view text) {
-    return Crypto::ToBase64Url(Crypto::Sha256(Crypto::AsBytes(text)));
+    return ToBase64Url(Crypto::Sha256(AsBytes(text)));
 }
 
 } // namespace

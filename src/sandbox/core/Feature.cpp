@@ -53,6 +53,13 @@ void Registry::Route(const std::string& method, const std::string& path, RouteHa
     Add(_routes, method + " " + path, std::move(handle), access);
 }
 
+void Registry::PublicPost(const std::string& path, Json (*answer)(const Context&, const Json& body)) {
+    const auto handle = [answer](const Context& context, const HttpRequest& request) {
+        return JsonResponse(answer(context, Json::Parse(request.Body)));
+    };
+    Route("POST", path, handle, Access::Public);
+}
+
 const Registry::Resolver* Registry::FindResolver(const std::string& type, const std::string& name) const {
     return Find(_resolvers, type + "." + name);
 }

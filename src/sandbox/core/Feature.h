@@ -64,6 +64,9 @@ public:
     /// A path that ends in "*" takes everything that starts with the rest. A `JsonException` answers 400.
     void Route(const std::string& method, const std::string& path, RouteHandler handle, Access access = Access::Player);
 
+    /// A route for anyone that takes JSON and answers with JSON.
+    void PublicPost(const std::string& path, Json (*answer)(const Context&, const Json& body));
+
     /// A user action, with its payload read into a record.
     template <class Payload>
     void Action(const std::string& type, void (*apply)(const Context&, const Payload&)) {

@@ -5,9 +5,6 @@
 
 namespace Trelk::Sandbox {
 
-using Crypto::AsBytes;
-using Crypto::ToBase64Url;
-
 std::string Tokens::Sign(std::string_view audience, const std::string& subject, DateTime now, TimeSpan lifetime,
                          Json claims) const {
     claims["aud"] = audience;
@@ -25,7 +22,7 @@ std::optional<Json> Tokens::Verify(std::string_view audience, std::string_view t
         !Crypto::SecretsMatch(AsBytes(pieces[2]), AsBytes(SignatureOf(pieces[0] + "." + pieces[1])))) {
         return std::nullopt;
     }
-    auto claims = Json::Parse(Crypto::AsText(Crypto::FromBase64Url(pieces[1]).value()));
+    auto claims = Json::Parse(AsText(TryParseBase64(pieces[1]).value()));
     if (claims.At("aud").AsString() != audience || claims.At("exp").AsInt64() <= now.ToUnixSeconds()) {
         return std::nullopt;
     }

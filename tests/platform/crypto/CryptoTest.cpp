@@ -7,33 +7,24 @@ namespace Trelk::Crypto {
 namespace {
 
 TEST(Crypto, HashesMatchThePublishedVectors) {
-    EXPECT_EQ(ToHex(Keccak256({})), "0xc5d2460186f7233c927e7db2dcc703c0e500b653ca82273b7bfad8045d85a470");
-    EXPECT_EQ(ToHex(Sha256(AsBytes("abc"))), "0xba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(ToHex(HmacSha256(AsBytes("Jefe"), AsBytes("what do ya want for nothing?"))),
+    EXPECT_EQ(ToHexData(Keccak256({})), "0xc5d2460186f7233c927e7db2dcc703c0e500b653ca82273b7bfad8045d85a470");
+    EXPECT_EQ(ToHexData(Sha256(AsBytes("abc"))), "0xba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(ToHexData(HmacSha256(AsBytes("Jefe"), AsBytes("what do ya want for nothing?"))),
               "0x5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
-}
-
-TEST(Crypto, EncodingsRefuseWhatTheyDidNotWrite) {
-    EXPECT_EQ(ToBase64Url(FromHex("0xFBff")), "-_8");
-    EXPECT_EQ(FromBase64Url("-_8"), FromHex("fbff"));
-    EXPECT_EQ(FromBase64Url("-_ 8"), std::nullopt);
-    for (const char* text : {"0x1", "0xzz", "0x-1", "0x1g"}) {
-        EXPECT_THROW(FromHex(text), std::invalid_argument) << text;
-    }
 }
 
 TEST(Crypto, AddressesAreWrittenWithTheirChecksum) {
     for (const std::string written :
          {"0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed", "0xfB6916095ca1df60bB79Ce92cE3Ea74c37c5d359",
           "0xdbF03B407c01E7cD3CBea99509d93f8DDDC8C6FB", "0xD1220A0cf47c7B9Be7A2E6BA89F429762e7b9aDb"}) {
-        EXPECT_EQ(Address::Parse(ToHex(FromHex(written))).ToString(), written);
+        EXPECT_EQ(Address::Parse(ToHexData(ParseHexData(written))).ToString(), written);
     }
     EXPECT_FALSE(Address::TryParse("0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAe"));
     EXPECT_FALSE(Address::TryParse("005aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"));
 }
 
 TEST(Crypto, AMessageSignatureMatchesTheKnownOneAndNamesItsSigner) {
-    const PrivateKey key(FromHex("0x4c0883a69102937d6231471b5dbb6204fe5129617082792ae468d01a3f362318"));
+    const PrivateKey key(ParseHexData("0x4c0883a69102937d6231471b5dbb6204fe5129617082792ae468d01a3f362318"));
     const std::string signature = key.SignMessage("Some data");
 
     EXPECT_EQ(key.GetAddress().ToString(), "0x2c7536E3605D9C16a7a3D7b1898e529396a65c23");

@@ -1,0 +1,141 @@
+#include "sandbox/identity/IdentityService.h"
+
+#include "platform/crypto/Hashing.h"
+#include "platform/text/Regex.h"
+#include "sandbox/core/Feature.h"
+
+namespace Trelk::Sandbox {
+namespace {
+
+constexpr auto CustomAudience = "custom-token";
+constexpr auto RefreshAudience = "refresh-token";
+constexpr TimeSpan CustomTokenLifetime = 5min;
+/// Long, so that moving the clock to try out an event does not end every session.
+constexpr TimeSpan IdTokenLifetime = std::chrono::days(90);
+constexpr TimeSpan RefreshTokenLifetime = std::chrono::years(20);
+constexpr std::size_t UidLength = 28;
+constexpr int ShortestPassword = 6;
+
+/// Kept under the e-mail address in small letters.
+struct PasswordLogin {
+    static constexpr auto Collection = "passwordLogins";
+
+    std::string Uid;
+    std::string PasswordHash;
+};
+BOOST_DESCRIBE_STRUCT(PasswordLogin, (), (Uid, PasswordHash))
+
+/// Only users with a password have one.
+struct Mailbox {
+    static constexpr auto Collection = "mailboxes";
+
+    std::string Email;
+};
+BOOST_DESCRIBE_STRUCT(Mailbox, (), (Email))
+
+/// What the requests of the service may carry.
+struct IdentityRequest {
+    std::optional<std::string> Email;
+    std::string Password;
+    std::string Token;
+    std::string IdToken;
+};
+BOOST_DESCRIBE_STRUCT(IdentityRequest, (), (Email, Password, Token, IdToken))
+
+std::string SubjectOf(const Context& context, const char* audience, const std::string& token, const char* refusal) {
+    const auto claims = context.Signer().Verify(audience, token, context.Now());
+    Require(claims.has_value(), "{}", refusal);
+    return claims->At("sub").AsString();
+}
+
+Json Session(const Context& context, const std::string& uid) {
+    return Json::Object({
+        {"localId", uid},
+        {"idToken", context.Signer().Sign(Tokens::IdAudience, uid, context.Now(), IdTokenLifetime)},
+        {"refreshToken", context.Signer().Sign(RefreshAudience, uid, context.Now(), RefreshTokenLifetime)},
+        {"expiresIn", std::to_string(IdTokenLifetime.Ticks() / TimeSpan::TicksPerSecond)},
+    });
+}
+
+Json SignUp(const Context& context, const IdentityRequest& request) {
+    const std::string uid = Crypto::RandomText(UidLength);
+    if (request.Email) {
+        const std::string email = ToLower(*request.Email);
+        Require(IsEmailAddress(email), "INVALID_EMAIL");
+        Require(Utf16Length(request.Password) >= ShortestPassword, "WEAK_PASSWORD");
+        Require(context.Documents().Find<PasswordLogin>(email) == nullptr, "EMAIL_EXISTS");
+        context.Documents().Open<PasswordLogin>(email) = {uid, Crypto::HashPassword(request.Password)};
+        context.As(uid).Own<Mailbox>().Email = email;
+    }
+    return Session(context, uid);
+}
+
+Json SignInWithPassword(const Context& context, const IdentityRequest& request) {
+    const auto* login = context.Documents().Find<PasswordLogin>(ToLower(request.Email.value_or("")));
+    Require(login && Crypto::VerifyPassword(request.Password, login->PasswordHash), "INVALID_LOGIN_CREDENTIALS");
+    return Session(context, login->Uid);
+}
+
+Json SignInWithCustomToken(const Context& context, const IdentityRequest& request) {
+    return Session(context, SubjectOf(context, CustomAudience, request.Token, "INVALID_CUSTOM_TOKEN"));
+}
+
+Json Lookup(const Context& context, const IdentityRequest& request) {
+    const std::string uid = SubjectOf(context, Tokens::IdAudience, request.IdToken, "INVALID_ID_TOKEN");
+    Json user = Json::Object({{"localId", uid}});
+    if (const auto* mailbox = context.Documents().Find<Mailbox>(uid)) {
+        user["email"] = mailbox->Email;
+        user["providerUserInfo"].Add(Json::Object({{"providerId", "password"}}));
+    }
+    return Json::Object({{"users", Json::Array({user})}});
+}
+
+Json Refresh(const Context& context, TextMap form) {
+    Require(form["grant_type"] == "refresh_token", "INVALID_GRANT_TYPE");
+    const Json session =
+        Session(context, SubjectOf(context, RefreshAudience, form["refresh_token"], "INVALID_REFRESH_TOKEN"));
+    return Json::Object({{"user_id", session["localId"]},
+                         {"id_token", session["idToken"]},
+                         {"refresh_token", session["refreshToken"]},
+                         {"expires_in", session["expiresIn"]}});
+}
+
+/// The service has its own form of error. Nothing is left to undo: each operation checks before it changes.
+HttpResponse Answer(const std::function<Json()>& operation) {
+    try {
+        return JsonResponse(operation());
+    } catch (const Refusal& refusal) {
+        return JsonResponse(Json::Object({{"error", Json::Object({{"code", 400}, {"message", refusal.what()}})}}), 400);
+    }
+}
+
+void Install(Registry& registry) {
+    for (const auto& [name, operation] : {std::pair{"signUp", &SignUp},
+                                          {"signInWithPassword", &SignInWithPassword},
+                                          {"signInWithCustomToken", &SignInWithCustomToken},
+                                          {"lookup", &Lookup}}) {
+        const auto handle = [operation](const Context& context, const HttpRequest& request) {
+            return Answer([&] { return operation(context, ParseJson<IdentityRequest>(request.Body)); });
+        };
+        registry.Route("POST", fmt::format("/identity/v1/accounts:{}", name), handle, Access::Public);
+    }
+    const auto refresh = [](const Context& context, const HttpRequest& request) {
+        return Answer([&] { return Refresh(context, ParseForm(request.Body)); });
+    };
+    registry.Route("POST", "/identity/v1/token", refresh, Access::Public);
+}
+
+const Feature Identity(Install);
+
+} // namespace
+
+bool IsEmailAddress(std::string_view text) {
+    static const Regex pattern(R"(\A[^@\s]{1,64}@[^@\s]{1,180}\.[^@\s.]{2,63}\z)");
+    return pattern.IsMatch(text);
+}
+
+std::string IssueCustomToken(const Context& context, const std::string& uid) {
+    return context.Signer().Sign(CustomAudience, uid, context.Now(), CustomTokenLifetime);
+}
+
+} // namespace Trelk::Sandbox

@@ -1,0 +1,152 @@
+// The wallet service: keeps one key for each player and hands it to whoever proves one of its sign-in methods.
+#include "platform/crypto/Hashing.h"
+#include "platform/crypto/PrivateKey.h"
+#include "platform/text/Regex.h"
+#include "platform/wallet/Accounts.h"
+#include "sandbox/core/Feature.h"
+#include "sandbox/identity/IdentityService.h"
+
+namespace Trelk::Sandbox {
+namespace {
+
+using Wallets::Credential;
+using Wallets::LinkedAccount;
+
+constexpr auto SessionAudience = "wallet-session";
+constexpr TimeSpan SessionLifetime = std::chrono::years(1);
+constexpr TimeSpan CodeLifetime = 10min;
+constexpr std::size_t CodeLength = 6;
+constexpr std::size_t ShortestGrant = 32;
+
+/// Kept under its address.
+struct InAppWallet {
+    static constexpr auto Collection = "inAppWallets";
+
+    std::string Secret;
+    std::vector<LinkedAccount> Methods;
+};
+BOOST_DESCRIBE_STRUCT(InAppWallet, (), (Secret, Methods))
+
+/// The wallet that a sign-in method opens.
+struct MethodEntry {
+    static constexpr auto Collection = "signInMethods";
+
+    std::string Address;
+};
+BOOST_DESCRIBE_STRUCT(MethodEntry, (), (Address))
+
+/// The latest code sent to an e-mail address or a phone number.
+struct OneTimeCode {
+    static constexpr auto Collection = "oneTimeCodes";
+
+    std::string Code;
+    DateTime ExpiresAt;
+};
+BOOST_DESCRIBE_STRUCT(OneTimeCode, (), (Code, ExpiresAt))
+
+std::string KeyOf(const LinkedAccount& method) {
+    return method.Type + ":" + method.Details.Id.value();
+}
+
+/// The e-mail address or phone number in the one spelling under which it is kept.
+LinkedAccount Recipient(const Credential& credential) {
+    if (credential.Type == Credential::EmailType) {
+        const std::string email = ToLower(credential.Recipient);
+        Require(IsEmailAddress(email), "Invalid e-mail address");
+        return {credential.Type, {.Email = email, .Id = email}};
+    }
+    static const Regex phoneNumber(R"(\A\+[1-9][0-9]{6,14}\z)");
+    const std::string phone = ReplaceAll(credential.Recipient, "-", "");
+    Require(credential.Type == Credential::PhoneType && phoneNumber.IsMatch(phone), "Invalid phone number");
+    return {credential.Type, {.Phone = phone, .Id = phone}};
+}
+
+LinkedAccount VerifyCode(const Context& context, const Credential& credential) {
+    const LinkedAccount method = Recipient(credential);
+    const auto* sent = context.Documents().Find<OneTimeCode>(KeyOf(method));
+    Require(sent && context.Now() < sent->ExpiresAt &&
+                Crypto::SecretsMatch(AsBytes(sent->Code), AsBytes(credential.Proof)),
+            "That code is wrong or has expired");
+    context.Documents().Erase<OneTimeCode>(KeyOf(method));
+    return method;
+}
+
+std::string VerifiedSubject(const Context& context, const char* audience, const std::string& token) {
+    const auto claims = context.Signer().Verify(audience, token, context.Now());
+    if (!claims) {
+        throw Refusal::Unauthenticated();
+    }
+    return claims->At("sub").AsString();
+}
+
+/// No provider can be asked from here, so whoever holds a grant is the made-up user that follows from it.
+LinkedAccount VerifyGrant(const Credential& credential) {
+    const auto provider = TryParseEnum<Wallets::AuthProvider>(credential.Type, Casing::Ignore);
+    Require(provider && ToLower(EnumName(*provider)) == credential.Type, "Unknown sign-in method");
+    Require(credential.Proof.size() >= ShortestGrant, "Invalid grant");
+    const std::string id = ToHex(Crypto::Sha256(AsBytes(credential.Proof)));
+    return {credential.Type, {.Email = fmt::format("player.{:.4}@{}.example", id, credential.Type), .Id = id}};
+}
+
+LinkedAccount Verify(const Context& context, const Credential& credential) {
+    if (credential.Type == Credential::TokenType) {
+        return {credential.Type, {.Id = VerifiedSubject(context, Tokens::IdAudience, credential.Proof)}};
+    }
+    const bool hasCode = credential.Type == Credential::EmailType || credential.Type == Credential::PhoneType;
+    return hasCode ? VerifyCode(context, credential) : VerifyGrant(credential);
+}
+
+/// There is no mail or text message to send, so the answer carries the code for the client to show.
+Json SendCode(const Context& context, const Json& request) {
+    auto& code = context.Documents().Open<OneTimeCode>(KeyOf(Recipient(FromJson<Credential>(request))));
+    code = {Crypto::RandomText(CodeLength, "0123456789"), context.Now() + CodeLifetime};
+    return Json::Object({{"undeliveredCode", code.Code}});
+}
+
+Json Login(const Context& context, const Json& request) {
+    const LinkedAccount method = Verify(context, FromJson<Credential>(request));
+    auto& address = context.Documents().Open<MethodEntry>(KeyOf(method)).Address;
+    if (address.empty()) {
+        const auto key = Crypto::PrivateKey::Generate();
+        address = key.GetAddress().ToString();
+        context.Documents().Open<InAppWallet>(address) = {ToHex(key.Secret()), {method}};
+    }
+    return Json::Object({{"secret", context.Documents().Open<InAppWallet>(address).Secret},
+                         {"session", context.Signer().Sign(SessionAudience, address, context.Now(), SessionLifetime)}});
+}
+
+/// Trying to sign in with a method that no player has linked leaves such a wallet; it must not block the method.
+bool BelongsToAPlayer(const InAppWallet& wallet) {
+    return FindBy(wallet.Methods, &LinkedAccount::Type, Credential::TokenType) != nullptr;
+}
+
+Json Link(const Context& context, const Json& request) {
+    const std::string address = VerifiedSubject(context, SessionAudience, request.At("session").AsString());
+    const LinkedAccount method = Verify(context, FromJson<Credential>(request.At("credential")));
+    auto& entry = context.Documents().Open<MethodEntry>(KeyOf(method));
+    auto& wallet = context.Documents().Open<InAppWallet>(address);
+    if (entry.Address != address) {
+        const auto* other = context.Documents().Find<InAppWallet>(entry.Address);
+        Require(!other || !BelongsToAPlayer(*other), "This sign-in method is already linked to another account");
+        entry.Address = address;
+        wallet.Methods.push_back(method);
+    }
+    return ToJson(wallet.Methods);
+}
+
+Json LinkedAccounts(const Context& context, const Json& request) {
+    const std::string address = VerifiedSubject(context, SessionAudience, request.At("session").AsString());
+    return ToJson(context.Documents().Open<InAppWallet>(address).Methods);
+}
+
+void Install(Registry& registry) {
+    registry.PublicPost("/wallet/v1/codes", SendCode);
+    registry.PublicPost("/wallet/v1/login", Login);
+    registry.PublicPost("/wallet/v1/link", Link);
+    registry.PublicPost("/wallet/v1/linked-accounts", LinkedAccounts);
+}
+
+const Feature InAppWallets(Install);
+
+} // namespace
+} // namespace Trelk::Sandbox
