@@ -2,6 +2,7 @@
 """Writes the game's pictures to assets/art and its sounds to assets/audio."""
 
 import importlib
+import json
 import pkgutil
 import sys
 
@@ -10,6 +11,7 @@ sys.dont_write_bytecode = True
 import pictures
 from drawing.catalogue import PICTURES
 from drawing.svg import ART_FOLDER, document
+from pictures.factories import CHIMNEYS
 
 
 def write_pictures():
@@ -19,6 +21,8 @@ def write_pictures():
         file = ART_FOLDER / f"{name}.svg"
         file.parent.mkdir(exist_ok=True)
         file.write_text(document(frame, drawing))
+    rows = ",\n".join(f'  "{symbol}": {json.dumps(points)}' for symbol, points in sorted(CHIMNEYS.items()))
+    (ART_FOLDER / "factories" / "chimneys.json").write_text(f"{{\n{rows}\n}}\n")
     print(f"{len(PICTURES)} pictures")
 
 

@@ -4,17 +4,12 @@ from .colour import (CREAM, HONEY, INK, LEAF, NIGHT, ORANGE, RED, SILVER, WHITE,
                      vertical)
 from .shapes import (around, at, circle, detail, ellipse, glow, line, mirrored, path, polar, rect, shine, soft,
                      star_path, through)
-from .svg import Kept
 
 SHIELD = "M0-20Q8-14 17-14Q19 12 0 21Q-19 12-17-14Q-8-14 0-20Z"
 HEART = "M0 17C-28 0-18-24 0-10C18-24 28 0 0 17Z"
 DROP = "M0-21C6-11 16-3 16 6C16 24-16 24-16 6C-16-3-6-11 0-21Z"
 FLAME = "M0-20C3-11 15-6 15 6C15 23-15 23-15 6Q-15-2-9-8Q-8-2-5-2Q-7-12 0-20Z"
 BOLT = "M4-19L-12 3H-2L-5 19L12-5H2Z"
-
-
-def kept_icon(name, x=0, y=0, scale=1):
-    return at(x, y, Kept(f"icons/{name}"), scale=scale)
 
 
 def leaf(colour=LEAF):

@@ -1,12 +1,13 @@
 """Glyphs and icons of the interface."""
 
 from drawing import motifs
-from drawing.catalogue import Family, centred
+from drawing.catalogue import PICTURES, Family, centred
 from drawing.colour import (BERRY, BLUE, BRONZE, CLIFF, CORAL, CREAM, DISABLED, EDGE, GRASS, HONEY, ICE, INK, LEAF,
                             LILAC, MINT, MUTE, NIGHT, OAT, ORANGE, RED, ROSE, SAND, SILVER, SKY, STONE, TEAL, WALL,
                             WHITE, WOOD, ball, glossy, light, shade, tube, vertical)
 from drawing.shapes import (at, circle, detail, dots, ellipse, inked, line, mirrored, path, polar, rect, regular_path,
                             shine, soft, star_path)
+from drawing.svg import Kept
 
 from .resource_icons import icon
 
@@ -31,6 +32,12 @@ GLYPHS = {
     **{f"chevron_{name}": (CHEVRON, turn, False) for name, turn in DIRECTIONS.items()},
     **{f"arrow_{name}": (ARROW, turn, False) for name, turn in DIRECTIONS.items()},
 }
+
+
+def icon_at(name, x=0, y=0, scale=1):
+    """Any icon, for use inside another picture."""
+    name = f"icons/{name}"
+    return at(x, y, detail(PICTURES[name][1]) if name in PICTURES else Kept(name), scale=scale)
 
 
 def add_glyphs():
