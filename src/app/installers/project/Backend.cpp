@@ -1,0 +1,9 @@
+#include "app/installers/ProjectInstaller.h"
+
+namespace Trelk::Core::inline Installers::ProjectInstaller {
+
+void InstallBackend([[maybe_unused]] Container& container) {
+    // In the order of creation.
+}
+
+} // namespace Trelk::Core::inline Installers::ProjectInstaller

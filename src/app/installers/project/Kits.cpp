@@ -1,0 +1,21 @@
+#include "app/installers/ProjectInstaller.h"
+
+#include "platform/kits/AnalyticsKit.h"
+#include "platform/kits/LocalCrashReporter.h"
+#include "platform/kits/LocalRewardedAdKit.h"
+#include "platform/kits/SocialEventsKit.h"
+#include "platform/storage/Preferences.h"
+#include "services/controllers/SentryController.h"
+
+namespace Trelk::Core::inline Installers::ProjectInstaller {
+
+void InstallKits(Container& container) {
+    container.BindInstance(std::make_shared<LocalCrashReporter>(SentryRuntimeConfiguration::Configure))
+        .As<ICrashReporter>();
+    container.Bind<Preferences>();
+    container.Bind<LocalAnalyticsKit>().As<IAnalyticsKit>();
+    container.Bind<LocalRewardedAdKit>().As<IRewardedAdKit>();
+    container.Bind<LocalSocialEventsKit>().As<ISocialEventsKit>();
+}
+
+} // namespace Trelk::Core::inline Installers::ProjectInstaller
