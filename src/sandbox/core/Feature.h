@@ -55,7 +55,11 @@ public:
         AddResolver("Mutation", name, [resolve](const Call& call) { return AsJson(resolve(call)); }, access);
     }
 
-    /// A query that answers with one member of a content file.
+    /// A query that answers with a content file, or with one member of it.
+    template <class T>
+    void Serve(const std::string& name) {
+        Query(name, [&file = Load<T>()](const Call&) { return ToJson(file); });
+    }
     template <class T, class Member>
     void Serve(const std::string& name, Member T::* member) {
         Query(name, [&file = Load<T>(), member](const Call&) { return ToJson(file.*member); });

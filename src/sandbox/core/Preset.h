@@ -8,11 +8,13 @@ namespace Trelk::Sandbox {
 struct Preset {
     std::string Name;
     int LevelIndex = 0;
-    /// Everything that the level allows is unlocked, researched and built.
+    /// What the earlier levels offer is unlocked, researched and built; what this level offers is left to do.
     bool IsDeveloped = false;
     /// The amount held of each researched resource.
     double Stock = 0;
     double Coins = 0;
+
+    bool Has(int requiredLevelIndex) const { return IsDeveloped && requiredLevelIndex < LevelIndex; }
 };
 BOOST_DESCRIBE_STRUCT(Preset, (), (Name, LevelIndex, IsDeveloped, Stock, Coins))
 

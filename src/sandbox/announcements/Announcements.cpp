@@ -1,0 +1,71 @@
+#include "sandbox/core/Feature.h"
+#include "sandbox/events/Events.h"
+
+namespace Trelk::Sandbox {
+namespace {
+
+struct Announcement {
+    int Id = 0;
+    std::string Title;
+    std::string Body;
+    bool GoToEvent = false;
+    int MinLevel = 0;
+    /// Listed only while this event runs.
+    std::optional<int> OnlyInEvent;
+};
+BOOST_DESCRIBE_STRUCT(Announcement, (), (Id, Title, Body, GoToEvent, MinLevel, OnlyInEvent))
+
+struct AnnouncementContent {
+    static constexpr auto File = "announcements.json";
+
+    std::vector<Announcement> Announcements;
+
+    void Check(const ContentCheck& check) const {
+        check.Unique(Announcements, &Announcement::Id);
+        for (const auto& announcement : Announcements) {
+            if (announcement.OnlyInEvent) {
+                CheckEvent(check.At(announcement.Title), *announcement.OnlyInEvent);
+            }
+        }
+    }
+};
+BOOST_DESCRIBE_STRUCT(AnnouncementContent, (), (Announcements))
+
+struct ReadAnnouncements {
+    static constexpr auto Collection = "readAnnouncements";
+
+    std::vector<int> Ids;
+};
+BOOST_DESCRIBE_STRUCT(ReadAnnouncements, (), (Ids))
+
+Json Unread(const Context& player) {
+    auto unread = Json::Array();
+    for (const auto& announcement : player.Config<AnnouncementContent>().Announcements) {
+        const bool isCurrent = !announcement.OnlyInEvent || IsEventRunning(player, *announcement.OnlyInEvent);
+        if (isCurrent && std::ranges::count(player.Own<ReadAnnouncements>().Ids, announcement.Id) == 0) {
+            auto value = ToJson(announcement);
+            value["createdAt"] = ToJson(player.FirstLaunch());
+            unread.Add(std::move(value));
+        }
+    }
+    return unread;
+}
+
+void SetUp(const Context& player, const Preset& preset) {
+    for (const auto& announcement : player.Config<AnnouncementContent>().Announcements) {
+        if (preset.Has(announcement.MinLevel - 1)) {
+            player.Own<ReadAnnouncements>().Ids.push_back(announcement.Id);
+        }
+    }
+}
+
+void Install(Registry& registry) {
+    registry.Load<AnnouncementContent>();
+    registry.OnAccountCreated(SetUp);
+    registry.Field("Account", "announcements", Unread);
+}
+
+const Feature Announcements(Install);
+
+} // namespace
+} // namespace Trelk::Sandbox

@@ -1,0 +1,109 @@
+#include "sandbox/SandboxTest.h"
+#include "sandbox/graphql/Schema.h"
+
+namespace Trelk::Sandbox {
+namespace {
+
+using SandboxGraphQL = SandboxTest;
+
+/// Everything below a type that can be asked for without arguments.
+std::string SelectEverything(const GraphQL::Schema& schema, const std::string& name, std::set<std::string> above = {}) {
+    const auto& type = schema.Type(name);
+    above.insert(name);
+    std::string selection;
+    for (const auto& field : type.Fields) {
+        if (field.Arguments.empty() && !above.contains(field.Type.Name)) {
+            selection += " " + field.Name + SelectEverything(schema, field.Type.Name, above);
+        }
+    }
+    if (type.Is == GraphQL::TypeDefinition::Kind::Union) {
+        for (const auto& member : type.Members) {
+            selection += " ... on " + member + SelectEverything(schema, member, above);
+        }
+    }
+    return type.Fields.empty() && selection.empty() ? "" : " { __typename" + selection + " }";
+}
+
+TEST_F(SandboxGraphQL, EveryFieldResolvesForEveryReadyMadeAccount) {
+    const auto everything = SelectEverything(GraphQL::Schema(GraphQL::SchemaText()), "Query");
+    for (const auto& [account, plots] : {std::pair{"new", 1u}, {"mid", 3u}, {"late", 6u}}) {
+        sandbox.Become(account, account);
+        const auto data = sandbox.Query(everything);
+        EXPECT_EQ(data["account"]["landPlots"].Size(), plots) << account;
+        EXPECT_EQ(data["account"]["resources"].Size(), data["resources"].Size()) << account;
+    }
+}
+
+TEST_F(SandboxGraphQL, OnlyWhatIsSelectedComesBack) {
+    sandbox.Become("ann");
+    const auto data = sandbox.Query(R"(query Named($id: ID, $user: String!) {
+        account { id power id }  # A repeated field is answered once, with its selections merged.
+        account { skillPoints }
+        build: masterpiece(id: $id) {
+            profileByUserId(userId: $user) { position }
+            leaderboardRewards { rewards { __typename ... on Resource { amount } ... on OnChainToken { symbol } } }
+        }
+    })",
+                                    Json::Object({{"id", 1}, {"user", "ann"}}));
+
+    EXPECT_EQ(data["account"].ToString(), R"({"id":"ann","power":60,"skillPoints":0})");
+    EXPECT_TRUE(data["build"].At("profileByUserId").IsNull());
+    EXPECT_EQ(
+        data["build"]["leaderboardRewards"][0]["rewards"].ToString(),
+        R"([{"__typename":"Badge"},{"__typename":"OnChainToken","symbol":"DRISK"},{"__typename":"Resource","amount":40}])");
+}
+
+TEST_F(SandboxGraphQL, AnOperationThatDoesNotFitTheSchemaIsAnError) {
+    sandbox.Become("ann");
+    const std::string leaderboard = "{ proficiencyLeaderboard(symbol: $s) { symbol } }";
+    const struct {
+        std::string Query;
+        std::string Variables;
+        std::string Error;
+    } cases[] = {
+        {"{ account { id", "{}", "Syntax error"},
+        {R"({ masterpiece(id: "1) { id } })", "{}", "a string that ends"},
+        {"{ account { nickname } }", "{}", R"(Cannot query field "nickname" on type "Account")"},
+        {"{ account }", "{}", "needs a selection"},
+        {"{ checksum { length } }", "{}", "cannot have a selection"},
+        {"{ account { ... on Badge { url } } }", "{}", "is never a Badge"},
+        {"{ checksum(of: 1) }", "{}", R"(takes no "of")"},
+        {"{ proficiencyLeaderboard { symbol } }", "{}", R"(needs "symbol")"},
+        {"{ masterpieceHistory(limit: 1.5) { id } }", "{}", "not a valid Int"},
+        {"mutation { upgradeBuilding(buildingType: CASTLE) { building { level } } }", "{}", "not a valid BuildingType"},
+        {leaderboard, "{}", "is not declared"},
+        {"query($s: String) " + leaderboard, R"({"s": "MUD"})", "where String! is expected"},
+        {"query($s: String!) " + leaderboard, "{}", "not a valid String!"},
+        {"query($s: String!) " + leaderboard, R"({"s": 5})", "not a valid String!"},
+        {"query($s: String!) { checksum }", R"({"s": "MUD"})", "never used"},
+        {"mutation($i: SkipAdWatchInput!) { skipAdWatch(input: $i) { success } }", R"({"i": {"x": 1}})",
+         "Unknown input"},
+        {"{ masterpiece(id: " + std::string(100'000, '['), "{}", "nested too deeply"},
+    };
+    for (const auto& bad : cases) {
+        EXPECT_REFUSED(sandbox.Query(bad.Query, Json::Parse(bad.Variables)), bad.Error);
+    }
+}
+
+TEST_F(SandboxGraphQL, APlayersFieldsNeedAGenuineBearer) {
+    const auto ask = [&](const std::string& query, const std::string& bearer) {
+        return sandbox.Send({"GET", "/graphql", {{"query", query}}, {{"authorization", "Bearer " + bearer}}}).Body;
+    };
+    const auto ann = sandbox.SignIn("ann", "new");
+    const auto bob = sandbox.SignIn("bob", "new");
+    const auto socketToken =
+        Json::Parse(sandbox.Send({"GET", "/api/1/socket/token", {}, {{"authorization", "Bearer " + ann}}}).Body);
+
+    EXPECT_EQ(ask("{ account { id } }", ann), R"({"data":{"account":{"id":"ann"}}})");
+    EXPECT_EQ(ask("{ serverTime }", ""), R"({"data":{"serverTime":"2031-05-04T12:00:00.000Z"}})");
+    EXPECT_THAT(ask(R"(mutation { cancelResearch(symbol: "MUD") { __typename } })", ann), testing::HasSubstr("POST"));
+    for (const auto& bearer : {std::string(), ann.substr(4), bob.substr(0, bob.rfind('.')) + ann.substr(ann.rfind('.')),
+                               "jwt_" + socketToken["token"].AsString(), TestSandbox().SignIn("ann", "new")}) {
+        EXPECT_THAT(ask("{ account { id } }", bearer), testing::HasSubstr("UNAUTHENTICATED")) << bearer;
+    }
+    Clock::Advance(TimeSpan::FromDays(366));
+    EXPECT_THAT(ask("{ account { id } }", ann), testing::HasSubstr("UNAUTHENTICATED"));
+}
+
+} // namespace
+} // namespace Trelk::Sandbox

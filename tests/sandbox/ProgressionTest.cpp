@@ -1,0 +1,126 @@
+#include "sandbox/SandboxTest.h"
+#include "sandbox/masterpieces/Masterpieces.h"
+
+namespace Trelk::Sandbox {
+namespace {
+
+class SandboxProgression : public SandboxTest {
+protected:
+    Json StartResearch(const std::string& symbol) {
+        return Mutate(
+            fmt::format(R"(startResearch(symbol: "{}") {{ researchState {{ remainingInMilliseconds }} }})", symbol));
+    }
+    Json UpgradeBuilding(const std::string& type) {
+        return Mutate(
+            fmt::format("upgradeBuilding(buildingType: {}) {{ building {{ level }} resources {{ amount }} }}", type));
+    }
+    void GainLevels(int64_t points) {
+        Change([&](const Context& player) { GainExperience(player, points); });
+    }
+};
+
+TEST_F(SandboxProgression, ResearchNeedsItsPrerequisitesAndTakesItsTime) {
+    sandbox.Become("bob");
+    EXPECT_REFUSED(StartResearch("CLAY"), "MUD must be researched first");
+    EXPECT_REFUSED(StartResearch("PETAL"), "needs level 7");
+
+    sandbox.Become("ann", "mid");
+    const auto claim = [&](int position) {
+        return Mutate(fmt::format(
+            R"(claimResearchByAreaId(symbol: "GLASS", areaId: "kiln", landPlotId: {}, landPlotPosition: {}) {{ researchState {{ claimed }} }})",
+            Fetch("landPlots { id }")[2]["id"].ToString(), position));
+    };
+    StartResearch("GLASS");
+    Mutate(R"(cancelResearch(symbol: "GLASS") { __typename })");
+    GainLevels(10'000);
+    EXPECT_REFUSED(StartResearch("ALGAE"), "research centre at level 5");
+    EXPECT_EQ(StartResearch("GLASS")["researchState"]["remainingInMilliseconds"], 1'200'000);
+    EXPECT_REFUSED(StartResearch("ALGAE"), "GLASS is still running");
+    EXPECT_NO_THROW(StartResearch("PETAL")) << "an event has a world of its own";
+
+    Clock::Advance(10min);
+    EXPECT_REFUSED(claim(3), "not finished");
+    Mutate(R"(skipAdWatch(input: {adPlacement: "skipResearchTime_halvora", customData: "GLASS"}) { success })");
+    EXPECT_REFUSED(claim(1), "already unlocked");
+    EXPECT_EQ(claim(3)["researchState"]["claimed"], true);
+    EXPECT_REFUSED(claim(3), "is not running");
+    EXPECT_EQ(Fetch("landPlots { areas { id symbol } }")[2]["areas"][3].ToString(),
+              R"({"id":"kiln","symbol":"GLASS"})");
+}
+
+TEST_F(SandboxProgression, ARestoredWorkshopGrantsPointsThatBuySkills) {
+    sandbox.Become("ann");
+    EXPECT_REFUSED(UpgradeBuilding("WORKSHOP"), "needs level 6");
+    GainLevels(400);
+    EXPECT_REFUSED(UpgradeBuilding("WORKSHOP"), "needs RESEARCH_CENTER at level 2");
+    EXPECT_REFUSED(UpgradeBuilding("RESEARCH_CENTER"), "MUD is short");
+    sandbox.Give("MUD", 10);
+    sandbox.Give("CLAY", 25);
+    EXPECT_EQ(UpgradeBuilding("RESEARCH_CENTER")["resources"].Size(), Fetch("resources { symbol }").Size());
+    EXPECT_EQ(UpgradeBuilding("WORKSHOP")["building"]["level"], 1);
+    EXPECT_REFUSED(UpgradeBuilding("SHOP"), "last level");
+
+    const std::string buy =
+        R"(upgradeWorkshopSkill(symbol: "MUD") { workshopSkill { level } account { skillPoints } })";
+    EXPECT_EQ(Mutate(buy).ToString(), R"({"workshopSkill":{"level":0},"account":{"skillPoints":2}})");
+    Mutate(buy);
+    EXPECT_REFUSED(Mutate(buy), "Not enough skill points");
+    EXPECT_EQ(Fetch("workshop { symbol level }").ToString(), R"([{"symbol":"MUD","level":1}])");
+}
+
+TEST_F(SandboxProgression, CollectingRaisesAProficiencyAndItsRank) {
+    sandbox.Become("ann");
+    const auto board = [&] {
+        return sandbox.Query(R"({ proficiencyLeaderboard(symbol: "MUD") {
+            leaderboard(count: 100) { profile { uid } } entryByUserId(userId: "ann") { position } } })")
+            ["proficiencyLeaderboard"];
+    };
+    const auto collect = [&](double amount) {
+        Change([&](const Context& player) { player.Raise({"RESOURCE_COLLECTED", "MUD", amount}); });
+    };
+    const std::string claim = R"(claimProficiencyLevel(symbol: "MUD") { proficiencyState { claimedLevel } })";
+    EXPECT_TRUE(board()["entryByUserId"].IsNull());
+
+    collect(199);
+    EXPECT_REFUSED(Mutate(claim), "needs 200 MUD");
+    EXPECT_EQ(board()["leaderboard"].Size(), 100u);
+    EXPECT_GT(board()["entryByUserId"]["position"].AsInt(), 100);
+
+    collect(1e6);
+    EXPECT_EQ(Mutate(claim)["proficiencyState"]["claimedLevel"], 1);
+    EXPECT_EQ(board()["leaderboard"][0]["profile"]["uid"], "ann");
+}
+
+TEST_F(SandboxProgression, RivalsFinishAMasterpieceWhoseRewardsAreClaimedOnce) {
+    sandbox.Become("ann");
+    const auto current = [&] { return sandbox.Query("{ masterpieces { id name } }")["masterpieces"][0]; };
+    const auto first = current();
+    const auto claim = [&] { return Act("CLAIM_MASTERPIECE_REWARDS", {{"masterpieceId", first["id"]}}); };
+    Change([&](const Context& player) { RequireMasterpiece(player, first["id"].AsInt()).Gifts["ann"]["MUD"] = 150; });
+    EXPECT_REFUSED(claim(), "not finished");
+
+    Clock::Advance(4h);
+    EXPECT_NE(current()["name"], first["name"]);
+    EXPECT_EQ(sandbox.Query("{ masterpieceHistory(offset: 0, limit: 4) { id name } }")["masterpieceHistory"][0], first);
+    EXPECT_EQ(claim()["claimedMasterpieceIds"], Json::Array({first["id"]}));
+    EXPECT_REFUSED(claim(), "already claimed");
+    EXPECT_EQ(sandbox.Balance("EARTH"), 100);
+    EXPECT_EQ(sandbox.Balance("MUD"), 80);
+    EXPECT_EQ(sandbox.Balance("COIN"), 2 + 5 + 2) << "two stages and the lowest rank tier";
+}
+
+TEST_F(SandboxProgression, EventsComeRoundAgain) {
+    sandbox.Become("ann", "mid");
+    const auto unlockGarden = [&] { Act("UNLOCK_LANDPLOT", {{"landPlotId", "garden"}, {"name", "BlossomGarden"}}); };
+    const auto blossomStart = [&] { return sandbox.Query("{ events { startTime } }")["events"][0]["startTime"]; };
+    EXPECT_EQ(blossomStart(), "2031-05-02T12:00:00.000Z");
+
+    Clock::Advance(TimeSpan::FromDays(12));
+    EXPECT_EQ(blossomStart(), "2031-05-30T12:00:00.000Z");
+    EXPECT_REFUSED(unlockGarden(), "not running");
+    Clock::Advance(TimeSpan::FromDays(14));
+    EXPECT_NO_THROW(unlockGarden());
+}
+
+} // namespace
+} // namespace Trelk::Sandbox

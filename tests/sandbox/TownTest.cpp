@@ -1,0 +1,255 @@
+#include "sandbox/town/Town.h"
+#include "sandbox/SandboxTest.h"
+
+namespace Trelk::Sandbox {
+namespace {
+
+class SandboxTown : public SandboxTest {
+protected:
+    /// A mid-game player with one factory of level 0, "mill", in the area "pit": 6 EARTH make 3 MUD in 15 s.
+    void StartWithOneFactory() {
+        sandbox.Become("ann", "mid");
+        Change([](const Context& player) {
+            auto& plot = player.Own<Town>().Plots.front();
+            plot.Id = "meadow";
+            plot.Areas.at(1) = {.Id = "pit", .LandPlotPosition = 1, .Symbol = "MUD", .Factories = {Factory{{"mill"}}}};
+            player.Own<Account>().Balances = {{"EARTH", 600}};
+        });
+    }
+
+    Json StartMill() { return Act("START_FACTORY", {{"factoryId", "mill"}}); }
+    Json ClaimPit(int amount = 100) { return Act("CLAIM_AREA", {{"areaId", "pit"}, {"amountToClaim", amount}}); }
+    Json SetWorkers(int amount) {
+        return Act("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"amount", amount}, {"eventAmount", 0}});
+    }
+    Json WatchAd(const std::string& placement, const std::string& data) {
+        return Mutate(fmt::format(R"(skipAdWatch(input: {{adPlacement: "{}", customData: "{}"}}) {{ success }})",
+                                  placement, data))["success"];
+    }
+};
+
+TEST_F(SandboxTown, ANewPlayerGetsThroughTheFirstLessonsInThreeMinutes) {
+    sandbox.Become("ann");
+    const auto began = Clock::UtcNow();
+    const Json::MemberList mine = {{"mineId", "shaft"}, {"definitionId", "EARTH"}};
+    Act("BUILD_MINE", mine);
+    Act("START_MINE", mine);
+    Clock::Advance(30s);
+    EXPECT_EQ(Act("CLAIM_MINE", mine)["experiencePoints"], 0);
+
+    Mutate(R"(startResearch(symbol: "MUD") { __typename })");
+    Clock::Advance(10s);
+    Mutate(fmt::format(
+        R"(claimResearchByAreaId(symbol: "MUD", areaId: "pit", landPlotId: {}, landPlotPosition: 1) {{ __typename }})",
+        Fetch("landPlots { id }")[0]["id"].ToString()));
+    Act("BUILD_FACTORY", {{"definitionId", "MUD"}, {"factoryId", "mill"}, {"areaPosition", 0}, {"areaId", "pit"}});
+    StartMill();
+    Clock::Advance(15s);
+    EXPECT_EQ(ClaimPit()["experiencePoints"], 3);
+    Act("UPGRADE_FACTORY", {{"factoryId", "mill"}});
+
+    EXPECT_LT(Clock::UtcNow() - began, TimeSpan(3min));
+    EXPECT_EQ(sandbox.Balance("EARTH"), 6);
+    EXPECT_EQ(Fetch("landPlots { areas { factories { factory { id level } } } }")[0]["areas"][1].ToString(),
+              R"({"factories":[{"factory":{"id":"mill","level":1}}]})");
+}
+
+TEST_F(SandboxTown, ABatchIsReplayedAtItsOwnTimesAndOnlyOnce) {
+    sandbox.Become("ann");
+    const Json::MemberList mine = {{"mineId", "shaft"}, {"definitionId", "EARTH"}};
+    Json::ItemList batch = {Action("BUILD_MINE", mine), Action("START_MINE", mine)};
+    Clock::Advance(10s);
+    batch.push_back(Action("CLAIM_MINE", mine));
+    Clock::Advance(20s);
+    batch.push_back(Action("START_MINE", mine));
+    Clock::Advance(6s);
+    batch.push_back(Action("CLAIM_MINE", mine));
+    Clock::Advance(1h);
+
+    for (int sent = 0; sent < 2; ++sent) {
+        const auto data = Ingest(batch).At("data");
+        EXPECT_EQ(data["updatedAt"], batch.back()["time"]);
+        EXPECT_EQ(data["account"]["resources"][0].ToString(), R"({"symbol":"EARTH","amount":18})");
+        for (const auto* required : {"claimedMasterpieceIds", "eventBoosters", "adWatchCounts"}) {
+            EXPECT_TRUE(data["account"][required].IsArray()) << required;
+        }
+    }
+}
+
+TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
+    sandbox.Become("bob", "late");
+    const auto bobsMine = Fetch("mines { id }")[0]["id"];
+    StartWithOneFactory();
+    const auto state = [&] {
+        return sandbox.Query("{ account { power resources { amount } landPlots { areas { id factories { crafting { "
+                             "startedAt } } } } } }");
+    };
+    const auto before = state();
+    auto early = Action("UPGRADE_FACTORY", {{"factoryId", "mill"}});
+    early["time"] = Clock::UtcNow().AddHours(1).ToUnixMilliseconds();
+    const auto build = [](const char* symbol, const char* id, int slot) {
+        return Action("BUILD_FACTORY",
+                      {{"definitionId", symbol}, {"factoryId", id}, {"areaPosition", slot}, {"areaId", "pit"}});
+    };
+
+    const std::pair<Json, const char*> cases[] = {
+        {Action("START_FACTORY", {{"factoryId", "mill"}}), "already running"},
+        {Action("UPGRADE_FACTORY", {{"factoryId", "mill"}}), "Resource MUD is short"},
+        {Action("CLAIM_AREA", {{"areaId", "pit"}, {"amountToClaim", 3}}), "Nothing to claim"},
+        {Action("CLAIM_AREA", {{"areaId", "pit"}, {"amountToClaim", "many"}}), "amountToClaim"},
+        {Action("START_MINE", {{"mineId", bobsMine}}), "Unknown mine"},
+        {Action("BUILD_MINE", {{"mineId", "m"}, {"definitionId", "EARTH"}}), "already built"},
+        {Action("BUILD_MINE", {{"mineId", "m"}, {"definitionId", "PETAL"}}), "No unlocked plot"},
+        {build("MUD", "f", 0), "slot is taken"},
+        {build("MUD", "f", 3), "no slot 3"},
+        {build("MUD", "mill", 1), "is taken"},
+        {build("CLAY", "f", 1), "does not make"},
+        {Action("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"amount", 5}}), "0 to 4 workers"},
+        {Action("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"eventAmount", 1}}), "No event worker"},
+        {Action("ASSIGN_AREA_SYMBOL", {{"areaId", "pit"}, {"symbol", "OIL"}}), "not flexible"},
+        {Action("UNLOCK_LANDPLOT", {{"landPlotId", "p"}, {"name", "Lagoon"}}), "needs level 15"},
+        {Action("UNLOCK_LANDPLOT", {{"landPlotId", "p"}, {"name", "Meadow"}}), "already unlocked"},
+        {Action("DANCE", {}), "Unknown action type"},
+        {early, "in the future"},
+    };
+    for (const auto& [action, reason] : cases) {
+        const auto reply = Ingest({Action("START_FACTORY", {{"factoryId", "mill"}}), action});
+        EXPECT_THAT(reply.Get("error").ToString(), testing::HasSubstr(reason));
+    }
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(SandboxTown, AClaimTakesWhatWasAskedAndFinishedAndCarriesTheRest) {
+    StartWithOneFactory();
+    StartMill();
+    Clock::Advance(11s);
+    ClaimPit(1);
+    EXPECT_EQ(sandbox.Balance("MUD"), 1);
+
+    Clock::Advance(4s);
+    StartMill();
+    Clock::Advance(5s);
+    ClaimPit(100);
+    EXPECT_EQ(sandbox.Balance("MUD"), 4);
+}
+
+TEST_F(SandboxTown, FewerWorkersStopTheRunAndRefundWhatWasNotMade) {
+    StartWithOneFactory();
+    EXPECT_EQ(SetWorkers(4)["assignedWorkers"], 4);
+    StartMill();
+    Clock::Advance(3500ms);
+    SetWorkers(3);
+    Clock::Advance(1min);
+    ClaimPit();
+
+    EXPECT_EQ(sandbox.Balance("MUD"), 1);
+    EXPECT_EQ(sandbox.Balance("EARTH"), 598);
+}
+
+TEST_F(SandboxTown, SkillProficiencyAndPlotBoosterAllActOnARun) {
+    StartWithOneFactory();
+    Mutate(R"(upgradeWorkshopSkill(symbol: "MUD") { __typename })");
+    Mutate(R"(claimProficiencyLevel(symbol: "MUD") { __typename })");
+    StartMill();
+    EXPECT_DOUBLE_EQ(sandbox.Balance("EARTH"), 600 - 6 * 0.98);
+
+    const auto startBooster =
+        fmt::format(R"(updateLandPlotBoosterStartTime(landPlotId: "meadow", startTime: "{}") {{ endTime }})",
+                    Clock::UtcNow().ToUnixMilliseconds());
+    EXPECT_REFUSED(Mutate(startBooster), "No booster was granted");
+    WatchAd("landPlotBooster_halvora", "meadow");
+    EXPECT_EQ(Fetch("landPlots { booster { boostValue } }")[0]["booster"]["boostValue"], 0.5);
+    EXPECT_EQ(Mutate(startBooster)["endTime"], "2031-05-04T12:10:00.000Z");
+    EXPECT_REFUSED(Mutate(startBooster), "No booster was granted");
+
+    // 15 s, less 5% for the skill, at twice the speed.
+    Clock::Advance(7100ms);
+    ClaimPit();
+    EXPECT_EQ(sandbox.Balance("MUD"), 2);
+    Clock::Advance(30ms);
+    ClaimPit();
+    EXPECT_EQ(sandbox.Balance("MUD"), 3);
+}
+
+TEST_F(SandboxTown, PowerRefillsPeriodByPeriodUpToTheCap) {
+    StartWithOneFactory();
+    Change([](const Context& player) { SpendPower(player, 60); });
+    EXPECT_REFUSED(StartMill(), "Not enough power");
+
+    Clock::Advance(70s);
+    const auto account = StartMill();
+    EXPECT_EQ(account["power"], 3);
+    EXPECT_EQ(account["powerMillisecondsUntilRefill"], 20'000);
+    WatchAd("batteryFill_BatteryHUDTap", "");
+    EXPECT_EQ(Fetch("power"), 23);
+
+    Clock::Advance(24h);
+    EXPECT_EQ(Fetch("power"), 60);
+    EXPECT_TRUE(Fetch("powerMillisecondsUntilRefill").IsNull());
+}
+
+TEST_F(SandboxTown, AHutFillsOnceACycle) {
+    StartWithOneFactory();
+    Clock::Advance(150s);
+    EXPECT_EQ(sandbox.Query("{ zibProductionCycle { startedAt } }")["zibProductionCycle"]["startedAt"],
+              "2031-05-04T12:02:00.000Z");
+    Act("CLAIM_ZIBS", {{"productionSymbol", "WATER"}});
+    Act("CLAIM_ZIBS", {{"productionSymbol", "WATER"}});
+    EXPECT_EQ(sandbox.Balance("WATER"), 2 * 36);
+    Clock::Advance(30s);
+    EXPECT_EQ(Fetch("zibs { claimableResources { amount } }")[0]["claimableResources"]["amount"], 6);
+}
+
+TEST_F(SandboxTown, ReassigningAFlexibleAreaClaimsFreesTheWorkersAndRefunds) {
+    sandbox.Become("ann", "late");
+    Change([](const Context& player) {
+        player.Own<Town>().Plots.resize(3);
+        player.Own<Account>().Balances = {{"GLASS", 60}, {"STONE", 28}, {"CERAMICS", 2}, {"CEMENT", 4}};
+    });
+    Act("UNLOCK_LANDPLOT", {{"landPlotId", "lagoon"}, {"name", "Lagoon"}});
+    Act("BUY_AREA", {{"areaId", "pit"}, {"landPlotId", "lagoon"}, {"landPlotPosition", 2}});
+    EXPECT_REFUSED(Act("ASSIGN_AREA_SYMBOL", {{"areaId", "pit"}, {"symbol", "MUD"}}), "area of its own");
+    Act("ASSIGN_AREA_SYMBOL", {{"areaId", "pit"}, {"symbol", "CEMENT"}});
+    Act("BUILD_FACTORY", {{"definitionId", "CEMENT"}, {"factoryId", "mill"}, {"areaPosition", 2}, {"areaId", "pit"}});
+    SetWorkers(1);
+    StartMill();
+    Act("UPGRADE_FACTORY", {{"factoryId", "mill"}});
+    Clock::Advance(45s);
+
+    EXPECT_EQ(Act("ASSIGN_AREA_SYMBOL", {{"areaId", "pit"}, {"symbol", nullptr}})["assignedWorkers"], 0);
+    EXPECT_EQ(sandbox.Balance("GLASS"), 0);
+    EXPECT_EQ(sandbox.Balance("STONE"), 4 + 2 + 10) << "left over, half the inputs, half the building";
+    EXPECT_EQ(sandbox.Balance("CEMENT"), 1 + 2) << "half the output, half the upgrade";
+    EXPECT_EQ(Fetch("landPlots { areas { symbol factories { __typename } } }")[3]["areas"].ToString(),
+              R"([{"symbol":null,"factories":[]}])");
+}
+
+TEST_F(SandboxTown, AnAdHalvesOneRunOfAMineAndIsLimitedByTheDay) {
+    sandbox.Become("bob");
+    EXPECT_EQ(WatchAd("EARTH", "any"), false) << "below the level";
+
+    sandbox.Become("ann", "mid");
+    const auto id = Fetch("mines { id }")[0]["id"];
+    for (int watched = 0; watched < 10; ++watched) {
+        EXPECT_EQ(WatchAd("EARTH", id.AsString()), true);
+    }
+    EXPECT_EQ(WatchAd("EARTH", id.AsString()), false);
+    Act("START_MINE", {{"mineId", id}});
+    Clock::Advance(2min);
+    Act("START_MINE", {{"mineId", id}});
+    EXPECT_EQ(Fetch("mines { boostValue unclaimedUnitsBeforeCurrentRun }")[0].ToString(),
+              R"({"boostValue":0,"unclaimedUnitsBeforeCurrentRun":840})");
+
+    Clock::Advance(12h);
+    const HttpRequest callback{
+        "GET",
+        "/webhooks/v1/rewarded-ad",
+        {{"ad_placement", "EARTH"}, {"user_id", "ann"}, {"event_id", "e"}, {"custom_data", id.AsString()}}};
+    sandbox.Send(callback);
+    sandbox.Send(callback);
+    EXPECT_EQ(Fetch("adWatchCounts { adPlacement count resetsAt }")[0].ToString(),
+              R"({"adPlacement":"minebooster","count":1,"resetsAt":"2031-05-06T00:00:00.000Z"})");
+}
+
+} // namespace
+} // namespace Trelk::Sandbox
