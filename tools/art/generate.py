@@ -12,6 +12,9 @@ import pictures
 from drawing.catalogue import PICTURES
 from drawing.svg import ART_FOLDER, document
 from pictures.factories import CHIMNEYS
+from sound import effects, music, synth
+
+MUSIC_PEAK = 0.45
 
 
 def write_pictures():
@@ -26,5 +29,15 @@ def write_pictures():
     print(f"{len(PICTURES)} pictures")
 
 
+def write_sounds():
+    folder = ART_FOLDER.parent / "audio"
+    folder.mkdir(exist_ok=True)
+    sounds = {"music": (music.garden_theme(), MUSIC_PEAK), **effects.effects()}
+    for name, (sound, peak) in sounds.items():
+        synth.write(folder / f"{name}.wav", sound, peak)
+    print(f"{len(sounds)} sounds")
+
+
 if __name__ == "__main__":
     write_pictures()
+    write_sounds()

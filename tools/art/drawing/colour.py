@@ -25,6 +25,10 @@ def mix(first, second, amount):
     return _colour(a + (b - a) * amount for a, b in zip(_channels(first), _channels(second)))
 
 
+def brightness(colour):
+    return sum(_channels(colour)) / (3 * 255)
+
+
 def light(colour, amount=0.35):
     """The colour in warm sunlight."""
     return mix(colour, "#FFFBE0", amount)

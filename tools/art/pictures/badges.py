@@ -19,7 +19,7 @@ HATS = {
     "wizard": [path("M-9 2Q-3-8 5-17Q5-6 9 2Z", glossy(PLUM)), ellipse(0, 3, 16, 3.4, PLUM), twinkle(1, -4, 3.4, HONEY)],
     "chef": [at(0, -7, motifs.puff(), scale=0.62), rect(-8, -3, 16, 6, 1.5, WHITE)],
     "crown": at(0, -4, motifs.crown(), scale=0.55),
-    "flower": at(9, 0, motifs.blossom(ROSE), scale=0.42),
+    "flower": at(11, 1, detail(inked(motifs.blossom(ROSE), width=2.4)), scale=0.34),
     "beanie": [circle(0, -11, 3.6, WHITE), path("M-12 3C-12-13 12-13 12 3Z", ball(RED)), rect(-13.5, 0, 27, 5, 2.5, CREAM)],
     "sailor": [path("M-11 3L-14-4Q0-12 14-4L11 3Z", WHITE), rect(-11, 0, 22, 4, 1, BLUE), circle(0, -4, 2, HONEY)],
 }

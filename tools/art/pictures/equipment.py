@@ -71,7 +71,7 @@ OUTFITS = {
                     at(0, -8, PLANET), [line("M0 12V-2", NIGHT, 7), ellipse(2, -8, 15, 8, ball(CORAL)), line("M16-8h7M13-14v12", HONEY, 3.4)]),
     "astronaut": Outfit(WHITE, ORANGE, [circle(0, 13, 18.5, ICE, opacity=0.25), circle(0, 13, 18.5, None, WHITE, 2.2), shine("M-14 7q2-6 8-9", 1.4),
                                         mirrored(rect(16.5, 8, 5, 10, 2, ORANGE))], visor(WHITE, HONEY),
-                        [rect(-18, -12, 36, 24, 5, NIGHT), dots([(-8, 0)], 5, RED), dots([(8, 0)], 5, MINT)], icon_at("boost", 0, -6), icon_at("flag", 12, -12)),
+                        [rect(-18, -12, 36, 24, 5, NIGHT), dots([(-8, 0)], 5, RED), dots([(8, 0)], 5, MINT)], icon_at("boost", 0, -6), icon_at("flag", 7, -14, 0.72)),
     "cyber": Outfit(NIGHT, MINT, [line("M-15 10C-17-8 17-8 15 10", NIGHT, 2.6), mirrored(rect(13, 7, 5.5, 11, 2.5, NIGHT), line("M16 10v5", MINT, 1.4)),
                                   soft("M-4 0L-5-9L-1-5L1-12L3-5L6-8L4 0Z", BERRY, 1)], visor(NIGHT, BERRY), line("M-20 0h10l5-10l10 20l5-10h10", MINT, 5),
                     [rect(-14, -20, 28, 34, 5, NIGHT), rect(-10, -16, 20, 24, 2, glossy(MINT)), line("M-6-10h12M-6-4h7", WHITE, 2)], blade(MINT, BERRY)),

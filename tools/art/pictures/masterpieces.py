@@ -3,14 +3,14 @@
 from drawing import motifs, props
 from drawing.architecture import hip_roof, porthole, door, walls
 from drawing.catalogue import Family
-from drawing.colour import CORAL, CREAM, HONEY, INK, NIGHT, ORANGE, RED, ROSE, SAND, STONE, TEAL, WALL, WATER, WHITE, WOOD, light, shade
+from drawing.colour import ball, CORAL, CREAM, HONEY, INK, NIGHT, ORANGE, RED, ROSE, SAND, STONE, TEAL, WALL, WATER, WHITE, WOOD, light, shade
 from drawing.edits import paused, recoloured
 from drawing.shapes import at, circle, detail, dots, glow, ground_shadow, inked, line, path, rect, shine, soft, twinkle
 from drawing.solids import band, box, cylinder, facet, hoop, lid, on_front, place, rod, round_point, sphere
 from drawing.svg import Frame
 
 from . import zibs
-from .player_base import gilded
+from .player_base import sculpted
 from .town import scaffold
 
 masterpieces = Family("masterpieces", Frame(-130, -240, 260, 310))
@@ -43,10 +43,10 @@ def pedestal(height):
 def statue_stages():
     rough = [box((-18, 18), (-15, 15), (42, 66), MARBLE), box((-18, 4), (-15, 10), (66, 84), MARBLE),
              detail(on_front(0, 15, 42, line("M-18-12H18M-4 0v-12M7-12v-12", shade(MARBLE), 0.8)))]
-    carved = recoloured(zibs.figure(ORANGE, zibs.POSES["doze"]._replace(ears=0, wings=0)), lambda colour: colour if colour == INK else MARBLE)
-    wingless = [inked(circle(0, -15, 15, MARBLE), width=0.7), at(0, -15, recoloured(motifs.face("asleep"), lambda _: STONE)),
-                inked(at(0, 2, props.crag(17, 9, MARBLE, 2)), width=0.5)]
-    golden = gilded(zibs.figure(ORANGE, zibs.POSES["cheer"]._replace(lift=0, mood="glad")), HONEY)
+    carved = sculpted(zibs.Pose("asleep"), MARBLE, 0.55)
+    rubble = [at(x, y, inked(props.crag(radius, height, "#D5C9E6", x), width=0.35)) for x, y, radius, height in ((-13, -2, 7, 20), (13, -1, 7, 14), (-4, 2, 6, 7), (6, 3, 5, 5))]
+    wingless = [inked(circle(0, -15, 15, ball(MARBLE)), width=0.55), at(0, -17, recoloured(motifs.face("asleep"), lambda _: shade(STONE))), rubble]
+    golden = sculpted(zibs.Pose("glad", wings=-12), HONEY, 0.55)
     fountain = [cylinder(50, 5, 11, WALL), lid(46, 11, WATER), detail(shine("M-38 2q8 9 22 12M20 13q10-3 16-9", 1.2))]
     finished = monument(fountain, pedestal(38), at(0, -34, golden, scale=2.15), [place(x, y, 2, props.shrub(ROSE)) for x, y in ((-36, 46), (58, 8))],
                         flourish=[twinkle(x, y, r, light(HONEY)) for x, y, r in ((-52, -122, 7), (56, -112, 6), (4, -138, 5), (-62, -40, 4))])
@@ -96,15 +96,14 @@ def chest(wood, lid_colour, metal, is_open, treasure=None):
 def add_chests():
     hoard = [[at(x, y, inked(motifs.coin_blank(HONEY), width=2), scale=0.3) for x, y in ((-10, -26), (0, -27), (12, -20), (-14, -20), (-4, -19), (6, -15))],
              at(4, -27, inked(motifs.gem(TEAL), width=2), scale=0.36, turn=15)]
-    closed = inked(chest(WOOD, TEAL, HONEY, False))
     looks = {
-        "neutral": closed,
+        "neutral": inked(chest(WOOD, TEAL, HONEY, False)),
         "claimable": [glow(0, -20, 34, strength=0.9), inked(chest(WOOD, CORAL, HONEY, True, hoard)), twinkle(-22, -42, 5), twinkle(28, -34, 4)],
         "claimed": inked(chest(light(WOOD, 0.15), STONE, light(STONE), True)),
-        "shadow": recoloured(closed, lambda colour: "#6A5690" if colour == INK else "#8F7FAE"),
+        "shadow": ground_shadow(3, 2, 29, 12),
     }
     for name, drawing in looks.items():
-        chests.add(name, at(0, 0, ground_shadow(3, 2, 29, 12), drawing, scale=1.2))
+        chests.add(name, at(0, 0, drawing, scale=1.2))
 
 
 for skin, stages in (("statue", statue_stages()), ("lantern", lantern_stages())):

@@ -5,7 +5,7 @@ from drawing.architecture import (BUILDING_FRAME, DARKNESS, awning, barn, buildi
                                   house, pad, pipe, porthole, round_door, round_wall, tank, walls, window)
 from drawing.catalogue import Family
 from drawing.colour import (BERRY, BLUE, CORAL, CREAM, DEEP, HONEY, ICE, INK, LEAF, LILAC, MINT, NIGHT, ORANGE, PLUM, RED, ROSE,
-                            SILVER, SKY, STONE, TEAL, TERRACOTTA, WALL, WHITE, WOOD, ball, glossy, light, mix, radial, shade)
+                            SILVER, SKY, STONE, TEAL, TERRACOTTA, WALL, WHITE, WOOD, ball, brightness, glossy, light, mix, radial, shade)
 from drawing.edits import LAMPLIGHT, paused, recoloured
 from drawing.shapes import around, at, circle, detail, ellipse, glow, inked, line, path, rect, shine, twinkle
 from drawing.solids import band, box, cylinder, dome, lathe, on_front, on_round, place, rod, rounded, sphere
@@ -155,14 +155,21 @@ def land_plots(level, roof):
             place(24, 24, 0, props.signboard(icon_at("map")))]
 
 
-def gilded(drawing, metal):
-    """Cast in one metal, with its outline and eyes left dark."""
-    return recoloured(drawing, lambda colour: colour if colour in (INK, WHITE) else mix(colour, metal, 0.78))
+def sculpted(pose, material, outline):
+    """A zib made of one material, keeping its lights and darks."""
+
+    def tone(colour):
+        if colour in (INK, WHITE):
+            return colour
+        depth = (0.9 - brightness(colour)) * 4
+        return shade(material, depth) if depth > 0 else light(material, -depth * 1.2)
+
+    return recoloured(zibs.figure(ORANGE, pose._replace(lift=0), outline=outline), tone)
 
 
 @with_levels(HONEY, "masterpiece")
 def masterpiece(level, _roof):
-    statue = gilded(zibs.figure(ORANGE, zibs.POSES["cheer" if level == 3 else "stand"]._replace(lift=0)), (STONE, HONEY, HONEY)[level - 1])
+    statue = sculpted(zibs.POSES["cheer" if level == 3 else "stand"], (STONE, HONEY, HONEY)[level - 1], 0.8)
     return [level < 3 and scaffold((14, 36), -22, 66), cylinder(30, 0, 7, STONE), cylinder(20, 7, 24, WALL, WHITE),
             band(20.2, 13, 17, TEAL), at(0, -20, statue, scale=1.15 + 0.12 * level), level < 3 and place(34, 22, 0, props.crate())]
 

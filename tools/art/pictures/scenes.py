@@ -36,7 +36,7 @@ def logo():
             x += advance
         return letters
 
-    return at(0, 42, word(INK, 31, 7), word(INK, 31), word(shade(HONEY, 0.6), 16, 5), word(CREAM, 16), word(WHITE, 5, -3),
+    return at(0, 42, word(INK, 28, 6), word(INK, 28), word(HONEY, 13.5, 3.5), word(WHITE, 13.5),
               at(44, -50, zibs.figure(zibs.WINGS["coral"], zibs.POSES["wave"]), scale=1.35),
               at(-158, -66, inked(motifs.leaf(), width=2), turn=-42, scale=1.2), at(-152, -68, inked(motifs.leaf(GRASS), width=2), turn=14),
               at(134, -62, inked(motifs.blossom(ROSE), width=2.6), scale=0.7), scale=1.1)
@@ -73,8 +73,9 @@ def backdrop():
     village = (("scenery/blossom", 40, 530, 1.2), ("masterpieces/statue_complete", 270, 520, 0.78), ("factories/sand", 120, 535, 1.05),
                ("factories/glass", 425, 540, 1.05), ("scenery/tree_autumn", 510, 545, 1.2), ("scenery/pine", 18, 610, 1.3),
                ("factories/clay", 105, 640, 1.25), ("factories/ceramics", 440, 648, 1.25), ("town/worker_hut", 205, 605, 0.9),
-               ("scenery/lamp", 338, 620, 1), ("zibs/coral_wave", 250, 680, 1.3), ("zibs/sky_cheer", 325, 690, 1.15), ("zibs/lilac_fly_1", 450, 380, 1.1),
-               ("zibs/honey_fly_2", 80, 395, 0.9), ("scenery/fence", 60, 730, 1.1), ("scenery/bush_berries", 500, 740, 1.4), ("scenery/mushrooms", 34, 830, 1.3))
+               ("scenery/lamp", 338, 620, 1), ("zibs/coral_wave", 250, 680, 1.3), ("zibs/sky_cheer", 325, 690, 1.15),
+               ("scenery/fence", 60, 730, 1.1), ("scenery/bush_berries", 500, 740, 1.4), ("scenery/mushrooms", 34, 830, 1.3))
+    hedge = ((6, 940, 3, "#3FAE6A", None), (536, 936, 3.2, "#3FAE6A", None), (52, 972, 2.6, "#58BD5A", ROSE), (484, 974, 2.6, "#58BD5A", WHITE))
     return [rect(0, 0, 540, 520, 0, vertical("#6F8FEA", "#7FCDF7", "#CDF1F7", "#FFF0CE")), at(270, 430, rays(420, strength=0.5)),
             [at(x, y, scenery.cloud(i % 3), scale=scale) for i, (x, y, scale) in enumerate(((50, 310, 1.1), (490, 290, 1), (440, 110, 0.8), (70, 120, 0.7)))],
             hill(540, 430, 90, 600, "#B9DDF0"), hill(540, 455, -50, 600, "#B4E6C4"), distant,
@@ -82,7 +83,8 @@ def backdrop():
             path("M235 540C200 620 170 640 200 720S160 880 110 960H430C390 860 350 790 365 710S330 610 305 540Z",
                  vertical("#F7E0AC", "#F7E0AC", "#F7E0AC", opacities=(1, 0.9, 0))),
             meadow_flowers(1, 22, (10, 680, 150, 930)), meadow_flowers(2, 22, (400, 680, 530, 930)), [picture(*entry) for entry in village],
-            props.natural(props.foliage([(x, 965 - abs(x - 270) ** 2 / 1700, 34) for x in range(-10, 570, 40)], "#3FAE6A"), TEAL),
+            [at(x, y, zibs.figure(zibs.WINGS[wings], zibs.POSES[pose]), flip=x > 270) for x, y, wings, pose in ((455, 385, "lilac", "fly_1"), (85, 400, "honey", "fly_2"))],
+            [at(x, y, scenery.bush(colour, berries), scale=scale) for x, y, scale, colour, berries in hedge],
             props.lantern_string((-10, 8), (270, 0), 4), props.lantern_string((270, 0), (550, 8), 4)]
 
 

@@ -166,12 +166,13 @@ def belt_curve():
 def cover():
     chance = random.Random(6)
 
-    def bank(y, colour):
-        puffs = [(x, y + chance.randint(-7, 7), chance.randint(28, 38)) for x in range(0, WIDTH, 45)]
-        puffs.append((WIDTH, *puffs[0][1:]))
-        return [[circle(x, v, r, "#D9D2F2") for x, v, r in puffs], [circle(x, v - 5, r - 3, colour) for x, v, r in puffs]]
+    def bank(y, dusk):
+        puffs = [(x + chance.randint(-12, 12), y + chance.randint(-12, 12), chance.randint(34, 46)) for x in range(0, WIDTH, 60)]
+        chance.shuffle(puffs)
+        paint = vertical(WHITE, mix("#F6F3FF", STONE, dusk), mix("#DED7F6", STONE, dusk))
+        return [circle(x + shift, v, r, paint) for x, v, r in puffs for shift in (-WIDTH, 0, WIDTH) if -r < x + shift < WIDTH + r]
 
-    return [rect(0, 50, WIDTH, 180, 0, "#EEEAFB"), bank(232, "#EEEAFB"), bank(188, "#F4F1FD"), bank(142, "#F8F6FF"), bank(96, "#FCFBFF"), bank(50, WHITE)]
+    return [rect(0, 60, WIDTH, 160, 0, "#DED7F6"), [bank(y, 0.2 - y / 1200) for y in (60, 114, 168, 220)]]
 
 
 def plaza():

@@ -55,7 +55,7 @@ def add_terrain():
     snowy = scenery.pine("#3F9FB0", scenery.SNOW)
     terrain = {
         "grass": ground(GRASS, scattered(1, 4, lambda _: scenery.tuft())),
-        "meadow": ground("#B7E272", scattered(2, 8, lambda i: props.flower((WHITE, ROSE, HONEY)[i % 3]))),
+        "meadow": ground("#B7E272", scattered(12, 9, lambda i: props.flower((WHITE, ROSE, HONEY)[i % 3]))),
         "forest": ground("#84C75C", grove((pine, leafy, leafy, pine, leafy))),
         "hills": ground(GRASS, mound(12, -4, 1.1, "#8BCF5C"), mound(-14, 12, 0.95, "#B0DF6A")),
         "mountain": ground("#B4CF8A", peak(-8, 2, 1.1), peak(22, 12, 0.62)),

@@ -53,15 +53,15 @@ def leaf_ears(droop=0):
     return mirrored(at(4, -27, line("M0 1Q0-4 3-7", NIGHT), at(2.4, -6, motifs.leaf("#7ED957"), scale=0.55, turn=38), turn=droop))
 
 
-def figure(colour, pose=Pose(), fur=FUR, ears=True, hat=None):
+def figure(colour, pose=Pose(), fur=FUR, ears=True, hat=None, outline=1.1):
     """A zib without its shadow. `hat` is drawn with the origin on top of the head."""
     feet = [ellipse(side * (5.5 + pose.stride / 2), -1 - max(0, side * pose.stride) * 0.6, 3.8, 2.3, NIGHT) for side in (-1, 1)]
     ruff = path("M-13.5-9Q0-3 13.5-9Q14-4 9-4Q8 0 4-1.6Q0 2-4-1.6Q-8 0-9-4Q-14-4-13.5-9Z", light(colour))
     tool = pose.hammer is not None and at(*pose.arms[0], at(5, -7, inked(motifs.hammer(), width=2), scale=0.48), turn=pose.hammer)
-    arms = [inked(line(f"M{12 if x > 0 else -12}-16Q{x}-17 {x} {y}", fur, 4.4), width=1.1) for x, y in pose.arms]
+    arms = [inked(line(f"M{12 if x > 0 else -12}-16Q{x}-17 {x} {y}", fur, 4.4), width=outline) for x, y in pose.arms]
     body = [ellipse(0, -15, 15, 14, ball(fur)), path("M-4-28q1-5 3-2q2-5 4 0q2-1 2 2Z", fur), ruff]
-    return at(0, -pose.lift, inked(wing_pair(colour, pose.wings), ears and leaf_ears(pose.ears), feet, width=1.1), tool, arms,
-              inked(body, width=1.1), at(pose.gaze, -15, motifs.face(pose.mood)), hat and at(0, -27, inked(hat, width=1.1)),
+    return at(0, -pose.lift, inked(wing_pair(colour, pose.wings), ears and leaf_ears(pose.ears), feet, width=outline), tool, arms,
+              inked(body, width=outline), at(pose.gaze, -15, motifs.face(pose.mood)), hat and at(0, -27, inked(hat, width=outline)),
               turn=pose.lean)
 
 
