@@ -34,6 +34,7 @@ public:
 class ErrorModalFactory : public Owner {
 public:
     explicit ErrorModalFactory(IErrorModalCanvas& canvas);
+    ~ErrorModalFactory() override;
 
     /// Ends with true when the modal has been closed. While another is open, this one follows it if `enqueue` is
     /// set; if not, it is never shown and the task ends with the open one.
@@ -50,16 +51,22 @@ private:
         TaskSource<bool> Completion;
     };
 
+    struct Tracked {
+        const IErrorView* Modal;
+        TaskSource<bool> Completion;
+        Subscription Removal;
+    };
+
+    void ShowNext();
     void CreateErrorModalInternal(const Request& request);
-    void Track(IErrorView& modal, TaskSource<bool> completion);
-    void HandleClose();
-    void HandleRemoved();
+    void Track(const IErrorView& modal, TaskSource<bool> completion = {});
+    void Untrack();
+    void HandleClose(const IErrorView& modal);
 
     IErrorModalCanvas& _modalCanvas;
     std::deque<Request> _queue;
-    /// Set while a modal is tracked.
-    std::optional<TaskSource<bool>> _currentTaskSource;
-    Lifetime _current{Life()};
+    std::optional<Tracked> _current;
+    std::optional<LifetimeToken> _versionModal;
 };
 
 } // namespace Trelk::Core::inline Factories
