@@ -74,7 +74,7 @@ BOOST_DESCRIBE_STRUCT(ClaimMasterpieceRewardsAction, (), (MasterpieceId))
 
 struct AssignAreaSymbolAction {
     std::string AreaId;
-    std::string Symbol;
+    std::optional<std::string> Symbol;
     std::string LandPlotId;
     int LandPlotPosition = 0;
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "auth/models/WalletModel.h"
+#include "masterpieces/dtos/EventDTO.h"
+#include "progression/dtos/ProficiencyDTO.h"
+#include "services/dtos/AdsDTOs.h"
+#include "state/dtos/ResourceDTO.h"
+#include "world/dtos/CoordinateDTO.h"
+
+namespace Trelk::Core::inline DTOs {
+
+/// A wallet that is linked to the account.
+struct WalletDTO {
+    std::string Address;
+    WalletType Type = WalletType::EOA;
+    std::string Provider;
+    std::string ProviderId;
+    bool Primary = false;
+};
+BOOST_DESCRIBE_STRUCT(WalletDTO, (), (Address, Type, Provider, ProviderId, Primary))
+
+/// The account as the server last saw it. Not every answer selects `Resources` and `Wallets`.
+struct AccountDTO {
+    std::string Id;
+    std::optional<std::vector<ResourceDTO>> Resources;
+    DateTime UpdatedAt;
+    BigInteger ExperiencePoints;
+    int SkillPoints = 0;
+    float Power = 0;
+    std::optional<float> PowerMillisecondsUntilRefill;
+    std::vector<ProficiencyStateDTO> Proficiencies;
+    std::string WalletAddress;
+    std::optional<std::vector<int>> ClaimedMasterpieceIds;
+    std::string LastUserActionAt;
+    std::optional<DateTime> DeletedAt;
+    int AssignedWorkers = 0;
+    int AssignedEventWorkers = 0;
+    std::optional<CoordinateDTO> GlobalCoordinate;
+    std::optional<std::vector<EventBoosterDTO>> EventBoosters;
+    std::optional<std::vector<WalletDTO>> Wallets;
+    std::optional<std::vector<AdWatchCountDTO>> AdWatchCounts;
+};
+BOOST_DESCRIBE_STRUCT(AccountDTO, (),
+                      (Id, Resources, UpdatedAt, ExperiencePoints, SkillPoints, Power, PowerMillisecondsUntilRefill,
+                       Proficiencies, WalletAddress, ClaimedMasterpieceIds, LastUserActionAt, DeletedAt,
+                       AssignedWorkers, AssignedEventWorkers, GlobalCoordinate, EventBoosters, Wallets, AdWatchCounts))
+
+/// The complete balances, pushed by the server.
+struct ResourceBalanceUpdateDTO {
+    /// The time of the newest user action that the balances include, in Unix milliseconds.
+    int64_t LastUserActionAt = 0;
+    std::vector<ResourceDTO> Balances;
+};
+BOOST_DESCRIBE_STRUCT(ResourceBalanceUpdateDTO, (), (LastUserActionAt, Balances))
+
+} // namespace Trelk::Core::inline DTOs
