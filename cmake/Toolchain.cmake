@@ -27,5 +27,7 @@ if(CCACHE)
 endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Debian 12's own std::stable_sort uses something deprecated, and clang blames the caller.
+    add_compile_options(-Wno-deprecated-declarations)
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()

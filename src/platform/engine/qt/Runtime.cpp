@@ -1,0 +1,255 @@
+#include "platform/engine/qt/Runtime.h"
+
+#include "platform/engine/qt/Assembly.h"
+#include "platform/engine/qt/Script.h"
+#include "platform/graphics/qt/Graphics.h"
+#include "platform/reactive/ScopeExit.h"
+#include "platform/storage/Files.h"
+
+#include <QAbstractAnimation>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QScreen>
+#include <private/qquickwindow_p.h>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace Trelk {
+namespace {
+
+constexpr QSize DesignSize(540, 960);
+constexpr QSize SmallestWindow(270, 480);
+/// Leaves room for a title bar on a display that is lower than the design.
+constexpr qreal ShareOfDisplayHeight = 0.92;
+
+Runtime* current = nullptr;
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    const auto level = type == QtDebugMsg || type == QtInfoMsg ? Log::Level::Info
+                       : type == QtWarningMsg                  ? Log::Level::Warning
+                                                               : Log::Level::Error;
+    Log::Write({level, text.toStdString()});
+}
+
+/// Qt can be started once in a process, so it stays until the process ends.
+void StartQt(bool headless) {
+    if (QCoreApplication::instance()) {
+        return;
+    }
+    if (headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    // The threaded loop would drive animations by the display instead of by game time.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qInstallMessageHandler(LogQtMessage);
+
+    static char name[] = "halvora";
+    static char* arguments[] = {name, nullptr};
+    static int count = 1;
+    std::ignore = std::make_unique<QGuiApplication>(count, arguments).release();
+    qmlRegisterType<Script>("Halvora.Engine", 1, 0, "Script");
+}
+
+QSize FirstWindowSize() {
+    const qreal room = QGuiApplication::primaryScreen()->availableSize().height() * ShareOfDisplayHeight;
+    return DesignSize * std::min(1.0, room / DesignSize.height());
+}
+
+} // namespace
+
+/// Makes QML's animations and timers follow game time.
+class AnimationClock final : public QAnimationDriver {
+public:
+    AnimationClock() {
+        install();
+        _heartbeat.start();
+    }
+
+    void Advance(Seconds span) {
+        if (isRunning()) {
+            _elapsed += span;
+            advance();
+        }
+    }
+
+    qint64 elapsed() const override { return std::chrono::round<std::chrono::milliseconds>(_elapsed).count(); }
+
+private:
+    /// With only pauses running, Qt would stop this driver and wait on the wall clock.
+    struct Heartbeat final : QAbstractAnimation {
+        int duration() const override { return -1; }
+        void updateCurrentTime(int) override {}
+    };
+
+    Seconds _elapsed{};
+    Heartbeat _heartbeat;
+};
+
+class Runtime::GameWindow final : public QQuickWindow {
+public:
+    explicit GameWindow(Runtime& runtime) : _runtime(runtime) {}
+
+private:
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Close:
+            event->ignore();
+            Guarded([this] { _runtime.CloseRequested.Raise(); });
+            return true;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            Guarded([&] { _runtime.FocusChanged.Raise(event->type() == QEvent::FocusIn); });
+            break;
+        default:
+            break;
+        }
+        _runtime.Devices().Before(*event);
+        const bool handled = QQuickWindow::event(event);
+        _runtime.Devices().After(*event);
+        return handled;
+    }
+
+    Runtime& _runtime;
+};
+
+Runtime::Runtime(bool headless) : _headless(headless) {
+    if (current) {
+        throw std::logic_error("Only one Application can run at a time");
+    }
+    StartQt(headless);
+    current = this;
+    _animations = std::make_unique<AnimationClock>();
+    _tree = std::make_unique<Tree>();
+    _devices = std::make_unique<InputDevices>(*this);
+    _window = std::make_unique<GameWindow>(*this);
+    _window->setMinimumSize(SmallestWindow);
+    _window->resize(headless ? DesignSize : FirstWindowSize());
+    CreateQmlEngine();
+    CreateLayers();
+
+    if (headless) {
+        _window->create();
+        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(_window.get());
+    }
+    Frame::On(Frame::Phase::End, Life(), [this] { LayOut(); });
+}
+
+Runtime::~Runtime() {
+    EndLife();
+    FocusChanged.UnsubscribeAll();
+    _tree->DestroyNow(_root);
+    _templates.clear();
+    _window.reset();
+    _tree.reset();
+    current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    return current ? *current : throw std::logic_error("This needs a running Application");
+}
+
+std::string Runtime::TemplateFile(std::string_view name) {
+    if (name.starts_with('/')) {
+        throw FileException("A template's name is relative");
+    }
+    return AssetPath(fmt::format("templates/{}.qml", name));
+}
+
+void Runtime::CreateQmlEngine() {
+    _qml = std::make_unique<QQmlEngine>();
+    _qml->addImportPath(ToQt(AssetPath("templates")));
+    _qml->setOutputWarningsToStandardError(false);
+    QObject::connect(_qml.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings) {
+            Log::Error("{}", warning.toString().section("/templates/", -1).toStdString());
+        }
+    });
+    RegisterGraphics(*_qml);
+    SetTexts([](std::string_view key) { return std::string(key); });
+}
+
+void Runtime::CreateLayers() {
+    const auto layer = [](QQuickItem* parent) { return Node::Of(std::make_unique<QQuickItem>(parent).release()); };
+    _root = layer(_window->contentItem());
+    _root.Item().setTransformOrigin(QQuickItem::TopLeft);
+    _sceneLayer = layer(&_root.Item());
+    _persistentLayer = layer(&_root.Item());
+
+    QObject::connect(_window.get(), &QWindow::widthChanged, &_root.Item(), [this] { FitToWindow(); });
+    QObject::connect(_window.get(), &QWindow::heightChanged, &_root.Item(), [this] { FitToWindow(); });
+    FitToWindow();
+}
+
+void Runtime::FitToWindow() {
+    const QSizeF size = _window->size().expandedTo({1, 1});
+    const qreal scale = std::min(size.width() / DesignSize.width(), size.height() / DesignSize.height());
+    _window->contentItem()->setSize(size);
+    _root.Item().setScale(scale);
+    for (const Node& layer : {_root, _sceneLayer, _persistentLayer}) {
+        layer.Item().setSize(size / scale);
+    }
+}
+
+Vector2 Runtime::ToScreen(QPointF inWindow) const {
+    const QQuickItem& root = _root.Item();
+    return FromQt({inWindow.x() / root.scale(), root.height() - inWindow.y() / root.scale()});
+}
+
+QPointF Runtime::ToWindow(Vector2 onScreen) const {
+    const QQuickItem& root = _root.Item();
+    return QPointF(onScreen.X, root.height() - onScreen.Y) * root.scale();
+}
+
+Task<> Runtime::Compile(std::string name) {
+    if (_templates.contains(name)) {
+        co_return;
+    }
+    // Without a display the load takes exactly one frame, so that a test plays the same on every machine.
+    const QQmlComponent loading(_qml.get(), QUrl::fromLocalFile(ToQt(TemplateFile(name))),
+                                _headless ? QQmlComponent::PreferSynchronous : QQmlComponent::Asynchronous);
+    do {
+        co_await NextFrame();
+    } while (loading.isLoading());
+    Compiled(Template(name));
+}
+
+QQmlComponent& Runtime::Compiled(const Template& source) {
+    if (const InlineTemplate* written = source.Inline()) {
+        return written->Source ? *written->Source : throw MissingReferenceException("The template's owner is gone");
+    }
+    auto found = _templates.find(source.Name());
+    if (found == _templates.end()) {
+        auto component = std::make_unique<QQmlComponent>(
+            _qml.get(), QUrl::fromLocalFile(ToQt(TemplateFile(source.Name()))), QQmlComponent::PreferSynchronous);
+        if (!component->isReady()) {
+            throw TemplateError(fmt::format("The template \"{}\" does not load: {}", source.Name(),
+                                            component->errorString().trimmed().toStdString()));
+        }
+        found = _templates.emplace(source.Name(), std::move(component)).first;
+    }
+    return *found->second;
+}
+
+void Runtime::SetTexts(TextSource::LookUp lookUp) {
+    // A new object makes every binding that names it run again.
+    const auto former = std::exchange(_texts, std::make_unique<TextSource>(std::move(lookUp)));
+    _qml->rootContext()->setContextProperty("Texts", _texts.get());
+}
+
+void Runtime::Step(Seconds elapsed) {
+    _devices->BeginFrame();
+    _animations->Advance(elapsed);
+    Assembly::AdoptStrays();
+    _tree->FollowActivity();
+    Frame::Step(elapsed);
+    _tree->DestroyDoomed();
+}
+
+void Runtime::LayOut() {
+    if (!std::exchange(_layingOut, true)) {
+        const ScopeExit done([this] { _layingOut = false; });
+        QQuickWindowPrivate::get(_window.get())->polishItems();
+    }
+}
+
+} // namespace Trelk

@@ -1,0 +1,162 @@
+#include "platform/engine/qt/Tree.h"
+
+#include "platform/engine/LifeCycle.h"
+#include "platform/engine/qt/Conversions.h"
+
+namespace Trelk {
+namespace {
+
+Tree* current = nullptr;
+
+} // namespace
+
+SignalRelay::SignalRelay(QObject& sender, QMetaMethod signal) : _signal(signal) {
+    // The index after QObject's own methods is this class's one slot.
+    QMetaObject::connect(&sender, signal.methodIndex(), this, staticMetaObject.methodCount());
+}
+
+int SignalRelay::qt_metacall(QMetaObject::Call call, int id, void** arguments) {
+    id = QObject::qt_metacall(call, id, arguments);
+    if (id != 0 || call != QMetaObject::InvokeMetaMethod) {
+        return id;
+    }
+    Value::List values;
+    for (int index = 0; index < _signal.parameterCount(); ++index) {
+        const QMetaType type = _signal.parameterMetaType(index);
+        const void* argument = arguments[index + 1];
+        values.push_back(FromVariant(type.id() == QMetaType::QVariant ? *static_cast<const QVariant*>(argument)
+                                                                      : QVariant(type, argument)));
+    }
+    Guarded([&] { Raised.Raise(values); });
+    return -1;
+}
+
+int DepthOf(const QQuickItem* item) {
+    int depth = 0;
+    for (; item; item = item->parentItem()) {
+        ++depth;
+    }
+    return depth;
+}
+
+Tree::Tree() {
+    current = this;
+}
+
+Tree::~Tree() {
+    while (!_states.empty()) {
+        Forget(_states.begin()->second->Item);
+    }
+    current = nullptr;
+}
+
+Tree& Tree::Current() {
+    return current ? *current : throw std::logic_error("Nodes need a running Application");
+}
+
+std::shared_ptr<NodeState> Tree::StateOf(QQuickItem& item) {
+    auto& state = _states[&item];
+    if (!state) {
+        state = std::make_shared<NodeState>();
+        state->Item = &item;
+        connect(&item, &QObject::destroyed, this, [this, item = &item] { Forget(item); });
+    }
+    return state;
+}
+
+NodeState* Tree::Find(const QQuickItem* item) const {
+    const auto found = _states.find(item);
+    return found == _states.end() ? nullptr : found->second.get();
+}
+
+void Tree::Attach(const Node& node, std::shared_ptr<Component> component) {
+    const auto state = StateOf(node.Item());
+    if (state->Components.empty()) {
+        connect(state->Item, &QQuickItem::visibleChanged, this, [this, weak = std::weak_ptr(state)] {
+            if (auto changed = weak.lock()) {
+                _activityChanged.push_back(std::move(changed));
+            }
+        });
+    }
+    LifeCycle::Attach(*component, node);
+    state->Components.push_back(std::move(component));
+}
+
+void Tree::FollowActivity() {
+    auto changed = std::exchange(_activityChanged, {});
+    std::ranges::stable_sort(changed, {}, [](const auto& state) { return DepthOf(state->Item); });
+    for (const auto& state : changed) {
+        for (const auto& component : std::vector(state->Components)) {
+            LifeCycle::FollowActivity(*component);
+        }
+    }
+}
+
+void Tree::DestroyLater(const Node& node) {
+    if (node && !std::exchange(node.State().Doomed, true)) {
+        _doomed.push_back(node);
+    }
+}
+
+void Tree::DestroyDoomed() {
+    while (!_doomed.empty()) {
+        for (const Node& node : std::exchange(_doomed, {})) {
+            DestroyNow(node);
+        }
+    }
+}
+
+void Tree::DestroyNow(const Node& node) {
+    if (!node) {
+        return;
+    }
+    const QPointer<QQuickItem> item = &node.Item();
+    States states;
+    CollectBelow(*item, states);
+    End(states);
+
+    std::vector<QPointer<QQuickItem>> items;
+    for (const auto& state : states) {
+        items.emplace_back(state->Item);
+        Forget(state->Item);
+    }
+    // The first takes the others along, except those that it does not own.
+    for (const auto& leaving : items) {
+        delete leaving.data();
+    }
+}
+
+void Tree::CollectBelow(QQuickItem& item, States& states) const {
+    if (const auto found = _states.find(&item); found != _states.end()) {
+        states.push_back(found->second);
+    }
+    for (QQuickItem* child : item.childItems()) {
+        CollectBelow(*child, states);
+    }
+}
+
+void Tree::End(const States& states) {
+    for (const auto& state : states) {
+        state->Doomed = true;
+        for (const auto& component : std::vector(state->Components)) {
+            LifeCycle::Destroy(*component);
+        }
+    }
+    for (const auto& state : states) {
+        state->Life.End();
+    }
+}
+
+void Tree::Forget(QQuickItem* item) {
+    auto entry = _states.extract(item);
+    if (entry.empty()) {
+        return;
+    }
+    const auto state = std::move(entry.mapped());
+    state->Item = nullptr;
+    End({state});
+    state->Signals.clear();
+    state->Components.clear();
+}
+
+} // namespace Trelk

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+#include <QMetaMethod>
+#include <QObject>
+#include <QQuickItem>
+
+namespace Trelk {
+
+/// Passes one signal of an item on to game code.
+class SignalRelay final : public QObject {
+public:
+    SignalRelay(QObject& sender, QMetaMethod signal);
+
+    int qt_metacall(QMetaObject::Call call, int id, void** arguments) override;
+
+    Event<Node::Arguments> Raised;
+
+private:
+    QMetaMethod _signal;
+};
+
+/// What the engine knows of an item that game code has touched.
+struct NodeState {
+    /// Null once the node is destroyed.
+    QQuickItem* Item = nullptr;
+    std::vector<std::shared_ptr<Component>> Components;
+    std::map<std::string, std::unique_ptr<SignalRelay>, std::less<>> Signals;
+    /// On the root of an instance: the container that made it.
+    Container* Services = nullptr;
+    Lifetime Life;
+    bool Doomed = false;
+    /// While set, a control's changes are not reported.
+    bool Silent = false;
+};
+
+int DepthOf(const QQuickItem* item);
+
+/// The nodes of the running application: keeps their components in step with their activity, and destroys them.
+class Tree final : public QObject {
+public:
+    Tree();
+    ~Tree() override;
+
+    static Tree& Current();
+
+    std::shared_ptr<NodeState> StateOf(QQuickItem& item);
+    /// Null for an item that has never been a node.
+    NodeState* Find(const QQuickItem* item) const;
+    int Count() const { return static_cast<int>(_states.size()); }
+
+    void Attach(const Node& node, std::shared_ptr<Component> component);
+
+    /// Enables and disables the components whose nodes were shown or hidden since the last call, parents first.
+    void FollowActivity();
+
+    void DestroyLater(const Node& node);
+    void DestroyDoomed();
+    void DestroyNow(const Node& node);
+
+private:
+    using States = std::vector<std::shared_ptr<NodeState>>;
+
+    void CollectBelow(QQuickItem& item, States& states) const;
+    void End(const States& states);
+    void Forget(QQuickItem* item);
+
+    std::unordered_map<const QQuickItem*, std::shared_ptr<NodeState>> _states;
+    States _activityChanged;
+    std::vector<Node> _doomed;
+};
+
+} // namespace Trelk
