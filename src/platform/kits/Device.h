@@ -13,7 +13,9 @@ enum class DevicePlatform { Desktop, Android, IOS, Web };
 /// remembers what it was asked to do, so a test sets its facts and reads its records.
 class Device {
 public:
-    Device() = default;
+    Device() {
+        LinkActivated.Subscribe(_life, [this](const std::string& url) { _latestLink = url; });
+    }
     virtual ~Device() = default;
 
     DevicePlatform Platform = DevicePlatform::Desktop;
@@ -27,6 +29,9 @@ public:
     Event<std::string> LinkActivated;
     /// Asks the page that hosts a web build to load itself again.
     Event<> PageReloadRequested;
+
+    /// The latest link that reached the application, which at first is the one that started it.
+    const std::string& CurrentUrl() const { return _latestLink.empty() ? LaunchUrl : _latestLink; }
 
     bool IsMobile() const { return Platform == DevicePlatform::Android || Platform == DevicePlatform::IOS; }
     bool IsWeb() const { return Platform == DevicePlatform::Web; }
@@ -49,6 +54,8 @@ private:
     std::vector<std::string> _openedUrls;
     std::string _clipboard;
     bool _keepsScreenAwake = false;
+    std::string _latestLink;
+    Lifetime _life;
 };
 
 } // namespace Trelk

@@ -42,7 +42,7 @@ public:
     Task<> CancelResearch(std::string symbol);
 
 private:
-    std::shared_ptr<ResearchModel> HandleResearchState(const Json& state);
+    std::shared_ptr<ResearchModel> HandleResearchState(const Json& result);
 
     ResearchConfigurationModel& _configuration;
     const ResearchConfigurationConverter& _configurationConverter;

@@ -1,9 +1,16 @@
 #include "app/installers/GameInstaller.h"
 
 #include "app/clients/GameFeatureClient.h"
+#include "masterpieces/clients/EventClient.h"
+#include "progression/clients/ProficiencyClient.h"
+#include "progression/clients/ResearchClient.h"
+#include "progression/clients/WorkshopClient.h"
 #include "services/clients/AdsConfigurationClient.h"
 #include "services/clients/FacebookClient.h"
 #include "services/clients/TrackingMetadataClient.h"
+#include "world/clients/LandPlotClient.h"
+#include "world/clients/PlayerBaseClient.h"
+#include "world/clients/PlayerBaseDefinitionClient.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
@@ -12,6 +19,13 @@ void InstallClients(Container& container) {
     container.Bind<TrackingMetadataClient>();
     container.Bind<GameFeatureClient>();
     container.Bind<AdsConfigurationClient>();
+    container.Bind<PlayerBaseDefinitionClient>();
+    container.Bind<PlayerBaseClient>();
+    container.Bind<ResearchClient>();
+    container.Bind<WorkshopClient>();
+    container.Bind<ProficiencyClient>();
+    container.Bind<EventClient>();
+    container.Bind<LandPlotClient>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

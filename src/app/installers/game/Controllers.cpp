@@ -1,11 +1,19 @@
 #include "app/installers/GameInstaller.h"
 
+#include "masterpieces/controllers/EventController.h"
+#include "masterpieces/controllers/ItemController.h"
+#include "progression/controllers/ProficiencyController.h"
+#include "progression/controllers/WorkshopController.h"
 #include "services/controllers/FacebookTrackingController.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallControllers(Container& container) {
     container.Bind<FacebookTrackingController>();
+    container.Bind<WorkshopController>();
+    container.Bind<ProficiencyController>();
+    container.Bind<ItemController>();
+    container.Bind<EventController>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -1,11 +1,38 @@
 #include "app/installers/GameInstaller.h"
 
+#include "chain/converters/OnChainTokenItemConverter.h"
+#include "masterpieces/converters/EventConverter.h"
+#include "masterpieces/converters/MasterpieceConverter.h"
+#include "progression/converters/ProficiencyConverter.h"
+#include "progression/converters/ResearchConverter.h"
+#include "progression/converters/WorkshopConverter.h"
 #include "services/converters/TrackingMetadataConverter.h"
+#include "world/converters/LandPlotConverter.h"
+#include "world/converters/PlayerBaseConverter.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallConverters(Container& container) {
     container.Bind<TrackingMetadataConverter>();
+    container.Bind<ProficiencyConfigConverter>();
+    container.Bind<ProficiencyConverter>();
+    container.Bind<ProficiencyLeaderboardConverter>();
+    container.Bind<WorkshopConfigurationConverter>();
+    container.Bind<WorkshopConverter>();
+    container.Bind<ResearchConfigurationConverter>();
+    container.Bind<ResearchConverter>();
+    container.Bind<PlayerBaseDefinitionConverter>();
+    container.Bind<BuildingConverter>();
+    container.Bind<PlayerBaseConverter>();
+    container.Bind<LandPlotConverter>();
+    container.Bind<EventConverter>();
+    container.Bind<MasterpieceConverter>();
+    container.Bind<MasterpieceContributionConverter>();
+    container.Bind<MasterpiecePredictionConverter>();
+    container.Bind<ItemConverter>();
+    container.Bind<AvatarItemConverter>().As<IItemConverter<AvatarModel>>();
+    container.Bind<AchievementBadgeItemConverter>().As<IItemConverter<AchievementBadgeModel>>();
+    container.Bind<OnChainTokenItemConverter>().As<IItemConverter<OnChainTokenModel>>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

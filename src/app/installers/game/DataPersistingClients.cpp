@@ -1,12 +1,14 @@
 #include "app/installers/GameInstaller.h"
 
 #include "app/installers/BindStored.h"
+#include "masterpieces/dtos/EventDTO.h"
 #include "services/dtos/TrackingMetadataDTO.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallDataPersistingClients(Container& container) {
     BindStored<TrackingMetadataDTO>(container, DataPersistingConfig::Tracking);
+    BindStored<ScannedEventCodesDTO>(container, DataPersistingConfig::ScannedEventCodes);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -1,9 +1,11 @@
 #include "app/installers/GameInstaller.h"
 
+#include "masterpieces/controllers/UniversalLinkHandler.h"
+
 namespace Trelk::Core::inline Installers::GameInstaller {
 
-void InstallDeepLinks([[maybe_unused]] Container& container) {
-    // In the order of creation.
+void InstallDeepLinks(Container& container) {
+    container.Bind<UniversalLinkHandler>().As<IUniversalLinkHandler>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -2,9 +2,16 @@
 
 #include "app/models/GameFeaturesModel.h"
 #include "app/models/GameLinksModel.h"
+#include "masterpieces/models/EventCollectionModel.h"
+#include "masterpieces/models/MasterpieceCollectionModel.h"
+#include "progression/models/ProficiencyModel.h"
+#include "progression/models/ResearchConfigurationModel.h"
+#include "progression/models/WorkshopModel.h"
 #include "services/models/AdsConfigurationModel.h"
 #include "services/models/TrackingMetadataModel.h"
 #include "ui/models/PageModel.h"
+#include "world/models/PlayerBaseDefinitionModel.h"
+#include "world/models/PlayerBaseModel.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
@@ -14,6 +21,17 @@ void InstallModels(Container& container) {
     container.Bind<GameFeaturesModel>();
     container.Bind<AdsConfigurationModel>();
     container.Bind<GameLinksModel>();
+    container.Bind<PlayerBaseDefinitionModel>();
+    container.Bind<PlayerBaseModel>();
+    container.Bind<PlayerBaseViewModel>();
+    container.Bind<ResearchConfigurationModel>();
+    container.Bind<WorkshopModel>();
+    container.Bind<WorkshopConfigurationModel>();
+    container.Bind<ProficiencyConfigModel>();
+    container.Bind<ProficiencyModel>();
+    container.Bind<MasterpieceCollectionModel>();
+    container.Bind<MasterpieceHistoryModel>();
+    container.Bind<EventCollectionModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

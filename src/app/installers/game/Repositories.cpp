@@ -1,9 +1,15 @@
 #include "app/installers/GameInstaller.h"
 
+#include "progression/models/ProficiencyLeaderboardModel.h"
+#include "progression/models/ResearchTreeModel.h"
+#include "world/models/LandPlotRepository.h"
+
 namespace Trelk::Core::inline Installers::GameInstaller {
 
-void InstallRepositories([[maybe_unused]] Container& container) {
-    // In the order of creation.
+void InstallRepositories(Container& container) {
+    container.Bind<LandPlotRepository>();
+    container.Bind<ResearchTreeModel>();
+    container.Bind<ProficiencyLeaderboardModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
