@@ -1,5 +1,6 @@
 #include "app/installers/ProjectInstaller.h"
 
+#include "app/controllers/TrelkInputModule.h"
 #include "app/signals/Signals.h"
 
 namespace Trelk::Core::inline Installers::ProjectInstaller {
@@ -9,6 +10,7 @@ void InstallSignals(Container& container) {
     const auto bus = std::make_shared<SignalBus>();
     bus->Declare<ClickFallthroughSignal>(SignalBus::Subscriber::Optional);
     container.BindInstance(bus);
+    container.Bind<TrelkInputModule>().Eager();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/installers/ProjectInstaller.h"
 
+#include "platform/audio/Mixer.h"
 #include "platform/kits/AnalyticsKit.h"
 #include "platform/kits/LocalCrashReporter.h"
 #include "platform/kits/LocalRewardedAdKit.h"
@@ -13,6 +14,7 @@ void InstallKits(Container& container) {
     container.BindInstance(std::make_shared<LocalCrashReporter>(SentryRuntimeConfiguration::Configure))
         .As<ICrashReporter>();
     container.Bind<Preferences>();
+    container.Bind<Mixer>();
     container.Bind<LocalAnalyticsKit>().As<IAnalyticsKit>();
     container.Bind<LocalRewardedAdKit>().As<IRewardedAdKit>();
     container.Bind<LocalSocialEventsKit>().As<ISocialEventsKit>();

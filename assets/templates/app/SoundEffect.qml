@@ -1,0 +1,7 @@
+import QtQuick
+import Halvora.Engine
+
+Item {
+    Script { type: "AudioSource"; property real volume: 0.8 }
+    Script { type: "DestroyAfterSound" }
+}

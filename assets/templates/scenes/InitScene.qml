@@ -1,0 +1,7 @@
+import QtQuick
+import Halvora.Engine
+import "../app"
+
+TitleScreen {
+    Script { type: "ProjectInitializer" }
+}

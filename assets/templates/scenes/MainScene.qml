@@ -1,0 +1,11 @@
+import QtQuick
+import Halvora.Engine
+import Halvora.Kit
+
+Rectangle {
+    anchors.fill: parent
+    color: Theme.grass
+
+    Script { type: "GameInitializer" }
+    Script { type: "ScreenSizeObserver" }
+}
