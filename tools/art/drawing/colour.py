@@ -14,7 +14,7 @@ SHADOW = "#4A3A78"
 
 
 def _channels(colour):
-    return [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    return [int(colour[i : i + 2], 16) for i in (1, 3, 5)]
 
 
 def _colour(channels):
@@ -70,10 +70,13 @@ def glossy(colour):
 
 
 def ball(colour):
-    return Gradient("radialGradient", 'cx=".33" cy=".27" r=".85"',
-                    _spread((light(colour, 0.45), colour, shade(colour, 0.9))))
+    return Gradient(
+        "radialGradient", 'cx=".33" cy=".27" r=".85"', _spread((light(colour, 0.45), colour, shade(colour, 0.9)))
+    )
 
 
 def tube(colour):
     """An upright round solid."""
-    return horizontal(colour, light(colour), light(colour, 0.1), shade(colour, 0.25), shade(colour), shade(colour, 0.85))
+    return horizontal(
+        colour, light(colour), light(colour, 0.1), shade(colour, 0.25), shade(colour), shade(colour, 0.85)
+    )

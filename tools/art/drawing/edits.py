@@ -38,7 +38,9 @@ def paused(drawing):
 def recoloured(drawing, recolour):
     def repaint(paint):
         if isinstance(paint, Gradient):
-            return paint._replace(stops=tuple((offset, recolour(colour), alpha) for offset, colour, alpha in paint.stops))
+            return paint._replace(
+                stops=tuple((offset, recolour(colour), alpha) for offset, colour, alpha in paint.stops)
+            )
         return recolour(paint)
 
     return _repainted(drawing, repaint)

@@ -60,8 +60,10 @@ def rect(x, y, width, height, radius, *style, **named_style):
     def corner(r, to_x, to_y):
         return f"A{r:.2f} {r:.2f} 0 0 1 {to_x:.2f} {to_y:.2f}" if r else ""
 
-    data = (f"M{x + a:.2f} {y:.2f}H{right - b:.2f}{corner(b, right, y + b)}V{bottom - c:.2f}"
-            f"{corner(c, right - c, bottom)}H{x + d:.2f}{corner(d, x, bottom - d)}V{y + a:.2f}{corner(a, x + a, y)}Z")
+    data = (
+        f"M{x + a:.2f} {y:.2f}H{right - b:.2f}{corner(b, right, y + b)}V{bottom - c:.2f}"
+        f"{corner(c, right - c, bottom)}H{x + d:.2f}{corner(d, x, bottom - d)}V{y + a:.2f}{corner(a, x + a, y)}Z"
+    )
     return Shape(data, *style, **named_style)
 
 

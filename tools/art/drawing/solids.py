@@ -47,22 +47,31 @@ def rod(points, colour, width, opacity=1):
 
 def box(xs, ys, zs, colour, top=None):
     (left, right), (back, front), (low, high) = xs, ys, zs
-    return [facet([(right, back, low), (right, front, low), (right, front, high), (right, back, high)], shade(colour)),
-            facet([(left, front, low), (right, front, low), (right, front, high), (left, front, high)], colour),
-            facet([(left, back, high), (right, back, high), (right, front, high), (left, front, high)], top or light(colour))]
+    return [
+        facet([(right, back, low), (right, front, low), (right, front, high), (right, back, high)], shade(colour)),
+        facet([(left, front, low), (right, front, low), (right, front, high), (left, front, high)], colour),
+        facet(
+            [(left, back, high), (right, back, high), (right, front, high), (left, front, high)], top or light(colour)
+        ),
+    ]
 
 
 def rounded(profile):
     """Cuts the corners of a profile, twice."""
     for _ in range(2):
-        cuts = [(r + (s - r) * t, z + (w - z) * t) for (r, z), (s, w) in zip(profile, profile[1:]) for t in (0.25, 0.75)]
+        cuts = [
+            (r + (s - r) * t, z + (w - z) * t) for (r, z), (s, w) in zip(profile, profile[1:]) for t in (0.25, 0.75)
+        ]
         profile = [profile[0], *cuts, profile[-1]]
     return profile
 
 
 def lathe(profile, colour, top=None, paint=None):
-    rings = [(r + (s - r) * step / 24, -(z + (w - z) * step / 24) * RISE)
-             for (r, z), (s, w) in zip(profile, profile[1:]) for step in range(25)]
+    rings = [
+        (r + (s - r) * step / 24, -(z + (w - z) * step / 24) * RISE)
+        for (r, z), (s, w) in zip(profile, profile[1:])
+        for step in range(25)
+    ]
     upper, lower = min(y - r * FLATTEN for r, y in rings), max(y + r * FLATTEN for r, y in rings)
     steps = max(14, min(44, round(lower - upper)))
     levels = [upper + (lower - upper) * (1 - cos(180 * i / steps)) / 2 for i in range(steps + 1)]
@@ -72,7 +81,7 @@ def lathe(profile, colour, top=None, paint=None):
 
 
 def lid(radius, z, paint):
-    return detail(ellipse(0, -z * RISE, radius, radius * FLATTEN, paint))
+    return ellipse(0, -z * RISE, radius, radius * FLATTEN, paint)
 
 
 def _front_half(radius, z, to_x):
@@ -82,8 +91,11 @@ def _front_half(radius, z, to_x):
 def band(radius, low, high, colour, top_radius=None):
     """The near half of a round wall."""
     upper = top_radius or radius
-    return path(f"M{-radius} {-low * RISE:.2f}{_front_half(radius, low, radius)}L{upper} {-high * RISE:.2f}"
-                f"{_front_half(upper, high, -upper)}Z", tube(colour))
+    return path(
+        f"M{-radius} {-low * RISE:.2f}{_front_half(radius, low, radius)}L{upper} {-high * RISE:.2f}"
+        f"{_front_half(upper, high, -upper)}Z",
+        tube(colour),
+    )
 
 
 def cylinder(radius, low, high, colour, top=None):
@@ -109,8 +121,12 @@ def dome(radius, z, height, colour, ribs=None):
 
 
 def meridians(profile, colour, width=1.2):
-    return detail([line(through((round_point(r, z, angle) for r, z in profile), closed=False), colour, width)
-                   for angle in (-64, -32, 0, 32, 64)])
+    return detail(
+        [
+            line(through((round_point(r, z, angle) for r, z in profile), closed=False), colour, width)
+            for angle in (-64, -32, 0, 32, 64)
+        ]
+    )
 
 
 def sphere(radius, z, colour):

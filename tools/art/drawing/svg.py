@@ -86,8 +86,10 @@ class _Writer:
                 return _wrap(item.matrix, self.drawing(item.content))
             case Inked():
                 outline = self._silhouette(item.content, 2 * item.width)
-                return (f'<g fill="{item.colour}" stroke="{item.colour}" stroke-width="{number(2 * item.width)}">'
-                        f"{outline}</g>{self.drawing(item.content)}")
+                return (
+                    f'<g fill="{item.colour}" stroke="{item.colour}" stroke-width="{number(2 * item.width)}">'
+                    f"{outline}</g>{self.drawing(item.content)}"
+                )
             case Kept():
                 return self._kept(item.name)
         return "".join(self.drawing(part) for part in item)
@@ -121,9 +123,11 @@ class _Writer:
             return paint or "none"
         if paint not in self._ids:
             name = self._ids[paint] = f"p{len(self._ids)}"
-            stops = "".join(f'<stop offset="{number(offset, 2)}" stop-color="{colour}"'
-                            + (f' stop-opacity="{number(opacity, 2)}"/>' if opacity < 1 else "/>")
-                            for offset, colour, opacity in paint.stops)
+            stops = "".join(
+                f'<stop offset="{number(offset, 2)}" stop-color="{colour}"'
+                + (f' stop-opacity="{number(opacity, 2)}"/>' if opacity < 1 else "/>")
+                for offset, colour, opacity in paint.stops
+            )
             self.definitions.append(f'<{paint.element} id="{name}" {paint.geometry}>{stops}</{paint.element}>')
         return f"url(#{self._ids[paint]})"
 
@@ -139,6 +143,8 @@ class _Writer:
 def document(frame, drawing):
     writer = _Writer()
     body = writer.drawing(drawing)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="{frame.width}" '
-            f'height="{frame.height}" viewBox="{" ".join(map(str, frame))}"><defs>{"".join(writer.definitions)}</defs>'
-            f'<g stroke-linejoin="round" stroke-linecap="round" fill-rule="nonzero">{body}</g></svg>\n')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="{frame.width}" '
+        f'height="{frame.height}" viewBox="{" ".join(map(str, frame))}"><defs>{"".join(writer.definitions)}</defs>'
+        f'<g stroke-linejoin="round" stroke-linecap="round" fill-rule="nonzero">{body}</g></svg>\n'
+    )

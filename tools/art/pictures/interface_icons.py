@@ -63,20 +63,32 @@ def fat_arrow(colour, turn=0):
 
 
 def person(colour):
-    return [path("M-15 19Q-15 3 0 3Q15 3 15 19Z", ball(colour)), inked(circle(0, -8, 11, ball(WALL)), width=1),
-            at(0, -8, motifs.face(), scale=0.7)]
+    return [
+        path("M-15 19Q-15 3 0 3Q15 3 15 19Z", ball(colour)),
+        inked(circle(0, -8, 11, ball(WALL)), width=1),
+        at(0, -8, motifs.face(), scale=0.7),
+    ]
 
 
 def battery(bars, colour):
-    return [rect(15, -5, 7, 10, 2, SILVER), rect(-21, -12, 38, 24, 6, CREAM), rect(-18, -9, 32, 18, 3.5, NIGHT),
-            [rect(-16.3 + 10 * i, -7, 8.6, 14, 2, glossy(colour)) for i in range(bars)],
-            not bars and rect(-16.3, -7, 3, 14, 1.5, colour)]
+    return [
+        rect(15, -5, 7, 10, 2, SILVER),
+        rect(-21, -12, 38, 24, 6, CREAM),
+        rect(-18, -9, 32, 18, 3.5, NIGHT),
+        [rect(-16.3 + 10 * i, -7, 8.6, 14, 2, glossy(colour)) for i in range(bars)],
+        not bars and rect(-16.3, -7, 3, 14, 1.5, colour),
+    ]
 
 
 def medal(colour):
-    return [soft("M-14-20H-4L5-3H-4Z", SKY), soft("M14-20H4L-5-3H4Z", CORAL),
-            inked(at(0, 7, motifs.coin_blank(colour), at(0, -1, motifs.star(light(colour, 0.6)), scale=0.48), scale=0.74),
-                  width=1)]
+    return [
+        soft("M-14-20H-4L5-3H-4Z", SKY),
+        soft("M14-20H4L-5-3H4Z", CORAL),
+        inked(
+            at(0, 7, motifs.coin_blank(colour), at(0, -1, motifs.star(light(colour, 0.6)), scale=0.48), scale=0.74),
+            width=1,
+        ),
+    ]
 
 
 def tray(colour, turn):
@@ -101,8 +113,11 @@ def add_variants():
 
 
 def bubble(colour, marks):
-    return [soft("M-11 8L-13 18L0 10Z", colour), rect(-20, -17, 40, 29, 12, colour),
-            dots([(-9, -2), (0, -2), (9, -2)], 2.8, marks)]
+    return [
+        soft("M-11 8L-13 18L0 10Z", colour),
+        rect(-20, -17, 40, 29, 12, colour),
+        dots([(-9, -2), (0, -2), (9, -2)], 2.8, marks),
+    ]
 
 
 @icon
@@ -132,8 +147,12 @@ def success():
 
 @icon
 def unlock():
-    return [line("M3-2v-9a8 8 0 0 1 16 0v3", STONE, 4.5), rect(-18, -3, 28, 22, 6, glossy(LEAF)),
-            circle(-4, 6, 3, INK), line("M-4 7v5", INK, 2.6)]
+    return [
+        line("M3-2v-9a8 8 0 0 1 16 0v3", STONE, 4.5),
+        rect(-18, -3, 28, 22, 6, glossy(LEAF)),
+        circle(-4, 6, 3, INK),
+        line("M-4 7v5", INK, 2.6),
+    ]
 
 
 @icon
@@ -143,15 +162,19 @@ def offline():
 
 @plain_icon
 def spinner():
-    return [at(*polar(10, i * 45), motifs.leaf(light(TEAL, 0.85 - i * 0.12)), turn=i * 45 + 15, scale=0.62)
-            for i in range(8)]
+    return [
+        at(*polar(10, i * 45), motifs.leaf(light(TEAL, 0.85 - i * 0.12)), turn=i * 45 + 15, scale=0.62)
+        for i in range(8)
+    ]
 
 
 @icon
 def hourglass():
-    return [path("M-12-16H12Q12-4 3 0Q12 4 12 16H-12Q-12 4-3 0Q-12-4-12-16Z", "#DDF8FF"),
-            path("M-8-9H8Q6-4 1-2V7Q8 9 9 16H-9Q-8 9-1 7V-2Q-6-4-8-9Z", HONEY),
-            [rect(-15, y, 30, 6, 3, glossy(WOOD)) for y in (-21, 15)]]
+    return [
+        path("M-12-16H12Q12-4 3 0Q12 4 12 16H-12Q-12 4-3 0Q-12-4-12-16Z", "#DDF8FF"),
+        path("M-8-9H8Q6-4 1-2V7Q8 9 9 16H-9Q-8 9-1 7V-2Q-6-4-8-9Z", HONEY),
+        [rect(-15, y, 30, 6, 3, glossy(WOOD)) for y in (-21, 15)],
+    ]
 
 
 @icon
@@ -176,8 +199,10 @@ def trend_down():
 
 @icon
 def sparkle():
-    return [at(x, y, path("M0-10Q2-2 10 0Q2 2 0 10Q-2 2-10 0Q-2-2 0-10Z", glossy(HONEY)), scale=scale)
-            for x, y, scale in ((-4, 3, 1.7), (14, -13, 0.7))]
+    return [
+        at(x, y, path("M0-10Q2-2 10 0Q2 2 0 10Q-2 2-10 0Q-2-2 0-10Z", glossy(HONEY)), scale=scale)
+        for x, y, scale in ((-4, 3, 1.7), (14, -13, 0.7))
+    ]
 
 
 @icon
@@ -187,20 +212,31 @@ def heart():
 
 @icon
 def eye():
-    return [path("M-21 0Q0-25 21 0Q0 25-21 0Z", WHITE), circle(0, 0, 9, ball(TEAL)), circle(0, 0, 4.5, INK),
-            circle(-3, -3, 2.2, WHITE)]
+    return [
+        path("M-21 0Q0-25 21 0Q0 25-21 0Z", WHITE),
+        circle(0, 0, 9, ball(TEAL)),
+        circle(0, 0, 4.5, INK),
+        circle(-3, -3, 2.2, WHITE),
+    ]
 
 
 @icon
 def ad():
-    return [line("M-8-20L0-12L8-20", SILVER, 2.4), rect(-20, -12, 40, 31, 7, glossy(BERRY)),
-            rect(-16, -8, 32, 23, 4, CREAM), soft("M-4-3L7 3.500L-4 10Z", BERRY, 2.4)]
+    return [
+        line("M-8-20L0-12L8-20", SILVER, 2.4),
+        rect(-20, -12, 40, 31, 7, glossy(BERRY)),
+        rect(-16, -8, 32, 23, 4, CREAM),
+        soft("M-4-3L7 3.500L-4 10Z", BERRY, 2.4),
+    ]
 
 
 @icon
 def worker():
-    return [at(0, -10, motifs.sprout("#7ED957"), scale=0.72), ellipse(0, 5, 17.5, 16, ball("#FFF4DC")),
-            at(0, 5, motifs.face("glad"), scale=1.15)]
+    return [
+        at(0, -10, motifs.sprout("#7ED957"), scale=0.72),
+        ellipse(0, 5, 17.5, 16, ball("#FFF4DC")),
+        at(0, 5, motifs.face("glad"), scale=1.15),
+    ]
 
 
 @icon
@@ -210,14 +246,23 @@ def hammer():
 
 @icon
 def speed():
-    return [inked(soft(f"M{x}-14h8l12 14l-12 14h-8l11-14Z", colour, 2.5), width=1) for x, colour in ((-18, ICE), (-1, SKY))]
+    return [
+        inked(soft(f"M{x}-14h8l12 14l-12 14h-8l11-14Z", colour, 2.5), width=1) for x, colour in ((-18, ICE), (-1, SKY))
+    ]
 
 
 @icon
 def boost():
-    return at(1, -1, at(0, 15, motifs.flame(), scale=0.48, turn=180), mirrored(soft("M7 0L14 12L5 9Z", BERRY)),
-              path("M0-24Q14-10 7 10H-7Q-14-10 0-24Z", tube(CREAM)), path("M0-24Q5-19 7-13H-7Q-5-19 0-24Z", BERRY),
-              circle(0, -4, 4, SKY, NIGHT, 1.4), turn=42)
+    return at(
+        1,
+        -1,
+        at(0, 15, motifs.flame(), scale=0.48, turn=180),
+        mirrored(soft("M7 0L14 12L5 9Z", BERRY)),
+        path("M0-24Q14-10 7 10H-7Q-14-10 0-24Z", tube(CREAM)),
+        path("M0-24Q5-19 7-13H-7Q-5-19 0-24Z", BERRY),
+        circle(0, -4, 4, SKY, NIGHT, 1.4),
+        turn=42,
+    )
 
 
 @icon
@@ -227,7 +272,11 @@ def skill_point():
 
 @icon
 def points():
-    return [soft(star_path(19, 8, 0.8), TEAL, 3), circle(0, 0, 12, light(TEAL)), at(0, 0, motifs.star(CREAM), scale=0.5)]
+    return [
+        soft(star_path(19, 8, 0.8), TEAL, 3),
+        circle(0, 0, 12, light(TEAL)),
+        at(0, 0, motifs.star(CREAM), scale=0.5),
+    ]
 
 
 @icon
@@ -242,15 +291,25 @@ def crown():
 
 @icon
 def chest():
-    return [rect(-19, -2, 38, 20, 3, glossy(WOOD)), rect(-20, -17, 40, 17, (11, 11, 1, 1), glossy(TEAL)),
-            mirrored(rect(10, -16, 5, 34, 1, HONEY)), line("M-19 0H19", INK, 1.4),
-            rect(-4.5, -5, 9, 11, 3, HONEY, INK, 1.3)]
+    return [
+        rect(-19, -2, 38, 20, 3, glossy(WOOD)),
+        rect(-20, -17, 40, 17, (11, 11, 1, 1), glossy(TEAL)),
+        mirrored(rect(10, -16, 5, 34, 1, HONEY)),
+        line("M-19 0H19", INK, 1.4),
+        rect(-4.5, -5, 9, 11, 3, HONEY, INK, 1.3),
+    ]
 
 
 @icon
 def ticket():
-    return at(0, 0, path("M-20-12H20V-4A4 4 0 0 0 20 4V12H-20V4A4 4 0 0 0-20-4Z", glossy(ROSE)),
-              dots([(10, y) for y in (-8, -3, 2, 7)], 1.1, CREAM), at(-4, 0, motifs.star(CREAM), scale=0.4), turn=-18)
+    return at(
+        0,
+        0,
+        path("M-20-12H20V-4A4 4 0 0 0 20 4V12H-20V4A4 4 0 0 0-20-4Z", glossy(ROSE)),
+        dots([(10, y) for y in (-8, -3, 2, 7)], 1.1, CREAM),
+        at(-4, 0, motifs.star(CREAM), scale=0.4),
+        turn=-18,
+    )
 
 
 @icon
@@ -260,15 +319,23 @@ def flag():
 
 @icon
 def hand():
-    return [line("M-6-17V2", WHITE, 8), line("M2-4v6M9-2v5M15 1v5M-16 2L-8 11", WHITE, 7),
-            rect(-10, 0, 28.5, 17, (0, 0, 9, 7), vertical(WHITE, "#EDE6F7")),
-            detail(line("M-1.8-6v7M5.6-4v6M12.2-1v4", MUTE, 1.2)), rect(-8, 16, 23, 6, 2.5, TEAL)]
+    return [
+        line("M-6-17V2", WHITE, 8),
+        line("M2-4v6M9-2v5M15 1v5M-16 2L-8 11", WHITE, 7),
+        rect(-10, 0, 28.5, 17, (0, 0, 9, 7), vertical(WHITE, "#EDE6F7")),
+        detail(line("M-1.8-6v7M5.6-4v6M12.2-1v4", MUTE, 1.2)),
+        rect(-8, 16, 23, 6, 2.5, TEAL),
+    ]
 
 
 @icon
 def home():
-    return [rect(-14, -3, 28, 22, 3, WALL), line("M-19 0L0-17L19 0", TEAL, 7), path("M-12-2L0-13L12-2Z", WALL),
-            rect(-5, 5, 10, 14, (5, 5, 0, 0), WOOD)]
+    return [
+        rect(-14, -3, 28, 22, 3, WALL),
+        line("M-19 0L0-17L19 0", TEAL, 7),
+        path("M-12-2L0-13L12-2Z", WALL),
+        rect(-5, 5, 10, 14, (5, 5, 0, 0), WOOD),
+    ]
 
 
 @icon
@@ -278,33 +345,57 @@ def pin():
 
 @icon
 def globe():
-    return disc(SKY, path("M-15-10Q-9-18-1-17Q2-11-4-8Q-3-2-9-1Q-4 5-7 12Q-14 7-13 0Q-18-3-15-10Z", GRASS),
-                path("M8-13Q17-8 18 2Q13 2 12 10Q6 16 4 8Q0 3 4-1Q10-3 6-7Z", GRASS))
+    return disc(
+        SKY,
+        path("M-15-10Q-9-18-1-17Q2-11-4-8Q-3-2-9-1Q-4 5-7 12Q-14 7-13 0Q-18-3-15-10Z", GRASS),
+        path("M8-13Q17-8 18 2Q13 2 12 10Q6 16 4 8Q0 3 4-1Q10-3 6-7Z", GRASS),
+    )
 
 
 @icon
 def bank():
-    return [rect(-15, -6, 30, 21, 0, MUTE), [rect(x, -6, 6, 21, 0, tube(CREAM)) for x in (-16, -3, 10)],
-            soft("M0-19L19-7H-19Z", BLUE, 3), circle(0, -11, 3, HONEY), rect(-20, 14, 40, 6, 2, glossy(STONE))]
+    return [
+        rect(-15, -6, 30, 21, 0, MUTE),
+        [rect(x, -6, 6, 21, 0, tube(CREAM)) for x in (-16, -3, 10)],
+        soft("M0-19L19-7H-19Z", BLUE, 3),
+        circle(0, -11, 3, HONEY),
+        rect(-20, 14, 40, 6, 2, glossy(STONE)),
+    ]
 
 
 @icon
 def vault():
-    return [mirrored(rect(8, 14, 7, 7, 2, NIGHT)), rect(-19, -19, 38, 36, 7, glossy(STONE)),
-            rect(-14, -14, 28, 26, 4, shade(STONE, 0.7)), circle(0, -1, 9.5, ball(HONEY)),
-            line("M-6-1H6M0-7V5", NIGHT, 2), circle(0, -1, 2.8, CREAM, NIGHT, 1.4)]
+    return [
+        mirrored(rect(8, 14, 7, 7, 2, NIGHT)),
+        rect(-19, -19, 38, 36, 7, glossy(STONE)),
+        rect(-14, -14, 28, 26, 4, shade(STONE, 0.7)),
+        circle(0, -1, 9.5, ball(HONEY)),
+        line("M-6-1H6M0-7V5", NIGHT, 2),
+        circle(0, -1, 2.8, CREAM, NIGHT, 1.4),
+    ]
 
 
 @icon
 def shop():
-    return [rect(-16, -6, 32, 25, 2, WALL), rect(-12, 3, 13, 10, 2, SKY), rect(4, 3, 9, 16, (3, 3, 0, 0), WOOD),
-            [rect(-20 + 8 * i, -17, 8, 17, (5 * (i == 0), 5 * (i == 4), 4, 4), CREAM if i % 2 else CORAL) for i in range(5)]]
+    return [
+        rect(-16, -6, 32, 25, 2, WALL),
+        rect(-12, 3, 13, 10, 2, SKY),
+        rect(4, 3, 9, 16, (3, 3, 0, 0), WOOD),
+        [
+            rect(-20 + 8 * i, -17, 8, 17, (5 * (i == 0), 5 * (i == 4), 4, 4), CREAM if i % 2 else CORAL)
+            for i in range(5)
+        ],
+    ]
 
 
 @icon
 def factory():
-    return [rect(8, -20, 9, 24, 1.5, tube(STONE)), rect(8, -16, 9, 4, 0, CORAL),
-            soft("M-19 18V-2L-7-10V-2L5-10V-2H19V18Z", CORAL, 2), [rect(x, 4, 7, 8, 2, SAND) for x in (-14, -3, 8)]]
+    return [
+        rect(8, -20, 9, 24, 1.5, tube(STONE)),
+        rect(8, -16, 9, 4, 0, CORAL),
+        soft("M-19 18V-2L-7-10V-2L5-10V-2H19V18Z", CORAL, 2),
+        [rect(x, 4, 7, 8, 2, SAND) for x in (-14, -3, 8)],
+    ]
 
 
 @icon
@@ -314,46 +405,82 @@ def workshop():
 
 @icon
 def masterpiece():
-    return [rect(-10, 6, 20, 10, 1, tube(WALL)), rect(-15, 14, 30, 6, 2, glossy(STONE)),
-            mirrored(at(12, -8, ellipse(0, 0, 9, 6, ball(ORANGE)), turn=-35)), at(0, -13, motifs.sprout(HONEY), scale=0.5),
-            circle(0, -4, 11, ball(HONEY)), at(0, -4, motifs.face("laugh"), scale=0.7)]
+    return [
+        rect(-10, 6, 20, 10, 1, tube(WALL)),
+        rect(-15, 14, 30, 6, 2, glossy(STONE)),
+        mirrored(at(12, -8, ellipse(0, 0, 9, 6, ball(ORANGE)), turn=-35)),
+        at(0, -13, motifs.sprout(HONEY), scale=0.5),
+        circle(0, -4, 11, ball(HONEY)),
+        at(0, -4, motifs.face("laugh"), scale=0.7),
+    ]
 
 
 @icon
 def proficiency():
-    return [mirrored(soft("M2 6L7 21L10 16L16 17L11 3Z", LILAC)), at(0, -5, soft(star_path(15, 12, 0.85), HONEY, 2),
-            circle(0, 0, 10, ball(LILAC)), at(0, 0, motifs.star(CREAM), scale=0.38))]
+    return [
+        mirrored(soft("M2 6L7 21L10 16L16 17L11 3Z", LILAC)),
+        at(
+            0,
+            -5,
+            soft(star_path(15, 12, 0.85), HONEY, 2),
+            circle(0, 0, 10, ball(LILAC)),
+            at(0, 0, motifs.star(CREAM), scale=0.38),
+        ),
+    ]
 
 
 @icon
 def land():
-    return [soft("M-20 3V9L0 19L20 9V3Z", CLIFF), path("M0 12V19.500L20.5 9V3Z", shade(CLIFF)),
-            soft("M-20 3L0-7L20 3L0 13Z", GRASS), inked(at(3, -9, flag(), scale=0.6), width=1)]
+    return [
+        soft("M-20 3V9L0 19L20 9V3Z", CLIFF),
+        path("M0 12V19.500L20.5 9V3Z", shade(CLIFF)),
+        soft("M-20 3L0-7L20 3L0 13Z", GRASS),
+        inked(at(3, -9, flag(), scale=0.6), width=1),
+    ]
 
 
 @icon
 def leaderboard():
-    return [rect(-20, 3, 14, 16, 2, glossy(SILVER)), rect(6, 8, 14, 11, 2, glossy(BRONZE)),
-            rect(-7, -4, 14, 23, 2, glossy(HONEY)), at(0, -14, motifs.star(), scale=0.4)]
+    return [
+        rect(-20, 3, 14, 16, 2, glossy(SILVER)),
+        rect(6, 8, 14, 11, 2, glossy(BRONZE)),
+        rect(-7, -4, 14, 23, 2, glossy(HONEY)),
+        at(0, -14, motifs.star(), scale=0.4),
+    ]
 
 
 @icon
 def calendar():
-    return [rect(-18, -15, 36, 34, 5, CREAM), rect(-18, -15, 36, 11, (5, 5, 0, 0), glossy(CORAL)),
-            line("M-9-19v7M9-19v7", SILVER, 3.4), dots([(x, y) for x in (-10, 0, 10) for y in (3, 12)], 2.4, EDGE),
-            at(10, 11, motifs.star(), scale=0.3)]
+    return [
+        rect(-18, -15, 36, 34, 5, CREAM),
+        rect(-18, -15, 36, 11, (5, 5, 0, 0), glossy(CORAL)),
+        line("M-9-19v7M9-19v7", SILVER, 3.4),
+        dots([(x, y) for x in (-10, 0, 10) for y in (3, 12)], 2.4, EDGE),
+        at(10, 11, motifs.star(), scale=0.3),
+    ]
 
 
 @icon
 def history():
-    return [circle(1, 0, 16, CREAM), line("M-12 11A17 17 0 1 0-15-5", TEAL, 5), soft("M-22-9L-9-5L-18 4Z", TEAL),
-            line("M1-8V1L7 5", INK, 3)]
+    return [
+        circle(1, 0, 16, CREAM),
+        line("M-12 11A17 17 0 1 0-15-5", TEAL, 5),
+        soft("M-22-9L-9-5L-18 4Z", TEAL),
+        line("M1-8V1L7 5", INK, 3),
+    ]
 
 
 @icon
 def announcement():
-    return at(0, 0, rect(-11, 4, 7, 14, 3, NIGHT), rect(-20, -7, 14, 14, 4, glossy(CORAL)),
-              path("M-8-7Q4-8 13-16V16Q4 8-8 7Z", glossy(CREAM)), ellipse(14, 0, 4.5, 16, CORAL), turn=-15)
+    return at(
+        0,
+        0,
+        rect(-11, 4, 7, 14, 3, NIGHT),
+        rect(-20, -7, 14, 14, 4, glossy(CORAL)),
+        path("M-8-7Q4-8 13-16V16Q4 8-8 7Z", glossy(CREAM)),
+        ellipse(14, 0, 4.5, 16, CORAL),
+        turn=-15,
+    )
 
 
 @icon
@@ -368,21 +495,32 @@ def friends():
 
 @icon
 def wallet():
-    return [at(0, -10, rect(-14, -7, 26, 14, 2, MINT), turn=-12), rect(-20, -10, 38, 28, 6, glossy(WOOD)),
-            rect(5, -2, 16, 12, (6, 2, 2, 6), shade(WOOD)), circle(11.5, 4, 2.8, HONEY),
-            line("M-15-5h3m3 0h3m3 0h3M-15 13h3m3 0h3m3 0h3", OAT, 1.2)]
+    return [
+        at(0, -10, rect(-14, -7, 26, 14, 2, MINT), turn=-12),
+        rect(-20, -10, 38, 28, 6, glossy(WOOD)),
+        rect(5, -2, 16, 12, (6, 2, 2, 6), shade(WOOD)),
+        circle(11.5, 4, 2.8, HONEY),
+        line("M-15-5h3m3 0h3m3 0h3M-15 13h3m3 0h3m3 0h3", OAT, 1.2),
+    ]
 
 
 @icon
 def mail():
-    return [rect(-20, -14, 40, 29, 5, vertical(WHITE, OAT)), line("M-17-11L0 3L17-11M-17 12L-6 0M17 12L6 0", EDGE, 2),
-            at(0, 3, path(motifs.HEART, CORAL), scale=0.32)]
+    return [
+        rect(-20, -14, 40, 29, 5, vertical(WHITE, OAT)),
+        line("M-17-11L0 3L17-11M-17 12L-6 0M17 12L6 0", EDGE, 2),
+        at(0, 3, path(motifs.HEART, CORAL), scale=0.32),
+    ]
 
 
 @icon
 def phone():
-    return [rect(-13, -21, 26, 42, 6, glossy(LILAC)), rect(-9.5, -16, 19, 28, 2, vertical(ICE, SKY)),
-            circle(0, 16.5, 2.2, CREAM), shine("M-6-6l6-6M-6 1l11-11")]
+    return [
+        rect(-13, -21, 26, 42, 6, glossy(LILAC)),
+        rect(-9.5, -16, 19, 28, 2, vertical(ICE, SKY)),
+        circle(0, 16.5, 2.2, CREAM),
+        shine("M-6-6l6-6M-6 1l11-11"),
+    ]
 
 
 @icon
@@ -397,20 +535,32 @@ def shield():
 
 @icon
 def document():
-    return [soft("M-14-19H5L14-10V19H-14Z", CREAM, 3), soft("M5-19V-10H14Z", EDGE),
-            line("M-8-4H8M-8 4H8M-8 12H2", MUTE, 2.4)]
+    return [
+        soft("M-14-19H5L14-10V19H-14Z", CREAM, 3),
+        soft("M5-19V-10H14Z", EDGE),
+        line("M-8-4H8M-8 4H8M-8 12H2", MUTE, 2.4),
+    ]
 
 
 @icon
 def copy():
-    return [rect(-7, -19, 25, 29, 5, glossy(SKY)), inked(rect(-18, -9, 25, 29, 5, CREAM), width=1.4),
-            line("M-12-1H1M-12 6H1M-12 13h8", MUTE, 2.2)]
+    return [
+        rect(-7, -19, 25, 29, 5, glossy(SKY)),
+        inked(rect(-18, -9, 25, 29, 5, CREAM), width=1.4),
+        line("M-12-1H1M-12 6H1M-12 13h8", MUTE, 2.2),
+    ]
 
 
 @icon
 def link(first=SKY, second=SILVER):
-    return at(0, 0, rect(-21, -7, 24, 14, 7, None, first, 4.6), rect(-3, -7, 24, 14, 7, None, second, 4.6),
-              line("M-6-7H-4A7 7 0 0 1 3 0", first, 4.6), turn=-45)
+    return at(
+        0,
+        0,
+        rect(-21, -7, 24, 14, 7, None, first, 4.6),
+        rect(-3, -7, 24, 14, 7, None, second, 4.6),
+        line("M-6-7H-4A7 7 0 0 1 3 0", first, 4.6),
+        turn=-45,
+    )
 
 
 @icon
@@ -420,14 +570,26 @@ def external():
 
 @icon
 def edit():
-    return at(0, 0, soft("M-5 12L0 24L5 12Z", OAT), path("M-2 19L0 24L2 19Z", INK), rect(-6, -15, 12, 28, 0, tube(HONEY)),
-              rect(-6, -23, 12, 8, (4, 4, 0, 0), ROSE), rect(-6, -16, 12, 4, 0, SILVER), turn=45)
+    return at(
+        0,
+        0,
+        soft("M-5 12L0 24L5 12Z", OAT),
+        path("M-2 19L0 24L2 19Z", INK),
+        rect(-6, -15, 12, 28, 0, tube(HONEY)),
+        rect(-6, -23, 12, 8, (4, 4, 0, 0), ROSE),
+        rect(-6, -16, 12, 4, 0, SILVER),
+        turn=45,
+    )
 
 
 @icon
 def music(colour=BERRY):
-    return [line("M-6 11V-13M15 7V-17", colour, 4), soft("M-6-15L15-19V-11L-6-7Z", colour, 3),
-            ellipse(-11.5, 12, 7.5, 6, ball(colour)), ellipse(9.5, 8, 7.5, 6, ball(colour))]
+    return [
+        line("M-6 11V-13M15 7V-17", colour, 4),
+        soft("M-6-15L15-19V-11L-6-7Z", colour, 3),
+        ellipse(-11.5, 12, 7.5, 6, ball(colour)),
+        ellipse(9.5, 8, 7.5, 6, ball(colour)),
+    ]
 
 
 @icon
@@ -437,7 +599,10 @@ def music_off():
 
 @icon
 def sound(colour=SKY):
-    return [soft("M-19-6H-12L-1-15V15L-12 6H-19Z", colour, 3), line("M7-7Q12 0 7 7M14-14Q24 0 14 14", light(colour), 3.4)]
+    return [
+        soft("M-19-6H-12L-1-15V15L-12 6H-19Z", colour, 3),
+        line("M7-7Q12 0 7 7M14-14Q24 0 14 14", light(colour), 3.4),
+    ]
 
 
 @icon
@@ -452,19 +617,29 @@ def language():
 
 @icon
 def logout():
-    return [rect(-19, -19, 24, 38, 4, glossy(WOOD)), rect(-15, -15, 16, 34, (2, 2, 0, 0), NIGHT),
-            inked(at(8, 1, fat_arrow(CORAL, 90), scale=0.75), width=1.4)]
+    return [
+        rect(-19, -19, 24, 38, 4, glossy(WOOD)),
+        rect(-15, -15, 16, 34, (2, 2, 0, 0), NIGHT),
+        inked(at(8, 1, fat_arrow(CORAL, 90), scale=0.75), width=1.4),
+    ]
 
 
 @icon
 def trash():
-    return [line("M-5-14v-5H5v5", SILVER, 3), path("M-14-9H14L12 17Q11 20 8 20H-8Q-11 20-12 17Z", tube(CORAL)),
-            rect(-18, -15, 36, 7, 3, glossy(CORAL)), line("M-6-2V14M0-2V14M6-2V14", shade(CORAL, 1.6), 2.2)]
+    return [
+        line("M-5-14v-5H5v5", SILVER, 3),
+        path("M-14-9H14L12 17Q11 20 8 20H-8Q-11 20-12 17Z", tube(CORAL)),
+        rect(-18, -15, 36, 7, 3, glossy(CORAL)),
+        line("M-6-2V14M0-2V14M6-2V14", shade(CORAL, 1.6), 2.2),
+    ]
 
 
 @icon
 def transfer():
-    return [at(-10, -3, fat_arrow(LILAC), scale=0.78, squash=1.25), at(10, 3, fat_arrow(MINT, 180), scale=0.78, squash=1.25)]
+    return [
+        at(-10, -3, fat_arrow(LILAC), scale=0.78, squash=1.25),
+        at(10, 3, fat_arrow(MINT, 180), scale=0.78, squash=1.25),
+    ]
 
 
 @icon
@@ -489,11 +664,22 @@ def chat():
 
 @icon
 def bell():
-    return [circle(0, 15, 5, ORANGE), circle(0, -18, 3, HONEY),
-            path("M-18 13Q-12 7-12-4C-12-21 12-21 12-4Q12 7 18 13Z", ball(HONEY)), shine("M-7-5q0-5 4-7")]
+    return [
+        circle(0, 15, 5, ORANGE),
+        circle(0, -18, 3, HONEY),
+        path("M-18 13Q-12 7-12-4C-12-21 12-21 12-4Q12 7 18 13Z", ball(HONEY)),
+        shine("M-7-5q0-5 4-7"),
+    ]
 
 
-icon.add("yield", [path("M-18 0H18L14 19H-14Z", tube(WOOD)), line("M-15 7H15M-14 13H14", shade(WOOD), 1.4),
-                   at(0, -2, motifs.sprout(), motifs.leaf(GRASS), scale=0.95), rect(-20, -3, 40, 6, 3, light(WOOD))])
+icon.add(
+    "yield",
+    [
+        path("M-18 0H18L14 19H-14Z", tube(WOOD)),
+        line("M-15 7H15M-14 13H14", shade(WOOD), 1.4),
+        at(0, -2, motifs.sprout(), motifs.leaf(GRASS), scale=0.95),
+        rect(-20, -3, 40, 6, 3, light(WOOD)),
+    ],
+)
 add_glyphs()
 add_variants()

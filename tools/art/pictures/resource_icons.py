@@ -12,24 +12,36 @@ icon = Family("icons", centred(52, 52), lambda drawing: inked(drawing, width=2))
 
 @icon
 def ceramics():
-    return [line("M11-6C24-10 23 10 11 10", "#DCE4F7", 3.6), path("M-12 0Q-17-1-17-9L-22-8Q-22 10-11 11Z", "#EEF2FC"),
-            rect(-8, 14, 16, 5, 2, BLUE), ellipse(0, 3, 15, 13.5, ball("#F4F7FF")),
-            path("M-9-8Q0-19 9-8Q0-5-9-8Z", ball(BLUE)), circle(0, -16, 3, ball(HONEY)),
-            at(0, 4, motifs.blossom(BLUE), scale=0.38)]
+    return [
+        line("M11-6C24-10 23 10 11 10", "#DCE4F7", 3.6),
+        path("M-12 0Q-17-1-17-9L-22-8Q-22 10-11 11Z", "#EEF2FC"),
+        rect(-8, 14, 16, 5, 2, BLUE),
+        ellipse(0, 3, 15, 13.5, ball("#F4F7FF")),
+        path("M-9-8Q0-19 9-8Q0-5-9-8Z", ball(BLUE)),
+        circle(0, -16, 3, ball(HONEY)),
+        at(0, 4, motifs.blossom(BLUE), scale=0.38),
+    ]
 
 
 @icon
 def stone():
-    return [soft("M-19 9L-17-6L-7-17L8-16L17-5L19 10L3 18Z", STONE, 2), soft("M3-2L17-5L19 10L3 18Z", shade(STONE)),
-            soft("M-17-6L-7-17L8-16L17-5L3-1Z", light(STONE, 0.55)), line("M-12 3l5 3l-1 5M9 5l4-1", shade(STONE, 2), 1.4)]
+    return [
+        soft("M-19 9L-17-6L-7-17L8-16L17-5L19 10L3 18Z", STONE, 2),
+        soft("M3-2L17-5L19 10L3 18Z", shade(STONE)),
+        soft("M-17-6L-7-17L8-16L17-5L3-1Z", light(STONE, 0.55)),
+        line("M-12 3l5 3l-1 5M9 5l4-1", shade(STONE, 2), 1.4),
+    ]
 
 
 @icon
 def screws():
     def screw(colour):
-        return [path("M-4.5-12H4.500V13L0 20L-4.5 13Z", tube(colour)),
-                line("M-5.5-4l11-3M-5.5 2l11-3M-5.5 8l11-3M-5 14l10-3", shade(colour, 1.6), 1.8),
-                path("M-10-12Q-10-20 0-20Q10-20 10-12Z", ball(colour)), detail(line("M0-19v3", INK, 2.2))]
+        return [
+            path("M-4.5-12H4.500V13L0 20L-4.5 13Z", tube(colour)),
+            line("M-5.5-4l11-3M-5.5 2l11-3M-5.5 8l11-3M-5 14l10-3", shade(colour, 1.6), 1.8),
+            path("M-10-12Q-10-20 0-20Q10-20 10-12Z", ball(colour)),
+            detail(line("M0-19v3", INK, 2.2)),
+        ]
 
     return [at(8, -1, screw(HONEY), turn=28, scale=0.92), inked(at(-8, 1, screw(SILVER), turn=-18), width=1.2)]
 
@@ -37,10 +49,13 @@ def screws():
 @icon
 def cement():
     grey = "#AEB4CC"
-    return [path("M-15-17Q0-13 15-17L13-10Q18 4 15 17Q0 21-15 17Q-18 4-13-10Z", ball("#EADFC8")),
-            path("M-15.3-3H15.300L16 10H-16Z", BLUE), line("M-12-10h24", shade("#EADFC8"), 1.4),
-            line("M-8 0H6M-8 3.500H6M-8 7H6M-3 0v3.500M2 3.500v3.5", WHITE, 1.3),
-            inked(path("M3 19Q9 16 12 9Q14 6 16 10Q18 16 22 19Q12 22 3 19Z", ball(grey)), width=1)]
+    return [
+        path("M-15-17Q0-13 15-17L13-10Q18 4 15 17Q0 21-15 17Q-18 4-13-10Z", ball("#EADFC8")),
+        path("M-15.3-3H15.300L16 10H-16Z", BLUE),
+        line("M-12-10h24", shade("#EADFC8"), 1.4),
+        line("M-8 0H6M-8 3.500H6M-8 7H6M-3 0v3.500M2 3.500v3.5", WHITE, 1.3),
+        inked(path("M3 19Q9 16 12 9Q14 6 16 10Q18 16 22 19Q12 22 3 19Z", ball(grey)), width=1),
+    ]
 
 
 @icon
@@ -52,51 +67,87 @@ def heat():
 @icon
 def lava():
     rock = "#6B4F7E"
-    return [path("M-21 15Q-12 4-9-9H9Q12 4 21 15Q0 23-21 15Z", tube(rock)),
-            path("M-9-10Q0-14 9-10L12 1Q9 6 6 1Q4-1 3 3V11Q-1 16-4 11V2Q-6-1-8 4Q-13 6-12 0Z", vertical(HONEY, ORANGE, RED)),
-            ellipse(0, -9.5, 6, 2, "#FFF3A0"), dots([(-7, -18), (8, -17)], 2, ORANGE), circle(1, -20, 2.6, HONEY)]
+    return [
+        path("M-21 15Q-12 4-9-9H9Q12 4 21 15Q0 23-21 15Z", tube(rock)),
+        path(
+            "M-9-10Q0-14 9-10L12 1Q9 6 6 1Q4-1 3 3V11Q-1 16-4 11V2Q-6-1-8 4Q-13 6-12 0Z", vertical(HONEY, ORANGE, RED)
+        ),
+        ellipse(0, -9.5, 6, 2, "#FFF3A0"),
+        dots([(-7, -18), (8, -17)], 2, ORANGE),
+        circle(1, -20, 2.6, HONEY),
+    ]
 
 
 @icon
 def steam():
-    return [line("M-9 8q-4 5 0 10M1 8q-4 6 0 12M11 8q-4 5 0 10", ICE, 3), at(0, -6, motifs.puff("#F6FBFF"), scale=1.02),
-            line("M-6-5a5 5 0 1 1 6 4", "#9CCBEA", 1.8)]
+    return [
+        line("M-9 8q-4 5 0 10M1 8q-4 6 0 12M11 8q-4 5 0 10", ICE, 3),
+        at(0, -6, motifs.puff("#F6FBFF"), scale=1.02),
+        line("M-6-5a5 5 0 1 1 6 4", "#9CCBEA", 1.8),
+    ]
 
 
 @icon
 def seawater():
-    return [circle(0, 0, 19, vertical("#C9F5FF", ICE)),
-            path("M-19 2C-12 2-10-13 3-13Q12-12 12-5Q4-8 4-1Q6 7 18.5 4A19 19 0 0 1-19 2Z", vertical(WATER, "#2478D0")),
-            line("M-9-6Q-4-13 3-13Q10-12 12-6", WHITE, 3.2), line("M-11 10q3-3 6 0t6 0t6 0", ICE, 1.8)]
+    return [
+        circle(0, 0, 19, vertical("#C9F5FF", ICE)),
+        path("M-19 2C-12 2-10-13 3-13Q12-12 12-5Q4-8 4-1Q6 7 18.5 4A19 19 0 0 1-19 2Z", vertical(WATER, "#2478D0")),
+        line("M-9-6Q-4-13 3-13Q10-12 12-6", WHITE, 3.2),
+        line("M-11 10q3-3 6 0t6 0t6 0", ICE, 1.8),
+    ]
 
 
 @icon
 def algae():
     frond = "M-2 0C-10-9 3-13-4-22C-8-29-2-35 2-38C2-30 11-27 6-18C3-12 9-7 2 0Z"
-    return [[at(x, 18, path(frond, glossy(colour)), line("M0-3C-2-10 4-14 1-21T0-32", shade(colour), 1.2),
-                scale=scale, turn=turn)
-             for x, colour, scale, turn in ((-5, TEAL, 0.85, -24), (5, TEAL, 0.8, 28), (0, LEAF, 1.02, 0))],
-            ellipse(0, 17, 11, 4, ball(STONE))]
+    return [
+        [
+            at(
+                x,
+                18,
+                path(frond, glossy(colour)),
+                line("M0-3C-2-10 4-14 1-21T0-32", shade(colour), 1.2),
+                scale=scale,
+                turn=turn,
+            )
+            for x, colour, scale, turn in ((-5, TEAL, 0.85, -24), (5, TEAL, 0.8, 28), (0, LEAF, 1.02, 0))
+        ],
+        ellipse(0, 17, 11, 4, ball(STONE)),
+    ]
 
 
 @icon
 def oxygen():
-    return [inked(circle(x, y, r, ball("#9FE6FF")), at(x, y, shine("M-6-1a6 6 0 0 1 5-5", 2, 0.95),
-                  line("M7 2a7 7 0 0 1-5 5", SKY, 1.4), scale=r / 10), width=1)
-            for x, y, r in ((11, -12, 8), (-5, 4, 15), (15, 14, 4.5))]
+    return [
+        inked(
+            circle(x, y, r, ball("#9FE6FF")),
+            at(x, y, shine("M-6-1a6 6 0 0 1 5-5", 2, 0.95), line("M7 2a7 7 0 0 1-5 5", SKY, 1.4), scale=r / 10),
+            width=1,
+        )
+        for x, y, r in ((11, -12, 8), (-5, 4, 15), (15, 14, 4.5))
+    ]
 
 
 @icon
 def gas():
-    return [line("M-8-9v-10h16v10", SILVER, 3), rect(-3, -15, 6, 7, 1, HONEY), rect(-9, 15, 18, 6, 2, NIGHT),
-            rect(-15, -10, 30, 28, 10, tube(LILAC)), at(0, 4, motifs.flame(SKY, ICE, WHITE), scale=0.48)]
+    return [
+        line("M-8-9v-10h16v10", SILVER, 3),
+        rect(-3, -15, 6, 7, 1, HONEY),
+        rect(-9, 15, 18, 6, 2, NIGHT),
+        rect(-15, -10, 30, 28, 10, tube(LILAC)),
+        at(0, 4, motifs.flame(SKY, ICE, WHITE), scale=0.48),
+    ]
 
 
 @icon
 def fuel():
-    return [at(-12, -14, rect(-4, -6, 8, 10, 1.5, HONEY), turn=-38), line("M-2-11v-7h14v7", shade(RED), 3.4),
-            path("M-16-5L-8-13H12Q16-13 16-9V16Q16 20 12 20H-12Q-16 20-16 16Z", glossy(RED)),
-            line("M-10-3L10 14M10-5L-10 14", shade(RED), 2.4), at(0, 4, motifs.drop(HONEY), scale=0.42)]
+    return [
+        at(-12, -14, rect(-4, -6, 8, 10, 1.5, HONEY), turn=-38),
+        line("M-2-11v-7h14v7", shade(RED), 3.4),
+        path("M-16-5L-8-13H12Q16-13 16-9V16Q16 20 12 20H-12Q-16 20-16 16Z", glossy(RED)),
+        line("M-10-3L10 14M10-5L-10 14", shade(RED), 2.4),
+        at(0, 4, motifs.drop(HONEY), scale=0.42),
+    ]
 
 
 @icon
@@ -111,9 +162,14 @@ def petal():
 
 @icon
 def nectar():
-    return [rect(-16, -11, 32, 31, (9, 9, 11, 11), ball("#FFB52E")), rect(-12, -20, 24, 7, 3, glossy(WOOD)),
-            path("M-14-15H14V-9Q11-4 7-8Q4-2 0-8Q-4-2-7-8Q-11-4-14-9Z", ROSE), circle(0, 7, 8.5, CREAM),
-            at(0, 7, motifs.blossom(BERRY), scale=0.33), shine("M-12 0v8")]
+    return [
+        rect(-16, -11, 32, 31, (9, 9, 11, 11), ball("#FFB52E")),
+        rect(-12, -20, 24, 7, 3, glossy(WOOD)),
+        path("M-14-15H14V-9Q11-4 7-8Q4-2 0-8Q-4-2-7-8Q-11-4-14-9Z", ROSE),
+        circle(0, 7, 8.5, CREAM),
+        at(0, 7, motifs.blossom(BERRY), scale=0.33),
+        shine("M-12 0v8"),
+    ]
 
 
 @icon
@@ -138,12 +194,29 @@ def vorrel():
 
 @icon
 def drisk():
-    return [at(0, 2, soft(regular_path(18, 6), shade(TEAL, 1.4), 3)), at(0, -1, soft(regular_path(18, 6), MINT, 3),
-            soft(regular_path(13, 6), TEAL, 2), line("M-4-7V7C10 7 10-7-4-7", WHITE, 3.4))]
+    return [
+        at(0, 2, soft(regular_path(18, 6), shade(TEAL, 1.4), 3)),
+        at(
+            0,
+            -1,
+            soft(regular_path(18, 6), MINT, 3),
+            soft(regular_path(13, 6), TEAL, 2),
+            line("M-4-7V7C10 7 10-7-4-7", WHITE, 3.4),
+        ),
+    ]
 
 
 @icon
 def warp_crystal():
-    return [at(0, 0, soft("M0-21L13-2L0 21L-13-2Z", BERRY), path("M0-21L-13-2L-2 2Z", light(BERRY, 0.65)),
-               path("M0-21L13-2L-2 2Z", light(BERRY, 0.25)), path("M13-2L0 21L-2 2Z", shade(LILAC, 0.6))),
-            at(0, 1, line("M-12-5C-28 3-14 9 0 8S28 0 12-6", ICE, 2.4), turn=-14), twinkle(-3, -8, 5)]
+    return [
+        at(
+            0,
+            0,
+            soft("M0-21L13-2L0 21L-13-2Z", BERRY),
+            path("M0-21L-13-2L-2 2Z", light(BERRY, 0.65)),
+            path("M0-21L13-2L-2 2Z", light(BERRY, 0.25)),
+            path("M13-2L0 21L-2 2Z", shade(LILAC, 0.6)),
+        ),
+        at(0, 1, line("M-12-5C-28 3-14 9 0 8S28 0 12-6", ICE, 2.4), turn=-14),
+        twinkle(-3, -8, 5),
+    ]

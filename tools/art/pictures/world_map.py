@@ -5,7 +5,7 @@ import random
 from drawing import props
 from drawing.architecture import door, gabled, house, window
 from drawing.catalogue import Family
-from drawing.colour import BLUE, CORAL, GRASS, HONEY, INK, LEAF, LILAC, ROSE, STONE, TEAL, WATER, WHITE, ball, light, shade, tube
+from drawing.colour import BLUE, CORAL, GRASS, HONEY, INK, LILAC, ROSE, STONE, TEAL, WATER, WHITE, ball, light, shade
 from drawing.shapes import at, ellipse, ground_shadow, inked, line, path, soft
 from drawing.solids import place
 from drawing.svg import Frame
@@ -42,8 +42,19 @@ def mound(x, y, scale, colour):
 
 
 def peak(x, y, scale):
-    return at(x, y, props.natural([soft("M-32 0L-4-54L4-54L32 0L4 12Z", STONE), soft("M2-54L32 0L4 12L8-20Z", shade(STONE)),
-                                   soft("M-4-54H4L14-34L7-38L2-30L-5-38L-14-34Z", WHITE)], STONE), scale=scale)
+    return at(
+        x,
+        y,
+        props.natural(
+            [
+                soft("M-32 0L-4-54L4-54L32 0L4 12Z", STONE),
+                soft("M2-54L32 0L4 12L8-20Z", shade(STONE)),
+                soft("M-4-54H4L14-34L7-38L2-30L-5-38L-14-34Z", WHITE),
+            ],
+            STONE,
+        ),
+        scale=scale,
+    )
 
 
 def cactus():
@@ -62,7 +73,12 @@ def add_terrain():
         "sand": ground("#F7E0AC", scattered(3, 5, lambda _: ellipse(0, 0, 3, 1.5, "#E6C48C"))),
         "desert": ground("#F5C98A", mound(14, 0, 0.7, "#F7D298"), at(-16, 8, cactus())),
         "snow": ground("#E6F3FD", grove((None, snowy, None, None, snowy))),
-        "swamp": ground("#7DB88A", ellipse(-4, 0, 30, 13, "#4FA3A0"), at(-10, 1, scenery.lily(), scale=0.7), at(24, 6, scenery.reeds())),
+        "swamp": ground(
+            "#7DB88A",
+            ellipse(-4, 0, 30, 13, "#4FA3A0"),
+            at(-10, 1, scenery.lily(), scale=0.7),
+            at(24, 6, scenery.reeds()),
+        ),
         "water": ground(WATER, waves(4, "#C8F6FA")),
         "deep_water": ground("#35A5D6", waves(9, "#7FD4F0")),
     }
@@ -71,12 +87,30 @@ def add_terrain():
 
 
 def add_base(name, clearing, *content):
-    cells.add(name, [at(0, 0, path(DIAMOND, "#F7E0AC", clearing, 5), scale=0.8), at(0, -1, ground_shadow(5, 2, 42, 18), inked(content, width=1.8), scale=0.8)])
+    cells.add(
+        name,
+        [
+            at(0, 0, path(DIAMOND, "#F7E0AC", clearing, 5), scale=0.8),
+            at(0, -1, ground_shadow(5, 2, 42, 18), inked(content, width=1.8), scale=0.8),
+        ],
+    )
 
 
 add_terrain()
-add_base("base_1", "#E3C79C", gabled((-18, 16), (-16, 16), 26, CORAL, front=door(0, width=13, height=18), side=window(0, -9), rise=19), place(28, 8, 0, props.shrub()))
-add_base("base_2", "#E3C79C", house((0, 34), (-18, 8), 24, BLUE, front=window(6, -8), rise=16), gabled((-30, 4), (-16, 18), 30, BLUE, front=door()))
+add_base(
+    "base_1",
+    "#E3C79C",
+    gabled((-18, 16), (-16, 16), 26, CORAL, front=door(0, width=13, height=18), side=window(0, -9), rise=19),
+    place(28, 8, 0, props.shrub()),
+)
+add_base(
+    "base_2",
+    "#E3C79C",
+    house((0, 34), (-18, 8), 24, BLUE, front=window(6, -8), rise=16),
+    gabled((-30, 4), (-16, 18), 30, BLUE, front=door()),
+)
 add_base("base_3", "#E3C79C", homestead(LILAC, False))
 add_base("base_own", HONEY, homestead(TEAL, True))
-cells.add("selection", at(0, 0, path(DIAMOND, WHITE, opacity=0.3), line(DIAMOND, INK, 7), line(DIAMOND, HONEY, 4), scale=0.92))
+cells.add(
+    "selection", at(0, 0, path(DIAMOND, WHITE, opacity=0.3), line(DIAMOND, INK, 7), line(DIAMOND, HONEY, 4), scale=0.92)
+)

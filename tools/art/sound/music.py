@@ -44,7 +44,9 @@ def bar_events(index, chord, melody):
     root, fifth, *triad = CHORDS[chord].split()
     tune = [(step, note) for step, note in enumerate(melody.split()) if note != "."]
     yield from ((quaver(step), kalimba(note), 0.5) for step, note in tune)
-    yield from ((quaver(step), marimba(triad[voice]), 0.17) for step, voice in ((1, 0), (2, 2), (3, 1), (5, 0), (6, 2), (7, 1)))
+    yield from (
+        (quaver(step), marimba(triad[voice]), 0.17) for step, voice in ((1, 0), (2, 2), (3, 1), (5, 0), (6, 2), (7, 1))
+    )
     yield from ((quaver(0), pad(note, BAR * 1.15), 0.06) for note in triad)
     yield quaver(0), bass(root, 1.9 * BEAT), 0.36
     yield quaver(4), bass(fifth, 1.6 * BEAT), 0.27

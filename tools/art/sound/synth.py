@@ -55,7 +55,9 @@ def horn(note, seconds):
 def glide(start, end, seconds, decay=12):
     """A pure tone that slides between two frequencies."""
     slope = (end - start) / seconds / 2
-    return _shaped(seconds, lambda t: math.sin(math.tau * (start + slope * t) * t) * math.exp(-decay * t), release=0.015)
+    return _shaped(
+        seconds, lambda t: math.sin(math.tau * (start + slope * t) * t) * math.exp(-decay * t), release=0.015
+    )
 
 
 def noise(seconds, brightness, decay=0, attack=0.002):
@@ -86,7 +88,9 @@ def run(instrument, notes, step, start=0, gain=1):
 
 
 def with_echo(sound):
-    return mixed((delay, sound, gain) for delay, gain in ((0, 1), (0.083, 0.16), (0.149, 0.12), (0.251, 0.08), (0.397, 0.05)))
+    return mixed(
+        (delay, sound, gain) for delay, gain in ((0, 1), (0.083, 0.16), (0.149, 0.12), (0.251, 0.08), (0.397, 0.05))
+    )
 
 
 def looped(sound, seconds):
