@@ -72,7 +72,7 @@ def clay():
         band(24.8, 32, 41, TEAL, 22.4),
         dots([round_point(23.6, 36.5, a) for a in range(-66, 67, 22)], 1.5, CREAM),
         chimney(8.5, 72, 83, TERRACOTTA, WALL),
-        hearth(23),
+        hearth(23, angle=-34),
     ]
     return [
         house((-38, 6), (-22, 20), 36, CORAL, front=[door(-6, DEEP), window(12, -11, width=6)]),

@@ -46,7 +46,7 @@ def cloud(variant=0):
     def layer(colour, shrink):
         return [
             [circle(x, y - shrink, r - shrink * 0.4, colour) for x, y, r in balls],
-            rect(left, 6, right - left, 19 - shrink * 1.4, 0, colour),
+            rect(left, 0, right - left, 25 - shrink * 1.4, 0, colour),
         ]
 
     return [layer("#E2DDF7", 0), layer(WHITE, 3)]
