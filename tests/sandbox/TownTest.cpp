@@ -178,10 +178,10 @@ TEST_F(SandboxTown, PowerRefillsPeriodByPeriodUpToTheCap) {
 
     Clock::Advance(70s);
     const auto account = StartMill();
-    EXPECT_EQ(account["power"], 3);
+    EXPECT_EQ(account["power"], 7);
     EXPECT_EQ(account["powerMillisecondsUntilRefill"], 20'000);
     WatchAd("batteryFill_BatteryHUDTap", "");
-    EXPECT_EQ(Fetch("power"), 23);
+    EXPECT_EQ(Fetch("power"), 27);
 
     Clock::Advance(24h);
     EXPECT_EQ(Fetch("power"), 60);

@@ -1,0 +1,207 @@
+#include "platform/engine/Application.h"
+#include "platform/net/Http.h"
+#include "platform/net/Network.h"
+#include "platform/net/WebSocket.h"
+#include "platform/storage/Files.h"
+#include "sandbox/SandboxTest.h"
+
+namespace Trelk::Sandbox {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr auto IngestPath = "/api/1/user-actions/ingest";
+
+/// Talks to the sandbox over real sockets.
+class SandboxServer : public SandboxTest {
+protected:
+    Task<Trelk::HttpResponse> Start(const std::string& path, std::optional<std::string> body = {}) {
+        return http.Send(
+            {sandbox.HttpUrl() + path, body ? "POST" : "GET", {{"Authorization", "Bearer " + bearer}}, body});
+    }
+
+    Trelk::HttpResponse Send(const std::string& path, std::optional<std::string> body = {}) {
+        const auto sent = Start(path, std::move(body));
+        Network::Settle();
+        return sent.Result();
+    }
+
+    std::shared_ptr<IWebSocket> Connect(const std::string& token) {
+        const auto socket = MakeWebSocket(sandbox.SocketUrl() + "/api/1/socket?token=" + token);
+        socket->OnMessage.Subscribe(lifetime, [this](const std::string& text) { received.push_back(text); });
+        socket->Connect();
+        Network::Settle();
+        return socket;
+    }
+
+    std::string NextMessage(IWebSocket& socket) {
+        received.clear();
+        Network::PumpUntil([&] {
+            socket.Dispatch();
+            return !received.empty();
+        });
+        return received.at(0);
+    }
+
+    static std::string BuildMine() {
+        return Json::Object(
+                   {{"data", Json::Array({Action("BUILD_MINE", {{"mineId", "m"}, {"definitionId", "EARTH"}})})}})
+            .ToString();
+    }
+
+    std::string bearer = sandbox.SignIn("ann", "new");
+    std::vector<std::string> received;
+    Application application{Application::Display::Headless};
+    HttpClient http;
+    Lifetime lifetime;
+};
+
+TEST_F(SandboxServer, BadRequestsGetAnErrorAndLeaveTheServerUp) {
+    EXPECT_EQ(Send(IngestPath, "{\"data\": [").Status, 400);
+    EXPECT_EQ(Send(IngestPath, "{}").Status, 400);
+    EXPECT_EQ(Send(IngestPath, std::string(500'000, '[')).Status, 400);
+    EXPECT_EQ(Send(IngestPath, std::string(3'000'000, ' ')).Status, 413);
+    EXPECT_EQ(Send("/nowhere").Status, 404);
+    EXPECT_EQ(sandbox.Send({"GET", "/art/../art/icons/mud.svg"}).Status, 404);
+    bearer += "x";
+    EXPECT_EQ(Send(IngestPath, BuildMine()).Status, 401);
+
+    EXPECT_EQ(Send("/art/icons/mud.svg").Status, 200);
+    EXPECT_THAT(Send("/graphql?query=query+%7B+checksum+%7D").Body, HasSubstr(R"({"data":{"checksum":")"));
+}
+
+TEST_F(SandboxServer, ScriptedFaultsHitOnlyWhatTheyName) {
+    sandbox.Fail(Fault::Forbidden);
+    sandbox.Fail(Fault::BadGateway, "ingest");
+    sandbox.Fail(Fault::LostReply, "ingest");
+    sandbox.Fail(Fault::OutdatedVersion, "socket", Server::Always);
+    const auto batch = BuildMine();
+
+    EXPECT_EQ(Send(IngestPath, batch).Status, 502);
+    EXPECT_THAT(Send("/graphql", R"({"query": "{ checksum }"})").Body, HasSubstr("FORBIDDEN"));
+    EXPECT_THAT(Send("/graphql", R"({"query": "{ account { mines { id } } }"})").Body, HasSubstr("[]"));
+    EXPECT_EQ(Send(IngestPath, batch).Status, 502);
+    EXPECT_EQ(Fetch("mines { id }").Size(), 1u);
+    EXPECT_EQ(Send(IngestPath, batch).Status, 200);
+    EXPECT_THAT(Send("/api/1/socket/token").Body, HasSubstr("OUTDATED_VERSION"));
+
+    sandbox.SetMaintenance(true);
+    EXPECT_EQ(Send("/client-config/config.json").Body, R"({"maintenance":true})");
+}
+
+TEST_F(SandboxServer, TheAccountsTimeNeverGoesBack) {
+    sandbox.Become("ann");
+    sandbox.SetClockOffset(1h);
+    EXPECT_EQ(Fetch("updatedAt"), "2031-05-04T13:00:00.000Z");
+    sandbox.SetClockOffset(0h);
+    EXPECT_EQ(Fetch("updatedAt"), "2031-05-04T13:00:00.000Z");
+}
+
+TEST_F(SandboxServer, AHeldReplyWaitsWhileOthersPass) {
+    sandbox.HoldReplies("ingest");
+    const auto held = Start(IngestPath, BuildMine());
+    const auto other = Start("/client-config/config.json");
+    ASSERT_TRUE(Network::PumpUntil([&] { return other.IsCompleted() && sandbox.CountRequests("ingest") == 1; }));
+    EXPECT_EQ(sandbox.HeldReplies(), 1);
+    EXPECT_FALSE(held.IsCompleted());
+
+    sandbox.ReleaseReplies();
+    Network::Settle();
+    EXPECT_EQ(held.Result().Status, 200);
+}
+
+TEST_F(SandboxServer, TheSocketCarriesItsOwnersCommittedPushes) {
+    Connect(bearer.substr(4));
+    EXPECT_FALSE(sandbox.HasSocket("ann")) << "an ID token is no socket token";
+    const auto socket = Connect(Json::Parse(Send("/api/1/socket/token").Body)["token"].AsString());
+
+    sandbox.SignIn("bob", "late");
+    sandbox.As("bob", PushBalances);
+    const auto overspend = [](const Context& player) {
+        PushBalances(player);
+        Debit(player, {"MUD", 1});
+    };
+    EXPECT_REFUSED(Change(overspend), "short");
+    sandbox.Give("EARTH", 7);
+    const auto push = Json::Parse(NextMessage(*socket));
+    EXPECT_EQ(push["type"], "RESOURCE_BALANCE_UPDATE");
+    EXPECT_EQ(push["data"]["balances"], Fetch("resources { symbol amount }"));
+    EXPECT_GT(push["data"]["lastUserActionAt"].AsInt64(), 0);
+    EXPECT_EQ(sandbox.UnacknowledgedPushes(), 1);
+
+    socket->SendText(Json::Object({{"type", "ACK_MESSAGE"}, {"messageUuid", push["uuid"]}}).ToString());
+    socket->SendText("nonsense");
+    EXPECT_THAT(NextMessage(*socket), HasSubstr(R"({"error":)"));
+    EXPECT_EQ(sandbox.UnacknowledgedPushes(), 0);
+
+    Clock::Advance(30s);
+    sandbox.Tick();
+    EXPECT_EQ(NextMessage(*socket), "ping");
+    sandbox.DropSockets();
+    EXPECT_TRUE(Network::PumpUntil([&] {
+        socket->Dispatch();
+        return socket->State() == WebSocketState::Closed;
+    }));
+}
+
+/// A folder of its own for a test.
+class SandboxFiles : public testing::Test {
+protected:
+    ~SandboxFiles() override { std::filesystem::remove_all(folder); }
+
+    /// The game's content, with the first occurrence of a text in one file replaced.
+    ServerOptions Edited(const std::string& file, const std::string& from, const std::string& to) const {
+        std::filesystem::copy(AssetPath("config"), folder,
+                              std::filesystem::copy_options::overwrite_existing |
+                                  std::filesystem::copy_options::recursive);
+        auto text = Files::Read(folder + "/" + file);
+        Files::Write(folder + "/" + file, text.replace(text.find(from), from.size(), to));
+        return {.ContentDirectory = folder};
+    }
+
+    const std::string folder = testing::TempDir() + "halvora-" + Uuid::V4();
+};
+
+TEST_F(SandboxFiles, StateAndTokensOutliveTheServerInAFileOnlyItsOwnerReads) {
+    std::string bearer;
+    {
+        TestSandbox first({.DataDirectory = folder});
+        bearer = first.SignIn("ann", "mid");
+    }
+    TestSandbox second({.DataDirectory = folder});
+    EXPECT_EQ(second.Send({"GET", "/api/1/socket/token", {}, {{"authorization", "Bearer " + bearer}}}).Status, 200);
+    EXPECT_EQ(second.Balance("COIN"), 250);
+
+    using enum std::filesystem::perms;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(file.status().permissions(), owner_read | owner_write) << file;
+    }
+}
+
+TEST_F(SandboxFiles, TheChecksumFollowsTheContent) {
+    const auto checksum = [](ServerOptions options) {
+        return Server(options).Send({"GET", "/graphql", {{"query", "{ checksum }"}}}).Body;
+    };
+    const auto original = checksum({});
+    EXPECT_EQ(checksum({}), original);
+    EXPECT_NE(checksum(Edited("factories.json", "Mud Factory", "Mud Works")), original);
+}
+
+TEST_F(SandboxFiles, FaultyContentStopsTheStartAndNamesTheEntry) {
+    const std::array<const char*, 4> cases[] = {
+        {"factories.json", R"("EARTH")", R"("DIRT")",
+         R"(factories.json: MUD: level 0: "DIRT" is not in resources.json)"},
+        {"mines.json", "30000", R"("soon")", "mineDefinitions[0].levels[0].millisecondsPerCompletion"},
+        {"plots.json", R"("refundFactor": 0.5)", R"("refundFactor": 0)", "plots.json: Lagoon: flexible area"},
+        {"researches.json", R"("researchedSymbols": ["EARTH"])", R"("researchedSymbols": ["OIL"])",
+         "researches.json: MUD"},
+        {"zibs.json", "Common", "Ordinary", "zibs[0].meta.rarity"},
+    };
+    for (const auto& [file, from, to, message] : cases) {
+        const auto options = Edited(file, from, to);
+        EXPECT_REFUSED(Server{options}, message);
+    }
+}
+
+} // namespace
+} // namespace Trelk::Sandbox
