@@ -5,6 +5,8 @@
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
 #include "progression/clients/WorkshopClient.h"
+#include "backend/clients/UserActionsBatchClient.h"
+#include "backend/installers/BackendInstaller.h"
 #include "services/clients/AdsConfigurationClient.h"
 #include "services/clients/FacebookClient.h"
 #include "services/clients/TrackingMetadataClient.h"
@@ -26,6 +28,10 @@ void InstallClients(Container& container) {
     container.Bind<ProficiencyClient>();
     container.Bind<EventClient>();
     container.Bind<LandPlotClient>();
+    NetworkMonitorInstaller::InstallBindings(container);
+    WebSocketInstaller::InstallBindings(container);
+    container.Bind<UserActionsBatchClient>();
+    StartupSyncInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -4,6 +4,7 @@
 #include "masterpieces/controllers/ItemController.h"
 #include "progression/controllers/ProficiencyController.h"
 #include "progression/controllers/WorkshopController.h"
+#include "backend/models/TimeProvider.h"
 #include "services/controllers/FacebookTrackingController.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
@@ -14,6 +15,7 @@ void InstallControllers(Container& container) {
     container.Bind<ProficiencyController>();
     container.Bind<ItemController>();
     container.Bind<EventController>();
+    container.Bind<TimeProvider>().Eager();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

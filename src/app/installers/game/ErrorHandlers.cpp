@@ -1,9 +1,11 @@
 #include "app/installers/GameInstaller.h"
 
+#include "backend/installers/BackendInstaller.h"
+
 namespace Trelk::Core::inline Installers::GameInstaller {
 
-void InstallErrorHandlers([[maybe_unused]] Container& container) {
-    // In the order of creation.
+void InstallErrorHandlers(Container& container) {
+    ErrorHandlerInstaller::InstallSceneBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

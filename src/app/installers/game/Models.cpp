@@ -7,6 +7,7 @@
 #include "progression/models/ProficiencyModel.h"
 #include "progression/models/ResearchConfigurationModel.h"
 #include "progression/models/WorkshopModel.h"
+#include "backend/models/ClientConfigModel.h"
 #include "services/models/AdsConfigurationModel.h"
 #include "services/models/TrackingMetadataModel.h"
 #include "ui/models/PageModel.h"
@@ -32,6 +33,7 @@ void InstallModels(Container& container) {
     container.Bind<MasterpieceCollectionModel>();
     container.Bind<MasterpieceHistoryModel>();
     container.Bind<EventCollectionModel>();
+    container.Bind<ClientConfigModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
