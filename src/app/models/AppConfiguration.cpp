@@ -35,6 +35,8 @@ void ReadFile(const std::string& path, AppConfiguration& configuration) {
             RequireAddress(configuration.Endpoints.Http, "endpoints.http");
             RequireAddress(configuration.Endpoints.WebSocket, "endpoints.webSocket");
             RequireAddress(configuration.GraphQL.GraphQLEndpointURL, "graphQL.graphQLEndpointURL");
+            RequireAddress(configuration.SignIn.AccountsUrl, "signIn.accountsUrl");
+            RequireAddress(configuration.SignIn.TokenUrl, "signIn.tokenUrl");
         }
     } catch (const JsonException& error) {
         throw FileException(fmt::format("{}: {}", path, error.what()));
@@ -57,6 +59,12 @@ void AppConfiguration::UseLocalBackend(const std::string& httpUrl, const std::st
     GraphQL.GraphQLEndpointURL = httpUrl + "/graphql";
     const std::string host = httpUrl.substr(httpUrl.find("://") + 3);
     ClientConfig = {.Scheme = "http", .Staging = host, .Preview = host, .Pattern = host};
+    SignIn.AccountsUrl = httpUrl + "/identity/v1/accounts";
+    SignIn.TokenUrl = httpUrl + "/identity/v1/token";
+    for (auto* kit : {&WalletKit.Staging, &WalletKit.Preview}) {
+        kit->ServiceUrl = httpUrl + "/wallet";
+        kit->RpcUrl = httpUrl + "/chain";
+    }
 }
 
 } // namespace Trelk::Core::inline Models

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/models/Configurations.h"
+#include "auth/models/WalletConfigurations.h"
+#include "platform/signin/SignInConfiguration.h"
 #include "services/models/AppLovinConfiguration.h"
 
 namespace Trelk::Core::inline Models {
@@ -20,9 +22,13 @@ struct AppConfiguration {
     EndpointConfiguration Endpoints;
     GraphQLConfiguration GraphQL;
     ClientConfigHosts ClientConfig;
+    SignInConfiguration SignIn;
+    WalletKitTemplates WalletKit;
+    RoninWalletLinks RoninWallet;
     LinksConfiguration Links;
     AppLovinConfiguration Ads;
 };
-BOOST_DESCRIBE_STRUCT(AppConfiguration, (), (Build, Chain, Endpoints, GraphQL, ClientConfig, Links, Ads))
+BOOST_DESCRIBE_STRUCT(AppConfiguration, (),
+                      (Build, Chain, Endpoints, GraphQL, ClientConfig, SignIn, WalletKit, RoninWallet, Links, Ads))
 
 } // namespace Trelk::Core::inline Models

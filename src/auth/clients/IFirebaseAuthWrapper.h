@@ -6,11 +6,9 @@
 namespace Trelk::Core::inline Clients {
 
 /// The game's one way to the authentication service. Operations wait until `Initialize` has finished.
-class IFirebaseAuthWrapper {
+class IFirebaseAuthWrapper : public Owner {
 public:
     using Listener = std::function<void(const std::optional<User>&)>;
-
-    virtual ~IFirebaseAuthWrapper() = default;
 
     virtual Task<> Initialize() = 0;
 

@@ -2,6 +2,8 @@
 
 #include <boost/describe.hpp>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,5 +43,9 @@ struct User {
     std::string AccessToken;
     std::vector<std::string> ProviderIds;
 };
+
+inline User RequireUser(std::optional<User> user) {
+    return user ? std::move(*user) : throw std::runtime_error("Nobody is signed in");
+}
 
 } // namespace Trelk::Core::inline Models

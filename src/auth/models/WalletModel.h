@@ -51,4 +51,7 @@ public:
     bool Primary = false;
 };
 
+/// The first smart account of the list.
+std::optional<WalletModel> FindSmartWallet(const std::vector<WalletModel>& wallets);
+
 } // namespace Trelk::Core::inline Models

@@ -1,6 +1,7 @@
 #include "app/installers/GameInstaller.h"
 
 #include "app/clients/GameFeatureClient.h"
+#include "auth/clients/ProfileClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
@@ -32,6 +33,7 @@ void InstallClients(Container& container) {
     WebSocketInstaller::InstallBindings(container);
     container.Bind<UserActionsBatchClient>();
     StartupSyncInstaller::InstallBindings(container);
+    container.Bind<ProfileClient>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -1,5 +1,6 @@
 #include "app/installers/GameInstaller.h"
 
+#include "auth/controllers/WalletController.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "progression/controllers/ProficiencyController.h"
@@ -16,6 +17,7 @@ void InstallControllers(Container& container) {
     container.Bind<ItemController>();
     container.Bind<EventController>();
     container.Bind<TimeProvider>().Eager();
+    container.Bind<WalletController>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -1,5 +1,6 @@
 #include "app/installers/GameInstaller.h"
 
+#include "auth/converters/ProfileConverter.h"
 #include "chain/converters/OnChainTokenItemConverter.h"
 #include "masterpieces/converters/EventConverter.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
@@ -33,6 +34,7 @@ void InstallConverters(Container& container) {
     container.Bind<AvatarItemConverter>().As<IItemConverter<AvatarModel>>();
     container.Bind<AchievementBadgeItemConverter>().As<IItemConverter<AchievementBadgeModel>>();
     container.Bind<OnChainTokenItemConverter>().As<IItemConverter<OnChainTokenModel>>();
+    container.Bind<ProfileConverter>().As<IProfileConverter>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

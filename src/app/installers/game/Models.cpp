@@ -2,6 +2,7 @@
 
 #include "app/models/GameFeaturesModel.h"
 #include "app/models/GameLinksModel.h"
+#include "auth/models/LiteProfileModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "progression/models/ProficiencyModel.h"
@@ -34,6 +35,7 @@ void InstallModels(Container& container) {
     container.Bind<MasterpieceHistoryModel>();
     container.Bind<EventCollectionModel>();
     container.Bind<ClientConfigModel>();
+    container.Bind<LiteProfileModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -4,6 +4,14 @@
 #include "app/installers/BindFocusListener.h"
 #include "app/utils/Timer.h"
 #include "app/views/LoadingSceneCanvasView.h"
+#include "auth/clients/AuthClient.h"
+#include "auth/clients/FirebaseAuthWrapper.h"
+#include "auth/clients/FirebaseDependencyInitializer.h"
+#include "auth/controllers/AuthController.h"
+#include "auth/controllers/BlockchainAccountService.h"
+#include "auth/models/AuthUserModel.h"
+#include "chain/installers/Web3Installer.h"
+#include "platform/signin/SignInService.h"
 
 namespace Trelk::Core::inline Installers::ProjectInstaller {
 
@@ -12,7 +20,18 @@ void InstallAuth(Container& container) {
     container.BindReference(*Template("app/LoadingCanvas").Instantiate<LoadingSceneCanvasView>(container, persistent));
     Template("app/LoadingStatus").Instantiate(container, persistent);
     BindFocusListener<Timer>(container).As<ITimer>();
+    container.Bind<AuthUserModel>();
+    container.Bind<SignInService>();
+    container.Bind<FirebaseDependencyInitializer>();
+    container.BindFactory<IFirebaseAuthWrapper>([](Container& from) {
+        return FirebaseAuthFactory::CreateInstance(from.Resolve<SignInService>(),
+                                                   from.Resolve<FirebaseDependencyInitializer>());
+    });
+    container.Bind<AuthController>();
     container.Bind<SceneController>();
+    Web3Installer::InstallBindings(container);
+    container.Bind<AuthClient>().Eager();
+    container.Bind<BlockchainAccountService>().Eager();
 }
 
 } // namespace Trelk::Core::inline Installers::ProjectInstaller

@@ -1,0 +1,98 @@
+#include "auth/clients/FirebaseAuthWrapper.h"
+
+#include "auth/clients/FirebaseDependencyInitializer.h"
+#include "platform/signin/SignInService.h"
+
+namespace Trelk::Core::inline Clients {
+
+FirebaseAuthWrapper::FirebaseAuthWrapper(SignInService& service, FirebaseDependencyInitializer& dependencies)
+    : _service(service), _dependencies(dependencies) {}
+
+Task<> FirebaseAuthWrapper::Initialize() {
+    try {
+        co_await _dependencies.AwaitForDependencyCheck();
+    } catch (const std::exception&) {
+        _ready.SetException(std::current_exception());
+    }
+    if (!_ready.IsCompleted()) {
+        _service.StateChanged.Subscribe(Life(), [this] { AnnounceState(); });
+        _ready.SetResult();
+    }
+    co_await _ready.GetTask();
+}
+
+Subscription FirebaseAuthWrapper::OnAuthStateChanged(const LifetimeToken& owner, Listener listener) {
+    const Subscription subscription = _stateChanged.Subscribe(owner, std::move(listener));
+    AnnounceRememberedUser();
+    return subscription;
+}
+
+Task<std::optional<User>> FirebaseAuthWrapper::GetCurrentUser() {
+    co_await _ready.GetTask();
+    const std::optional<std::string> token = co_await _service.GetIdToken();
+    const std::optional<SignedInUser> user = _service.CurrentUser();
+    if (!token || !user) {
+        co_return std::nullopt;
+    }
+    co_return User({user->Uid, user->Email, user->DisplayName, *token, user->IsAnonymous, user->ProviderIds});
+}
+
+Task<User> FirebaseAuthWrapper::CreateUserWithEmailAndPassword(std::string email, std::string password) {
+    return UserAfter([=, this] { return _service.CreateUser(email, password); });
+}
+
+Task<User> FirebaseAuthWrapper::SignInWithEmailAndPassword(std::string email, std::string password) {
+    return UserAfter([=, this] { return _service.SignInWithPassword(email, password); });
+}
+
+Task<User> FirebaseAuthWrapper::SignInAnonymously() {
+    return UserAfter([this] { return _service.SignInAnonymously(); });
+}
+
+Task<User> FirebaseAuthWrapper::SignInWithIdentityProvider(IdentityProvider identityProvider) {
+    co_await _ready.GetTask();
+    throw std::logic_error(fmt::format("Sign in is not implemented for provider: {}", identityProvider));
+}
+
+Task<User> FirebaseAuthWrapper::SignInWithCustomToken(std::string token) {
+    return UserAfter([=, this] { return _service.SignInWithCustomToken(token); });
+}
+
+Task<> FirebaseAuthWrapper::SignOut() {
+    co_await _ready.GetTask();
+    _service.SignOut();
+}
+
+Task<User> FirebaseAuthWrapper::LinkWithIdentityProvider(IdentityProvider) {
+    co_await _ready.GetTask();
+    throw std::logic_error("Linking is not implemented in the editor yet");
+}
+
+Task<std::string> FirebaseAuthWrapper::RefreshIdToken() {
+    const std::optional<User> user = co_await GetCurrentUser();
+    _stateChanged.Raise(user);
+    co_return RequireUser(user).AccessToken;
+}
+
+Task<User> FirebaseAuthWrapper::UserAfter(std::function<Task<>()> signIn) {
+    co_await _ready.GetTask();
+    co_await signIn();
+    co_return RequireUser(co_await GetCurrentUser());
+}
+
+Task<> FirebaseAuthWrapper::AnnounceState() {
+    _stateChanged.Raise(co_await GetCurrentUser());
+}
+
+Task<> FirebaseAuthWrapper::AnnounceRememberedUser() {
+    if (const std::optional<User> user = co_await GetCurrentUser()) {
+        _stateChanged.Raise(user);
+    }
+}
+
+std::shared_ptr<IFirebaseAuthWrapper> FirebaseAuthFactory::CreateInstance(SignInService& service,
+                                                                          FirebaseDependencyInitializer& dependencies) {
+    return std::make_shared<FirebaseAuthWrapper>(service, dependencies);
+}
+
+} // namespace Trelk::Core::inline Clients

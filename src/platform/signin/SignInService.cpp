@@ -1,0 +1,139 @@
+#include "platform/signin/SignInService.h"
+
+#include "platform/log/Log.h"
+#include "platform/net/Http.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Url.h"
+#include "platform/time/Clock.h"
+
+namespace Trelk {
+namespace {
+
+constexpr std::chrono::minutes RenewalMargin(5);
+
+SignedInUser ReadUser(const Json& record, bool isAnonymous) {
+    SignedInUser user{.Uid = record.At("localId").AsString(),
+                      .Email = FromJson<std::string>(record["email"]),
+                      .DisplayName = FromJson<std::string>(record["displayName"]),
+                      .IsAnonymous = isAnonymous};
+    for (const Json& provider : FromJson<std::vector<Json>>(record["providerUserInfo"])) {
+        user.ProviderIds.push_back(provider.At("providerId").AsString());
+    }
+    return user;
+}
+
+Json PasswordRequest(const std::string& email, const std::string& password) {
+    return Json::Object({{"email", email}, {"password", password}});
+}
+
+} // namespace
+
+SignInService::SignInService(IHttpClient& http, const SignInConfiguration& configuration)
+    : _http(http), _configuration(configuration), _sessionPath(DataPath("session.json")) {
+    Restore();
+}
+
+std::optional<SignedInUser> SignInService::CurrentUser() const {
+    return _session ? std::optional(_session->User) : std::nullopt;
+}
+
+Task<> SignInService::SignInAnonymously() {
+    return _session && _session->User.IsAnonymous ? Task<>() : SignIn("signUp", Json::Object(), true);
+}
+
+Task<> SignInService::CreateUser(std::string email, std::string password) {
+    return SignIn("signUp", PasswordRequest(email, password), false);
+}
+
+Task<> SignInService::SignInWithPassword(std::string email, std::string password) {
+    return SignIn("signInWithPassword", PasswordRequest(email, password), false);
+}
+
+Task<> SignInService::SignInWithCustomToken(std::string token) {
+    return SignIn("signInWithCustomToken", Json::Object({{"token", token}}), false);
+}
+
+void SignInService::SignOut() {
+    if (_session) {
+        Files::Delete(_sessionPath);
+        _session.reset();
+        StateChanged.Raise();
+    }
+}
+
+Task<std::optional<std::string>> SignInService::GetIdToken() {
+    if (_session && Clock::UtcNow() >= _renewAt) {
+        if (_renewal.IsCompleted()) {
+            _renewal = Renew();
+        }
+        co_await Task<>(_renewal);
+    }
+    co_return _session ? std::optional(_session->IdToken) : std::nullopt;
+}
+
+Task<> SignInService::SignIn(std::string operation, Json request, bool isAnonymous) {
+    request["returnSecureToken"] = true;
+    const Json tokens = co_await Call(operation, request);
+    const std::string idToken = tokens.At("idToken").AsString();
+    const Json found = co_await Call("lookup", Json::Object({{"idToken", idToken}}));
+    Keep({ReadUser(found.At("users").At(0), isAnonymous), idToken, tokens.At("refreshToken").AsString()},
+         tokens.At("expiresIn").AsInt());
+    StateChanged.Raise();
+}
+
+Task<> SignInService::Renew() {
+    const Session renewed = _session.value();
+    const Task<Json> answer =
+        Send({.Url = _configuration.TokenUrl,
+              .Method = "POST",
+              .Headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+              .Body = BuildQuery({{"grant_type", "refresh_token"}, {"refresh_token", renewed.RefreshToken}})});
+    co_await WhenDone(answer);
+    const bool isStillCurrent = _session && _session->RefreshToken == renewed.RefreshToken;
+    try {
+        if (const Json tokens = answer.Result(); isStillCurrent) {
+            Keep({renewed.User, tokens.At("id_token").AsString(), tokens.At("refresh_token").AsString()},
+                 tokens.At("expires_in").AsInt());
+        }
+    } catch (const SignInException& error) {
+        Log::Warning("[SignIn] The session could not be renewed: {}", error.what());
+        if (error.IsRefusal && isStillCurrent) {
+            SignOut();
+        }
+    }
+}
+
+Task<Json> SignInService::Call(std::string operation, Json request) {
+    return Send(HttpRequest::PostJson(_configuration.AccountsUrl + ":" + operation, request.ToString()));
+}
+
+Task<Json> SignInService::Send(HttpRequest request) {
+    request.Url += "?key=" + EscapeUrl(_configuration.ApiKey);
+    const HttpResponse response = co_await _http.Send(request, Life());
+    const Json answer = Json::TryParse(response.Body).value_or(Json());
+    if (response.IsSuccess() && answer.IsObject()) {
+        co_return answer;
+    }
+    // Only the service's own verdict ends a session, never an error page of something on the way to it.
+    const Json& verdict = answer["error"]["message"];
+    const bool isRefusal = response.Status == 400 && verdict.IsString();
+    throw SignInException(isRefusal ? verdict.AsString() : "The identity service did not answer. " + response.Error,
+                          isRefusal);
+}
+
+void SignInService::Keep(Session session, int secondsValid) {
+    Files::Write(_sessionPath, ToJson(session).ToString(), Files::Access::OwnerOnly);
+    _session = std::move(session);
+    _renewAt = Clock::UtcNow().AddSeconds(secondsValid) - RenewalMargin;
+}
+
+void SignInService::Restore() {
+    const auto saved = Files::TryRead(_sessionPath);
+    try {
+        _session = saved ? std::optional(ParseJson<Session>(*saved)) : std::nullopt;
+    } catch (const JsonException&) {
+        Log::Warning("[SignIn] The stored session is damaged; it is kept as {}", Files::KeepAside(_sessionPath));
+    }
+}
+
+} // namespace Trelk
