@@ -33,7 +33,8 @@ constexpr float DragThreshold = 10;
 Vector2 MousePosition();
 /// The left button. A click shorter than a frame still shows for one frame.
 bool IsMouseHeld();
-/// Notches turned this frame, positive away from the player; 0 when a scroll view took them.
+/// How far the wheel rolled this frame, positive away from the player; 0 when a scroll view took it. A notch rolls
+/// out over several frames, as a pinch would.
 float WheelDelta();
 /// Whether the key went down this frame, outside a text field.
 bool WasPressed(Key key);

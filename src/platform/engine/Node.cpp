@@ -275,6 +275,14 @@ void Node::SetOffset(Vector2 offset) const {
     }
 }
 
+Vector2 Node::Pivot() const {
+    return FromQt(Item().transformOriginPoint());
+}
+
+Vector2 Node::MapTo(const Node& other, Vector2 point) const {
+    return FromQt(Item().mapToItem(&other.Item(), ToQt(point)));
+}
+
 Vector2 Node::Size() const {
     return FromQt({Item().width(), Item().height()});
 }

@@ -61,7 +61,8 @@ public:
     void SetDrawn(bool drawn) const;
     bool IsDrawn() const;
 
-    /// Destroys the node and all below it at the end of the frame.
+    /// Destroys the node and all below it at the end of the frame. An item with a `leaveTime` then gets `leaving`
+    /// set and stays in the picture, outside the tree, for that many milliseconds.
     void Destroy() const;
     void DestroyChildren() const;
     bool IsBeingDestroyed() const;
@@ -122,6 +123,10 @@ public:
     /// The item's own x and y: from the top left of its parent, y down.
     Vector2 Offset() const;
     void SetOffset(Vector2 offset) const;
+    /// The transform origin, in the item's own coordinates.
+    Vector2 Pivot() const;
+    /// A point of this item's coordinates, in another's.
+    Vector2 MapTo(const Node& other, Vector2 point) const;
     Vector2 Size() const;
     void SetSize(Vector2 size) const;
     float Scale() const;

@@ -8,7 +8,9 @@
 namespace Trelk {
 namespace {
 
-constexpr float WheelStepsPerNotch = 120;
+constexpr float WheelStepsPerUnit = 12;
+constexpr float WheelSharePerFrame = 0.25f;
+constexpr float WheelRest = 0.2f;
 
 constexpr std::pair<Key, Qt::Key> KeyCodes[] = {
     {Key::LeftArrow, Qt::Key_Left},      {Key::RightArrow, Qt::Key_Right}, {Key::UpArrow, Qt::Key_Up},
@@ -47,7 +49,8 @@ InputDevices::InputDevices(Runtime& runtime) : _runtime(runtime) {}
 void InputDevices::BeginFrame() {
     _frame = _next;
     _frame.MouseHeld = std::exchange(_freshPress, false) || _down;
-    _next.Wheel = 0;
+    _frame.Wheel = std::abs(_next.Wheel) < WheelRest ? _next.Wheel : _next.Wheel * WheelSharePerFrame;
+    _next.Wheel -= _frame.Wheel;
     _next.Keys.clear();
     std::erase_if(_next.Touches, [](const Touch& touch) { return touch.Phase >= TouchPhase::Ended; });
     for (Touch& touch : _next.Touches) {
@@ -71,7 +74,7 @@ void InputDevices::After(const QEvent& event) {
             _pressed = qobject_cast<QQuickItem*>(pointer.exclusiveGrabber(point));
         }
     } else if (event.type() == QEvent::Wheel && !event.isAccepted()) {
-        _next.Wheel += static_cast<float>(static_cast<const QWheelEvent&>(event).angleDelta().y()) / WheelStepsPerNotch;
+        _next.Wheel += static_cast<float>(static_cast<const QWheelEvent&>(event).angleDelta().y()) / WheelStepsPerUnit;
     } else if (event.type() == QEvent::KeyPress) {
         const QQuickItem* focused = _runtime.Window().activeFocusItem();
         const bool typing = focused && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);

@@ -137,6 +137,7 @@ Runtime::Runtime(bool headless) : _headless(headless) {
 Runtime::~Runtime() {
     EndLife();
     FocusChanged.UnsubscribeAll();
+    _tree->DestroyNow(_leavingLayer);
     _tree->DestroyNow(_root);
     _templates.clear();
     _window.reset();
@@ -171,7 +172,7 @@ void Runtime::CreateQmlEngine() {
 void Runtime::CreateLayers() {
     const auto layer = [](QQuickItem* parent) { return Node::Of(std::make_unique<QQuickItem>(parent).release()); };
     _root = layer(_window->contentItem());
-    _root.Item().setTransformOrigin(QQuickItem::TopLeft);
+    _leavingLayer = layer(_window->contentItem());
     _sceneLayer = layer(&_root.Item());
     _persistentLayer = layer(&_root.Item());
 
@@ -184,8 +185,11 @@ void Runtime::FitToWindow() {
     const QSizeF size = _window->size().expandedTo({1, 1});
     const qreal scale = std::min(size.width() / DesignSize.width(), size.height() / DesignSize.height());
     _window->contentItem()->setSize(size);
-    _root.Item().setScale(scale);
-    for (const Node& layer : {_root, _sceneLayer, _persistentLayer}) {
+    for (const Node& layer : {_root, _leavingLayer}) {
+        layer.Item().setTransformOrigin(QQuickItem::TopLeft);
+        layer.Item().setScale(scale);
+    }
+    for (const Node& layer : {_root, _sceneLayer, _persistentLayer, _leavingLayer}) {
         layer.Item().setSize(size / scale);
     }
 }
@@ -242,7 +246,7 @@ void Runtime::Step(Seconds elapsed) {
     Assembly::AdoptStrays();
     _tree->FollowActivity();
     Frame::Step(elapsed);
-    _tree->DestroyDoomed();
+    _tree->DestroyDoomed(_leavingLayer.Item());
 }
 
 void Runtime::LayOut() {

@@ -63,6 +63,8 @@ private:
     Node _root;
     Node _sceneLayer;
     Node _persistentLayer;
+    /// Beside the root, so that no search finds what has been destroyed.
+    Node _leavingLayer;
 };
 
 } // namespace Trelk

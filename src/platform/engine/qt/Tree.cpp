@@ -8,6 +8,29 @@ namespace {
 
 Tree* current = nullptr;
 
+/// The first item takes the others along, except those that it does not own.
+void Delete(const std::vector<QPointer<QQuickItem>>& items) {
+    for (const auto& item : items) {
+        delete item.data();
+    }
+}
+
+void EaseOut(const std::vector<QPointer<QQuickItem>>& items, QQuickItem& layer, Seconds time) {
+    if (QQuickItem* item = items.front()) {
+        const QPointF position = item->parentItem()->mapToItem(&layer, item->position());
+        item->setParent(&layer);
+        item->setParentItem(&layer);
+        item->setPosition(position);
+        item->setProperty("leaving", true);
+        // Deaf to the pointer, but not disabled, which would change its look.
+        for (QQuickItem* part : QList(item->findChildren<QQuickItem*>() << item)) {
+            part->setAcceptedMouseButtons(Qt::NoButton);
+            part->setAcceptTouchEvents(false);
+        }
+    }
+    After(time, Forever(), [items] { Delete(items); });
+}
+
 } // namespace
 
 SignalRelay::SignalRelay(QObject& sender, QMetaMethod signal) : _signal(signal) {
@@ -98,21 +121,28 @@ void Tree::DestroyLater(const Node& node) {
     }
 }
 
-void Tree::DestroyDoomed() {
+void Tree::DestroyDoomed(QQuickItem& leavingLayer) {
     while (!_doomed.empty()) {
         for (const Node& node : std::exchange(_doomed, {})) {
-            DestroyNow(node);
+            const int leaveTime = node.IsActiveInHierarchy() ? node.Item().property("leaveTime").toInt() : 0;
+            if (leaveTime > 0) {
+                EaseOut(Dissolve(node), leavingLayer, std::chrono::milliseconds(leaveTime));
+            } else {
+                DestroyNow(node);
+            }
         }
     }
 }
 
 void Tree::DestroyNow(const Node& node) {
-    if (!node) {
-        return;
-    }
-    const QPointer<QQuickItem> item = &node.Item();
+    Delete(Dissolve(node));
+}
+
+std::vector<QPointer<QQuickItem>> Tree::Dissolve(const Node& node) {
     States states;
-    CollectBelow(*item, states);
+    if (node) {
+        CollectBelow(node.Item(), states);
+    }
     End(states);
 
     std::vector<QPointer<QQuickItem>> items;
@@ -120,10 +150,7 @@ void Tree::DestroyNow(const Node& node) {
         items.emplace_back(state->Item);
         Forget(state->Item);
     }
-    // The first takes the others along, except those that it does not own.
-    for (const auto& leaving : items) {
-        delete leaving.data();
-    }
+    return items;
 }
 
 void Tree::CollectBelow(QQuickItem& item, States& states) const {

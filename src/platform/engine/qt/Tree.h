@@ -56,12 +56,15 @@ public:
     void FollowActivity();
 
     void DestroyLater(const Node& node);
-    void DestroyDoomed();
+    /// Items that want to ease out do so in `leavingLayer`.
+    void DestroyDoomed(QQuickItem& leavingLayer);
     void DestroyNow(const Node& node);
 
 private:
     using States = std::vector<std::shared_ptr<NodeState>>;
 
+    /// Ends the node and all below it, and returns their items, its own first.
+    std::vector<QPointer<QQuickItem>> Dissolve(const Node& node);
     void CollectBelow(QQuickItem& item, States& states) const;
     void End(const States& states);
     void Forget(QQuickItem* item);

@@ -1,0 +1,18 @@
+import QtQuick
+import Halvora.Engine
+import Halvora.Kit
+
+// One layer of a tile map. A tile's drawing stands with its origin in the middle of its cell.
+Item {
+    id: root
+
+    property size cellSize: Qt.size(64, 64)
+    property bool isometric: false
+
+    Script {
+        type: "Tilemap"
+        property Component look: Component { Sprite {} }
+        property size cellSize: root.cellSize
+        property bool isometric: root.isometric
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace Trelk {
+
+class Tilemap;
+
+/// What a cell of a tile map holds. Cells share their tiles.
+struct Tile {
+    std::string Name;
+    Sprite Look;
+    /// When set, picks the look of a cell from its neighbours instead.
+    std::function<Sprite(const Tilemap&, Vector2Int cell)> Rule;
+    /// When set, an instance stands in the middle of every cell that holds the tile.
+    Template Object;
+};
+
+/// A grid of tiles in the world: the `Tiles` of Halvora.World. Cell (0, 0) is centred on the item's origin, and y grows
+/// upward. Only the cells in view have items, so a frame's cost does not follow the size of the map.
+class Tilemap : public Component {
+public:
+    using TilePtr = std::shared_ptr<const Tile>;
+
+    /// Null empties the cell. The tile's object exists on return.
+    void SetTile(Vector2Int cell, TilePtr tile);
+    TilePtr GetTile(Vector2Int cell) const;
+    bool HasTile(Vector2Int cell) const { return _cells.contains(cell); }
+    /// The instance that the cell's tile put there, if any.
+    Node GetObject(Vector2Int cell) const;
+    void ClearAllTiles();
+
+    /// The middle of the cell.
+    Vector3 CellToWorld(Vector2Int cell) const;
+    Vector2Int WorldToCell(Vector3 point) const;
+
+private:
+    struct Cell {
+        TilePtr Held;
+        Node Object;
+    };
+
+    /// The cells from Min to Max, both included.
+    struct Range {
+        Vector2Int Min;
+        Vector2Int Max;
+
+        bool operator==(const Range&) const = default;
+    };
+
+    void LateUpdate() override;
+
+    Vector2 CellToLocal(Vector2Int cell) const;
+    Range CellsInView() const;
+    void Show(Range range);
+    void Draw(Vector2Int cell, const Tile& tile);
+
+    Setting<Template> _look{this, "look"};
+    Setting<Vector2> _cellSize{this, "cellSize"};
+    Setting<bool> _isometric{this, "isometric"};
+
+    std::unordered_map<Vector2Int, Cell> _cells;
+    std::unordered_map<Vector2Int, Image> _drawn;
+    std::vector<Image> _spare;
+    Range _shown;
+    bool _changed = false;
+};
+
+} // namespace Trelk
