@@ -30,4 +30,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Debian 12's own std::stable_sort uses something deprecated, and clang blames the caller.
     add_compile_options(-Wno-deprecated-declarations)
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # CMake would also name the header by its absolute path, which keeps checkouts from sharing ccache.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
