@@ -1,10 +1,21 @@
 #include "backend/installers/BackendInstaller.h"
 
 #include "app/clients/GameFeatureClient.h"
-#include "auth/models/AuthUserModel.h"
+#include "auth/clients/ProfileClient.h"
 #include "backend/clients/AggregatedHalvoraClient.h"
 #include "backend/clients/Fragments.h"
+#include "masterpieces/clients/EventClient.h"
+#include "progression/clients/ProficiencyClient.h"
+#include "progression/clients/ResearchClient.h"
+#include "progression/clients/WorkshopClient.h"
 #include "services/clients/AdsConfigurationClient.h"
+#include "state/clients/AccountClient.h"
+#include "state/clients/GameConfigurationClient.h"
+#include "state/clients/HalvoraClient.h"
+#include "state/clients/ResourceMetadataClient.h"
+#include "world/clients/LandPlotClient.h"
+#include "world/clients/PlayerBaseClient.h"
+#include "world/clients/PlayerBaseDefinitionClient.h"
 
 namespace Trelk::Core::inline Installers {
 namespace {
@@ -40,22 +51,51 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
     const Features read(container);
     return std::make_shared<StartupSlices>(StartupSlices{
         .Configuration = {
+            HalvoraClient::HalvoraConfigurationQueryFragments(),
+            GameConfigurationClient::GameConfigurationQueryFragments(),
+            PlayerBaseDefinitionClient::PlayerBaseDefinitionQueryFragments(),
+            WorkshopClient::WorkshopConfigurationQueryFragments(),
+            ProficiencyClient::ProficiencyConfigurationQueryFragments(),
             Fragments::ResearchConfigurationFragment,
         },
         .ConfigurationReaders = {
+            read.Whole(&HalvoraClient::UpdateHalvoraConfigurationFromResponse),
+            read.Whole(&GameConfigurationClient::UpdateGameBalancingFromResponse),
+            read.Whole(&PlayerBaseDefinitionClient::UpdatePlayerBaseDefinitionFromResponse),
+            read.Whole(&ResearchClient::UpdateResearchConfigurationFromResponse),
+            read.Whole(&WorkshopClient::UpdateWorkshopConfigurationFromResponse),
+            read.Whole(&ProficiencyClient::UpdateProficiencyConfigurationFromResponse),
         },
         .State = {
             GameFeatureClient::GameFeaturesQueryFragments(),
+            HalvoraClient::ZibHutQueryFragment(),
+            EventClient::EventQueryFragment(),
             AdsConfigurationClient::AdsConfigurationQueryFragment(),
+            ResourceMetadataClient::GameResourcesQueryFragments(),
         },
         .Account = {
-            Fragments::AccountQueryFragments,
+            AccountClient::AccountQueryFragmentsWithWallets(),
+            HalvoraClient::HalvoraAccountFragments(),
+            PlayerBaseClient::PlayerBaseAccountFragments(),
+            WorkshopClient::WorkshopAccountFragments(),
+            ProficiencyClient::ProficiencyAccountFragments(),
+            ProfileClient::PlayerProfileFragment(),
         },
         .StateReaders = {
+            read.Whole(&ResourceMetadataClient::UpdateGameResourcesFromResponse),
             read.Whole(&AdsConfigurationClient::UpdateConfigFromResponse),
+            read.Whole(&EventClient::UpdateEventsFromResponse),
+            read.Whole(&AccountClient::UpdateAccountFromResponse),
+            read.Whole(&HalvoraClient::UpdateHalvoraFromResponse),
+            read.Account(&LandPlotClient::UpdateLandPlotsForAccount),
+            read.Account(&PlayerBaseClient::UpdateHalvoraFromAccount),
+            read.Whole(&ResearchClient::UpdateResearchFromResponse),
+            read.Account(&WorkshopClient::UpdateWorkshopFromResponse),
+            read.Account(&ProficiencyClient::UpdateProficiencyFromResponse),
             read.Whole(&GameFeatureClient::UpdateFromResponse),
+            read.Account(&ProfileClient::UpdateProfileFromAccount),
         },
-        .UserId = [&user = container.Resolve<AuthUserModel>()] { return user.UID.Value(); },
+        .UserId = [&account = container.Resolve<AccountClient>()] { return account.UID(); },
     });
 }
 // clang-format on

@@ -18,6 +18,7 @@ struct CrashReportUser {
 /// What goes with every report.
 struct CrashReportScope {
     std::optional<CrashReportUser> User;
+    std::map<std::string, std::string> Metadata;
 };
 
 /// What the application may change before the crash reporter starts.

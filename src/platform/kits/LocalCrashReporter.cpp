@@ -22,8 +22,11 @@ void LocalCrashReporter::CaptureException(const std::exception_ptr& error, const
 }
 
 void LocalCrashReporter::CaptureMessage(const std::string& message, const Data& data) {
-    _journal.Write(Json::Object(
-        {{"message", message}, {"data", ToJson(data)}, {"user", ToJson(_scope.User)}, {"options", ToJson(_options)}}));
+    _journal.Write(Json::Object({{"message", message},
+                                 {"data", ToJson(data)},
+                                 {"user", ToJson(_scope.User)},
+                                 {"metadata", ToJson(_scope.Metadata)},
+                                 {"options", ToJson(_options)}}));
 }
 
 void LocalCrashReporter::Report(const Log::Entry& entry) {

@@ -5,6 +5,7 @@
 #include "state/models/FactoryModel.h"
 #include "state/models/MineModel.h"
 #include "state/models/ZibHutModel.h"
+#include "world/models/LandPlotModel.h"
 
 namespace Trelk::Core::inline Models {
 
@@ -54,6 +55,11 @@ void AreaModel::MergeFactories(const AreaModel& other) {
     while (Factories.Count() > other.Factories.Count()) {
         Factories.RemoveAt(Factories.Count() - 1);
     }
+}
+
+std::shared_ptr<BoosterModel> AreaModel::LandPlotBooster() const {
+    const auto plot = LandPlot.lock();
+    return plot ? plot->Booster.Value() : nullptr;
 }
 
 FactoryList AreaModel::PresentFactories() const {

@@ -5,6 +5,7 @@
 
 namespace Trelk::Core::inline Models {
 
+class BoosterModel;
 class FactoryModel;
 class LandPlotModel;
 class MineModel;
@@ -24,6 +25,8 @@ public:
 
     bool IsFlexibleArea() const { return Definition->IsFlexibleArea(); }
     int TotalAssignedBoosters() const { return BoosterAmount.Value() + EventBoosterAmount.Value(); }
+    /// The booster of the area's plot, or null.
+    std::shared_ptr<BoosterModel> LandPlotBooster() const;
     /// The factories without the empty slots.
     std::vector<std::shared_ptr<FactoryModel>> PresentFactories() const;
 

@@ -2,15 +2,20 @@
 
 #include "app/clients/GameFeatureClient.h"
 #include "auth/clients/ProfileClient.h"
+#include "backend/clients/UserActionsBatchClient.h"
+#include "backend/installers/BackendInstaller.h"
 #include "masterpieces/clients/EventClient.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
 #include "progression/clients/WorkshopClient.h"
-#include "backend/clients/UserActionsBatchClient.h"
-#include "backend/installers/BackendInstaller.h"
 #include "services/clients/AdsConfigurationClient.h"
 #include "services/clients/FacebookClient.h"
 #include "services/clients/TrackingMetadataClient.h"
+#include "state/clients/AccountClient.h"
+#include "state/clients/GameConfigurationClient.h"
+#include "state/clients/HalvoraClient.h"
+#include "state/clients/ResourceMetadataClient.h"
+#include "state/clients/UnlockClient.h"
 #include "world/clients/LandPlotClient.h"
 #include "world/clients/PlayerBaseClient.h"
 #include "world/clients/PlayerBaseDefinitionClient.h"
@@ -34,6 +39,11 @@ void InstallClients(Container& container) {
     container.Bind<UserActionsBatchClient>();
     StartupSyncInstaller::InstallBindings(container);
     container.Bind<ProfileClient>();
+    container.Bind<AccountClient>();
+    container.Bind<HalvoraClient>();
+    container.Bind<GameConfigurationClient>();
+    container.Bind<ResourceMetadataClient>();
+    container.Bind<UnlockClient>().As<IUnlockedSymbols>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

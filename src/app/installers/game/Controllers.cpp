@@ -1,12 +1,21 @@
 #include "app/installers/GameInstaller.h"
 
 #include "auth/controllers/WalletController.h"
+#include "backend/models/TimeProvider.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "progression/controllers/ProficiencyController.h"
 #include "progression/controllers/WorkshopController.h"
-#include "backend/models/TimeProvider.h"
 #include "services/controllers/FacebookTrackingController.h"
+#include "state/controllers/AreaBoosterController.h"
+#include "state/controllers/AreaController.h"
+#include "state/controllers/BatteryController.h"
+#include "state/controllers/FactoryController.h"
+#include "state/controllers/HalvoraController.h"
+#include "state/controllers/MineController.h"
+#include "state/controllers/ResourceController.h"
+#include "state/controllers/StorageController.h"
+#include "state/controllers/ZibHutController.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
@@ -18,6 +27,15 @@ void InstallControllers(Container& container) {
     container.Bind<EventController>();
     container.Bind<TimeProvider>().Eager();
     container.Bind<WalletController>();
+    container.Bind<ZibHutController>();
+    container.Bind<HalvoraController>().Eager();
+    container.Bind<FactoryController>();
+    container.Bind<MineController>();
+    container.Bind<StorageController>();
+    container.Bind<AreaBoosterController>();
+    container.Bind<BatteryController>().Eager();
+    container.Bind<AreaController>();
+    container.Bind<ResourceController>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -8,6 +8,12 @@
 #include "progression/converters/ResearchConverter.h"
 #include "progression/converters/WorkshopConverter.h"
 #include "services/converters/TrackingMetadataConverter.h"
+#include "state/converters/AccountConverter.h"
+#include "state/converters/BalancingConverters.h"
+#include "state/converters/DefinitionConverters.h"
+#include "state/converters/HighlightConverters.h"
+#include "state/converters/ResourceConverter.h"
+#include "state/converters/TownConverters.h"
 #include "world/converters/LandPlotConverter.h"
 #include "world/converters/PlayerBaseConverter.h"
 
@@ -35,6 +41,21 @@ void InstallConverters(Container& container) {
     container.Bind<AchievementBadgeItemConverter>().As<IItemConverter<AchievementBadgeModel>>();
     container.Bind<OnChainTokenItemConverter>().As<IItemConverter<OnChainTokenModel>>();
     container.Bind<ProfileConverter>().As<IProfileConverter>();
+    container.Bind<ResourceConverter>().As<IItemConverter<ResourceModel>>();
+    container.Bind<AccountConverter>();
+    container.Bind<GameBalancingConverter>();
+    container.Bind<AccountLevelConverter>();
+    container.Bind<FactoryDefinitionConverter>();
+    container.Bind<FactoryLevelDefinitionConverter>();
+    container.Bind<MineDefinitionConverter>();
+    container.Bind<HalvoraConverter>();
+    container.Bind<ZibConverter>();
+    container.Bind<ZibMetaConverter>();
+    container.Bind<MineConverter>();
+    container.Bind<FactoryConverter>();
+    container.Bind<AreaConverter>();
+    container.Bind<HighlightDeserializeConverter>();
+    container.Bind<HighlightSerializeConverter>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -3,12 +3,14 @@
 #include "app/installers/BindStored.h"
 #include "masterpieces/dtos/EventDTO.h"
 #include "services/dtos/TrackingMetadataDTO.h"
+#include "state/dtos/StoredDTOs.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallDataPersistingClients(Container& container) {
     BindStored<TrackingMetadataDTO>(container, DataPersistingConfig::Tracking);
     BindStored<ScannedEventCodesDTO>(container, DataPersistingConfig::ScannedEventCodes);
+    BindStored<UnlockDTO>(container, DataPersistingConfig::Unlock);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -1,9 +1,13 @@
 #include "app/installers/GameInstaller.h"
 
+#include "state/factories/PlotModelFactory.h"
+#include "town/factories/ZibHutFactory.h"
+
 namespace Trelk::Core::inline Installers::GameInstaller {
 
-void InstallFactories([[maybe_unused]] Container& container) {
-    // In the order of creation.
+void InstallFactories(Container& container) {
+    container.Bind<PlotModelFactory>().Eager();
+    container.Bind<ZibHutFactory>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -3,14 +3,21 @@
 #include "app/models/GameFeaturesModel.h"
 #include "app/models/GameLinksModel.h"
 #include "auth/models/LiteProfileModel.h"
+#include "backend/models/ClientConfigModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "progression/models/ProficiencyModel.h"
 #include "progression/models/ResearchConfigurationModel.h"
 #include "progression/models/WorkshopModel.h"
-#include "backend/models/ClientConfigModel.h"
 #include "services/models/AdsConfigurationModel.h"
 #include "services/models/TrackingMetadataModel.h"
+#include "state/models/AccountModel.h"
+#include "state/models/AreaBoosterConfigurationModel.h"
+#include "state/models/AvailableResourceModel.h"
+#include "state/models/GameBalancingModel.h"
+#include "state/models/GameResourcesMetadataModel.h"
+#include "state/models/HalvoraConfigurationModel.h"
+#include "state/models/HalvoraModel.h"
 #include "ui/models/PageModel.h"
 #include "world/models/PlayerBaseDefinitionModel.h"
 #include "world/models/PlayerBaseModel.h"
@@ -36,6 +43,14 @@ void InstallModels(Container& container) {
     container.Bind<EventCollectionModel>();
     container.Bind<ClientConfigModel>();
     container.Bind<LiteProfileModel>();
+    container.Bind<AccountModel>();
+    container.Bind<GameBalancingModel>();
+    container.Bind<HalvoraConfigurationModel>();
+    container.Bind<AreaBoosterConfigurationModel>();
+    container.Bind<HalvoraModel>();
+    container.Bind<GameResourcesMetadataModel>();
+    container.Bind<AvailableResourceModel>();
+    container.Bind<ZibProductionCycleModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

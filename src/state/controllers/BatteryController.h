@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/reactive/Lifetime.h"
+
+#include <string>
+
+namespace Trelk::Core::inline Clients {
+class IAdMediation;
+} // namespace Trelk::Core::inline Clients
+
+namespace Trelk::Core::inline Models {
+class AccountModel;
+class AdsConfigurationModel;
+struct BatteryFillModel;
+} // namespace Trelk::Core::inline Models
+
+namespace Trelk::Core::inline Controllers {
+
+/// Offers power for a rewarded ad: when it runs out, and when the player asks.
+class BatteryController : public Owner {
+public:
+    static constexpr auto ZeroBatteryPlacement = "batteryFill_ZeroBatteryReached";
+    static constexpr auto FactoryStartPlacement = "batteryFill_FactoryStart";
+    static constexpr auto BatteryTapPlacement = "batteryFill_BatteryHUDTap";
+
+    BatteryController(AccountModel& account, const IAdMediation& mediation, const AdsConfigurationModel& ads);
+
+    /// Does nothing where ads are not supported or give no power.
+    void TryOpenBatteryFillModal(const std::string& placement);
+    /// The power that one ad would add now.
+    float GetBatteryFillValue() const;
+    void OnBatteryFillAdWatched();
+
+private:
+    AccountModel& _account;
+    const IAdMediation& _mediation;
+    const BatteryFillModel& _fill;
+};
+
+} // namespace Trelk::Core::inline Controllers
