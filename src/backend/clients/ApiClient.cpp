@@ -33,14 +33,15 @@ std::exception_ptr ExtractException(const HttpResponse& response) {
 ApiClient::ApiClient(ApiTokenProvider& apiTokenProvider, IHttpClient& http, const Device& device)
     : _apiTokenProvider(apiTokenProvider), _http(http), _device(device) {}
 
-Task<Json> ApiClient::ExecuteRequest(std::string url, std::string method, std::optional<std::string> bodyRaw) {
+Task<Json> ApiClient::ExecuteRequest(std::string url, std::string method, std::optional<std::string> bodyRaw,
+                                     LifetimeToken owner) {
     const HttpRequest request{.Url = std::move(url), .Method = std::move(method), .Body = std::move(bodyRaw)};
-    HttpResponse response = co_await ExecuteRequestInternal(request);
+    HttpResponse response = co_await ExecuteRequestInternal(request, owner);
     if (response.Status == Unauthorized) {
         co_await OnUnauthorizedAccessRetry.Raise();
     }
     if (response.Status == Unauthorized || response.Status == BadGateway) {
-        response = co_await ExecuteRequestInternal(request);
+        response = co_await ExecuteRequestInternal(request, owner);
     }
     if (!response.IsSuccess()) {
         std::rethrow_exception(ExtractException(response));
@@ -48,11 +49,11 @@ Task<Json> ApiClient::ExecuteRequest(std::string url, std::string method, std::o
     co_return Json::Parse(response.Body);
 }
 
-Task<HttpResponse> ApiClient::ExecuteRequestInternal(HttpRequest request) {
+Task<HttpResponse> ApiClient::ExecuteRequestInternal(HttpRequest request, const LifetimeToken& owner) {
     request.Headers = {{"Authorization", "Bearer " + _apiTokenProvider.Token()},
                        {"Content-Type", "application/json"},
                        {"x-app-version", _device.ApplicationVersion}};
-    return _http.Send(std::move(request), Life());
+    return _http.Send(std::move(request), owner);
 }
 
 } // namespace Trelk::Core::inline Clients

@@ -20,11 +20,12 @@ public:
     /// Awaited before a request is repeated after HTTP 401: the time to refresh the token.
     AsyncEvent<> OnUnauthorizedAccessRetry;
 
-    /// The JSON of the answer. A request is repeated once after HTTP 401 or 502.
-    Task<Json> ExecuteRequest(std::string url, std::string method, std::optional<std::string> bodyRaw = {});
+    /// The JSON of the answer. A request is repeated once after HTTP 401 or 502, and dropped when `owner` ends.
+    Task<Json> ExecuteRequest(std::string url, std::string method, std::optional<std::string> bodyRaw = {},
+                              LifetimeToken owner = Forever());
 
 private:
-    Task<HttpResponse> ExecuteRequestInternal(HttpRequest request);
+    Task<HttpResponse> ExecuteRequestInternal(HttpRequest request, const LifetimeToken& owner);
 
     ApiTokenProvider& _apiTokenProvider;
     IHttpClient& _http;

@@ -33,7 +33,7 @@ public:
     Task<std::shared_ptr<IWebSocket>> Make(LifetimeToken owner) override;
 
 private:
-    Task<std::string> FetchConnectionToken();
+    Task<std::string> FetchConnectionToken(LifetimeToken owner);
 
     Harness& _harness;
     const EndpointConfiguration& _endpoints;

@@ -4,6 +4,8 @@
 #include "platform/log/Log.h"
 #include "platform/text/Strings.h"
 
+#include <boost/core/demangle.hpp>
+
 namespace Trelk::Core::inline Utils {
 namespace {
 
@@ -23,8 +25,8 @@ std::exception_ptr Unwrapped(const std::exception_ptr& error) {
 /// The game's own failures go by their type. The names of the general ones would tell the player nothing.
 std::string DefaultHeadline(const std::exception_ptr& error) {
     const auto* exception = ExceptionAs<std::exception>(error);
-    const std::string name = exception ? TypeName(typeid(*exception)) : "";
-    const bool general = !name.ends_with("Exception") || ExceptionAs<AggregateException>(error);
+    const std::string name = exception ? boost::core::demangle(typeid(*exception).name()) : "";
+    const bool general = !name.starts_with("Trelk::Core::");
     return general ? "Something went wrong" : name;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/clients/GameFeatureClient.h"
 #include "auth/clients/ProfileClient.h"
+#include "backend/clients/ClientConfigClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/installers/BackendInstaller.h"
 #include "masterpieces/clients/EventClient.h"
@@ -44,6 +45,7 @@ void InstallClients(Container& container) {
     container.Bind<GameConfigurationClient>();
     container.Bind<ResourceMetadataClient>();
     container.Bind<UnlockClient>().As<IUnlockedSymbols>();
+    container.Bind<ClientConfigClient>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -1,0 +1,94 @@
+#include "backend/utils/ErrorHandlers.h"
+
+#include "backend/BackendTest.h"
+
+namespace Trelk::Core {
+namespace {
+
+using namespace testing;
+
+Task<> FailWith(std::exception_ptr error) {
+    co_await NextFrame();
+    std::rethrow_exception(error);
+}
+
+template <class Exception>
+std::exception_ptr Nested(const Exception& exception) {
+    return std::make_exception_ptr(AggregateException({std::make_exception_ptr(exception)}));
+}
+
+class ErrorHandlers : public BackendTest {
+protected:
+    ErrorHandlerBuilder builder{factory};
+    std::exception_ptr broken = std::make_exception_ptr(std::runtime_error("It broke"));
+};
+
+TEST_F(ErrorHandlers, ModalsAppearOneAtATimeInOrder) {
+    const auto first = factory.CreateErrorModal("1", "a");
+    const auto second = factory.CreateErrorModal("2", "b");
+    const auto joined = factory.CreateErrorModal("never", "shown", false);
+    first.OnCompleted(Forever(), [&] { factory.CreateErrorModal("3", "c"); });
+
+    EXPECT_THAT(modals.Open(), ElementsAre("1: a"));
+    modals.Close();
+    EXPECT_THAT(modals.Open(), ElementsAre("2: b"));
+    EXPECT_TRUE(joined.IsSucceeded() && !second.IsCompleted());
+    modals.Close();
+    EXPECT_THAT(modals.Open(), ElementsAre("3: c"));
+}
+
+TEST_F(ErrorHandlers, AModalThatGoesWithItsSceneBlocksNothingLater) {
+    factory.CreateMaintenanceModeModal([] {});
+    const auto queued = factory.CreateErrorModal("old", "a");
+    const auto joined = factory.CreateErrorModal("old", "b", false);
+    EXPECT_THAT(modals.Open(), ElementsAre("maintenance"));
+
+    modals.Clear();
+    factory.CreateErrorModal("new", "c");
+
+    EXPECT_THAT(modals.Open(), ElementsAre("new: c"));
+    EXPECT_TRUE(queued.IsCanceled() && joined.IsCanceled());
+}
+
+TEST_F(ErrorHandlers, TheActionRunsAfterTheModalAndTheCallerStillSeesTheFailure) {
+    Lifetime view;
+    int actions = 0;
+    builder.WithMessage("Failed to start research").SetAction(view, [&] { ++actions; });
+    const auto task = WithErrorHandler(FailWith(broken), builder.Create());
+    WithErrorHandler(FailWith(broken), builder.WithMessage("").WithHeadline("Oh no").Create());
+    WithErrorHandler(FailWith(std::make_exception_ptr(UnhandledException("Told already"))), builder.Create());
+    Pass(1ms);
+
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_THAT(modals.Open(), ElementsAre("Something went wrong: Failed to start research"));
+    EXPECT_EQ(actions, 0);
+    modals.Close();
+    EXPECT_THAT(modals.Open(), ElementsAre("Oh no: It broke"));
+    view.End();
+    modals.Close();
+    EXPECT_EQ(actions, 1);
+    EXPECT_THAT(modals.Open(), IsEmpty());
+}
+
+TEST_F(ErrorHandlers, SpecialFailuresAreFoundInsideNestedAggregates) {
+    SmartWalletCreationErrorHandler wallet(builder.GetErrorHandler(), factory);
+    WithErrorHandler(FailWith(Nested(SmartWalletCreationException("No gas"))), wallet);
+    Pass(1ms);
+    EXPECT_THAT(modals.Open(), ElementsAre("Smart Wallet Creation Error: No gas"));
+    modals.Close();
+
+    VersionValidationErrorHandler version(builder.GetErrorHandler(), factory);
+    WithErrorHandler(FailWith(Nested(BadGatewayException())), version);
+    Pass(1ms);
+    EXPECT_THAT(modals.Open(),
+                ElementsAre("Trelk::Core::Utils::BadGatewayException: Bad Gateway (502) error occurred"));
+    modals.Close();
+
+    WithErrorHandler(FailWith(Nested(VersionValidationException("Too old", "2.0"))), version);
+    WithErrorHandler(FailWith(Nested(VersionValidationException("Too old", "2.0"))), version);
+    Pass(1ms);
+    EXPECT_THAT(modals.Open(), ElementsAre("version"));
+}
+
+} // namespace
+} // namespace Trelk::Core

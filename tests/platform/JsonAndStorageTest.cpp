@@ -1,0 +1,116 @@
+#include "platform/json/Records.h"
+#include "platform/numerics/Uuid.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace Trelk {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+BOOST_DEFINE_ENUM_CLASS(Rarity, COMMON, RARE)
+
+struct Card {
+    static constexpr JsonName JsonNames[] = {{"Kind", "__typename"}};
+
+    std::string Kind;
+    Rarity Tier{};
+    int Count = 1;
+};
+BOOST_DESCRIBE_STRUCT(Card, (), (Kind, Tier, Count))
+
+struct Album {
+    BigInteger XPTotal;
+    std::vector<Card> Cards;
+    std::optional<DateTime> OpenedAt;
+    Omittable<std::optional<std::string>> Note;
+};
+BOOST_DESCRIBE_STRUCT(Album, (), (XPTotal, Cards, OpenedAt, Note))
+
+TEST(Json, KeepsOrderDigitsAndText) {
+    const std::string text = R"({"z":[1.50,123456789012345678901234567890,-1e-7,0],"a":{"ä":"\"\\\n\u0001😀"},"e":{}})";
+    EXPECT_EQ(Json::Parse(text).ToString(), text);
+    EXPECT_EQ(Json::Parse(" 12.50 ").ToString(), "12.50");
+    EXPECT_EQ(Json::Parse("-7").AsInt(), -7);
+    EXPECT_EQ(Json::Parse(R"({"a":[1,[]]})").ToIndentedString(), "{\n  \"a\": [\n    1,\n    []\n  ]\n}");
+    EXPECT_EQ(Json::Parse(R"({"a":1.0,"b":2})"), Json::Parse(R"({"b":2,"a":1})"));
+}
+
+TEST(Json, RefusesWhatIsNotJson) {
+    for (const std::string& bad :
+         std::vector<std::string>{"", "{", "{} x", "[1,]", "\"\xff\"", std::string(9999, '[')}) {
+        EXPECT_FALSE(Json::TryParse(bad)) << bad.substr(0, 9);
+    }
+}
+
+TEST(Records, MatchKeysIgnoringCaseAndKeepAbsentApartFromNull) {
+    const auto album = ParseJson<Album>(
+        R"({"XPTOTAL":"100000000000000000000","other":1,"note":null,"cards":[{"__typename":"A","tier":"RARE","count":2.0},{"count":null}]})");
+    EXPECT_EQ(
+        ToJson(album).ToString(),
+        R"({"xpTotal":100000000000000000000,"cards":[{"__typename":"A","tier":"RARE","count":2},{"__typename":"","tier":"COMMON","count":1}],"openedAt":null,"note":null})");
+    EXPECT_FALSE(ToJson(ParseJson<Album>("{}")).Contains("note"));
+}
+
+TEST(Records, NameThePathOfAValueThatDoesNotFit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"cards":[{},{"count":3000000000}]})", "out of range at cards[1].count"},
+        {R"({"cards":[{"count":1.5}]})", "whole number at cards[0].count"},
+        {R"({"cards":[{"tier":"EPIC"}]})", "\"EPIC\" at cards[0].tier"},
+        {R"({"cards":{}})", "Expected an array but found an object at cards"},
+        {R"({"openedAt":"soon"})", "at openedAt"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { ParseJson<Album>(text); }, ThrowsMessage<JsonException>(HasSubstr(message)));
+    }
+}
+
+class Storage : public testing::Test {
+protected:
+    ~Storage() override { std::filesystem::remove_all(folder); }
+
+    const std::string folder = std::filesystem::temp_directory_path() / Uuid::V4();
+    const std::string path = folder + "/deep/preferences.json";
+};
+
+TEST_F(Storage, PreferencesSurviveARestartInAnOwnerOnlyFile) {
+    Preferences first(path);
+    first.SetString("name", "Zoë");
+    first.SetInt("count", 3);
+    first.SetInt("gone", 1);
+    first.DeleteKey("gone");
+
+    const Preferences second(path);
+    EXPECT_EQ(second.GetString("name"), "Zoë");
+    EXPECT_EQ(second.GetInt("count"), 3);
+    EXPECT_EQ(second.GetInt("name", -1), -1);
+    EXPECT_FALSE(second.HasKey("gone"));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Storage, DamagedPreferencesAreKeptAsideEachTime) {
+    for (const char* damaged : {"{\"count\": 3", "[]"}) {
+        Files::Write(path, damaged);
+        Preferences preferences(path);
+        EXPECT_FALSE(preferences.HasKey("count"));
+        preferences.SetInt("count", 4);
+    }
+    EXPECT_EQ(Files::Read(path + ".damaged"), "{\"count\": 3");
+    EXPECT_EQ(Files::Read(path + ".2.damaged"), "[]");
+}
+
+TEST_F(Storage, PathsCannotLeaveTheirFolder) {
+    for (const char* bad : {"/etc/passwd", "../x", "config/../../x"}) {
+        EXPECT_THROW(AssetPath(bad), FileException) << bad;
+        EXPECT_THROW(DataPath(bad), FileException) << bad;
+    }
+}
+
+} // namespace
+} // namespace Trelk
