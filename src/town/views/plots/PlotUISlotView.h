@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "town/views/plots/IPlotUIView.h"
+
+namespace Trelk::Core::inline Views {
+
+class WorldTrackerUI;
+
+/// A place on the screen that follows a world object, hosts one overlay and passes taps on to it.
+class PlotUISlotView : public Component {
+public:
+    void Initialize(const Node& trackTarget);
+
+    const Ref<IPlotUIView>& CurrentUI() const { return _currentUI; }
+    /// Destroys the overlay that was hosted before. `ui` may be empty.
+    void SetUI(Ref<IPlotUIView> ui);
+    /// Makes the slot as large as that item of the world is on the screen. Without one it keeps its size.
+    void SetButtonHitBox(const Node& collider) const;
+    /// Paints the hit area red.
+    void SetDebugMode(bool debugMode) const { GetNode().Set("debugMode", debugMode); }
+
+    void OnPointerClick() const;
+
+private:
+    Child<WorldTrackerUI> _worldTrackerUI{this, "worldTrackerUI"};
+    Ref<IPlotUIView> _currentUI;
+};
+
+/// The item of a building that takes its taps; empty when it has none.
+inline Node FindCollider(const Node& building) {
+    return building.FindDescendant("Collider");
+}
+
+} // namespace Trelk::Core::inline Views
