@@ -31,8 +31,10 @@ BOOST_DESCRIBE_STRUCT(ChainConfiguration, (), (ChainId))
 struct EndpointConfiguration {
     std::string WebSocket;
     std::string Http;
+    /// What an "ipfs://" picture's content address is appended to.
+    std::string IpfsGateway;
 };
-BOOST_DESCRIBE_STRUCT(EndpointConfiguration, (), (WebSocket, Http))
+BOOST_DESCRIBE_STRUCT(EndpointConfiguration, (), (WebSocket, Http, IpfsGateway))
 
 struct GraphQLConfiguration {
     std::string GraphQLEndpointURL;

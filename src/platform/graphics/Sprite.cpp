@@ -32,7 +32,10 @@ Sprite Sprite::Decode(std::string_view bytes, float pixelsPerUnit, Transparency 
         throw std::runtime_error("The image could not be decoded");
     }
     if (transparency == Transparency::Drop) {
-        pixels.convertTo(QImage::Format_RGB32);
+        QImage opaque(pixels.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter(&opaque).drawImage(0, 0, pixels);
+        pixels = opaque;
     }
     pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
 

@@ -22,6 +22,13 @@ public:
     std::string OperatingSystem = "Linux";
     int SystemMemoryMb = 8192;
     std::string ApplicationVersion = "1.0.0";
+    /// How far notches and system bars reach into the screen, in logical pixels.
+    struct Insets {
+        float Top = 0;
+        float Bottom = 0;
+        float Left = 0;
+        float Right = 0;
+    } UnsafeEdges;
     /// The link that started the application, or empty.
     std::string LaunchUrl;
 

@@ -3,12 +3,25 @@
 #include "app/controllers/SoundManager.h"
 #include "app/installers/BindFocusListener.h"
 #include "app/utils/FocusChangeProvider.h"
+#include "platform/engine/Scenes.h"
+#include "town/views/CameraView.h"
+#include "ui/views/effects/UIElementSpawner.h"
+#include "ui/views/navigation/GameView.h"
+#include "ui/views/progress/AccountLevelView.h"
+#include "ui/views/resources/PlayerResourceBarView.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallInterface(Container& container) {
     container.Bind<SoundManager>();
     BindFocusListener<FocusChangeProvider>(container).Eager();
+    
+    Scene& scene = container.Resolve<Scene>();
+    scene.BindComponent<PlayerResourceBarView>();
+    scene.BindComponent<AccountLevelView>();
+    scene.BindComponent<CameraView>();
+    scene.BindComponent<GameView>();
+    scene.BindComponent<UIElementSpawner>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -1,9 +1,12 @@
 #include "app/installers/GameInstaller.h"
 
+#include "ui/installers/WidgetInstallers.h"
+
 namespace Trelk::Core::inline Installers::GameInstaller {
 
-void InstallItemTemplates([[maybe_unused]] Container& container) {
-    // In the order of creation.
+void InstallItemTemplates(Container& container) {
+    InstallResourceTemplates(container);
+    StyleInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -1,9 +1,15 @@
 #include "app/installers/ProjectInstaller.h"
 
+#include "ui/installers/ModalFactoryInstaller.h"
+#include "ui/installers/WidgetInstallers.h"
+
 namespace Trelk::Core::inline Installers::ProjectInstaller {
 
-void InstallResources([[maybe_unused]] Container& container) {
-    // In the order of creation.
+void InstallResources(Container& container) {
+    InstallIcons(container);
+    InstallSpriteCache(container);
+    ModalFactoryInstaller::InstallModalCanvas(container);
+    ModalFactoryInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::ProjectInstaller

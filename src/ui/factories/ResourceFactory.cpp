@@ -1,0 +1,55 @@
+#include "ui/factories/ResourceFactory.h"
+
+#include "progression/models/ProficiencyModel.h"
+#include "progression/utils/ProficiencyExtensions.h"
+#include "state/models/AccountModel.h"
+#include "ui/views/resources/AccountResourceView.h"
+#include "ui/views/resources/ResourceRenderer.h"
+#include "ui/views/resources/ResourceView.h"
+
+namespace Trelk::Core::inline Factories {
+
+Node ResourceFactory::Instantiate(std::string_view id, const Node& parent) {
+    return _container.Resolve<Template>(id).Instantiate(_container, parent);
+}
+
+Ref<AccountResourceView> ResourceFactory::CreateNonInteractableAccountResource(const AccountModel& account,
+                                                                               const std::string& symbol,
+                                                                               const Node& parent, bool isEventResource) {
+    const auto id = isEventResource ? "nonInteractableEventResourceIcon" : "nonInteractableResourceIcon";
+    const auto view = Instantiate(id, parent).Require<AccountResourceView>();
+    view->Initialize(account.Resources, Property(symbol));
+    return view;
+}
+
+Node ResourceFactory::CreateStaticResource(const Resource& resourceModel, const Node& parent) {
+    const Node node = Instantiate("staticResourcePrefab", parent);
+    node.Require<ResourceRenderer>()->Render(resourceModel);
+    return node;
+}
+
+Ref<ResourceView> ResourceFactory::CreateReactiveResource(const Resource& resourceModel, const Node& parent) {
+    const auto view = Instantiate("reactiveResourcePrefab", parent).Require<ResourceView>();
+    view->Initialize(resourceModel);
+    return view;
+}
+
+Node ResourceFactory::CreateOnChainResource(const Resource& resourceModel, const Node& parent) {
+    const Node node = Instantiate("onChainStaticResourcePrefab", parent);
+    node.Require<ResourceView>()->Initialize(resourceModel);
+    return node;
+}
+
+Node ResourceFactory::CreateStaticInputResource(const Resource& resourceModel, const Node& parent,
+                                                const std::string& outputResource) {
+    const Node node = CreateStaticResource(resourceModel, parent);
+    const auto follow = [node, resourceModel](const std::shared_ptr<ProficiencyResourceModel>& proficiency) {
+        proficiency->CurrentLevel.Subscribe(node.Life(), [node, resourceModel](const ProficiencyExtensions::Level& level) {
+            node.Require<ResourceRenderer>()->Render(ProficiencyExtensions::GetAdjustedInput(level, resourceModel));
+        });
+    };
+    WhenItemAvailable(_proficiencyModel, ToUpper(outputResource), follow, node.Life());
+    return node;
+}
+
+} // namespace Trelk::Core::inline Factories

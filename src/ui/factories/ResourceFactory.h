@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/engine/Template.h"
+
+namespace Trelk::Core::inline Models {
+class AccountModel;
+class ProficiencyModel;
+class ResourceModel;
+}
+
+namespace Trelk::Core::inline Views {
+class AccountResourceView;
+class ResourceView;
+}
+
+namespace Trelk::Core::inline Factories {
+
+/// Makes the resource widgets, each as the last child of a parent.
+class ResourceFactory {
+public:
+    using Resource = std::shared_ptr<ResourceModel>;
+
+    ResourceFactory(Container& container, ProficiencyModel& proficiencyModel)
+        : _container(container), _proficiencyModel(proficiencyModel) {}
+
+    Ref<AccountResourceView> CreateNonInteractableAccountResource(const AccountModel& account, const std::string& symbol,
+                                                                  const Node& parent, bool isEventResource = false);
+
+    /// Shows the amount as it is now.
+    Node CreateStaticResource(const Resource& resourceModel, const Node& parent);
+    /// Follows the amount, and colours it as a cost.
+    Ref<ResourceView> CreateReactiveResource(const Resource& resourceModel, const Node& parent);
+    Node CreateOnChainResource(const Resource& resourceModel, const Node& parent);
+    /// An input of a recipe, less the discount of the player's proficiency in its output.
+    Node CreateStaticInputResource(const Resource& resourceModel, const Node& parent, const std::string& outputResource);
+
+private:
+    /// Of the template that is bound under that id.
+    Node Instantiate(std::string_view id, const Node& parent);
+
+    Container& _container;
+    ProficiencyModel& _proficiencyModel;
+};
+
+} // namespace Trelk::Core::inline Factories

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "ui/views/IInitializer.h"
+#include "world/models/BuildingType.h"
+
+namespace Trelk::Core::inline Models {
+class BuildingModel;
+}
+
+namespace Trelk::Core::inline Views {
+
+using IBuildingTypeProvider = IProvider<std::optional<BuildingType>>;
+
+/// Offers the building type that InitData gave it.
+class BuildingTypeProviderInitializer : public Component, public IBuildingTypeProvider, public IInitializer<BuildingType> {
+public:
+    void Initialize(const BuildingType& buildingType) override { _element.Set(buildingType); }
+    bool IsInitialized() const override { return _element.Value().has_value(); }
+    const Property<std::optional<BuildingType>>& Element() override { return _element; }
+
+private:
+    Property<std::optional<BuildingType>> _element;
+};
+
+/// Offers the building type that its template names.
+class StaticBuildingTypeProviderView : public Component, public IBuildingTypeProvider {
+public:
+    const Property<std::optional<BuildingType>>& Element() override;
+
+private:
+    Setting<BuildingType> _buildingType{this, "buildingType"};
+    Property<std::optional<BuildingType>> _element;
+};
+
+/// Shows its node at some levels of a building.
+class BuildingLevelDependentDecorator : public Component {
+public:
+    void BuildingModel(const Models::BuildingModel& model);
+
+private:
+    Setting<std::vector<int>> _levelsToShow{this, "levelsToShow"};
+};
+
+} // namespace Trelk::Core::inline Views

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace Trelk::Core::inline Views {
+
+class CameraView;
+
+/// Keeps its node over an object of the map.
+class WorldTrackerUI : public Component {
+public:
+    explicit WorldTrackerUI(CameraView& camera) : _camera(camera) {}
+
+    /// Without one the node stays where it is.
+    Node Target;
+    /// In the world, and used only with `UseOffset`.
+    Setting<Vector3> Offset{this, "offset", {}};
+    Setting<bool> UseOffset{this, "useOffset", false};
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+
+    CameraView& _camera;
+    OptionalChild<> _initialTarget{this, "target"};
+};
+
+/// Lets its node grow and shrink with the map's zoom.
+class ZoomTrackerUI : public Component {
+public:
+    explicit ZoomTrackerUI(CameraView& camera) : _camera(camera) {}
+
+private:
+    void LateUpdate() override;
+
+    CameraView& _camera;
+};
+
+} // namespace Trelk::Core::inline Views

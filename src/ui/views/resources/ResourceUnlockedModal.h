@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace Trelk {
+class SignalBus;
+}
+
+namespace Trelk::Core::inline Views {
+
+class ResourceRenderer;
+
+/// Celebrates a resource that the player can now make.
+class ResourceUnlockedModal : public Component {
+public:
+    explicit ResourceUnlockedModal(SignalBus& signalBus);
+
+    void Initialize(const std::string& symbol);
+
+private:
+    SignalBus& _signalBus;
+    Child<Text> _recipeTitle{this, "recipeTitle"};
+    Child<ResourceRenderer> _resourceRenderer{this, "resourceRenderer"};
+};
+
+} // namespace Trelk::Core::inline Views
