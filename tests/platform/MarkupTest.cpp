@@ -6,7 +6,8 @@ using namespace Trelk;
 namespace {
 
 TEST(Markup, AnUnclosedTagHoldsToTheEndAndAClosedOneRestoresTheStyle) {
-    const auto spans = ParseMarkup("<size=120%><sprite name=\"mud\"></size><gradient=Gold>12<size=80%>/min</gradient>!", 20);
+    const auto spans =
+        ParseMarkup("<size=120%><sprite name=\"mud\"></size><gradient=Gold>12<size=80%>/min</gradient>!", 20);
 
     ASSERT_EQ(spans.size(), 4u);
     EXPECT_EQ(spans[0].SpriteName, "mud");

@@ -23,7 +23,8 @@ Node ItemFactory::Create(const Template& source, const std::shared_ptr<Model>& m
     return renderer.GetNode();
 }
 
-Node ItemFactory::Create(const std::shared_ptr<IItemModel>& itemModel, const Node& parent, const Template& badgeRenderer) {
+Node ItemFactory::Create(const std::shared_ptr<IItemModel>& itemModel, const Node& parent,
+                         const Template& badgeRenderer) {
     if (const auto resource = std::dynamic_pointer_cast<ResourceModel>(itemModel)) {
         return Create(_renderers.ResourceRenderer, resource, parent);
     }

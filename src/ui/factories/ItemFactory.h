@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Template.h"
+#include "platform/engine/Component.h"
 
 namespace Trelk::Core::inline Models {
 class IItemModel;
@@ -20,7 +20,8 @@ struct ItemRenderers {
 /// Shows a reward item of any kind.
 class ItemFactory {
 public:
-    ItemFactory(ItemRenderers renderers, Container& container) : _renderers(std::move(renderers)), _container(container) {}
+    ItemFactory(ItemRenderers renderers, Container& container)
+        : _renderers(std::move(renderers)), _container(container) {}
 
     /// An item of an unknown kind is logged, and gives no node.
     Node CreateItemRenderer(const std::shared_ptr<IItemModel>& itemModel, const Node& parent);

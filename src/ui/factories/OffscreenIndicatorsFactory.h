@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Template.h"
+#include "platform/engine/Component.h"
 
 namespace Trelk::Core::inline Views {
 class OffScreenIndicatorView;

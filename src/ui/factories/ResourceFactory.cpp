@@ -15,7 +15,8 @@ Node ResourceFactory::Instantiate(std::string_view id, const Node& parent) {
 
 Ref<AccountResourceView> ResourceFactory::CreateNonInteractableAccountResource(const AccountModel& account,
                                                                                const std::string& symbol,
-                                                                               const Node& parent, bool isEventResource) {
+                                                                               const Node& parent,
+                                                                               bool isEventResource) {
     const auto id = isEventResource ? "nonInteractableEventResourceIcon" : "nonInteractableResourceIcon";
     const auto view = Instantiate(id, parent).Require<AccountResourceView>();
     view->Initialize(account.Resources, Property(symbol));
@@ -44,9 +45,10 @@ Node ResourceFactory::CreateStaticInputResource(const Resource& resourceModel, c
                                                 const std::string& outputResource) {
     const Node node = CreateStaticResource(resourceModel, parent);
     const auto follow = [node, resourceModel](const std::shared_ptr<ProficiencyResourceModel>& proficiency) {
-        proficiency->CurrentLevel.Subscribe(node.Life(), [node, resourceModel](const ProficiencyExtensions::Level& level) {
-            node.Require<ResourceRenderer>()->Render(ProficiencyExtensions::GetAdjustedInput(level, resourceModel));
-        });
+        proficiency->CurrentLevel.Subscribe(
+            node.Life(), [node, resourceModel](const ProficiencyExtensions::Level& level) {
+                node.Require<ResourceRenderer>()->Render(ProficiencyExtensions::GetAdjustedInput(level, resourceModel));
+            });
     };
     WhenItemAvailable(_proficiencyModel, ToUpper(outputResource), follow, node.Life());
     return node;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Template.h"
+#include "platform/engine/Component.h"
 
 namespace Trelk::Core::inline Models {
 class AccountModel;
@@ -23,8 +23,9 @@ public:
     ResourceFactory(Container& container, ProficiencyModel& proficiencyModel)
         : _container(container), _proficiencyModel(proficiencyModel) {}
 
-    Ref<AccountResourceView> CreateNonInteractableAccountResource(const AccountModel& account, const std::string& symbol,
-                                                                  const Node& parent, bool isEventResource = false);
+    Ref<AccountResourceView> CreateNonInteractableAccountResource(const AccountModel& account,
+                                                                  const std::string& symbol, const Node& parent,
+                                                                  bool isEventResource = false);
 
     /// Shows the amount as it is now.
     Node CreateStaticResource(const Resource& resourceModel, const Node& parent);
@@ -32,7 +33,8 @@ public:
     Ref<ResourceView> CreateReactiveResource(const Resource& resourceModel, const Node& parent);
     Node CreateOnChainResource(const Resource& resourceModel, const Node& parent);
     /// An input of a recipe, less the discount of the player's proficiency in its output.
-    Node CreateStaticInputResource(const Resource& resourceModel, const Node& parent, const std::string& outputResource);
+    Node CreateStaticInputResource(const Resource& resourceModel, const Node& parent,
+                                   const std::string& outputResource);
 
 private:
     /// Of the template that is bound under that id.

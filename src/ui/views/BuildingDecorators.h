@@ -13,7 +13,9 @@ namespace Trelk::Core::inline Views {
 using IBuildingTypeProvider = IProvider<std::optional<BuildingType>>;
 
 /// Offers the building type that InitData gave it.
-class BuildingTypeProviderInitializer : public Component, public IBuildingTypeProvider, public IInitializer<BuildingType> {
+class BuildingTypeProviderInitializer : public Component,
+                                        public IBuildingTypeProvider,
+                                        public IInitializer<BuildingType> {
 public:
     void Initialize(const BuildingType& buildingType) override { _element.Set(buildingType); }
     bool IsInitialized() const override { return _element.Value().has_value(); }

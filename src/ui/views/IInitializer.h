@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Node.h"
+#include "platform/engine/Component.h"
 #include "platform/reactive/Property.h"
 
 namespace Trelk::Core::inline Views {

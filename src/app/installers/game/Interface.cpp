@@ -15,7 +15,7 @@ namespace Trelk::Core::inline Installers::GameInstaller {
 void InstallInterface(Container& container) {
     container.Bind<SoundManager>();
     BindFocusListener<FocusChangeProvider>(container).Eager();
-    
+
     Scene& scene = container.Resolve<Scene>();
     scene.BindComponent<PlayerResourceBarView>();
     scene.BindComponent<AccountLevelView>();

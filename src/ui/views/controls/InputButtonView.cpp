@@ -61,7 +61,8 @@ void InputButtonView::ShowInvalidObjects(bool shown) const {
 class InputButtonViewGroup : public Component {
     void Awake() override {
         for (const auto& member : _inputButtonViews) {
-            member->OnInputButtonClicked.Subscribe(Life(), [this](const InputButtonView* opened) { HideAllBut(opened); });
+            member->OnInputButtonClicked.Subscribe(Life(),
+                                                   [this](const InputButtonView* opened) { HideAllBut(opened); });
         }
     }
 

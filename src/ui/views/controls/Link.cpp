@@ -10,7 +10,9 @@ HALVORA_COMPONENT(Link);
 void Link::Start() {
     GetNode().Require<Button>().OnClick(Life(), [this] { Open(); });
     if (*_predefinedLinkType != GameLinkType::None) {
-        _gameLinksModel->IsInitialized.Observe().Where(std::identity()).Subscribe(Life(), [this] { TakePredefinedLink(); });
+        _gameLinksModel->IsInitialized.Observe().Where(std::identity()).Subscribe(Life(), [this] {
+            TakePredefinedLink();
+        });
     }
 }
 

@@ -35,7 +35,8 @@ class LightColorCycler : public Component {
         const std::array colors{*_color1, *_color2, *_color3};
         const std::size_t next = (_currentIndex + 1) % colors.size();
         _t += Frame::DeltaTime() / *_transitionTime;
-        (_light2D ? Light2D(_light2D) : GetNode().GetComponent<Light2D>()).SetColor(Color::Lerp(colors[_currentIndex], colors[next], _t));
+        (_light2D ? Light2D(_light2D) : GetNode().GetComponent<Light2D>())
+            .SetColor(Color::Lerp(colors[_currentIndex], colors[next], _t));
         if (_t >= 1) {
             _t = 0;
             _currentIndex = next;
@@ -61,7 +62,8 @@ public:
 private:
     void Update() override {
         const float size = _camera.GetCamera().OrthographicSize();
-        GetNode().GetComponent<Light2D>().SetRadii(*_innerRadiusOffset + size * *_innerRadiusFactor, *_outerRadiusOffset + size * *_outerRadiusFactor);
+        GetNode().GetComponent<Light2D>().SetRadii(*_innerRadiusOffset + size * *_innerRadiusFactor,
+                                                   *_outerRadiusOffset + size * *_outerRadiusFactor);
     }
 
     CameraView& _camera;

@@ -64,9 +64,10 @@ Routine UIElementSpawner::Fly(std::shared_ptr<UIElementSpawnerConfig> config, Se
 }
 
 Task<> UIElementSpawner::Move(const Node& element, Vector2 goal, float seconds, Ease ease) const {
-    return Tween(RoutineLife(), Seconds(seconds), ease, [element, goal, start = element.ScreenPosition()](float progress) {
-        element.SetScreenPosition(Vector2::Lerp(start, goal, progress));
-    });
+    return Tween(RoutineLife(), Seconds(seconds), ease,
+                 [element, goal, start = element.ScreenPosition()](float progress) {
+                     element.SetScreenPosition(Vector2::Lerp(start, goal, progress));
+                 });
 }
 
 /// Flashes when an icon lands on its node.

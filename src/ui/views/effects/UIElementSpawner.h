@@ -8,7 +8,6 @@ class SoundManager;
 
 namespace Trelk::Core::inline Views {
 
-
 /// A component on the node that icons fly to.
 class IUIElementSpawnerTarget {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "ui/models/Page.h"
 #include "town/models/CameraViewType.h"
+#include "ui/models/Page.h"
 
 namespace Trelk::Core::inline Views {
 

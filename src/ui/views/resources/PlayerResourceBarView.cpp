@@ -11,7 +11,9 @@ HALVORA_COMPONENT(PlayerResourceBarView);
 PlayerResourceBarView::PlayerResourceBarView(ResourceFactory& resourceFactory,
                                              AvailableResourceModel& availableResourceModel, AccountModel& accountModel,
                                              EventCollectionModel& eventCollectionModel)
-    : _resourceFactory(resourceFactory), _availableResourceModel(availableResourceModel), _accountModel(accountModel),
+    : _resourceFactory(resourceFactory),
+      _availableResourceModel(availableResourceModel),
+      _accountModel(accountModel),
       _eventCollectionModel(eventCollectionModel) {}
 
 void PlayerResourceBarView::Initialize() {

@@ -1,6 +1,7 @@
 #include "ui/views/resources/ResourceUnlockedModal.h"
 
 #include "app/signals/Signals.h"
+#include "town/views/modals/RecipeTitleView.h"
 #include "ui/views/effects/CelebrationModalView.h"
 #include "ui/views/resources/ResourceRenderer.h"
 
@@ -11,7 +12,7 @@ HALVORA_COMPONENT(ResourceUnlockedModal);
 ResourceUnlockedModal::ResourceUnlockedModal(SignalBus& signalBus) : _signalBus(signalBus) {}
 
 void ResourceUnlockedModal::Initialize(const std::string& symbol) {
-    _recipeTitle.SetText(symbol);
+    _recipeTitleView->Initialize(symbol);
     _resourceRenderer->RenderSymbol(symbol);
     GetNode().Require<CelebrationModalView>()->Initialize(
         [this, symbol] { _signalBus.Fire(ResourceUnlockedModalClosedSignal{symbol}); });

@@ -8,6 +8,7 @@ class SignalBus;
 
 namespace Trelk::Core::inline Views {
 
+class RecipeTitleView;
 class ResourceRenderer;
 
 /// Celebrates a resource that the player can now make.
@@ -19,7 +20,7 @@ public:
 
 private:
     SignalBus& _signalBus;
-    Child<Text> _recipeTitle{this, "recipeTitle"};
+    Child<RecipeTitleView> _recipeTitleView{this, "recipeTitleView"};
     Child<ResourceRenderer> _resourceRenderer{this, "resourceRenderer"};
 };
 

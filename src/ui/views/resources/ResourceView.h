@@ -16,7 +16,8 @@ class ResourceRenderer;
 /// Keeps the ResourceRenderer of its node up with a resource, and can colour it as a cost.
 class ResourceView : public Component {
 public:
-    ResourceView(AccountModel& accountModel, const StyleContainer& styles) : _accountModel(accountModel), _styles(styles) {}
+    ResourceView(AccountModel& accountModel, const StyleContainer& styles)
+        : _accountModel(accountModel), _styles(styles) {}
 
     void Initialize(std::shared_ptr<ResourceModel> resource);
     void Initialize(std::shared_ptr<ResourceV2Model> resource);

@@ -24,7 +24,8 @@ void ResourceStateView::Render(const std::shared_ptr<ResourceModel>& resource) {
 }
 
 void ResourceSymbolView::Initialize(const Property<std::string>& selectedSymbol) {
-    selectedSymbol.Subscribe(Life(), [this](const std::string& symbol) { _image.SetSprite(_iconContainer.GetResource(symbol)); });
+    selectedSymbol.Subscribe(
+        Life(), [this](const std::string& symbol) { _image.SetSprite(_iconContainer.GetResource(symbol)); });
 }
 
 } // namespace Trelk::Core::inline Views
