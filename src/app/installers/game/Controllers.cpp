@@ -7,6 +7,7 @@
 #include "progression/controllers/ProficiencyController.h"
 #include "progression/controllers/WorkshopController.h"
 #include "services/controllers/FacebookTrackingController.h"
+#include "state/controllers/AccountController.h"
 #include "state/controllers/AreaBoosterController.h"
 #include "state/controllers/AreaController.h"
 #include "state/controllers/BatteryController.h"
@@ -36,6 +37,7 @@ void InstallControllers(Container& container) {
     container.Bind<BatteryController>().Eager();
     container.Bind<AreaController>();
     container.Bind<ResourceController>();
+    container.Bind<AccountController>().As<IWebSocketMessageHandler>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

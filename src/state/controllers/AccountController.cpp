@@ -1,0 +1,96 @@
+#include "state/controllers/AccountController.h"
+
+#include "app/utils/Localization.h"
+#include "auth/controllers/AuthController.h"
+#include "auth/models/AuthUserModel.h"
+#include "backend/clients/IWebSocketClient.h"
+#include "backend/clients/UserActionsBatchClient.h"
+#include "backend/utils/CollectionDiff.h"
+#include "platform/async/Frame.h"
+#include "state/clients/AccountClient.h"
+#include "state/dtos/Required.h"
+#include "state/models/AccountModel.h"
+#include "ui/factories/CommonModals.h"
+
+namespace Trelk::Core::inline Controllers {
+
+AccountController::AccountController(const AuthUserModel& user, AuthController& auth, ModalFactory& modals,
+                                     IWebSocketClient& socket, AccountClient& client, AccountModel& account,
+                                     UserActionsBatchClient& uploader)
+    : _user(user),
+      _auth(auth),
+      _modals(modals),
+      _socket(socket),
+      _client(client),
+      _account(account),
+      _uploader(uploader) {}
+
+void AccountController::Initialize() {
+    _uploader.OnResponse.Subscribe(Life(), [this](const auto& response) { UpdateAccountFromResponse(response); });
+}
+
+bool AccountController::TryAcceptStateOf(int64_t epochTimeMs) {
+    if (epochTimeMs <= 0 || epochTimeMs < _account.LastUserActionEpochTimeMs) {
+        return false;
+    }
+    _account.LastUserActionEpochTimeMs = epochTimeMs;
+    return true;
+}
+
+void AccountController::UpdateAccountFromResponse(const UserActionsBatchResponseDTO& response) {
+    if (response.Data && TryAcceptStateOf(response.Data->UpdatedAt) && response.Data->Account) {
+        _client.UpdateAccountFromAccountDTO(*response.Data->Account);
+    }
+}
+
+Task<> AccountController::HandleMessage(Json data) {
+    const auto push = Required(FromJson<std::optional<ResourceBalanceUpdateDTO>>(data), "data");
+    if (!push.Balances.empty() && TryAcceptStateOf(push.LastUserActionAt)) {
+        CollectionDiff::ApplyDiff(_account.Resources, MakeResources(push.Balances));
+    }
+    co_return;
+}
+
+Task<> AccountController::RequestAccountUpdate() {
+    return _uploader.HasSomethingToSend() ? _uploader.FlushAsync() : WithLoadingStatus(_client.FetchAndUpdateAccount());
+}
+
+Task<> AccountController::RequestResourcesBalanceUpdate() {
+    return _client.FetchResourcesBalance();
+}
+
+Task<> AccountController::Logout(std::function<void()> onLogout) {
+    using Localization::GetLocalizedString;
+
+    const bool isGuest = _user.IsAnonymous.Value();
+    ConfirmationModalView::Options options;
+    options.bodyText =
+        GetLocalizedString(isGuest ? AnonymousLogoutConfirmationMessageKey : LogoutConfirmationMessageKey);
+    options.okButtonText = GetLocalizedString("YES");
+    options.cancelButtonText = GetLocalizedString("NO");
+    options.okCallback = Life().Guard([this, onLogout] {
+        _modals.CloseAllModals();
+        OnLogoutConfirmed();
+        if (onLogout) {
+            onLogout();
+        }
+    });
+    co_await CreateConfirmation(
+        _modals, GetLocalizedString(isGuest ? AnonymousLogoutConfirmationHeaderKey : LogoutConfirmationHeaderKey),
+        options);
+}
+
+void AccountController::OnLogoutConfirmed() {
+    _auth.Logout();
+    Guarded([this] { _socket.Disconnect(); });
+}
+
+Task<bool> AccountController::DeleteAccount() {
+    const bool isMarked = co_await _client.MarkAccountForDeletion();
+    if (isMarked) {
+        _modals.CloseAllModals();
+    }
+    co_return isMarked;
+}
+
+} // namespace Trelk::Core::inline Controllers
