@@ -1,0 +1,197 @@
+#include "masterpieces/models/EventCollectionModel.h"
+#include "platform/async/Frame.h"
+#include "progression/models/ResearchTreeModel.h"
+#include "services/models/AdWatchCountModel.h"
+#include "state/clients/UnlockClient.h"
+#include "state/converters/AccountConverter.h"
+#include "state/converters/BalancingConverters.h"
+#include "state/models/GameResourcesMetadataModel.h"
+
+#include <gmock/gmock.h>
+
+namespace Trelk::Core {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+class AccountRules : public testing::Test, public Owner {
+protected:
+    AccountRules() {
+        Clock::Freeze(DateTime(2026, 1, 1));
+        const AccountLevelConverter levels;
+        balancing.UpdateFrom(*GameBalancingConverter(levels).Convert(ParseJson<GameBalancingDTO>(R"({
+            "levels": [{"index": "0", "points": 0}, {"index": "1", "points": 100}, {"index": "2", "points": 250}],
+            "gameConfiguration": {"maxPower": 10, "powerPerRefill": 1, "millisecondsToRefill": 60000}})")));
+        Apply(R"({"power": 10, "resources": [{"symbol": "EARTH", "amount": 8}, {"symbol": "MUD", "amount": 1}]})");
+    }
+
+    ~AccountRules() override { Clock::Release(); }
+
+    /// Applies a snapshot with these members, and the required lists empty unless given.
+    void Apply(std::string_view members) {
+        auto record =
+            ParseJson<AccountDTO>(R"({"claimedMasterpieceIds": [], "eventBoosters": [], "adWatchCounts": []})");
+        ReadInto(Json::Parse(members), record);
+        account.UpdateFrom(*AccountConverter(balancing).Convert(record));
+    }
+
+    static void Pass(std::chrono::seconds span) {
+        for (auto passed = 0s; passed < span; passed += 1s) {
+            Clock::Advance(1s);
+            Frame::Step(1s);
+        }
+    }
+
+    double Held(std::string_view symbol) const { return GetValueBySymbol(account.Resources, symbol); }
+
+    GameBalancingModel balancing;
+    AccountModel account{balancing};
+};
+
+TEST_F(AccountRules, TheLevelFollowsTheExperience) {
+    std::vector<int> announced;
+    account.SubscribeToLevelIndex(Life(), balancing.Levels, [&](int level) { announced.push_back(level); });
+
+    for (const auto [points, level] : {std::pair{99, 0}, {300, 2}, {250, 2}, {100, 1}, {-1, -1}}) {
+        account.ExperiencePoints.Set(points);
+        EXPECT_EQ(account.LevelIndex.Value(), level) << points;
+    }
+    EXPECT_THAT(announced, ElementsAre(2, 1, -1));
+}
+
+TEST_F(AccountRules, PowerRefillsPeriodByPeriodUpToTheCap) {
+    EXPECT_THAT([&] { account.DecreasePowerBy(11); },
+                ThrowsMessage<std::runtime_error>(StrEq("Insufficient power (10) cannot decrease by 11")));
+    account.DecreasePowerBy(1);
+    Pass(40s);
+    account.DecreasePowerBy(2);
+    EXPECT_EQ(account.TryCalculateFullPowerRefillTimeInSecond(), 200);
+
+    Pass(21s);
+    EXPECT_EQ(account.Power.Value(), 8);
+    Pass(300s);
+    EXPECT_EQ(account.Power.Value(), 10);
+    EXPECT_EQ(account.MillisecondsUntilRefill.Value(), 0);
+}
+
+TEST_F(AccountRules, TheCountdownRunsOnFromASnapshotThatIsGone) {
+    Apply(R"({"power": 3, "powerMillisecondsUntilRefill": 2000})");
+    Pass(3s);
+    EXPECT_EQ(account.Power.Value(), 4);
+}
+
+TEST_F(AccountRules, APaymentIsMadeWholeOrNotAtAll) {
+    const ResourceList refused[] = {
+        {MakeResource("EARTH", 5), MakeResource("EARTH", 5)},
+        {MakeResource("EARTH", 5), MakeResource("mud", 1)},
+        {MakeResource("EARTH", 5), MakeResource("CLAY", 1)},
+    };
+    for (const auto& cost : refused) {
+        EXPECT_THROW(account.DecreaseResourcesBy(cost), std::runtime_error);
+    }
+    EXPECT_THROW(account.IncreaseResourcesBy(refused[2]), std::runtime_error);
+    EXPECT_EQ(Held("EARTH"), 8);
+
+    account.DecreaseResourcesBy(
+        ResourceList{MakeResource("EARTH", 4), MakeResource("MUD", 1), MakeResource("EARTH", 4)});
+    EXPECT_EQ(Held("EARTH") + Held("MUD"), 0);
+}
+
+TEST_F(AccountRules, ASnapshotChangesOnlyWhatItLists) {
+    Apply(R"({"wallets": [{"address": "0x1", "type": "SMART"}], "claimedMasterpieceIds": [4],
+              "adWatchCounts": [{"adPlacement": "mine", "count": 1}]})");
+    Apply(R"({"claimedMasterpieceIds": [5], "adWatchCounts": [{"adPlacement": "battery", "count": 2}]})");
+    EXPECT_EQ(account.Wallets.Count(), 1);
+    EXPECT_EQ(Held("EARTH"), 8);
+    EXPECT_EQ(account.AdWatchCounts.Count(), 2);
+    EXPECT_THAT(account.ClaimedMasterpieceIds.Items(), ElementsAre(4, 5));
+
+    Apply(R"({"updatedAt": "2026-01-01T00:00:01Z", "wallets": [], "resources": [], "skillPoints": 1})");
+    Apply(R"({"updatedAt": "2026-01-01T00:00:00Z", "skillPoints": 7})");
+    EXPECT_TRUE(account.Wallets.IsEmpty() && account.Resources.IsEmpty());
+    EXPECT_EQ(account.SkillPoints.Value(), 1);
+    EXPECT_THROW(Apply(R"({"eventBoosters": null})"), JsonException);
+}
+
+TEST_F(AccountRules, AnAmountCanBeObservedBeforeItIsHeld) {
+    std::vector<double> seen;
+    account.ObserveResourceAmount("CLAY").Subscribe(Life(), [&](double amount) { seen.push_back(amount); });
+    Apply(R"({"resources": [{"symbol": "CLAY", "amount": 2}, {"symbol": "MUD", "amount": 9}]})");
+    account.IncreaseResourcesBy(MakeResource("CLAY", 1));
+    EXPECT_THAT(seen, ElementsAre(2, 3));
+}
+
+class AvailableResources : public AccountRules, public IDataPersistingClient<UnlockDTO> {
+protected:
+    AvailableResources() {
+        metadata.UpdateFrom({{"EARTH", 1}, {"MUD", 2}, {"CLAY", 3}, {"SAND", 4}, {"PETAL", 5}, {"FROST", 6}});
+    }
+
+    void Save(const UnlockDTO& record) override { stored = record; }
+    std::optional<UnlockDTO> Load() override { return stored; }
+
+    std::string Listed() const {
+        std::vector<std::string> symbols;
+        std::ranges::transform(available.Resources, std::back_inserter(symbols), &ResourceModel::Id);
+        return Join(symbols, " ");
+    }
+
+    void Hold(const std::string& symbol, double amount) { account.Resources.Add(MakeResource(symbol, amount)); }
+
+    void RunEvent(int id, const std::string& skin) {
+        const auto event = std::make_shared<EventModel>(EventDTO{.Id = id, .StartTime = time.Now(), .SkinName = skin});
+        events.CurrentDisplayedEvent.Set(event);
+        events.CurrentRunningEvent.Set(event);
+    }
+
+    UnlockDTO stored{{"STONE"}};
+    UnlockClient unlocked{*this};
+    ResearchTreeModel researches;
+    GameResourcesMetadataModel metadata;
+    EventCollectionModel events;
+    TimeProvider time;
+    AvailableResourceModel available{researches, account, metadata, unlocked, events, time};
+};
+
+TEST_F(AvailableResources, AResourceJoinsInRankOrderWhenItIsHeldResearchedOrRemembered) {
+    account.Resources.RemoveAt(0);
+    Hold("STONE", 0);
+    Hold("COIN", 50);
+    Hold("SAND", 0);
+    Hold("CLAY", 0);
+    Hold("EARTH", 0.5);
+    EXPECT_EQ(Listed(), "EARTH MUD STONE");
+
+    account.IncreaseResourcesBy(MakeResource("SAND", 3));
+    const auto research = researches.Upsert(std::make_shared<ResearchModel>(ResearchConfigurationDTO::Entry{"CLAY"}));
+    EXPECT_EQ(Listed(), "EARTH MUD SAND STONE");
+
+    research->State.Set(ResearchState::ACTIVE);
+    account.IncreaseResourcesBy(MakeResource("CLAY", 3));
+    EXPECT_EQ(Listed(), "EARTH MUD CLAY SAND STONE");
+    EXPECT_THAT(stored.UnlockedSymbols, ElementsAre("STONE", "EARTH", "MUD", "COIN"));
+}
+
+TEST_F(AvailableResources, AnEventsResourcesAreListedOnlyWhileItRuns) {
+    for (const EventDefinitionDTO& definition : {EventDefinitionDTO{"Blossom", {"PETAL"}}, {"Frost", {"FROST"}}}) {
+        events.EventDefinitions.Add(std::make_shared<EventDefinitionModel>(definition));
+    }
+    Hold("PETAL", 5);
+    Hold("FROST", 0);
+    EXPECT_EQ(Listed(), "EARTH MUD");
+
+    RunEvent(1, "Blossom");
+    EXPECT_EQ(Listed(), "EARTH MUD PETAL");
+    RunEvent(2, "Frost");
+    EXPECT_EQ(Listed(), "EARTH MUD");
+
+    events.CurrentRunningEvent.Set(nullptr);
+    account.IncreaseResourcesBy(MakeResource("FROST", 1));
+    EXPECT_EQ(Listed(), "EARTH MUD");
+}
+
+} // namespace
+} // namespace Trelk::Core

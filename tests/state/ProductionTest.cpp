@@ -1,0 +1,109 @@
+#include "state/production/FactoryCore.h"
+#include "state/production/ProductionTimeline.h"
+
+#include <gmock/gmock.h>
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace Trelk::Core {
+namespace {
+
+constexpr int64_t Start = 1'700'000'000'000;
+
+/// Ten units in 40 seconds, with two carried over.
+ProductionData SampleRun(std::vector<BoosterData> boosters = {}) {
+    return {Start, 0, 80'000, 2, std::move(boosters), 10, 3, 0.5};
+}
+
+BoosterData Boost(int fromSecond, int toSecond, float value) {
+    return {Start + fromSecond * 1000, Start + toSecond * 1000, value};
+}
+
+TEST(Production, BoostersBendTheClockOfARun) {
+    struct Case {
+        const char* Name;
+        std::vector<BoosterData> Boosters;
+        int Second;
+        double Progress;
+    };
+    const Case cases[] = {
+        {"none", {}, 10, 0.25},
+        {"before the start", {}, -1, 0},
+        {"only the elapsed part counts", {Boost(10, 30, 0.5f)}, 15, 0.5},
+        {"capped", {Boost(0, 40, 0.5f)}, 30, 1},
+        {"outside the run", {Boost(-10, 0, 0.5f), Boost(40, 50, 0.5f)}, 20, 0.5},
+        {"an overlapping one is dropped whole", {Boost(5, 10, 0.5f), Boost(0, 20, 0.25f)}, 20, 0.625},
+        {"touching ones both apply", {Boost(0, 5, 0.5f), Boost(5, 10, 0.5f)}, 10, 0.5},
+        {"an empty one displaces nothing", {Boost(5, 5, 0), Boost(0, 10, 0.5f)}, 10, 0.5},
+        {"stopped for a while", {Boost(0, 10, 0)}, 20, 0.25},
+        {"stopped throughout", {Boost(0, 40, 0)}, 20, -1},
+        {"slowed, it never finishes", {Boost(0, 40, 2)}, 500, 0.5},
+    };
+    for (const auto& [name, boosters, second, progress] : cases) {
+        EXPECT_DOUBLE_EQ(FactoryCore::GetProductionProgressAt(SampleRun(boosters), Start + second * 1000), progress)
+            << name;
+    }
+}
+
+TEST(Production, AResultCountsWhatWasProducedSinceTheLastClaim) {
+    struct Case {
+        const char* Name;
+        int64_t StartedAt, ClaimedAt, Now;
+        int Units;
+        double Progress;
+        int Claimable;
+    };
+    const Case cases[] = {
+        {"never started", 0, 0, Start, 2, -1, 2},
+        {"at the very start", Start, 0, Start, 2, -1, 2},
+        {"under way", Start, 0, Start + 10'000, 4, 0.25, 4},
+        {"claimed in an earlier run", Start, Start - 1, Start + 40'000, 12, 1, 12},
+        {"claimed part-way", Start, Start + 10'000, Start + 30'000, 7, 0.75, 5},
+        {"claimed at the very end", Start, Start + 40'000, Start + 50'000, 2, 1, 0},
+        {"claimed after the end", Start, Start + 40'001, Start + 50'000, 2, -1, 0},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Name);
+        auto run = SampleRun();
+        run.StartedAt = expected.StartedAt;
+        run.ClaimedAt = expected.ClaimedAt;
+        const auto result = FactoryCore::GetProductionResult(run, expected.Now);
+        EXPECT_EQ(result.UnitsProduced, expected.Units);
+        EXPECT_EQ(result.Experience, expected.Units * 3);
+        EXPECT_EQ(result.ProductionProgress, expected.Progress);
+        EXPECT_EQ(result.State == ProductionState::Running, expected.Progress > 0 && expected.Progress < 1);
+        EXPECT_EQ(FactoryCore::ComputeClaimableUnits(run, expected.Now), expected.Claimable);
+    }
+}
+
+TEST(Production, ATimeBeforeTheStartYieldsNothing) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(FactoryCore::GetProductionResult(SampleRun(), Start - 1).UnitsProduced, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Invalid timestamp\n");
+}
+
+TEST(Production, AFlatTimelineIsCutAtEveryEnd) {
+    const ProductionInterval boosters[] = {{5, 30, 0.5f, 1}};
+    EXPECT_EQ(FactoryCore::BuildFlatTimelineWithTimestamps({{20, 25, 3, 2}, {0, 10, 1, 1}}, boosters),
+              (std::vector<ProductionInterval>{
+                  {0, 5, 1, 1}, {5, 10, 0.5f, 1}, {10, 20, 0, 0}, {20, 25, 1.5f, 2}, {25, 30, 0, 0}}));
+}
+
+#if __has_feature(address_sanitizer)
+TEST(Production, AWarmComputationAllocatesNothing) {
+    thread_local int allocations = 0;
+    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++allocations; },
+                                              [](const volatile void*) {});
+    const auto run = SampleRun({Boost(1, 2, 0.5f), Boost(3, 4, 0.5f), Boost(5, 6, 0.5f)});
+    FactoryCore::GetProductionResult(run, Start + 1000);
+    ASSERT_GT(std::exchange(allocations, 0), 0);
+
+    FactoryCore::GetProductionResult(run, Start + 20'000);
+    EXPECT_EQ(allocations, 0);
+}
+#endif
+
+} // namespace
+} // namespace Trelk::Core

@@ -1,0 +1,189 @@
+#include "platform/di/Container.h"
+#include "progression/models/ProficiencyModel.h"
+#include "progression/models/WorkshopModel.h"
+#include "state/converters/DefinitionConverters.h"
+#include "state/converters/TownConverters.h"
+#include "town/factories/ZibHutFactory.h"
+#include "world/models/LandPlotDefinitionModel.h"
+
+#include <gmock/gmock.h>
+
+namespace Trelk::Core {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+const DateTime Noon(2026, 1, 1, 12);
+
+class TownModels : public testing::Test {
+protected:
+    TownModels() {
+        Clock::Freeze(Noon);
+        BindAll<TimeProvider, WorkshopModel, ProficiencyModel, HalvoraConfigurationModel, AreaBoosterConfigurationModel,
+                ZibProductionCycleModel, ZibHutFactory, ZibMetaConverter, ZibConverter, MineConverter, FactoryConverter,
+                AreaConverter, HalvoraConverter>();
+        Get<AreaBoosterConfigurationModel>().UpdateFrom({0, {0.25f, 0.5f}, 4});
+
+        const FactoryLevelDefinitionConverter levels;
+        auto& configuration = Get<HalvoraConfigurationModel>();
+        configuration.FactoryDefinitionModels = {
+            FactoryDefinitionConverter(levels).Convert(ParseJson<FactoryDefinitionDTO>(R"({
+            "id": "MUD", "experiencePerOutput": 2, "levels": [
+                {"cost": [], "input": [{"symbol": "EARTH", "amount": 8}],
+                 "output": {"symbol": "MUD", "amount": 4}, "millisecondsPerCompletion": 60000},
+                {"cost": [{"symbol": "MUD", "amount": 5}],
+                 "input": [{"symbol": "WATER", "amount": 1}, {"symbol": "EARTH", "amount": 12}],
+                 "output": {"symbol": "MUD", "amount": 10}, "millisecondsPerCompletion": 60000}]})"))};
+        configuration.MineDefinitionModels = {MineDefinitionConverter().Convert(ParseJson<MineDefinitionDTO>(R"({
+            "id": "EARTH",
+            "levels": [{"cost": [], "output": {"symbol": "EARTH", "amount": 10}, "millisecondsPerCompletion": 600000}]})"))};
+        configuration.LandPlotDefinitions = {
+            std::make_shared<LandPlotDefinitionModel>(LandPlotDefinitionDTO{.Name = "Meadow", .Areas = {{}}})};
+    }
+
+    ~TownModels() override { Clock::Release(); }
+
+    template <class... Services>
+    void BindAll() {
+        (_container.Bind<Services>(), ...);
+    }
+
+    template <class T>
+    T& Get() {
+        return _container.Resolve<T>();
+    }
+
+    /// A factory whose run started at noon.
+    static CraftingFactoryDTO Factory(const std::string& id, int level = 0) {
+        return {FactoryDTO{id, level, FactoryDefinitionDTO{"MUD"}}, FactoryCraftingStateDTO{level, Noon},
+                std::vector<BoosterDTO>()};
+    }
+
+    std::shared_ptr<AreaModel> Area(std::vector<std::optional<CraftingFactoryDTO>> slots, int workers = 0) {
+        return Get<AreaConverter>().Convert({"MUD", "area", slots, workers, 0, "plot", 0, "meadow"});
+    }
+
+    void SetTime(TimeSpan afterNoon) {
+        Clock::Freeze(Noon + afterNoon);
+        Get<TimeProvider>().UpdateNowTime();
+    }
+
+private:
+    Container _container;
+};
+
+TEST_F(TownModels, AMineOffersWhatWasCarriedAndMinedSinceItsLastClaim) {
+    struct Case {
+        const char* Name;
+        std::optional<DateTime> StartedAt, ClaimedAt;
+        float Boost;
+        TimeSpan Elapsed;
+        int Units;
+        bool IsInProgress;
+    };
+    const Case cases[] = {
+        {"never started", {}, {}, 0, 90s, 0, false},
+        {"never claimed", Noon, {}, 0, 90s, 4, true},
+        {"claimed in an earlier run", Noon, Noon - 1s, 0, 2h, 13, false},
+        {"claimed part-way", Noon, Noon + 90s, 0, 300s, 4, true},
+        {"claimed after the end", Noon, Noon + 601s, 0, 2h, 0, false},
+        {"boosted", Noon, {}, 0.5f, 150s, 8, true},
+        {"boosted and over", Noon, {}, 0.5f, 300s, 13, false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Name);
+        SetTime(expected.Elapsed);
+        const auto mine = Get<MineConverter>().Convert(
+            {"mine", 0, 0, MineDefinitionDTO{"EARTH"}, expected.StartedAt, expected.ClaimedAt, 3, expected.Boost});
+        EXPECT_EQ(mine->ComputeClaimableUnits(), expected.Units);
+        EXPECT_EQ(mine->IsInProgress(), expected.IsInProgress);
+        EXPECT_EQ(mine->IsCurrentlyBoostedByAd.Value(), expected.Boost > 0 && expected.IsInProgress);
+    }
+}
+
+TEST_F(TownModels, AFactoryTakesUpASkillAndAProficiencyThatArriveLater) {
+    const auto factory = Get<FactoryConverter>().Convert(Factory("kept"));
+    Get<FactoryConverter>().Convert(Factory("dropped while it waits"));
+
+    const auto skill = std::make_shared<WorkshopSkillModel::Level>();
+    skill->ProductionTimeBonus = 0.5f;
+    Get<WorkshopModel>().Upsert(std::make_shared<WorkshopSkillModel>("MUD", skill, nullptr));
+    const auto discount = std::make_shared<ProficiencyResourceModel::Level>();
+    discount->InputDiscountFactor = 0.75;
+    Get<ProficiencyModel>().Upsert(std::make_shared<ProficiencyResourceModel>("MUD"))->CurrentLevel.Set(discount);
+
+    EXPECT_EQ(factory->CalculateClaimableUnits((Noon + 15s).ToUnixMilliseconds()), 2);
+    EXPECT_EQ(GetValueBySymbol(factory->EffectiveInputCost(), "EARTH"), 6);
+    factory->CurrentProgress = 0.3;
+    EXPECT_EQ(GetValueBySymbol(factory->GetUnusedResources(), "EARTH"), 4.5);
+}
+
+TEST_F(TownModels, AStorageSumsItsProducersAndLetsGoOfThem) {
+    SetTime(30s);
+    auto area = Area({Factory("a"), std::nullopt, Factory("b", 1)}, 2);
+    const FactoryList factories = area->PresentFactories();
+    EXPECT_EQ(factories[1]->AreaPosition.Value(), 2);
+    EXPECT_EQ(factories[1]->UpgradeCost, nullptr);
+
+    area->Storage.AddAllClaimables(area->Factories);
+    EXPECT_EQ(area->Storage.GetDeliveredUnits(), 7);
+    EXPECT_EQ(area->Storage.GetDeliveredXp(), 14);
+    EXPECT_DOUBLE_EQ(area->Storage.MaxOutputPerMinute->Amount.Value(), 28);
+    EXPECT_DOUBLE_EQ(GetValueBySymbol(area->Storage.MaxInputsPerMinute, "EARTH"), 40);
+
+    factories[0]->Level.Set(1);
+    factories[1]->SetNextProductionTimeReductionBooster(0);
+    EXPECT_DOUBLE_EQ(area->Storage.MaxOutputPerMinute->Amount.Value(), 30);
+
+    area.reset();
+    factories[0]->Level.Set(0);
+    factories[0]->SetNextProductionTimeReductionBooster(0);
+    EXPECT_EQ(factories[0]->UpgradeCost->Amount.Value(), 5);
+}
+
+TEST_F(TownModels, AnAreaIsMergedSlotBySlot) {
+    const auto area = Area({Factory("a"), std::nullopt, Factory("b")});
+    const auto last = area->Factories[2];
+    last->SetDeliveredUnits(9);
+
+    area->UpdateFrom(*Area({Factory("c"), std::nullopt, Factory("b", 1)}));
+    EXPECT_EQ(area->Factories[0]->Id(), "c");
+    EXPECT_THAT(area->Factories.Items(), ElementsAre(testing::_, nullptr, last));
+    EXPECT_EQ(last->Level.Value(), 1);
+    EXPECT_EQ(last->GetDeliveredUnits(), 0);
+}
+
+TEST_F(TownModels, CreaturesAreHousedByProductWithTheBestFirst) {
+    const auto zib = [](const char* symbol, double production, double held) {
+        return ZibDTO{ResourceDTO{symbol, production}, ResourceDTO{symbol, held}, {}, ZibMetaDTO{.Rarity = "Rare"}};
+    };
+    HalvoraDTO record{.Zibs = std::vector{zib("WATER", 5, 2.7), zib("FIRE", 1, 0), zib("WATER", 12, 1.6)}};
+    EXPECT_TRUE(Get<HalvoraConverter>().Convert(record)->ZibHuts.IsEmpty());
+
+    record.ZibProductionCycle = {Noon, 60'000};
+    const auto hut = Get<HalvoraConverter>().Convert(record)->GetZibHutBySymbol("water");
+    EXPECT_EQ(hut->Zibs[0]->ProductionAmount(), 12);
+    EXPECT_EQ(hut->OutputPerCycle()->Amount.Value(), 17);
+    EXPECT_EQ(hut->ComputeClaimableUnits(), 3);
+    EXPECT_EQ(hut->MillisecondsPerCompletion(), 60'000);
+}
+
+TEST_F(TownModels, ARecordThatDoesNotFitTheTownIsRefused) {
+    const char* const towns[] = {
+        R"({"mines": null})",
+        R"({"mines": [{"id": "m"}]})",
+        R"({"mines": [{"id": "m", "definition": {"id": "earth"}}]})",
+        R"({"mines": [{"id": "m", "level": 1, "definition": {"id": "EARTH"}}]})",
+        R"({"zibProductionCycle": {}, "zibs": [{"production": {"symbol": "FIRE"}, "meta": {"rarity": "rare"}}]})",
+        R"({"zibProductionCycle": {}, "zibs": [{"production": {"symbol": "MUD"}, "meta": {"rarity": "Rare"}}]})",
+    };
+    for (const char* town : towns) {
+        EXPECT_ANY_THROW(Get<HalvoraConverter>().Convert(ParseJson<HalvoraDTO>(town))) << town;
+    }
+    EXPECT_ANY_THROW(Get<AreaConverter>().Convert({.LandPlotPosition = 1, .LandPlotName = "Meadow"}));
+    EXPECT_ANY_THROW(Area({CraftingFactoryDTO()}));
+}
+
+} // namespace
+} // namespace Trelk::Core
