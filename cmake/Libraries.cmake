@@ -1,10 +1,11 @@
-# halvora_precompiled(<name> HEADERS <system header>... [USES <library>...])
-# A precompiled header that libraries share. It holds system headers only, so it never goes stale.
+# halvora_precompiled(<name> HEADERS <header>... [USES <library>...])
+# A precompiled header that libraries share. A change to one of its headers rebuilds them all.
 function(halvora_precompiled name)
     cmake_parse_arguments(ARG "" "" "HEADERS;USES" ${ARGN})
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
     add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
     target_link_libraries(${name} PUBLIC ${ARG_USES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
 
     # The compiled header holds this checkout's paths. It is never cached itself, and ccache knows

@@ -9,10 +9,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 # Production arithmetic must give the same bits on every machine, so multiply-add is never fused.
 add_compile_options(-fPIC -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers -Werror)
 
-if(HALVORA_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+if(HALVORA_SANITIZERS)
+    add_compile_options(-fsanitize=${HALVORA_SANITIZERS} -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=${HALVORA_SANITIZERS})
 endif()
 
 find_program(MOLD mold)

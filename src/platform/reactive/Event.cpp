@@ -5,22 +5,38 @@
 #include <algorithm>
 
 namespace Trelk::Detail {
+namespace {
 
-void Slot::Call(const void* arguments) {
-    ++_running;
-    const ScopeExit leave([this] {
-        if (--_running == 0 && !IsAlive()) {
+/// One subscriber of an event. Its callback is released when it ends, but never while it runs.
+class Slot final : public Tie {
+public:
+    explicit Slot(Receiver receiver) : _receiver(receiver) {}
+    ~Slot() override { Release(); }
+
+    void Call(const void* const* arguments) {
+        ++_running;
+        const ScopeExit leave([this] {
+            if (--_running == 0 && !IsAlive()) {
+                Release();
+            }
+        });
+        _receiver.Invoke(_receiver.Callback, arguments);
+    }
+
+private:
+    void Ended() override {
+        if (_running == 0) {
             Release();
         }
-    });
-    Invoke(arguments);
-}
-
-void Slot::Ended() {
-    if (_running == 0) {
-        Release();
     }
-}
+
+    void Release() { _receiver.Destroy(std::exchange(_receiver.Callback, nullptr)); }
+
+    Receiver _receiver;
+    int _running = 0;
+};
+
+} // namespace
 
 struct Slots::List {
     std::vector<std::shared_ptr<Slot>> Items;
@@ -44,7 +60,8 @@ Slots::List& Slots::Items() {
     return *_list;
 }
 
-Subscription Slots::Add(const LifetimeToken& owner, std::shared_ptr<Slot> slot) {
+Subscription Slots::Add(const LifetimeToken& owner, Receiver receiver) {
+    auto slot = std::make_shared<Slot>(receiver);
     auto& list = Items();
     if (list.Items.size() == list.Items.capacity()) {
         list.DropEnded();
@@ -55,7 +72,7 @@ Subscription Slots::Add(const LifetimeToken& owner, std::shared_ptr<Slot> slot) 
     return Subscription(std::move(slot));
 }
 
-void Slots::Call(const void* arguments) {
+void Slots::Call(const void* const* arguments) {
     const auto list = _list;
     if (!list) {
         return;

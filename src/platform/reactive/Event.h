@@ -8,17 +8,12 @@ namespace Trelk {
 
 namespace Detail {
 
-/// One subscriber of an event. Its callback is released when it ends, but never while it runs.
-class Slot : public Tie {
-public:
-    void Call(const void* arguments);
-
-private:
-    void Ended() final;
-    virtual void Invoke(const void* arguments) = 0;
-    virtual void Release() = 0;
-
-    int _running = 0;
+/// A subscriber's callback without its type. Every subscription in the game makes one, so it is written to compile
+/// fast: `std::function` here would double the time of a build.
+struct Receiver {
+    void* Callback;
+    void (*Invoke)(void* callback, const void* const* arguments);
+    void (*Destroy)(void* callback);
 };
 
 /// The subscribers of an event, which may come, go or destroy the event while it is raised.
@@ -29,8 +24,8 @@ public:
     Slots(const Slots&) = delete;
     Slots& operator=(const Slots&) = delete;
 
-    Subscription Add(const LifetimeToken& owner, std::shared_ptr<Slot> slot);
-    void Call(const void* arguments);
+    Subscription Add(const LifetimeToken& owner, Receiver receiver);
+    void Call(const void* const* arguments);
     bool Any() const;
     void Clear();
 
@@ -47,7 +42,7 @@ private:
 /// Calls a callback with the arguments, or without them when it takes none.
 template <class Callback, class... Args>
 void Notify(Callback& callback, const Args&... args) {
-    if constexpr (std::is_invocable_v<Callback&, const Args&...>) {
+    if constexpr (requires { callback(args...); }) {
         callback(args...);
     } else {
         callback();
@@ -63,14 +58,12 @@ public:
     /// `callback` takes the event's arguments, or none.
     template <class Callback>
     Subscription Subscribe(const LifetimeToken& owner, Callback callback) const {
-        return _slots.Add(owner, std::make_shared<Slot>([callback = std::move(callback)](const Args&... args) mutable {
-                              Detail::Notify(callback, args...);
-                          }));
+        return _slots.Add(owner, ReceiverOf(new Callback(std::move(callback)), std::index_sequence_for<Args...>()));
     }
 
     void Raise(const Args&... args) const {
-        const Arguments arguments(args...);
-        _slots.Call(&arguments);
+        const void* const arguments[] = {std::addressof(args)..., nullptr};
+        _slots.Call(arguments);
     }
 
     bool HasSubscribers() const { return _slots.Any(); }
@@ -78,20 +71,16 @@ public:
     std::weak_ptr<const void> Presence() const { return _slots.Presence(); }
 
 private:
-    using Arguments = std::tuple<const Args&...>;
-
-    class Slot final : public Detail::Slot {
-    public:
-        explicit Slot(std::function<void(const Args&...)> callback) : _callback(std::move(callback)) {}
-
-    private:
-        void Invoke(const void* arguments) override {
-            std::apply(_callback, *static_cast<const Arguments*>(arguments));
-        }
-        void Release() override { _callback = nullptr; }
-
-        std::function<void(const Args&...)> _callback;
-    };
+    template <class Callback, std::size_t... Index>
+    static Detail::Receiver ReceiverOf(Callback* owned, std::index_sequence<Index...>) {
+        return {
+            owned,
+            [](void* callback, [[maybe_unused]] const void* const* arguments) {
+                Detail::Notify(*static_cast<Callback*>(callback), *static_cast<const Args*>(arguments[Index])...);
+            },
+            [](void* callback) { delete static_cast<Callback*>(callback); },
+        };
+    }
 
     mutable Detail::Slots _slots;
 };
