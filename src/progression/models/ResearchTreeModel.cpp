@@ -4,7 +4,8 @@ namespace Trelk::Core::inline Models {
 
 void ResearchTreeModel::InitializeResearchWorld(const std::string& worldName, std::vector<std::string> symbols) {
     if (!RunningResearches.Contains(worldName)) {
-        RunningResearches.Add(worldName, {worldName, std::move(symbols), std::make_shared<RunningResearchModel>()});
+        const auto running = worldName == HALVORA_WORLD_NAME ? TownResearch : std::make_shared<RunningResearchModel>();
+        RunningResearches.Add(worldName, {worldName, std::move(symbols), running});
     }
 }
 

@@ -42,6 +42,8 @@ public:
                                std::function<void(const std::shared_ptr<ResearchModel>&)> callback) const;
 
     OrderedMap<std::string, RunningResearchWorld> RunningResearches;
+    /// The town's, which exists before its world does so that the scene's views can follow it from the start.
+    const std::shared_ptr<RunningResearchModel> TownResearch = std::make_shared<RunningResearchModel>();
 
 private:
     ResearchList Where(const std::function<bool(const ResearchModel&)>& matches) const;

@@ -2,6 +2,7 @@
 
 #include "progression/models/ProficiencyModel.h"
 #include "progression/utils/ProficiencyExtensions.h"
+#include "progression/views/proficiency/InputResourceDiscountRenderer.h"
 #include "state/models/AccountModel.h"
 #include "ui/views/resources/AccountResourceView.h"
 #include "ui/views/resources/ResourceRenderer.h"
@@ -52,6 +53,19 @@ Node ResourceFactory::CreateStaticInputResource(const Resource& resourceModel, c
     };
     WhenItemAvailable(_proficiencyModel, ToUpper(outputResource), follow, node.Life());
     return node;
+}
+
+Ref<InputResourceDiscountRenderer> ResourceFactory::CreateInputResourceDiscountRenderer(const std::string& symbol,
+                                                                                        float discountFactor,
+                                                                                        const Node& parent,
+                                                                                        std::optional<Color> color) {
+    const auto renderer = Instantiate("inputResourceDiscountPrefab", parent).Require<InputResourceDiscountRenderer>();
+    renderer->RenderSymbol(symbol);
+    renderer->SetDiscountFactor(discountFactor);
+    if (color) {
+        renderer->SetTextColor(*color);
+    }
+    return renderer;
 }
 
 } // namespace Trelk::Core::inline Factories

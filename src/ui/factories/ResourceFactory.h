@@ -10,6 +10,7 @@ class ResourceModel;
 
 namespace Trelk::Core::inline Views {
 class AccountResourceView;
+class InputResourceDiscountRenderer;
 class ResourceView;
 }
 
@@ -35,6 +36,9 @@ public:
     /// An input of a recipe, less the discount of the player's proficiency in its output.
     Node CreateStaticInputResource(const Resource& resourceModel, const Node& parent,
                                    const std::string& outputResource);
+    Ref<InputResourceDiscountRenderer> CreateInputResourceDiscountRenderer(const std::string& symbol,
+                                                                           float discountFactor, const Node& parent,
+                                                                           std::optional<Color> color = {});
 
 private:
     /// Of the template that is bound under that id.

@@ -25,6 +25,7 @@ void InstallResourceTemplates(Container& container) {
     constexpr std::pair<const char*, const char*> templates[] = {
         {"staticResourcePrefab", "Halvora/Widgets/ResourceAmount"},
         {"reactiveResourcePrefab", "Halvora/Widgets/ResourceCost"},
+        {"inputResourceDiscountPrefab", "progression/proficiency/InputDiscount"},
         {"onChainStaticResourcePrefab", "ui/OnChainResource"},
         {"nonInteractableResourceIcon", "ui/hud/ResourceCell"},
         {"nonInteractableEventResourceIcon", "ui/hud/EventResourceCell"},

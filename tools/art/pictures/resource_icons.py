@@ -220,3 +220,60 @@ def warp_crystal():
         at(0, 1, line("M-12-5C-28 3-14 9 0 8S28 0 12-6", ICE, 2.4), turn=-14),
         twinkle(-3, -8, 5),
     ]
+
+
+@icon
+def acid():
+    return [
+        path("M-5-17H5V-6L17 14Q19 20 12 20H-12Q-19 20-17 14L-5-6Z", ICE),
+        path("M-10 3H10L17 14Q19 20 12 20H-12Q-19 20-17 14Z", glossy(LEAF)),
+        rect(-8, -21, 16, 5, 2, WOOD),
+        [circle(x, y, r, light(LEAF, 0.7)) for x, y, r in ((-5, 13, 2.6), (5, 9, 1.8), (1, -2, 1.6))],
+    ]
+
+
+@icon
+def sulfur():
+    def crystal():
+        return inked(soft("M-7 0V-20L0-29L7-20V0Z", "#F4E04D"), soft("M1 0V-27L7-20V0Z", shade("#F4E04D")), width=1)
+
+    return [at(x, y, crystal(), turn=turn, scale=size)
+            for x, y, turn, size in ((-7, 17, -30, 0.85), (7, 17, 30, 0.95), (0, 18, 0, 1.3))]
+
+
+@icon
+def energy():
+    return [circle(0, 0, 19, ball(BLUE)), soft("M4-14L-9 3H-1L-4 14L9-3H1Z", HONEY), shine("M-14-4a14 14 0 0 1 8-10", 2)]
+
+
+@icon
+def plastics():
+    return [
+        rect(-5, -22, 10, 7, 1.5, BLUE),
+        path("M-4-15H4Q12-10 12-4V16Q12 21 7 21H-7Q-12 21-12 16V-4Q-12-10-4-15Z", tube(ROSE)),
+        rect(-12, 1, 24, 10, 0, CREAM),
+    ]
+
+
+@icon
+def fiberglass():
+    return [
+        rect(-17, -17, 34, 34, 6, glossy(MINT)),
+        line("".join(f"M{place}-14v28M-14 {place}h28" for place in (-9, 0, 9)), shade(MINT), 4.4),
+        line("M-9-4v8M9-4v8M0-14v9M0 5v9M-14-9h9M5-9h9M-4 0h8M-14 9h9M5 9h9", WHITE, 2.4),
+    ]
+
+
+@icon
+def hydrogen():
+    return [
+        inked(circle(9, -7, 11, ball(LILAC)), width=1),
+        inked(circle(-6, 6, 14, ball(SKY)), line("M-11-1v14M-1-1v14M-11 6h10", WHITE, 3), width=1),
+    ]
+
+
+@icon
+def dynamite():
+    sticks = [inked(rect(x, -11, 10, 32, 3, tube(RED)), width=1) for x in (-15, 5, -5)]
+    fuse = [line("M0-11q0-7 7-8", WOOD, 2.4), circle(9, -19, 3.4, ball(HONEY))]
+    return [at(0, 0, fuse, sticks, rect(-16, 2, 32, 6, 1, NIGHT), turn=14, scale=0.94)]

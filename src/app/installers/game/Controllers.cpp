@@ -5,6 +5,7 @@
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "progression/controllers/ProficiencyController.h"
+#include "progression/controllers/ResearchController.h"
 #include "progression/controllers/WorkshopController.h"
 #include "services/controllers/FacebookTrackingController.h"
 #include "state/controllers/AccountController.h"
@@ -17,6 +18,8 @@
 #include "state/controllers/ResourceController.h"
 #include "state/controllers/StorageController.h"
 #include "state/controllers/ZibHutController.h"
+#include "world/controllers/LandPlotController.h"
+#include "world/controllers/PlayerBaseController.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
@@ -38,6 +41,9 @@ void InstallControllers(Container& container) {
     container.Bind<AreaController>();
     container.Bind<ResourceController>();
     container.Bind<AccountController>().As<IWebSocketMessageHandler>();
+    container.Bind<PlayerBaseController>();
+    container.Bind<ResearchController>();
+    container.Bind<LandPlotController>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

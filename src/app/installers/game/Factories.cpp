@@ -1,5 +1,6 @@
 #include "app/installers/GameInstaller.h"
 
+#include "progression/installers/ProgressionInstallers.h"
 #include "state/factories/PlotModelFactory.h"
 #include "town/factories/ZibHutFactory.h"
 #include "ui/factories/ResourceFactory.h"
@@ -15,6 +16,9 @@ void InstallFactories(Container& container) {
     ModalFactoryInstaller::InstallBindings(container);
     ItemInstaller::InstallBindings(container);
     OffscreenIndicatorsInstaller::InstallBindings(container);
+    WorkshopInstaller::InstallBindings(container);
+    ProficiencyInstaller::InstallBindings(container);
+    ResearchInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Halvora.Engine
+import Halvora.Kit
+import ".."
+
+PageFrame {
+    objectName: "ResearchPage"
+    visible: false
+    title: Texts.get("research.title")
+    tone: Theme.sky
+
+    Script { type: "PageView"; property string page: "RESEARCH" }
+    Script { type: "ResearchInitializer" }
+
+    FeatureBanner {
+        building: "buildings/research_center_3"
+        text: Texts.get(progress.visible ? "research.running" : finished.visible ? "research.finished" : "research.idle")
+
+        Script { type: "ResearchProgressView"; property Item progressWithDuration: progress }
+
+        Bar {
+            id: progress
+            objectName: "Progress"
+            visible: false
+            implicitHeight: 28
+            dark: true
+            color: Theme.ink
+            tone: Theme.sky
+
+            Script {
+                type: "ProgressWithLabelView"
+                property Item bar: progress
+                property Item durationText: progress.label
+                property real animationDuration: 0.01
+            }
+        }
+        FinishedResearchButton { id: finished; size: 52 }
+    }
+
+    ScrollList {
+        Layout.fillHeight: true
+
+        ResearchLayout {
+            id: everything
+            objectName: "AllResearches"
+
+            ResearchCard { symbol: "MUD" }
+            ResearchCard { symbol: "CLAY" }
+            ResearchCard { symbol: "SAND" }
+            ResearchCard { symbol: "WATER" }
+            ResearchCard { symbol: "COPPER" }
+            ResearchCard { symbol: "SEAWATER" }
+            ResearchCard { symbol: "CERAMICS" }
+            ResearchCard { symbol: "FIRE" }
+            ResearchCard { symbol: "HEAT" }
+            ResearchCard { symbol: "STONE" }
+            ResearchCard { symbol: "GLASS" }
+            ResearchCard { symbol: "ALGAE" }
+            ResearchCard { symbol: "OXYGEN" }
+            ResearchCard { symbol: "CEMENT" }
+            ResearchCard { symbol: "LAVA" }
+            ResearchCard { symbol: "STEEL" }
+            ResearchCard { symbol: "STEAM" }
+            ResearchCard { symbol: "SCREWS" }
+            ResearchCard { symbol: "GAS" }
+            ResearchCard { symbol: "FUEL" }
+            ResearchCard { symbol: "OIL" }
+        }
+    }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Layouts
+import Halvora.Engine
+import Halvora.Kit
+import ".."
+
+Modal {
+    id: root
+    title: Texts.get("workshop.modal_title")
+    onDismissed: view.call("Close")
+
+    component Price: CostButton {
+        implicitWidth: 300
+        text: Texts.get("workshop.upgrade")
+        costIcon: "icons/skill_point"
+    }
+
+    Script {
+        id: view
+        type: "WorkshopSkillUpgradeModal"
+        property Item factoryImage: factory
+        property Item nameRenderer: name
+        property Item resourceRenderer: glyph
+        property Item stars: stars
+        property Item maxLevelIndicator: crown
+        property var speedBonusTexts: [speed.valueLabel]
+        property Item bonusDeltaText: delta
+        property Item upgradeButton: buttons
+    }
+
+    Sprite {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 196
+        radius: 18
+        source: "brand/modal_scene"
+
+        Sprite { id: factory; x: 220 - width / 2; y: 150 - height * 112 / 152; width: 180; height: 190 }
+        ResourceGlyph { id: glyph; x: 14; y: 12; size: 52 }
+        MaxLevel { id: crown; x: parent.width - width - 12; y: 12 }
+    }
+    RowLayout {
+        ResourceName { id: name; Layout.fillWidth: true; size: 36 }
+        SkillStars { id: stars; size: 40 }
+    }
+    StatRow {
+        id: speed
+        objectName: "Speed"
+        iconSource: "icons/speed"
+        name: Texts.get("workshop.speed")
+
+        Pill { visible: !crown.visible; Layout.minimumWidth: 62; tone: Theme.leaf; pale: true; text: delta.text }
+        Label { id: delta; objectName: "Delta"; parent: speed; opacity: 0 }
+    }
+    StatRow {
+        objectName: "Time"
+        iconSource: "icons/clock"
+        name: Texts.get("workshop.time_saved")
+
+        Script {
+            type: "WorkshopSkillTimeReductionView"
+            property Item currentLabel: now
+            property Item nextLabel: next
+            property Item arrow: arrow
+            property color nominalColor: Theme.ink
+            property color maxedOutColor: Theme.shade(Theme.honey)
+        }
+
+        Body { id: now }
+        Icon { id: arrow; size: 22; source: "icons/arrow_right_dark" }
+        Body { id: next; color: Theme.good }
+    }
+    SkillPoints { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 4 }
+
+    footer: RowLayout {
+        id: buttons
+
+        Script {
+            type: "UpgradeButtonView"
+            property Item enabledButton: buy
+            property Item disabledButton: tooDear
+            property Item maxLevel: mastered
+            property var amountLabels: [buy.costLabel, tooDear.costLabel]
+        }
+
+        Spacer {}
+        Price { id: buy; objectName: "Buy"; onClicked: view.call("HandleButtonClicked") }
+        Price { id: tooDear; objectName: "TooDear"; enabled: false }
+        Heading { id: mastered; objectName: "Mastered"; Layout.preferredHeight: 66; text: Texts.get("workshop.mastered"); color: Theme.night }
+        Spacer {}
+    }
+}

@@ -1,0 +1,141 @@
+#include "masterpieces/models/EventCollectionModel.h"
+#include "platform/time/Clock.h"
+#include "progression/clients/ResearchClient.h"
+#include "progression/clients/WorkshopClient.h"
+#include "progression/converters/ProficiencyConverter.h"
+#include "progression/converters/ResearchConverter.h"
+#include "progression/converters/WorkshopConverter.h"
+#include "progression/models/ResearchTreeModel.h"
+#include "progression/utils/ProficiencyExtensions.h"
+#include "state/models/AccountModel.h"
+#include "state/models/GameBalancingModel.h"
+#include "support/ScriptedGraphQL.h"
+
+#include <gmock/gmock.h>
+
+namespace Trelk::Core {
+namespace {
+
+using testing::ElementsAre;
+
+class Research : public testing::Test {
+protected:
+    Research() {
+        Clock::Freeze(DateTime(2030, 1, 1));
+        events.EventDefinitions.Add(std::make_shared<EventDefinitionModel>(EventDefinitionDTO{"Blossom", {"PETAL"}}));
+        client.UpdateResearchConfigurationFromResponse(Json::Parse(R"({"researches": [
+            {"symbol": "MUD", "durationInMilliseconds": 9000},
+            {"symbol": "CLAY", "requirement": {"researchedSymbols": ["MUD"]}},
+            {"symbol": "BRICK", "requirement": {"researchedSymbols": ["MUD", "CLAY"]}},
+            {"symbol": "PETAL"}]})"));
+        client.UpdateResearchFromResponse(Json::Parse(R"({"account": {"researches": [
+            {"symbol": "PETAL", "remainingInMilliseconds": 500}, {"symbol": "MUD", "remainingInMilliseconds": 4000}]}})"));
+    }
+    ~Research() override { Clock::Release(); }
+
+    std::vector<std::string> Next() const {
+        std::vector<std::string> symbols;
+        std::ranges::transform(tree.GetNextResearchesToUnlock(), std::back_inserter(symbols), &ResearchModel::Symbol);
+        return symbols;
+    }
+
+    Testing::ScriptedGraphQL server;
+    EventCollectionModel events;
+    ResearchConfigurationModel configuration;
+    ResearchConfigurationConverter configurationConverter;
+    ResearchConverter converter{configuration};
+    ResearchTreeModel tree;
+    ResearchClient client{configuration, configurationConverter, converter, tree, server, events};
+};
+
+TEST_F(Research, EachWorldCountsDownItsOwn) {
+    const auto town = tree.GetRunningResearchModel("Halvora");
+    EXPECT_EQ(town->Symbol.Value(), "MUD");
+    EXPECT_EQ(town->Countdown.Value(), 4000);
+    EXPECT_EQ(tree.GetRunningResearchModel("Blossom")->Countdown.Value(), 500);
+
+    Clock::Advance(std::chrono::seconds(1));
+    EXPECT_TRUE(tree.GetById("PETAL")->IsClaimable());
+    EXPECT_FALSE(tree.GetById("MUD")->IsClaimable());
+
+    server.Answer(R"({"cancelResearch": {}})");
+    client.CancelResearch("MUD").Result();
+    EXPECT_EQ(town->Symbol.Value(), "");
+    EXPECT_EQ(tree.GetRunningResearchModel("Blossom")->Symbol.Value(), "PETAL");
+}
+
+TEST_F(Research, AClaimOpensOnlyTheDependantsWhosePrerequisitesAreAllDone) {
+    const Lifetime life;
+    int available = 0;
+    tree.WhenResearchAvailable(life, "mud", [&](const auto&) { ++available; });
+
+    EXPECT_THROW(client.ClaimResearch("MUD", "area", "plot", 1).Result(), std::exception);
+    EXPECT_THAT(Next(), ElementsAre("PETAL", "MUD"));
+    EXPECT_EQ(available, 0);
+
+    server.Answer(R"({"claimResearchByAreaId": {"researchState": {"symbol": "MUD", "claimed": true}}})");
+    client.ClaimResearch("MUD", "area", "plot", 1).Result();
+    EXPECT_THAT(Next(), ElementsAre("PETAL", "CLAY"));
+    EXPECT_EQ(available, 1);
+}
+
+TEST(Workshop, APurchaseIsSentOnceAndItsLevelFollowsTheConfiguration) {
+    Testing::ScriptedGraphQL server;
+    GameBalancingModel balancing;
+    AccountModel account(balancing);
+    WorkshopConfigurationModel configuration;
+    WorkshopModel workshop;
+    const WorkshopConfigurationConverter tables;
+    const WorkshopConverter skills(configuration);
+    WorkshopClient client(tables, skills, configuration, workshop, server, account);
+    const auto configure = [&](double bonus) {
+        client.UpdateWorkshopConfigurationFromResponse(Json::Parse(fmt::format(
+            R"({{"workshopConfiguration": {{"workshopSkills": [{{"symbol": "CLAY", "levels": [{{"speedBonusPercentage": {}}}]}}]}}}})",
+            bonus)));
+    };
+    configure(0.2);
+    const auto clay = workshop.GetById("CLAY");
+    EXPECT_EQ(clay->Definition.Value()->Index, -1);
+
+    server.Answer(
+        R"({"upgradeWorkshopSkill": {"workshopSkill": {"symbol": "clay", "level": 0}, "account": {"skillPoints": 4}}})");
+    client.UpgradeResource("CLAY").Result();
+    EXPECT_EQ(server.ResilientQueries, 0);
+    EXPECT_EQ(account.SkillPoints.Value(), 4);
+    EXPECT_FLOAT_EQ(clay->Definition.Value()->ProductionSpeedBonus(), 0.25f);
+    EXPECT_FALSE(clay->UpgradeDefinition.Value());
+
+    configure(0.5);
+    EXPECT_FLOAT_EQ(clay->Definition.Value()->ProductionSpeedBonus(), 1);
+    EXPECT_THROW(skills.Convert({"CLAY", 1}), std::out_of_range);
+}
+
+TEST(Proficiency, TheClaimedLevelSetsTheProgressAndTheInputs) {
+    ProficiencyConfigModel configuration;
+    configuration.Upsert(ProficiencyConfigConverter().Convert({"clay", {{0, 1}, {100, 0.9}, {300, -0.5}}}));
+    const ProficiencyConverter converter(configuration);
+    EXPECT_FALSE(converter.Convert({"MUD", 0, 0}));
+
+    const struct {
+        ProficiencyStateDTO State;
+        double Progress;
+        bool IsUpgradeable;
+        double Input;
+    } cases[] = {
+        {{"Clay", 50, 0}, 0.5, false, 10}, {{"CLAY", 100, 0}, 1, true, 10}, {{"CLAY", 50, 1}, 0, false, 9},
+        {{"CLAY", 999, 2}, 1, false, 0},   {{"CLAY", 999, 7}, 1, false, 0},
+    };
+    for (const auto& [state, progress, isUpgradeable, input] : cases) {
+        SCOPED_TRACE(ToJson(state).ToString());
+        const auto proficiency = converter.Convert(state);
+        EXPECT_EQ(proficiency->LevelProgress(), progress);
+        EXPECT_EQ(proficiency->IsUpgradeable(), isUpgradeable);
+        EXPECT_DOUBLE_EQ(
+            ProficiencyExtensions::GetAdjustedInput(proficiency->CurrentLevel.Value(), MakeResource("MUD", 10))
+                ->Amount.Value(),
+            input);
+    }
+}
+
+} // namespace
+} // namespace Trelk::Core
