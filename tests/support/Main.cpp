@@ -1,10 +1,12 @@
 #include "platform/async/Frame.h"
 #include "platform/log/Log.h"
+#include "platform/storage/Files.h"
 #include "support/LoggedErrors.h"
 
 #include <gmock/gmock.h>
 
 #include <mutex>
+#include <unistd.h>
 
 namespace Trelk::Testing {
 namespace {
@@ -24,10 +26,20 @@ bool Contains(const std::string& line, const std::string& text) {
     return line.find(text) != std::string::npos;
 }
 
-/// Gives every test a fresh frame loop, and holds it to what it said it would log.
+std::filesystem::path TestDataDirectory() {
+    return std::filesystem::temp_directory_path() / fmt::format("halvora-test-data-{}", getpid());
+}
+
+/// Gives every test a fresh frame loop and data directory, and holds it to what it said it would log.
 class TestGuard : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        std::filesystem::remove_all(TestDataDirectory());
+        SetDataDirectory(TestDataDirectory());
+    }
+
     void OnTestEnd(const testing::TestInfo&) override {
         Frame::Reset();
+        std::filesystem::remove_all(TestDataDirectory());
         const std::scoped_lock lock(logMutex);
         const TestLog log = std::exchange(testLog, {});
         for (const auto& error : std::set(log.Errors.begin(), log.Errors.end())) {

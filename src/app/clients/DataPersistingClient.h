@@ -6,10 +6,11 @@
 
 namespace Trelk::Core::inline Clients {
 
-/// The preference keys that hold a record.
+/// The preference keys that hold a record, and the one that holds the code of the language.
 namespace DataPersistingConfig {
 
 inline constexpr auto Settings = "appsettings";
+inline constexpr auto SelectedLocale = "selected-locale";
 inline constexpr auto Tutorial = "tutorial";
 inline constexpr auto Unlock = "unlock";
 inline constexpr auto WatchTokens = "watchingtokens";

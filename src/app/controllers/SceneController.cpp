@@ -24,7 +24,7 @@ void SceneController::LoadScene(const std::string& sceneName, bool loadAdditive)
 }
 
 void SceneController::ReloadScene() {
-    if (_latestLoad.IsCompleted()) {
+    if (!IsLoading()) {
         BeginLoad(ActiveSceneName(), false);
     }
 }

@@ -30,6 +30,8 @@ public:
     /// The scene last asked for, loaded or not; before any request, the one that is loaded.
     const std::string& ActiveSceneName();
 
+    bool IsLoading() const { return !_latestLoad.IsCompleted(); }
+
     /// Does nothing when that scene is the active one.
     void LoadScene(const std::string& sceneName, bool loadAdditive);
     /// Builds the active scene anew, in place of every loaded one.

@@ -49,9 +49,10 @@ Task<> AggregatedHalvoraClient::FetchHalvoraConfiguration() {
 
 Task<> AggregatedHalvoraClient::FetchHalvora() {
     const Task<bool> configured = FirstConfigurationLoad().GetTask();
-    const std::string query =
-        fmt::format("query AggregatedHalvoraDataQuery($userId: String!) {{ {} account {{ {} }} }}",
-                    Join(_slices.State, " "), Join(_slices.Account, " "));
+    const std::string body = fmt::format("{} account {{ {} }}", Join(_slices.State, " "), Join(_slices.Account, " "));
+    // GraphQL refuses a variable that is declared but not used.
+    const std::string query = fmt::format("query AggregatedHalvoraDataQuery{} {{ {} }}",
+                                          Contains(body, "$userId") ? "($userId: String!)" : "", body);
     const Json answer = co_await _graphQLClient.FetchResilient(query, Json::Object({{"userId", _slices.UserId()}}));
     if (!co_await configured) {
         throw std::runtime_error("The configuration could not be loaded.");

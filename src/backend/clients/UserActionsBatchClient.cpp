@@ -31,6 +31,12 @@ Task<> UserActionsBatchClient::FlushAsync() {
     return _sending ? Task<>() : SendBufferedActions();
 }
 
+Task<> UserActionsBatchClient::SendEverything() {
+    while (HasSomethingToSend()) {
+        co_await (_sending ? NextFrame() : SendBufferedActions());
+    }
+}
+
 void UserActionsBatchClient::Pause() {
     _autoFlush.Dispose();
 }

@@ -34,6 +34,8 @@ public:
     /// Sends the queue and ends when the reply has been handled. While a batch is under way it ends at once, and
     /// one more batch follows that one.
     Task<> FlushAsync();
+    /// Ends only when nothing is queued or under way any more: for a request that the server must see after them.
+    Task<> SendEverything();
     bool HasSomethingToSend() const { return _sending || !_queue.empty(); }
 
     /// Stop and start the automatic uploads.

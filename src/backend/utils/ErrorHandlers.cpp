@@ -135,8 +135,9 @@ std::shared_ptr<IErrorHandler> ErrorHandlerBuilder::Create() const {
 }
 
 void AttachErrorHandler(const AnyTask& task, std::shared_ptr<IErrorHandler> handler) {
-    task.OnCompleted(handler->Life(), [task, handler] {
-        if (task.IsFaulted()) {
+    // Not tied to the handler's own life, which the callback prolongs.
+    task.OnCompleted(Forever(), [task, handler, life = LifetimeToken(handler->Life())] {
+        if (life.IsAlive() && task.IsFaulted()) {
             Log::Warning("{}", Describe(task.Failures().front()));
             handler->TryToHandle(task.Exception()).OnCompleted(Forever(), [handler] {});
         }

@@ -24,13 +24,7 @@ Application::Application(Display display, std::string_view title)
     _project->BindReference(*_scenes);
     _runtime->Window().setTitle(ToQt(title));
     _runtime->FocusChanged.Subscribe(Forever(), [this](bool focused) { HasFocus.Set(focused); });
-    _runtime->CloseRequested.Subscribe(Forever(), [this] {
-        if (CloseRequested.HasSubscribers()) {
-            CloseRequested.Raise();
-        } else {
-            Quit();
-        }
-    });
+    _runtime->CloseRequested.Subscribe(Forever(), [this] { RequestClose(); });
 }
 
 Application::~Application() {
@@ -76,6 +70,14 @@ int Application::Run() {
     pace.start(0);
     _runtime->Window().show();
     return QGuiApplication::exec();
+}
+
+void Application::RequestClose() {
+    if (CloseRequested.HasSubscribers()) {
+        CloseRequested.Raise();
+    } else {
+        Quit();
+    }
 }
 
 void Application::Quit(int exitCode) {

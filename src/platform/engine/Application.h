@@ -40,6 +40,8 @@ public:
 
     /// Runs frames by the wall clock until Quit; returns the exit code.
     int Run();
+    /// What the window's close button does.
+    void RequestClose();
     void Quit(int exitCode = 0);
 
     /// Runs one frame: pending events, animations, the frame's phases, layout, destruction.

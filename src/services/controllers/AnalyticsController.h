@@ -32,6 +32,11 @@ public:
     void TrackEvent(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters);
 
 private:
+    /// Describes each event of a watched model, when that event is sent.
+    using Describer = std::function<std::vector<AnalyticsParameter>()>;
+
+    template <class Producer>
+    void WatchProducer(const Producer& producer, const std::string& kind, const Describer& describe);
     void WatchLevels(AccountModel& account);
     void WatchBuildings(PlayerBaseModel& playerBase);
     void WatchMines(HalvoraModel& town);

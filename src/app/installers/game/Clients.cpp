@@ -11,6 +11,7 @@
 #include "progression/clients/WorkshopClient.h"
 #include "services/clients/AdsConfigurationClient.h"
 #include "services/clients/FacebookClient.h"
+#include "services/clients/RewardedAdClient.h"
 #include "services/clients/TrackingMetadataClient.h"
 #include "state/clients/AccountClient.h"
 #include "state/clients/GameConfigurationClient.h"
@@ -28,6 +29,7 @@ void InstallClients(Container& container) {
     container.Bind<TrackingMetadataClient>();
     container.Bind<GameFeatureClient>();
     container.Bind<AdsConfigurationClient>();
+    container.Bind<RewardedAdClient>();
     container.Bind<PlayerBaseDefinitionClient>();
     container.Bind<PlayerBaseClient>();
     container.Bind<ResearchClient>();

@@ -7,7 +7,11 @@
 #include "progression/controllers/ProficiencyController.h"
 #include "progression/controllers/ResearchController.h"
 #include "progression/controllers/WorkshopController.h"
+#include "services/controllers/AnalyticsController.h"
+#include "services/controllers/FTUETracker.h"
 #include "services/controllers/FacebookTrackingController.h"
+#include "services/controllers/RewardedAdController.h"
+#include "services/controllers/SentryController.h"
 #include "state/controllers/AccountController.h"
 #include "state/controllers/AreaBoosterController.h"
 #include "state/controllers/AreaController.h"
@@ -24,7 +28,11 @@
 namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallControllers(Container& container) {
+    container.Bind<FTUETracker>().Eager();
     container.Bind<FacebookTrackingController>();
+    container.Bind<AnalyticsController>();
+    container.Bind<SentryController>();
+    container.Bind<RewardedAdController>();
     container.Bind<WorkshopController>();
     container.Bind<ProficiencyController>();
     container.Bind<ItemController>();

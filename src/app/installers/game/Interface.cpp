@@ -3,6 +3,7 @@
 #include "app/controllers/SoundManager.h"
 #include "app/installers/BindFocusListener.h"
 #include "app/utils/FocusChangeProvider.h"
+#include "app/views/GameInitializer.h"
 #include "platform/engine/Scenes.h"
 #include "town/views/CameraView.h"
 #include "ui/views/effects/UIElementSpawner.h"
@@ -13,6 +14,7 @@
 namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallInterface(Container& container) {
+    container.Resolve<Scene>().BindComponent<GameInitializer>();
     container.Bind<SoundManager>();
     BindFocusListener<FocusChangeProvider>(container).Eager();
 

@@ -1,6 +1,7 @@
 #include "app/installers/GameInstaller.h"
 
 #include "masterpieces/controllers/ItemController.h"
+#include "services/controllers/RewardedAdController.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
@@ -9,6 +10,7 @@ void InstallItemHandlers(Container& container) {
     container.Bind<AvatarItemHandler>().As<IItemHandler>();
     container.Bind<AchievementBadgeItemHandler>().As<IItemHandler>();
     container.Bind<OnChainTokenItemHandler>().As<IItemHandler>();
+    container.Bind<RewardedAdWatchCountHandler>().As<IWebSocketMessageHandler>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

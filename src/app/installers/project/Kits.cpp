@@ -6,6 +6,7 @@
 #include "platform/kits/LocalRewardedAdKit.h"
 #include "platform/kits/SocialEventsKit.h"
 #include "platform/storage/Preferences.h"
+#include "services/clients/StandardFirebaseAnalyticsClient.h"
 #include "services/controllers/SentryController.h"
 
 namespace Trelk::Core::inline Installers::ProjectInstaller {
@@ -16,6 +17,7 @@ void InstallKits(Container& container) {
     container.Bind<Preferences>();
     container.Bind<Mixer>();
     container.Bind<LocalAnalyticsKit>().As<IAnalyticsKit>();
+    container.Bind<StandardFirebaseAnalyticsClient>().As<IAnalyticsClient>();
     container.Bind<LocalRewardedAdKit>().As<IRewardedAdKit>();
     container.Bind<LocalSocialEventsKit>().As<ISocialEventsKit>();
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/controllers/SceneController.h"
+
+namespace Trelk {
+class Application;
+class Device;
+} // namespace Trelk
+
+namespace Trelk::Core::inline Models {
+struct AppConfiguration;
+}
+
+namespace Trelk::Core::inline Installers {
+
+/// Puts the game into an application and asks for its first scene. The device must outlive the application.
+/// Raises for a scene that does not exist.
+void LaunchGame(Application& application, Device& device, const AppConfiguration& configuration,
+                const std::string& firstScene = GameScene::InitScene);
+
+} // namespace Trelk::Core::inline Installers

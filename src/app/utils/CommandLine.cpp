@@ -1,0 +1,49 @@
+#include "app/utils/CommandLine.h"
+
+#include "platform/text/Url.h"
+
+namespace Trelk::Core::inline Utils {
+namespace {
+
+const std::map<std::string_view, std::optional<std::string> CommandLine::*> Options{
+    {"--config", &CommandLine::ConfigurationFile},
+    {"--data-dir", &CommandLine::DataDirectory},
+    {"--account", &CommandLine::Account},
+    {"--scene", &CommandLine::Scene},
+};
+
+} // namespace
+
+const char* const CommandLine::Usage = R"(Usage: halvora [options] [link]
+
+  --config FILE    settings to lay over assets/halvora.json; see docs/configuration.md
+  --data-dir DIR   where the player's files and the sandbox's world are kept (default ~/.local/share/halvora)
+  --account NAME   what a new player starts with in the sandbox: new (default), mid or late
+  --scene NAME     the scene to begin with (default InitScene)
+  --help           this text
+  link             a link into the game, such as https://halvora.example/?code=...; a running game receives it
+
+Without a backend in its configuration, the game plays against a sandbox that it starts on this machine.
+)";
+
+CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
+    CommandLine parsed;
+    for (auto next = arguments.begin(); next != arguments.end();) {
+        const std::string_view argument = *next++;
+        if (argument == "--help") {
+            parsed.WantsHelp = true;
+        } else if (const auto option = Options.find(argument); option != Options.end()) {
+            if (next == arguments.end() || std::string_view(*next).empty()) {
+                throw std::invalid_argument(fmt::format("{} needs a value", argument));
+            }
+            parsed.*option->second = *next++;
+        } else if (!parsed.LaunchUrl && Url::TryParse(argument)) {
+            parsed.LaunchUrl = argument;
+        } else {
+            throw std::invalid_argument(fmt::format("\"{}\" is not understood; try --help", argument));
+        }
+    }
+    return parsed;
+}
+
+} // namespace Trelk::Core::inline Utils

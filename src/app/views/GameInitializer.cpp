@@ -1,0 +1,129 @@
+#include "app/views/GameInitializer.h"
+
+#include "app/controllers/SceneController.h"
+#include "app/controllers/SoundManager.h"
+#include "app/utils/DeviceUtils.h"
+#include "app/utils/FocusChangeProvider.h"
+#include "app/utils/Localization.h"
+#include "app/utils/Utils.h"
+#include "auth/clients/IFirebaseAuthWrapper.h"
+#include "backend/clients/AggregatedHalvoraClient.h"
+#include "backend/clients/IGraphQLClient.h"
+#include "backend/clients/IWebSocketClient.h"
+#include "backend/clients/UserActionsBatchClient.h"
+#include "backend/utils/ErrorHandlers.h"
+#include "platform/engine/Application.h"
+#include "platform/reactive/ScopeExit.h"
+#include "services/controllers/AnalyticsController.h"
+#include "services/controllers/SentryController.h"
+#include "state/clients/AccountClient.h"
+#include "state/controllers/AccountController.h"
+#include "ui/factories/ModalFactory.h"
+
+namespace Trelk::Core::inline Views {
+namespace {
+
+/// How long a closing window waits for the last actions to reach the server.
+constexpr Seconds LongestGoodbye{3};
+
+} // namespace
+
+HALVORA_COMPONENT(GameInitializer);
+
+void GameInitializer::Start() {
+    using namespace PerformanceTierHandler;
+    _application->SetTargetFrameRate(GetTargetFrameRateByPerformanceTier(GetDevicePerformanceTier(*_device)));
+    _application->CloseRequested.Subscribe(Life(), [this] { SendActionsAndQuit(); });
+    _focusChangeProvider->OnFocusGained.Subscribe(Life(), [this](bool isLongPause) { HandleFocusGained(isLongPause); });
+    _focusChangeProvider->OnFocusLost.Subscribe(Life(), [this] { HandleFocusLost(); });
+    _graphQLClient->AddHeader({"x-app-version", _device->ApplicationVersion});
+    _modalFactory->PreLoadModalPrefabs();
+    LogExceptionIfFaulted(StartUp());
+}
+
+void GameInitializer::OnDestroy() {
+    _webSocketClient->Disconnect();
+    _soundManager->DisableBackgroundSound();
+}
+
+void GameInitializer::SyncWithBackend() {
+    LogExceptionIfFaulted(FetchRemoteData());
+}
+
+Task<> GameInitializer::StartUp() {
+    co_await NextFrame();
+    co_await WithErrorHandler(WaitForUid(), RestartHandler());
+    co_await FetchRemoteData();
+    _webSocketClient->Activate();
+    co_await WithErrorHandler(Initialize(), RestartHandler());
+    _analyticsController->TrackEvent("game_ready");
+    _sentryController->ReConfigureSentry();
+    _isReady = true;
+    Log::Info("The town is ready");
+}
+
+Task<> GameInitializer::FetchRemoteData() {
+    co_await WaitForUid();
+    co_await WithFetchErrorHandlers(_aggregatedHalvoraClient->FetchServerTime());
+    const Task<> state = LogExceptionIfFaulted(_aggregatedHalvoraClient->FetchHalvora());
+    const Task<> configuration = LogExceptionIfFaulted(_aggregatedHalvoraClient->FetchHalvoraConfiguration());
+    co_await WithFetchErrorHandlers(WithLoadingStatus(WhenAll({state, configuration})));
+}
+
+Task<> GameInitializer::FetchResourcesBalance() {
+    co_await WaitForUid();
+    co_await _accountController->RequestResourcesBalanceUpdate();
+}
+
+Task<> GameInitializer::WaitForUid() {
+    const double deadline = Frame::Time() + WAIT_FOR_UID_TIMEOUT.count();
+    while (_accountClient->UID().empty()) {
+        if (Frame::Time() >= deadline) {
+            throw std::runtime_error("Failed to fetch UID");
+        }
+        co_await NextFrame();
+    }
+}
+
+Task<> GameInitializer::Initialize() {
+    _sceneController->UnloadInactiveScenes();
+    _soundManager->EnableBackgroundSound();
+    co_return;
+}
+
+Task<> GameInitializer::WithFetchErrorHandlers(Task<> fetch) {
+    return WithErrorHandler(WithErrorHandler(fetch, *_versionValidationErrorHandler), RestartHandler());
+}
+
+std::shared_ptr<IErrorHandler> GameInitializer::RestartHandler() {
+    return _errorHandlerBuilder->WithHeadline(Localization::GetLocalizedString("startup_failed"))
+        .WithMessage("Failed to fetch halvora")
+        .SetAction(Life(), [this] { _sceneController->LoadScene(GameScene::InitScene, false); })
+        .Create();
+}
+
+void GameInitializer::HandleFocusLost() {
+    _userActionsBatchClient->Pause();
+    LogExceptionIfFaulted(_userActionsBatchClient->FlushAsync());
+}
+
+Task<> GameInitializer::HandleFocusGained(bool isLongPause) {
+    // Play goes on even if catching up fails, so the uploads must too.
+    co_await WhenDone(LogExceptionIfFaulted(CatchUp(isLongPause)));
+    if (_application->HasFocus.Value()) {
+        _userActionsBatchClient->Resume();
+    }
+}
+
+Task<> GameInitializer::CatchUp(bool isLongPause) {
+    co_await _auth->RefreshIdToken();
+    co_await (isLongPause ? FetchRemoteData() : FetchResourcesBalance());
+    LogExceptionIfFaulted(_webSocketClient->Connect(false));
+}
+
+Task<> GameInitializer::SendActionsAndQuit() {
+    const ScopeExit quit([&application = *_application] { application.Quit(); });
+    co_await WhenAny({WithLoadingStatus(_userActionsBatchClient->SendEverything()), Delay(LongestGoodbye)});
+}
+
+} // namespace Trelk::Core::inline Views

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace Trelk {
+class Application;
+class Device;
+} // namespace Trelk
+
+namespace Trelk::Core::inline Clients {
+class AccountClient;
+class AggregatedHalvoraClient;
+class IFirebaseAuthWrapper;
+class IGraphQLClient;
+class IWebSocketClient;
+class UserActionsBatchClient;
+} // namespace Trelk::Core::inline Clients
+
+namespace Trelk::Core::inline Controllers {
+class AccountController;
+class AnalyticsController;
+class SceneController;
+class SentryController;
+class SoundManager;
+} // namespace Trelk::Core::inline Controllers
+
+namespace Trelk::Core::inline Factories {
+class ModalFactory;
+}
+
+namespace Trelk::Core::inline Utils {
+class ErrorHandlerBuilder;
+class FocusChangeProvider;
+class IErrorHandler;
+class VersionValidationErrorHandler;
+} // namespace Trelk::Core::inline Utils
+
+namespace Trelk::Core::inline Views {
+
+/// Takes the main scene from empty to playable, and keeps it in step with the server when the player is away.
+class GameInitializer : public Component {
+public:
+    static constexpr Seconds WAIT_FOR_UID_TIMEOUT{10};
+
+    /// Whether the start-up has run to its end.
+    bool IsReady() const { return _isReady; }
+
+    /// Fetches everything again; a failure is shown and logged.
+    void SyncWithBackend();
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+
+    Task<> StartUp();
+    Task<> FetchRemoteData();
+    Task<> FetchResourcesBalance();
+    Task<> WaitForUid();
+    Task<> Initialize();
+    Task<> WithFetchErrorHandlers(Task<> fetch);
+    std::shared_ptr<IErrorHandler> RestartHandler();
+
+    void HandleFocusLost();
+    Task<> HandleFocusGained(bool isLongPause);
+    Task<> CatchUp(bool isLongPause);
+    Task<> SendActionsAndQuit();
+
+    Injected<Application> _application;
+    Injected<Device> _device;
+    Injected<SceneController> _sceneController;
+    Injected<SoundManager> _soundManager;
+    Injected<ModalFactory> _modalFactory;
+    Injected<FocusChangeProvider> _focusChangeProvider;
+    Injected<ErrorHandlerBuilder> _errorHandlerBuilder;
+    Injected<VersionValidationErrorHandler> _versionValidationErrorHandler;
+    Injected<IFirebaseAuthWrapper> _auth;
+    Injected<IGraphQLClient> _graphQLClient;
+    Injected<IWebSocketClient> _webSocketClient;
+    Injected<UserActionsBatchClient> _userActionsBatchClient;
+    Injected<AggregatedHalvoraClient> _aggregatedHalvoraClient;
+    Injected<AccountClient> _accountClient;
+    Injected<AccountController> _accountController;
+    Injected<AnalyticsController> _analyticsController;
+    Injected<SentryController> _sentryController;
+    bool _isReady = false;
+};
+
+} // namespace Trelk::Core::inline Views

@@ -1,0 +1,125 @@
+#include "support/Game.h"
+
+#include "app/installers/SceneInstaller.h"
+#include "app/views/GameInitializer.h"
+#include "auth/models/AuthUserModel.h"
+#include "backend/clients/UserActionsBatchClient.h"
+#include "platform/kits/Journal.h"
+#include "platform/net/Network.h"
+#include "platform/time/Clock.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+
+/// How often, in game time, the sandbox looks at the clock by itself.
+constexpr TimeSpan TickPeriod = std::chrono::milliseconds(500);
+
+} // namespace
+
+Game::~Game() {
+    EndApplication();
+    Network::OverrideReachable({});
+}
+
+void Game::Launch(const std::string& account) {
+    Backend(account);
+    Boot();
+    WaitForTown();
+}
+
+void Game::Boot(const std::string& scene) {
+    Backend();
+    RestartApplication();
+    LaunchGame(App(), ThisDevice, Configuration, scene);
+}
+
+bool Game::IsInTown() {
+    const auto initializer = FindView<GameInitializer>();
+    return initializer && initializer->IsReady() && App().GetScenes().LoadedNames().size() == 1 &&
+           !Resolve<SceneController>().IsLoading();
+}
+
+void Game::WaitForTown() {
+    if (!AdvanceUntil([this] { return IsInTown(); })) {
+        throw std::runtime_error(
+            fmt::format("The town did not come up. The screen reads: {}", fmt::join(ShownTexts(), " | ")));
+    }
+    std::ignore = AdvanceUntil([this] { return _sandbox->HasSocket(Uid()); }, Seconds(1));
+}
+
+void Game::Restart() {
+    if (IsInTown()) {
+        Sync();
+    }
+    Boot();
+    WaitForTown();
+}
+
+void Game::Sync() {
+    Await(Resolve<UserActionsBatchClient>().SendEverything());
+    _sandbox->Tick();
+    // Pushes and their acknowledgements travel in real time, and a frame must pass in between.
+    for (int frame = 0; frame < 100 && _sandbox->UnacknowledgedPushes() > 0; ++frame) {
+        App().ProcessEvents(std::chrono::milliseconds(5));
+        Step();
+    }
+    Step();
+}
+
+TestSandbox& Game::Backend(const std::string& account) {
+    if (!_sandbox) {
+        _sandbox.emplace(Sandbox::ServerOptions{.Account = account});
+        Configuration.UseLocalBackend(_sandbox->HttpUrl(), _sandbox->SocketUrl());
+    }
+    return *_sandbox;
+}
+
+Container& Game::Services() {
+    Scene* main = App().GetScenes().Find(GameScene::MainScene);
+    return main ? main->Services() : App().Project();
+}
+
+std::string Game::Uid() {
+    return Resolve<AuthUserModel>().UID.Value();
+}
+
+void Game::SetFocus(bool hasFocus) {
+    App().HasFocus.Set(hasFocus);
+    Advance(FrameLength * 8);
+}
+
+void Game::SetOnline(bool isOnline) {
+    Network::OverrideReachable(isOnline);
+}
+
+std::vector<Json> Game::Reports(std::string_view journal) const {
+    return Journal(journal).Read();
+}
+
+std::vector<Json> Game::Tracked(std::string_view eventName) const {
+    std::vector<Json> events;
+    for (const Json& entry : Reports("analytics")) {
+        if (entry["event"].AsString() == eventName) {
+            events.push_back(entry["parameters"]);
+        }
+    }
+    return events;
+}
+
+void Game::BeforeFrame() {
+    if (!_sandbox) {
+        return;
+    }
+    if ((Clock::UtcNow() - _lastTick).Abs() >= TickPeriod) {
+        _lastTick = Clock::UtcNow();
+        _sandbox->Tick();
+    }
+    if (!Network::PumpUntil(
+            [this] { return Network::InFlight() == 0 || Network::InFlight() <= _sandbox->HeldReplies(); })) {
+        throw std::runtime_error("A request to the sandbox was never answered");
+    }
+}
+
+} // namespace Trelk::Testing

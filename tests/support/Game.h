@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/models/AppConfiguration.h"
+#include "platform/kits/Device.h"
+#include "support/Stage.h"
+#include "support/TestSandbox.h"
+
+namespace Trelk::Testing {
+
+/// The whole game, on a fresh device, against a sandbox of its own. Before each frame the network settles, so
+/// that virtual time never runs ahead of a reply.
+///
+///     TEST_F(Game, …) { Launch("mid"); Tap("…"); Sync(); EXPECT_EQ(Backend().Balance("MUD"), …); }
+class Game : public Stage {
+protected:
+    ~Game() override;
+
+    /// Starts the game and waits for the town. A new player gets the ready-made account "new", "mid" or "late".
+    void Launch(const std::string& account = "new");
+    /// Starts the game, or starts it again, and waits for nothing.
+    void Boot(const std::string& scene = "InitScene");
+    /// Raises, with what the screen reads, when no start-up of the main scene comes to its end.
+    void WaitForTown();
+    bool IsInTown();
+    /// Sends what is queued, quits, and launches again on the same device.
+    void Restart();
+
+    /// Sends the queued actions, and waits until every reply and push has been handled.
+    void Sync();
+
+    /// The sandbox, with its fault switches. The first call starts it: `account` counts only then.
+    TestSandbox& Backend(const std::string& account = "new");
+
+    /// A service of the main scene, or of the project while that is not loaded.
+    template <class T>
+    T& Resolve() {
+        return Services().Resolve<T>();
+    }
+    Container& Services();
+    std::string Uid();
+
+    void SetFocus(bool hasFocus);
+    /// What the device says of its network.
+    void SetOnline(bool isOnline);
+
+    /// The entries that a local kit has written: "analytics", "social", "ads" or "errors".
+    std::vector<Json> Reports(std::string_view journal) const;
+    /// The parameters of each analytics event with that name, as `{"key": {"<type>": value}}`.
+    std::vector<Json> Tracked(std::string_view eventName) const;
+
+    /// Both may be changed before the launch.
+    Device ThisDevice;
+    Core::AppConfiguration Configuration = Core::AppConfiguration::Load();
+
+private:
+    void BeforeFrame() override;
+
+    std::optional<TestSandbox> _sandbox;
+    DateTime _lastTick;
+};
+
+} // namespace Trelk::Testing
