@@ -9,11 +9,10 @@ InAppWallet::InAppWallet(ChainClient& chain, WalletTransport& transport, StandIn
     : PrivateKeyWallet(chain, std::nullopt), _transport(transport), _standIns(standIns), _method(std::move(method)) {}
 
 Task<> InAppWallet::SendOtp() {
-    const Credential recipient = CodeRecipient();
     try {
-        const Json answer = co_await _transport.CallService("codes", ToJson(recipient));
+        const Json answer = co_await _transport.CallService("codes", ToJson(CodeRecipient()));
         if (const Json& code = answer["undeliveredCode"]; code.IsString()) {
-            _standIns.CodeArrived.Raise({recipient.Recipient, code.AsString()});
+            _standIns.CodeArrived.Raise(code.AsString());
         }
     } catch (const WalletException& error) {
         throw WalletException(fmt::format("Failed to send OTP: {}", error.what()));

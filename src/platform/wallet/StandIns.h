@@ -18,12 +18,6 @@ struct ApprovalRequest {
     TaskSource<bool> Answer;
 };
 
-/// A one-time code that a wallet service without mail or text messages has handed back.
-struct CodeMessage {
-    std::string Recipient;
-    std::string Code;
-};
-
 /// Plays what a desktop does not have: wallet apps, the pages of OAuth providers and the player's inbox.
 /// The application shows what these events bring.
 class StandIns : public Owner {
@@ -31,7 +25,8 @@ public:
     StandIns();
 
     Event<ApprovalRequest> ApprovalRequested;
-    Event<CodeMessage> CodeArrived;
+    /// A one-time code that a wallet service without mail or text messages has handed back.
+    Event<std::string> CodeArrived;
 
     /// Raises `WalletException` when the player rejects.
     Task<> Ask(std::string asker, ApprovalKind kind, std::string detail);

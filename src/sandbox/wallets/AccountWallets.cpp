@@ -48,22 +48,26 @@ void Add(const Context& player, const Wallet& wallet) {
     }
     player.Documents().Open<WalletOwner>(wallet.Address).Uid = player.Uid();
     WalletsOf(player).push_back(wallet);
-    if (wallet.Type == WalletType::EOA && !wallet.Provider) {
+}
+
+void AddProven(const Context& player, const Wallet& wallet) {
+    if (!wallet.Provider && !OwnerOfWallet(player, wallet.Address)) {
         Ledger(player).FundExternalWallet(wallet.Address);
     }
+    Add(player, wallet);
 }
 
 Json LinkWallet(const Call& call) {
     const auto input = call.Argument<LinkInput>("input");
-    Add(call,
-        {ProveWallet(call, input.WalletAddress, input.Signature), WalletType::EOA, input.Provider, input.ProviderId});
+    AddProven(call, {ProveWallet(call, input.WalletAddress, input.Signature), WalletType::EOA, input.Provider,
+                     input.ProviderId});
     return Success();
 }
 
 Json LinkWalletOrLogin(const Call& call) {
     const std::string address = ProveWallet(call, call.Argument("walletAddress"), call.Argument("signature"));
     if (!OwnerOfWallet(call, address)) {
-        Add(call, {address});
+        AddProven(call, {address});
     }
     return WalletLogin(call, address);
 }
@@ -98,7 +102,15 @@ bool IsAdminSigner(const Call& call) {
                                 RequireAddress(call.Argument("walletAddress")));
 }
 
+/// A ready-made account that has come some way is no guest any more. Nobody holds this wallet's key.
+void SetUp(const Context& player, const Preset& preset) {
+    if (preset.IsDeveloped) {
+        Add(player, {.Address = Crypto::PrivateKey::Generate().GetAddress().ToString(), .ProviderId = "WalletConnect"});
+    }
+}
+
 void Install(Registry& registry) {
+    registry.OnAccountCreated(SetUp);
     registry.Field("Account", "wallets", [](const Context& player) { return WalletsOf(player); });
     registry.Query("deputyWalletAddress", DeputyWalletAddress);
     registry.Query("isAdminSigner", IsAdminSigner);

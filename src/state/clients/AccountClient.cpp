@@ -1,5 +1,6 @@
 #include "state/clients/AccountClient.h"
 
+#include "auth/factories/AuthModals.h"
 #include "auth/models/AuthUserModel.h"
 #include "backend/clients/Fragments.h"
 #include "backend/clients/IGraphQLClient.h"
@@ -13,8 +14,13 @@
 namespace Trelk::Core::inline Clients {
 
 AccountClient::AccountClient(IGraphQLClient& graphQL, AccountModel& account, const AccountConverter& converter,
-                             const AuthUserModel& user, ICrashReporter& crashReporter)
-    : _graphQL(graphQL), _account(account), _converter(converter), _user(user), _crashReporter(crashReporter) {}
+                             ModalFactory& modals, const AuthUserModel& user, ICrashReporter& crashReporter)
+    : _graphQL(graphQL),
+      _account(account),
+      _converter(converter),
+      _modals(modals),
+      _user(user),
+      _crashReporter(crashReporter) {}
 
 const std::string& AccountClient::UID() const {
     return _user.UID.Value();
@@ -54,8 +60,8 @@ void AccountClient::UpdateAccountFromResponse(const Json& response) {
 }
 
 Task<> AccountClient::ReportDeletedAccount() {
+    co_await CreateAccountDeletedModalView(_modals);
     throw UnhandledException("Account was deleted and user wants to login with it");
-    co_return;
 }
 
 void AccountClient::UpdateAccountFromAccountDTO(const AccountDTO& record) {

@@ -16,6 +16,10 @@ namespace Trelk::Core::inline DTOs {
 struct AccountDTO;
 } // namespace Trelk::Core::inline DTOs
 
+namespace Trelk::Core::inline Factories {
+class ModalFactory;
+}
+
 namespace Trelk::Core::inline Models {
 class AccountModel;
 class AuthUserModel;
@@ -29,7 +33,7 @@ class IGraphQLClient;
 class AccountClient : public Owner {
 public:
     AccountClient(IGraphQLClient& graphQL, AccountModel& account, const AccountConverter& converter,
-                  const AuthUserModel& user, ICrashReporter& crashReporter);
+                  ModalFactory& modals, const AuthUserModel& user, ICrashReporter& crashReporter);
 
     /// Empty while nobody is signed in.
     const std::string& UID() const;
@@ -64,6 +68,7 @@ private:
     IGraphQLClient& _graphQL;
     AccountModel& _account;
     const AccountConverter& _converter;
+    ModalFactory& _modals;
     const AuthUserModel& _user;
     ICrashReporter& _crashReporter;
 };

@@ -168,6 +168,11 @@ def spinner():
     ]
 
 
+@plain_icon
+def ring():
+    return [circle(0, 0, 19, None, TEAL, 8)]
+
+
 @icon
 def hourglass():
     return [

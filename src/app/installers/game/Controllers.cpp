@@ -1,5 +1,6 @@
 #include "app/installers/GameInstaller.h"
 
+#include "auth/controllers/AuthNotificationController.h"
 #include "auth/controllers/WalletController.h"
 #include "backend/models/TimeProvider.h"
 #include "masterpieces/controllers/EventController.h"
@@ -52,6 +53,7 @@ void InstallControllers(Container& container) {
     container.Bind<PlayerBaseController>();
     container.Bind<ResearchController>();
     container.Bind<LandPlotController>();
+    container.Bind<AuthNotificationController>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

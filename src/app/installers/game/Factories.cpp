@@ -1,6 +1,7 @@
 #include "app/installers/GameInstaller.h"
 
 #include "progression/installers/ProgressionInstallers.h"
+#include "auth/installers/AuthInstallers.h"
 #include "state/factories/PlotModelFactory.h"
 #include "town/factories/ZibHutFactory.h"
 #include "ui/factories/ResourceFactory.h"
@@ -19,6 +20,8 @@ void InstallFactories(Container& container) {
     WorkshopInstaller::InstallBindings(container);
     ProficiencyInstaller::InstallBindings(container);
     ResearchInstaller::InstallBindings(container);
+    AvatarInstaller::InstallBindings(container);
+    LinkedServicesInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -32,6 +32,7 @@ void InstallAuth(Container& container) {
     Web3Installer::InstallBindings(container);
     container.Bind<AuthClient>().Eager();
     container.Bind<BlockchainAccountService>().Eager();
+    Template("auth/ApprovalCanvas").Instantiate(container, persistent);
 }
 
 } // namespace Trelk::Core::inline Installers::ProjectInstaller

@@ -12,6 +12,8 @@ public:
     void ShowInputField();
     void HideInputField();
     void Submit();
+    /// Also for a text that fits the pattern and is refused later.
+    void SetValid(bool valid);
 
     /// Raised for a valid text only.
     Event<> OnSubmit;
@@ -22,7 +24,6 @@ private:
     void Awake() override;
     void HandleEdit(const std::string& text);
     bool IsValid(const std::string& text) const;
-    void SetValid(bool valid);
     void ShowInvalidObjects(bool shown) const;
 
     Child<> _button{this, "button"};

@@ -1,0 +1,9 @@
+import Halvora.Engine
+
+LinkPrompt {
+    objectName: "SaveAccountModal"
+    viewType: "SaveAccountView"
+    title: Texts.get("save_account.title")
+    iconSource: "icons/shield"
+    text: Texts.get("save_account.body")
+}

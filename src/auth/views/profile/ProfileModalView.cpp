@@ -1,0 +1,103 @@
+#include "auth/views/profile/ProfileModalView.h"
+
+#include "app/signals/Signals.h"
+#include "auth/clients/ProfileClient.h"
+#include "auth/controllers/WalletController.h"
+#include "auth/factories/AuthModals.h"
+#include "auth/models/AuthUserModel.h"
+#include "auth/views/profile/AvatarRenderer.h"
+#include "backend/utils/ErrorHandlers.h"
+#include "ui/factories/ItemFactory.h"
+#include "ui/models/PageModel.h"
+#include "ui/views/NumberRenderers.h"
+
+namespace Trelk::Core::inline Views {
+
+HALVORA_COMPONENT(ProfileModalView, OpenEditProfileModal, OnVisitButtonClicked, OnConnectToWalletButtonClicked, Close);
+
+ProfileModalView::ProfileModalView(ProfileClient& client, ModalFactory& modals, ItemFactory& items,
+                                   std::shared_ptr<ErrorHandlerBuilder> errors, AuthUserModel& user,
+                                   SignalBus& signalBus, PageModel& pages, WalletController& wallets)
+    : _client(client),
+      _modals(modals),
+      _items(items),
+      _errors(std::move(errors)),
+      _user(user),
+      _signalBus(signalBus),
+      _pages(pages),
+      _wallets(wallets) {
+    _errors->WithHeadline("Error").WithMessage("Failed to load user profile").SetAction(Life(), [this] { Close(); });
+}
+
+Task<> ProfileModalView::Initialize(std::string uid) {
+    _profile = co_await Fetch(uid);
+    const bool isOwn = _profile->UID == _user.UID.Value();
+    const bool isUnsavedGuest = isOwn && !(co_await _wallets.GetLinkedServices()).HasAnyServiceLinked();
+    if (IsDestroyed()) {
+        co_return;
+    }
+    _editButton.SetActive(isOwn);
+    _visitButton.SetActive(!isOwn && !IsInFriendHalvoraPage());
+    _levelRenderer->Render(_profile->LevelNumber);
+    ShowNameAndAvatar(*_profile);
+    ShowBadges(isUnsavedGuest);
+    ShowLoading(false);
+    _signalBus.TryFire(ProfileModalOpenedSignal{_profile});
+}
+
+void ProfileModalView::OpenEditProfileModal() {
+    SetActive(false);
+    CreateEditProfileModal(_modals, Life().Guard([this] { OnEditProfileModalClosed(); }));
+}
+
+Task<> ProfileModalView::OnVisitButtonClicked() {
+    _visitButton.SetInteractable(false);
+    Close();
+    co_return;
+}
+
+void ProfileModalView::OnConnectToWalletButtonClicked() {
+    CreateLinkWalletModal(_modals, Life().Guard([this](const std::string&) { Initialize(_user.UID.Value()); }));
+}
+
+bool ProfileModalView::IsInFriendHalvoraPage() const {
+    return _pages.CurrentPage.Value() == Page::FRIENDS_HALVORA;
+}
+
+Task<std::shared_ptr<FullProfileModel>> ProfileModalView::Fetch(std::string uid) {
+    ShowLoading(true);
+    return WithErrorHandler(_client.GetFullProfile(std::move(uid)), _errors->Create());
+}
+
+Task<> ProfileModalView::OnEditProfileModalClosed() {
+    SetActive(true);
+    const auto profile = co_await Fetch(_user.UID.Value());
+    if (!IsDestroyed()) {
+        ShowNameAndAvatar(*profile);
+        ShowLoading(false);
+    }
+}
+
+void ProfileModalView::ShowLoading(bool isLoading) const {
+    _whileLoading.SetActive(isLoading);
+    _afterLoading.SetActive(!isLoading);
+}
+
+void ProfileModalView::ShowNameAndAvatar(const FullProfileModel& profile) const {
+    _nameText.SetPlainText(Utf16Substring(profile.DisplayName.value_or(""), 0, MaxNameSize));
+    _avatarRenderer->Render(profile.AvatarUrl.value_or(""));
+}
+
+void ProfileModalView::ShowBadges(bool areWithheld) const {
+    _promotionBox.SetActive(areWithheld);
+    _noBadges.SetActive(!areWithheld && _profile->Badges.empty());
+    _badgesContainer.SetActive(!areWithheld && !_profile->Badges.empty());
+    _badgesContainer.DestroyChildren();
+    if (!areWithheld) {
+        for (const auto& badge : _profile->Badges) {
+            _items.CreateItemRendererProfile(badge, _badgesContainer);
+        }
+    }
+}
+
+} // namespace Trelk::Core::inline Views
