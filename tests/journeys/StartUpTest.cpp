@@ -1,4 +1,8 @@
 #include "platform/audio/Mixer.h"
+#include "platform/storage/Preferences.h"
+#include "state/controllers/MineController.h"
+#include "state/models/HalvoraModel.h"
+#include "state/models/MineModel.h"
 #include "support/Game.h"
 
 namespace Trelk::Testing {
@@ -6,23 +10,139 @@ namespace {
 
 using namespace Core;
 using namespace std::chrono_literals;
+using Sandbox::Fault;
+using testing::Contains;
 using testing::ElementsAre;
 
-using StartUp = Game;
+class StartUp : public Game {
+protected:
+    bool Shows(const std::string& text) { return std::ranges::count(ShownTexts(), text) > 0; }
 
-TEST_F(StartUp, ANewPlayerIsSignedInAndReachesTheTown) {
+    void QueueAnAction() { Resolve<MineController>().StartMine(*Resolve<HalvoraModel>().Mines[0]); }
+    int Uploads() { return Backend().CountRequests("user-actions"); }
+    int StateFetches() { return Backend().CountRequests("AggregatedHalvoraDataQuery"); }
+};
+
+TEST_F(StartUp, ANewPlayerIsSignedInAndReachesTheTownAndReturnsToIt) {
+    ThisDevice.SystemMemoryMb = 4096;
     Boot();
-    EXPECT_EQ(TextOf(WaitFor("LoadingCanvas/Version").Name()), "v1.0.0");
-    Step();
-    Step();
-    SavePicture("loading");
+    WaitFor("LoadingCanvas");
+    EXPECT_EQ(TextOf("LoadingCanvas/Version"), "v1.0.0");
     WaitForTown();
-    SavePicture("town");
 
     EXPECT_THAT(App().GetScenes().LoadedNames(), ElementsAre("MainScene"));
     EXPECT_FALSE(IsShown("LoadingCanvas"));
-    EXPECT_THAT(Resolve<Mixer>().Playing(), ElementsAre("music"));
+    EXPECT_THAT(Resolve<Mixer>().Playing(), Contains("music"));
     EXPECT_EQ(Tracked("game_ready").size(), 1);
+    EXPECT_EQ(App().TargetFrameRate(), 30);
+
+    const std::string uid = Uid();
+    ThisDevice.LaunchUrl = "https://halvora.example/?ref-id=pendrel";
+    Restart();
+    EXPECT_EQ(Uid(), uid);
+    EXPECT_EQ(Backend().CountRequests("AggregatedHalvoraConfigurationQuery"), 1);
+}
+
+TEST_F(StartUp, APartnersLinkLeadsASignedOutPlayerToThePartnersLogin) {
+    ThisDevice.LaunchUrl = "https://halvora.example/?ref-id=pendrel";
+    Boot();
+    WaitFor("PendrelLoginScene");
+    EXPECT_EQ(Uid(), "");
+}
+
+TEST_F(StartUp, AStoredUidWithoutASessionLeadsToTheLogin) {
+    Preferences().SetString("Trelk.LastUsedUID", "forgotten");
+    Boot();
+    WaitFor("LoginScene");
+    Advance(100ms);
+    EXPECT_FALSE(IsShown("LoadingCanvas"));
+    EXPECT_EQ(Tracked("login_ready").size(), 1);
+}
+
+TEST_F(StartUp, AFailedSignInCanBeTriedAgain) {
+    AllowLoggedError("");
+    Backend().Fail(Fault::BadGateway, "signUp");
+    Boot();
+    Tap("ErrorModal/Confirm");
+    WaitForTown();
+}
+
+TEST_F(StartUp, AFailedFetchIsShownAboveTheLoadingCanvasAndLeadsBackIntoTheTown) {
+    ExpectLoggedError("GraphQLException");
+    Backend().Fail(Fault::Refused, "AggregatedHalvoraDataQuery");
+    Boot();
+    Tap("ErrorModal/Confirm");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shows("Failed to fetch halvora"); }));
+    Advance(1s);
+    SavePicture("fetch-failed");
+    Tap("ErrorModal/Confirm");
+    WaitForTown();
+    EXPECT_EQ(StateFetches(), 2);
+}
+
+TEST_F(StartUp, AnOutdatedVersionIsAskedToUpdateAtTheFirstRequest) {
+    ExpectLoggedError("VersionValidationException");
+    Backend().Fail(Fault::OutdatedVersion, "FetchServerTime", TestSandbox::Always);
+    Boot();
+    WaitFor("VersionErrorModal", 60s);
+}
+
+TEST_F(StartUp, MaintenanceAtLaunchEndsInAPlayableTown) {
+    Backend().SetMaintenance(true);
+    Boot();
+    WaitFor("MaintenanceModal");
+    Backend().SetMaintenance(false);
+    Advance(6s);
+    Tap("MaintenanceModal/Confirm");
+    WaitForTown();
+    EXPECT_FALSE(IsShown("MaintenanceModal"));
+}
+
+TEST_F(StartUp, LeavingSendsTheActionsAndPausesAndReturningCatchesUp) {
+    Launch("mid");
+    QueueAnAction();
+    SetFocus(false);
+    EXPECT_EQ(Uploads(), 1);
+    EXPECT_THAT(Resolve<Mixer>().Playing(), testing::Not(Contains("music")));
+    const int polls = Backend().CountRequests("client-config");
+    Advance(4min);
+    EXPECT_EQ(Backend().CountRequests("client-config"), polls);
+
+    SetFocus(true);
+    EXPECT_THAT(Resolve<Mixer>().Playing(), Contains("music"));
+    EXPECT_EQ(Backend().CountRequests("client-config"), polls + 1);
+    EXPECT_EQ(StateFetches(), 1);
+
+    SetFocus(false);
+    Advance(5min + 1s);
+    SetFocus(true);
+    Advance(1s);
+    EXPECT_EQ(StateFetches(), 2);
+}
+
+TEST_F(StartUp, UploadsGoOnAfterReturningWithoutANetwork) {
+    ExpectLoggedError("No internet connection");
+    Launch("mid");
+    SetFocus(false);
+    SetOnline(false);
+    SetFocus(true);
+    Advance(20s);
+    SetOnline(true);
+
+    QueueAnAction();
+    Advance(11s);
+    EXPECT_EQ(Uploads(), 1);
+}
+
+TEST_F(StartUp, ClosingTheWindowFirstSendsTheQueuedActions) {
+    Launch("mid");
+    QueueAnAction();
+    Backend().HoldReplies("user-actions");
+    App().RequestClose();
+    Advance(1s);
+    SavePicture("busy");
+    EXPECT_EQ(Uploads(), 1);
+    EXPECT_TRUE(IsShown("BusyOverlay"));
 }
 
 } // namespace

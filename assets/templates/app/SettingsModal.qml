@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
+import "../auth"
 
 Modal {
     id: root
@@ -115,6 +116,8 @@ Modal {
         Choice { objectName: "Wallets"; tone: Theme.sky; text: Texts.get("settings_wallet"); onClicked: view.call("OpenAccountWalletModal") }
     }
 
+    PlayerId {}
+
     RowLayout {
         spacing: Theme.gap
 
@@ -124,6 +127,15 @@ Modal {
 
     RowLayout {
         TextButton { objectName: "DeleteAccount"; text: Texts.get("settings_delete_account"); onClicked: view.call("OpenDeleteAccountModal") }
+
+        TextButton {
+            objectName: "VantryLink"
+            text: "Vantry"
+
+            Script { type: "Link" }
+            Script { type: "VantryLinkView" }
+        }
+
         Spacer {}
         Small { id: version; objectName: "Version"; color: Theme.mute; Layout.rightMargin: Theme.gap }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Halvora.Engine
 
 // A scrolling column, or a grid with `columns`. Rows made at run time go under `rows`.
 Flickable {
@@ -9,6 +10,8 @@ Flickable {
     property alias columns: rows.columns
     // In a modal the list grows with its rows up to this height.
     property real maximumHeight: 420
+    // Pixels for each line of the wheel; a notch is three lines.
+    property real sensitivity: 20
     readonly property alias rows: rows
     default property alias content: rows.data
 
@@ -17,8 +20,21 @@ Flickable {
     contentWidth: width
     contentHeight: rows.implicitHeight + 8
     flickableDirection: Flickable.VerticalFlick
-    boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
+    boundsBehavior: Flickable.StopAtBounds
     clip: true
+
+    Script { type: "ScrollRectView" }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        enabled: root.contentHeight > root.height
+        onWheel: wheel => {
+            const wanted = root.contentY - wheel.angleDelta.y / 40 * root.sensitivity
+            root.cancelFlick()
+            root.contentY = Math.max(0, Math.min(wanted, root.contentHeight - root.height))
+        }
+    }
 
     GridLayout {
         id: rows

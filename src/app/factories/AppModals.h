@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/views/SettingsView.h"
+#include "ui/factories/ModalFactory.h"
+
+namespace Trelk::Core::inline Factories {
+
+inline Task<Ref<SettingsView>> CreateSettingsView(ModalFactory& modals) {
+    return modals.CreateModalOnStack<SettingsView>(Template("app/SettingsModal"));
+}
+
+} // namespace Trelk::Core::inline Factories

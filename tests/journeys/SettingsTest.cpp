@@ -1,0 +1,99 @@
+#include "app/controllers/SoundManager.h"
+#include "app/models/SettingsModel.h"
+#include "platform/audio/Mixer.h"
+#include "platform/storage/Preferences.h"
+#include "platform/text/Url.h"
+#include "support/Game.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Settings : public Game {
+protected:
+    void OpenSettings() {
+        Tap("SettingsButton");
+        WaitFor("SettingsModal");
+        Advance(1s);
+    }
+
+    std::vector<std::string> Audible() { return Resolve<Mixer>().Playing(); }
+};
+
+TEST_F(Settings, ChangesTakeEffectAndSurviveARestart) {
+    Launch("mid");
+    OpenSettings();
+    SavePicture("settings-saved");
+    Tap("Music/On");
+    Tap("Sound/On");
+    Tap("ScrollSpeed/Plus");
+    Tap("Language");
+    EXPECT_THAT(ShownTexts(), Contains("Einstellungen"));
+
+    Restart();
+    OpenSettings();
+    SavePicture("settings-german");
+    SetFocus(false);
+    SetFocus(true);
+    Resolve<SoundManager>().PlaySound("claim");
+    Step();
+    EXPECT_THAT(Audible(), IsEmpty());
+    EXPECT_EQ(TextOf("ScrollSpeed/Factor"), "125%");
+    EXPECT_EQ(TextOf("Language"), "Deutsch");
+
+    Tap("Music/Off");
+    Tap("Sound/Off");
+    Resolve<SoundManager>().PlaySound("claim");
+    Step();
+    EXPECT_THAT(Audible(), Contains("claim"));
+    Advance(5s);
+    EXPECT_THAT(Audible(), ElementsAre("music"));
+}
+
+TEST_F(Settings, DamagedOnesGiveTheDefaults) {
+    Preferences().SetString("appsettings", "{\"scrollSp");
+    Launch();
+    EXPECT_EQ(Resolve<Preferences>().GetString("appsettings"),
+              R"({"scrollSpeedFactor":1,"soundEnabled":true,"musicEnabled":true})");
+}
+
+TEST_F(Settings, FeedbackOpensAMailThatNamesThePlayerAndTheRelease) {
+    Launch();
+    OpenSettings();
+    SavePicture("settings-guest");
+    EXPECT_TRUE(IsShown("SaveAccountState"));
+    Tap("Feedback");
+
+    ASSERT_EQ(ThisDevice.OpenedUrls().size(), 1);
+    EXPECT_THAT(ThisDevice.OpenedUrls()[0], testing::Not(testing::HasSubstr(" ")));
+    EXPECT_THAT(UnescapeUrl(ThisDevice.OpenedUrls()[0]),
+                testing::StartsWith("mailto:support@halvora.example?subject=Player Feedback (UID: " + Uid() +
+                                    "), version: 1.0.0-0-)&body=Hello Team,"));
+}
+
+TEST_F(Settings, SigningOutClearsThemAndTheNextPlayerStartsClean) {
+    Launch("mid");
+    OpenSettings();
+    Tap("Music/On");
+    Tap("SignOut");
+    Tap("ConfirmationModal/OkButton");
+    WaitFor("LoginScene");
+    Advance(1s);
+    EXPECT_FALSE(Resolve<Preferences>().HasKey("appsettings"));
+    EXPECT_THAT(Audible(), IsEmpty());
+
+    Tap("StartNewGame");
+    WaitForTown();
+    EXPECT_TRUE(Resolve<SettingsModel>().MusicEnabled.Value());
+    const int polls = Backend().CountRequests("client-config");
+    Advance(65s);
+    EXPECT_EQ(Backend().CountRequests("client-config"), polls + 2);
+}
+
+} // namespace
+} // namespace Trelk::Testing
