@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Halvora.Engine
 import Halvora.Graphics
 
 // The glazed button. What is put inside it follows the icon and the text.
@@ -11,6 +12,7 @@ T.AbstractButton {
     property color disabledTone: Theme.disabled
     // Looks disabled but still takes taps.
     property bool muted: false
+    property string sound: "tap"
     property string iconSource
     property real iconSize: Math.round(height * 0.56)
     property real textSize: Math.round(Math.min(height * 0.39, 26))
@@ -30,6 +32,8 @@ T.AbstractButton {
     horizontalPadding: Math.round(implicitHeight * 0.36)
     focusPolicy: Qt.NoFocus
     Layout.alignment: Qt.AlignCenter
+
+    Script { type: "InstantiateSound"; property string sound: root.sound }
 
     Behavior on sink {
         NumberAnimation { duration: root.down ? Theme.pressTime : Theme.releaseTime; easing.type: Easing.OutBack }

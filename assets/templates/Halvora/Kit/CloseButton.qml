@@ -3,6 +3,7 @@ import QtQuick
 RoundButton {
     objectName: "Close"
     size: 46
+    sound: "close"
     tone: Theme.coral
     iconSource: "icons/close"
 }

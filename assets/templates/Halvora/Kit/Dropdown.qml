@@ -39,6 +39,9 @@ T.ComboBox {
         width: root.width
         height: Math.min(root.count, 6.5) * Theme.touch + 15
         padding: 6
+        // A popup lies outside the scene, which is scaled to the window.
+        transformOrigin: T.Popup.TopLeft
+        onAboutToShow: scale = root.mapToItem(null, 0, 0, 1, 1).width
         bottomPadding: 9
         background: Card { outlineColor: Theme.teal }
         contentItem: ListView { clip: true; model: root.delegateModel; currentIndex: root.highlightedIndex }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Halvora.Engine
 import Halvora.Graphics
 
 // The frame of a modal: dims the scene, eases in and out, and grows with its content until that has to scroll.
@@ -28,6 +29,8 @@ Item {
 
     anchors.fill: parent
     onVisibleChanged: if (visible) entrance.restart()
+
+    Script { type: "ModalView" }
 
     Rectangle {
         id: dim

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Halvora.Engine
 import Halvora.Graphics
 
 // An on-off switch.
@@ -12,6 +13,8 @@ T.AbstractButton {
     implicitHeight: Theme.touch
     checkable: true
     focusPolicy: Qt.NoFocus
+
+    Script { type: "InstantiateSound"; property string sound: "toggle" }
 
     Behavior on position { NumberAnimation { duration: Theme.releaseTime; easing.type: Easing.OutBack } }
 

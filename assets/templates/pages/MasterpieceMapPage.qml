@@ -1,0 +1,7 @@
+import Halvora.Widgets
+
+MapPage {
+    objectName: "MasterpieceMapPage"
+    page: "MASTERPIECE_MAP"
+    cameraType: "MasterpieceMap"
+}

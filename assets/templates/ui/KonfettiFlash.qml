@@ -1,0 +1,5 @@
+import Halvora.Engine
+
+Confetti {
+    Script { type: "KonfettiView" }
+}

@@ -1,0 +1,3 @@
+ResourceCell {
+    isEvent: true
+}

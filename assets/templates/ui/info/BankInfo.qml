@@ -1,0 +1,4 @@
+InfoOverlay {
+    topic: "bank"
+    icons: ["icons/deposit", "icons/coin", "icons/withdraw"]
+}

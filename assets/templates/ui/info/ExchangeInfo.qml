@@ -1,0 +1,4 @@
+InfoOverlay {
+    topic: "exchange"
+    icons: ["icons/swap", "icons/trend_up", "icons/history"]
+}

@@ -1,0 +1,4 @@
+InfoOverlay {
+    topic: "masterpiece"
+    icons: ["icons/masterpiece", "icons/leaderboard", "icons/chest"]
+}

@@ -1,0 +1,4 @@
+InfoOverlay {
+    topic: "proficiency"
+    icons: ["icons/clay", "icons/proficiency", "icons/yield"]
+}

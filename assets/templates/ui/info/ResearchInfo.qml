@@ -1,0 +1,4 @@
+InfoOverlay {
+    topic: "research"
+    icons: ["icons/flask", "icons/clock", "icons/factory"]
+}

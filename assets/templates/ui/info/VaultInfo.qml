@@ -1,0 +1,4 @@
+InfoOverlay {
+    topic: "vault"
+    icons: ["icons/unlock", "icons/vault", "icons/up"]
+}

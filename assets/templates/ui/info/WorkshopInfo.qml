@@ -1,0 +1,4 @@
+InfoOverlay {
+    topic: "workshop"
+    icons: ["icons/xp", "icons/hammer", "icons/speed"]
+}
