@@ -41,6 +41,16 @@ TitleScreen {
     }
 
     Outlined {
+        objectName: "Tip"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: bar.top; bottomMargin: 76 }
+        width: Theme.modalWidth - 40
+        size: 20
+        wrap: true
+
+        Script { type: "RandomTextDisplay" }
+    }
+
+    Outlined {
         id: version
 
         objectName: "Version"

@@ -2,14 +2,115 @@ import QtQuick
 import Halvora.Engine
 import Halvora.Kit
 import "../backend"
+import "../pages"
+import "../ui/hud"
+import "../ui/navigation"
 
-Rectangle {
+// Back to front: the maps, the pages, the clouds, the HUD and the navigation. Modals lie above every scene.
+Item {
+    id: root
+
+    readonly property var worldPages: ["HALVORA", "MASTERPIECE_MAP", "GLOBAL_WORLD_MAP", "FRIENDS_HALVORA"]
+
     anchors.fill: parent
-    color: Theme.grass
 
-    Script { type: "TimeProviderUpdater" }
     Script { type: "GameInitializer" }
     Script { type: "ScreenSizeObserver" }
+    Script { type: "TimeProviderUpdater" }
 
-    OfflineIndicator { z: 100 }
+    World {}
+
+    Item {
+        objectName: "GameView"
+        anchors.fill: parent
+
+        Script {
+            id: game
+
+            type: "GameView"
+            property Item canvasBackground: background
+            property Item worldTransitionView: clouds
+            property Item bottomNav: navigation
+            property Item swipeLandplotLeftButton: navigation.leftArrow
+            property Item swipeLandplotRightButton: navigation.rightArrow
+            property Item offscreenIndicatorParent: indicators
+            // From any map to any other.
+            property var requiredTransitionPages: [].concat(...root.worldPages.map(
+                previous => root.worldPages.map(current => ({ current, previous }))))
+        }
+
+        Rectangle { id: background; objectName: "CanvasBackground"; anchors.fill: parent; visible: false; color: Theme.cream }
+
+        TownPage {}
+
+        Item {
+            id: indicators
+
+            objectName: "OffscreenIndicators"
+            anchors { fill: parent; margins: 34; topMargin: Theme.hudHeight + 34; bottomMargin: Theme.navigationHeight + 104 }
+            visible: navigation.page === "HALVORA"
+        }
+
+        FriendsTownPage {}
+        MasterpieceMapPage {}
+        WorldMapPage {}
+
+        ResearchPage {}
+        WorkshopPage {}
+        ProficiencyPage {}
+        QuestsPage {}
+        ShopPage {}
+        ExchangePage {}
+        BankPage {}
+        VaultPage {}
+        TransferPage {}
+
+        Clouds { id: clouds }
+
+        // Lets the HUD stand out from a map.
+        Rectangle {
+            width: parent.width
+            height: Theme.hudHeight + 10
+            visible: root.worldPages.includes(navigation.page)
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.alpha(Theme.ink, 0.45) }
+                GradientStop { position: 1; color: Qt.alpha(Theme.ink, 0) }
+            }
+        }
+
+        PageInfoButton { x: hud.x + hud.width - width - 14; y: Theme.hudHeight + 4 }
+        Hud { id: hud; anchors.horizontalCenter: parent.horizontalCenter }
+
+        BottomNavigation {
+            id: navigation
+
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            onSwiped: direction => game.call("SwipeHalvoraLandPlot", direction)
+        }
+    }
+
+    Script {
+        type: "UIElementSpawner"
+        property var defaultSettings: ({
+            maxNumberOfElements: 14, maxNumberWithSound: 5, spreadRadius: 80, spreadTime: 0.3, flyTime: 0.55,
+            minSpawnDelay: 0, maxSpawnDelay: 0.4, destroySound: "collect"
+        })
+    }
+
+    Repeater {
+        model: ["Top", "Bottom", "Left", "Right"]
+
+        Rectangle {
+            id: blocker
+
+            required property string modelData
+
+            objectName: "SafeArea" + modelData
+            color: Theme.ink
+
+            Script { type: "SafeAreaVisualBlocker"; property string blockDirection: blocker.modelData }
+        }
+    }
+
+    OfflineIndicator {}
 }
