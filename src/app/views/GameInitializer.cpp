@@ -19,6 +19,8 @@
 #include "state/clients/AccountClient.h"
 #include "state/controllers/AccountController.h"
 #include "ui/factories/ModalFactory.h"
+#include "ui/views/progress/AccountLevelView.h"
+#include "ui/views/resources/PlayerResourceBarView.h"
 
 namespace Trelk::Core::inline Views {
 namespace {
@@ -85,7 +87,13 @@ Task<> GameInitializer::WaitForUid() {
     }
 }
 
+void GameInitializer::InitializeHud() {
+    _accountLevelView->Initialize();
+    _playerResourceBarView->Initialize();
+}
+
 Task<> GameInitializer::Initialize() {
+    InitializeHud();
     _sceneController->UnloadInactiveScenes();
     _soundManager->EnableBackgroundSound();
     co_return;

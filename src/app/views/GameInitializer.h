@@ -37,6 +37,9 @@ class VersionValidationErrorHandler;
 
 namespace Trelk::Core::inline Views {
 
+class AccountLevelView;
+class PlayerResourceBarView;
+
 /// Takes the main scene from empty to playable, and keeps it in step with the server when the player is away.
 class GameInitializer : public Component {
 public:
@@ -57,6 +60,7 @@ private:
     Task<> FetchResourcesBalance();
     Task<> WaitForUid();
     Task<> Initialize();
+    void InitializeHud();
     Task<> WithFetchErrorHandlers(Task<> fetch);
     std::shared_ptr<IErrorHandler> RestartHandler();
 
@@ -82,6 +86,8 @@ private:
     Injected<AccountController> _accountController;
     Injected<AnalyticsController> _analyticsController;
     Injected<SentryController> _sentryController;
+    Injected<AccountLevelView> _accountLevelView;
+    Injected<PlayerResourceBarView> _playerResourceBarView;
     bool _isReady = false;
 };
 

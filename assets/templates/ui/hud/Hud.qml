@@ -1,5 +1,6 @@
 import QtQuick
 import Halvora.Kit
+import "../../app"
 
 // The top of every page: who the player is and what they have.
 Item {
@@ -10,6 +11,7 @@ Item {
     height: Theme.hudHeight
 
     AvatarFrame { objectName: "ProfileButton"; x: 10; y: 8; size: 60 }
+    SettingsButton { x: root.width - width - 10; y: 14 }
 
     Item {
         id: levelAndPower

@@ -79,7 +79,6 @@ Task<> GameView::QueuePageChange(PageTuple change) {
 Task<> GameView::RunPageChange(PageTuple change) {
     _bottomNav->Hide();
     const auto current = GetPageViewForPage(change.Current);
-    const auto previous = GetPageViewForPage(change.Previous);
     const bool transition = IsTransitionRequired(change);
 
     const auto sync = _halvoraController->SyncHalvora();
@@ -87,7 +86,7 @@ Task<> GameView::RunPageChange(PageTuple change) {
         co_await StartTransition(change.Current);
     }
     co_await sync;
-    co_await ChangePage(current, previous);
+    co_await ChangePage(current, _shownPage);
     if (transition) {
         co_await FinishTransition(change.Current);
     }
@@ -95,8 +94,8 @@ Task<> GameView::RunPageChange(PageTuple change) {
 
 Task<> GameView::ChangePage(Ref<PageView> current, Ref<PageView> previous) {
     previous->Hide();
-    std::exchange(_shownPage, current)->Hide();
     _camera.SetCameraType(current->CameraType(), previous->RestoreCameraPositionWhenHidden(), true);
+    _shownPage = current;
     _camera.PanEnabled = current->EnablePan();
     current->Show();
     _bottomNav->Show(*current);
