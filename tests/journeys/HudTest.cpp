@@ -70,8 +70,8 @@ TEST_F(Hud, ANewLevelShowsWhenTheBarHasRunFull) {
 TEST_F(Hud, ABurstIsCappedAndCompletesOnceUnlessItIsRemoved) {
     auto& spawner = Resolve<UIElementSpawner>();
     int completions = 0;
-    const UIElementSpawnerConfig burst{Sprite("icons/earth"), {270, 400}, RowOf("EARTH"), [&] { ++completions; },
-                                       SpawnerSettings()};
+    const UIElementSpawnerConfig burst{
+        Sprite("icons/earth"), {270, 400}, RowOf("EARTH"), [&] { ++completions; }, SpawnerSettings()};
     const Node canvas = Services().Resolve<Node>("modalCanvas");
 
     spawner.StartSpawn(120, burst);
@@ -92,7 +92,8 @@ TEST_F(Hud, ABurstIsCappedAndCompletesOnceUnlessItIsRemoved) {
 
 TEST_F(Hud, ACostChangesColourWhenItBecomesAffordable) {
     auto& mud = Account().RequireResource("MUD").Amount;
-    const auto cost = Resolve<ResourceFactory>().CreateReactiveResource(MakeResource("MUD", mud.Value() + 10), App().Root());
+    const auto cost =
+        Resolve<ResourceFactory>().CreateReactiveResource(MakeResource("MUD", mud.Value() + 10), App().Root());
     const Text amount(cost.GetNode().Find("Amount"));
     const auto& styles = Resolve<StyleContainer>();
 

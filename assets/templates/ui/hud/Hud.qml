@@ -1,6 +1,5 @@
 import QtQuick
 import Halvora.Kit
-import "../../app"
 
 // The top of every page: who the player is and what they have.
 Item {
@@ -11,7 +10,6 @@ Item {
     height: Theme.hudHeight
 
     AvatarFrame { objectName: "ProfileButton"; x: 10; y: 8; size: 60 }
-    SettingsButton { x: root.width - width - 10; y: 14 }
 
     Item {
         id: levelAndPower
