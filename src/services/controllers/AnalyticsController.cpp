@@ -101,9 +101,10 @@ void AnalyticsController::WatchFactories(LandPlotRepository& landPlots) {
             return {{"type", factory.Symbol()}, {"plot", position ? std::to_string(*position) : "not_set"}};
         };
     };
-    landPlots.ObserveNewFactories().Subscribe(
+    const auto isBuilt = [](const auto& slot) { return slot != nullptr; };
+    landPlots.ObserveNewFactories().Where(isBuilt).Subscribe(
         Life(), [=, this](const auto& factory) { TrackEvent("factory_build", describer(*factory)()); });
-    landPlots.ObserveAllFactories().Subscribe(
+    landPlots.ObserveAllFactories().Where(isBuilt).Subscribe(
         Life(), [=, this](const auto& factory) { WatchProducer(*factory, "factory", describer(*factory)); });
 }
 
