@@ -1,5 +1,6 @@
 import QtQuick
 import Halvora.Kit
+import "../../app"
 
 // The top of every page: who the player is and what they have.
 Item {
@@ -23,4 +24,6 @@ Item {
         CoinDisplay { id: coins; x: 346; y: 14 }
         ResourcesBar { x: 10; y: 74; width: root.width - 20; coinDisplay: coins }
     }
+
+    SettingsButton { x: root.width - width - 10; y: 14 }
 }
