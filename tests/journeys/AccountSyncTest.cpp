@@ -1,0 +1,145 @@
+#include "backend/clients/IWebSocketClient.h"
+#include "backend/clients/UserActionsBatchClient.h"
+#include "state/clients/AccountClient.h"
+#include "state/controllers/AccountController.h"
+#include "state/controllers/BatteryController.h"
+#include "state/controllers/MineController.h"
+#include "state/models/AccountModel.h"
+#include "state/models/HalvoraModel.h"
+#include "support/Game.h"
+#include "support/ScriptedGraphQL.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+using namespace std::chrono_literals;
+
+class AccountSync : public Game {
+protected:
+    void SetUp() override { Launch("mid"); }
+
+    AccountModel& Player() { return Resolve<AccountModel>(); }
+    double Earth() { return GetValueBySymbol(Player().Resources, "EARTH"); }
+    MineModel& Mine() { return *Resolve<HalvoraModel>().Mines[0]; }
+    void Receive(const std::string& text) { Resolve<IWebSocketClient>().OnMessage.Raise(text); }
+
+    void PushEarth(double amount, int64_t lastUserActionAt) {
+        Receive(fmt::format(R"({{"type": "RESOURCE_BALANCE_UPDATE", "data": {{"lastUserActionAt": {},
+                                "balances": [{{"symbol": "EARTH", "amount": {}}}]}}}})",
+                            lastUserActionAt, amount));
+    }
+};
+
+TEST_F(AccountSync, ASlowReplyDoesNotUndoALaterAction) {
+    Resolve<MineController>().StartMine(Mine());
+    Backend().HoldReplies("user-actions");
+    const Task<> upload = Resolve<AccountController>().RequestAccountUpdate();
+    Advance(8s);
+    Resolve<MineController>().ClaimMineOutput(Mine());
+
+    const double claimed = Earth();
+    const Lifetime watch;
+    Player().ObserveResourceAmount("EARTH").Subscribe(watch, [&](double amount) { EXPECT_EQ(amount, claimed); });
+    Backend().ReleaseReplies();
+    Await(upload);
+    Sync();
+    EXPECT_EQ(Backend().Balance("EARTH"), claimed);
+}
+
+TEST_F(AccountSync, APushIsAppliedAndAcknowledgedUnlessItIsOlderThanTheLastAction) {
+    const double before = Earth();
+    Backend().Give("EARTH", 5);
+    Sync();
+    EXPECT_EQ(Earth(), before + 5);
+    EXPECT_EQ(Backend().UnacknowledgedPushes(), 0);
+
+    Resolve<MineController>().StartMine(Mine());
+    const int64_t stamp = Player().LastUserActionEpochTimeMs;
+    PushEarth(1, stamp - 1);
+    EXPECT_EQ(Earth(), before + 5);
+    PushEarth(2, stamp);
+    EXPECT_EQ(Earth(), 2);
+    EXPECT_EQ(Player().Resources.Count(), 1);
+}
+
+TEST_F(AccountSync, AMessageThatCannotBeHandledIsLoggedAndDropped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[1]", "could not be parsed: [1]"},
+        {"{}", "Received message without type"},
+        {R"({"type": "resource_balance_update"})", "unrecognized type: resource_balance_update"},
+        {R"({"type": "2"})", "Unable to handle message 2"},
+    };
+    ExpectLoggedError(R"(no "data")");
+    for (const auto& [message, logged] : cases) {
+        Receive(message);
+        EXPECT_EQ(TimesLogged(logged), 1) << message;
+    }
+}
+
+TEST_F(AccountSync, AFailedBatchAndAPushedErrorEachTellThePlayer) {
+    ExpectLoggedError("Web Socket received error message");
+    Receive(R"({"error": "Too fast"})");
+    Advance(1s);
+    EXPECT_THAT(ShownTexts(), testing::Contains("The game will reload soon. Details: Too fast"));
+
+    Restart();
+    ExpectLoggedError("BadGatewayException");
+    Backend().Fail(Sandbox::Fault::BadGateway, "user-actions", Sandbox::Server::Always);
+    Resolve<MineController>().StartMine(Mine());
+    Advance(11s);
+    EXPECT_THAT(ShownTexts(), testing::Contains("Connection lost"));
+}
+
+TEST_F(AccountSync, ARefreshKeepsTheWalletsAndAnUnreadableAnswerFails) {
+    const int wallets = Player().Wallets.Count();
+    ASSERT_GT(wallets, 0);
+    Player().SkillPoints.Set(-1);
+    Await(Resolve<AccountController>().RequestAccountUpdate());
+    EXPECT_GE(Player().SkillPoints.Value(), 0);
+    EXPECT_EQ(Player().Wallets.Count(), wallets);
+
+    for (const char* answer : {"{}", R"({"account": {"id": "1"}})"}) {
+        EXPECT_THROW(Resolve<AccountClient>().UpdateAccountFromResponse(Json::Parse(answer)), JsonException) << answer;
+    }
+}
+
+TEST_F(AccountSync, ADeletionCountsOnlyOnceTheServerHasMarkedTheAccount) {
+    ScriptedGraphQL refusing;
+    refusing.Answer(R"({"markForDeletion": false})");
+    const auto client = Services().Create<AccountClient>(refusing);
+    EXPECT_FALSE(Await(client->MarkAccountForDeletion()));
+    EXPECT_FALSE(Await(client->MarkAccountForDeletion())) << "without data";
+    EXPECT_TRUE(Await(Resolve<AccountController>().DeleteAccount()));
+
+    ExpectLoggedError("Account was deleted");
+    Player().SkillPoints.Set(-1);
+    Await(Resolve<AccountClient>().FetchAndUpdateAccount());
+    Advance(1s);
+    EXPECT_EQ(Player().SkillPoints.Value(), -1);
+}
+
+TEST_F(AccountSync, AGuestIsWarnedBeforeSigningOut) {
+    Await(Resolve<AccountController>().Logout());
+    Advance(1s);
+    SavePicture("sign-out");
+    EXPECT_THAT(ShownTexts(), testing::Contains(testing::HasSubstr("playing as a guest")));
+}
+
+TEST_F(AccountSync, AnEmptyBatteryIsOfferedAFillOnce) {
+    const int full = static_cast<int>(Player().MaxPower());
+    Player().DecreasePowerBy(full - 1);
+    EXPECT_EQ(TimesLogged(BatteryController::ZeroBatteryPlacement), 0);
+    Player().DecreasePowerBy(1);
+    Player().DecreasePowerBy(0);
+    EXPECT_EQ(TimesLogged(BatteryController::ZeroBatteryPlacement), 1);
+
+    auto& battery = Resolve<BatteryController>();
+    Player().IncreasePowerBy(full - 2);
+    EXPECT_EQ(battery.GetBatteryFillValue(), 2);
+    battery.OnBatteryFillAdWatched();
+    EXPECT_EQ(Player().Power.Value(), full);
+}
+
+} // namespace
+} // namespace Trelk::Testing
