@@ -24,7 +24,7 @@ Modal {
         Layout.alignment: Qt.AlignHCenter
     }
 
-    Paragraph { id: message; objectName: "Body" }
+    Paragraph { id: message; objectName: "Body"; Layout.bottomMargin: Theme.gap }
 
     footer: Button { id: button; objectName: "Confirm"; Layout.preferredWidth: 240; onClicked: root.confirmed() }
 }
