@@ -1,4 +1,6 @@
+import Halvora.Kit
 import Halvora.Widgets
+import "../progression/research"
 
 MapPage {
     objectName: "TownPage"
@@ -8,4 +10,6 @@ MapPage {
     hasTab: true
     hasCanvas: true
     showNavigationArrows: true
+
+    FinishedResearchButton { x: 14; y: Theme.hudHeight + 16 }
 }

@@ -37,7 +37,7 @@ Rectangle {
         y: head.height + (root.height - head.height - height) / 2
         width: 500
         height: 812
-        onPicked: path => handler.call("SelectSkillPath" + path)
+        onPicked: path => handler.call(`SelectSkillPath${path}`)
 
         SkillNode { id: earth; objectName: "Earth"; row: 0; column: 0.5 }
         SkillNode { id: water; objectName: "Water"; row: 0; column: 2 }

@@ -29,6 +29,7 @@ void DefineScenes(Scenes& scenes) {
     Define(scenes, GameScene::MainScene, GameInstaller::InstallBindings);
     Define(scenes, GameScene::LoginScene);
     Define(scenes, GameScene::PendrelLoginScene);
+    Define(scenes, "SkillTreeScene");
 }
 
 } // namespace

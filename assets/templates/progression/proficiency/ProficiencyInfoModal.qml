@@ -6,7 +6,7 @@ import ".."
 import "../../town/modals"
 
 Modal {
-    title: Texts.get("proficiency.title")
+    title: Texts.get("page_proficiency")
     tone: Theme.lilac
     spacing: 8
     onDismissed: view.call("Close")

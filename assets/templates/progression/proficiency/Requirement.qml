@@ -1,9 +1,10 @@
 import QtQuick
 import Halvora.Engine
 import Halvora.Kit
+import Halvora.Widgets
 
 // The collected amount against the next level's threshold.
-Bar {
+ProgressBar {
     id: root
 
     readonly property color textColor: dark ? Theme.white : Theme.ink
@@ -17,7 +18,6 @@ Bar {
     objectName: "Requirement"
     implicitHeight: 24
 
-    Script { type: "ProgressBar"; property Item fillForeground: root.fill; property real animationDuration: 0.6 }
     Script {
         type: "ProficiencyRequirementRenderer"
         property Item currentAmount: collected

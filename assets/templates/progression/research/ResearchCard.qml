@@ -15,8 +15,8 @@ Plate {
     objectName: "Research_" + symbol
     Layout.fillWidth: true
     implicitWidth: 100
-    implicitHeight: 164
-    radius: 22
+    implicitHeight: 138
+    radius: 20
     minorRadius: 10
     color: locked.visible ? Theme.oat : tone === Theme.edge ? Theme.white : Theme.pale(tone)
     outline: 2
@@ -29,16 +29,17 @@ Plate {
         anchors.fill: parent
     }
     component Action: Button {
-        x: 12
-        y: 106
-        width: root.width - 24
+        x: 6
+        y: 85
+        width: root.width - 12
         height: 44
-        textSize: Theme.body
+        textSize: Theme.small
+        iconSize: 20
     }
     component Note: Pill {
         x: (root.width - width) / 2
-        y: 113
-        implicitHeight: 30
+        y: 94
+        implicitHeight: 26
         pale: true
     }
 
@@ -46,15 +47,15 @@ Plate {
 
     Plate {
         x: (root.width - width) / 2
-        y: 11
-        width: 68
-        height: 68
+        y: 8
+        width: 56
+        height: 56
         round: true
         color: locked.visible ? Theme.edge : root.tone === Theme.edge ? Theme.oat : Theme.white
 
-        ResourceGlyph { anchors.centerIn: parent; size: 56; opacity: locked.visible ? 0 : 1 }
+        ResourceGlyph { anchors.centerIn: parent; size: 48; opacity: locked.visible ? 0 : 1 }
     }
-    ResourceName { x: 8; y: 80; width: root.width - 16; size: 17; opacity: locked.visible ? 0 : 1; horizontalAlignment: Text.AlignHCenter }
+    ResourceName { x: 5; y: 64; width: root.width - 10; size: 15; opacity: locked.visible ? 0 : 1; horizontalAlignment: Text.AlignHCenter }
     Note { objectName: "Running"; visible: root.running; tone: Theme.sky; pale: false; iconSource: "icons/hourglass"; text: Texts.get("research.card_running") }
 
     Face {
@@ -63,18 +64,18 @@ Plate {
 
         Script { type: "ResearchLockedStateView"; property Item symbolText: secret; property Item levelRenderer: centre }
 
-        Icon { x: (root.width - width) / 2; y: 21; size: 48; source: "icons/lock" }
-        Body { id: secret; x: 8; y: 80; width: root.width - 16; size: 17; color: Theme.mute; horizontalAlignment: Text.AlignHCenter }
+        Icon { x: (root.width - width) / 2; y: 15; size: 42; source: "icons/lock" }
+        Body { id: secret; x: 5; y: 64; width: root.width - 10; size: 15; color: Theme.mute; horizontalAlignment: Text.AlignHCenter }
         RowLayout {
             id: centre
             x: (root.width - width) / 2
-            y: 110
+            y: 89
             spacing: 4
 
             Script { type: "LevelRenderer"; property Item levelText: star.label }
 
-            Small { text: Texts.get("research.centre"); color: Theme.mute }
-            LevelStar { id: star; size: 38 }
+            Caption { text: Texts.get("research.centre"); color: Theme.mute }
+            LevelStar { id: star; size: 36 }
         }
     }
     Face {

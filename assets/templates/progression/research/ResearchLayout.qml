@@ -11,9 +11,9 @@ GridLayout {
     property Item priority
 
     Layout.fillWidth: true
-    columns: 3
-    rowSpacing: Theme.gap
-    columnSpacing: Theme.gap
+    columns: 4
+    rowSpacing: 8
+    columnSpacing: 8
 
     Script { type: "ResearchPageView"; property Item priority: root.priority }
 }

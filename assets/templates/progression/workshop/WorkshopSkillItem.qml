@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
+import Halvora.Widgets
 import ".."
 
 Card {
@@ -44,13 +45,13 @@ Card {
             spacing: 3
 
             ResourceName { id: name; Layout.fillWidth: true; size: 28 }
-            SkillStars { id: stars }
+            StarRow { id: stars; count: 3; size: 28 }
             RowLayout {
                 Small { text: Texts.get("workshop.speed"); color: Theme.mute }
                 Small { id: bonus; objectName: "Bonus"; color: Theme.good }
             }
         }
-        CostButton {
+        PriceButton {
             id: price
             objectName: "Upgrade"
             implicitWidth: 124
@@ -58,14 +59,6 @@ Card {
             tone: badge.visible ? Theme.leaf : Theme.sky
             costIcon: "icons/skill_point"
             onClicked: upgrade.call("HandleUpgradeClicked")
-
-            Script {
-                type: "UnlockableButton"
-                property Item textLabel: price.label
-                property Item upgradePriceLabel: price.costLabel
-                property color activeTextLabelColor: Theme.white
-                property color activeAmountLabelColor: Theme.white
-            }
 
             Icon { id: badge; objectName: "Badge"; parent: price; x: price.width - 24; y: -12; size: 32; source: "icons/up" }
         }

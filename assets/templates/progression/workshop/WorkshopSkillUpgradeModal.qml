@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
+import Halvora.Widgets
 import ".."
 
 Modal {
-    id: root
+    tone: Theme.wood
     title: Texts.get("workshop.modal_title")
     onDismissed: view.call("Close")
 
@@ -40,7 +41,7 @@ Modal {
     }
     RowLayout {
         ResourceName { id: name; Layout.fillWidth: true; size: 36 }
-        SkillStars { id: stars; size: 40 }
+        StarRow { id: stars; count: 3; size: 40 }
     }
     StatRow {
         id: speed
