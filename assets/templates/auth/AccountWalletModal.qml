@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
+import Halvora.Widgets
 
 Modal {
     objectName: "AccountWalletModal"
@@ -16,7 +17,8 @@ Modal {
         property Item connectedServicesParent: services.rows
     }
 
-    CopyRow { id: smartWallet; objectName: "SmartWallet"; caption: Texts.get("wallets.smart_wallet") }
+    Section { text: Texts.get("wallets.smart_wallet") }
+    CopyText { id: smartWallet; objectName: "SmartWallet" }
     Section { text: Texts.get("wallets.linked") }
     EmptyNote { id: nothing; objectName: "NoWallets"; visible: false; text: Texts.get("wallets.none") }
     ScrollList { id: services; objectName: "Services"; visible: !nothing.visible }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
+import Halvora.Widgets
 
 // Asks for the one-time code that was sent to `recipient`.
 ColumnLayout {
@@ -56,17 +57,7 @@ ColumnLayout {
 
         Paragraph { id: error; objectName: "CodeError"; visible: false; size: Theme.small; color: Theme.bad }
 
-        Item {
-            id: submit
-            implicitWidth: 280
-            implicitHeight: 56
-            Layout.alignment: Qt.AlignHCenter
-
-            Script { type: "ButtonView"; property Item enabledButton: ready; property Item disabledButton: waiting }
-            Button { id: ready; anchors.fill: parent; text: Texts.get("code.verify") }
-            Button { id: waiting; anchors.fill: parent; text: ready.text; enabled: false }
-        }
-
+        TwoFaceButton { id: submit; implicitWidth: 280; text: Texts.get("code.verify") }
         Spinner { id: loader; size: 56; Layout.alignment: Qt.AlignHCenter }
 
         TapArea {
@@ -92,7 +83,14 @@ ColumnLayout {
             spacing: 12
 
             Icon { size: 44; source: "icons/mail" }
-            Paragraph { text: Texts.get("code.inbox"); size: Theme.small; horizontalAlignment: Text.AlignLeft }
+
+            ColumnLayout {
+                spacing: 0
+
+                Body { text: Texts.get("code.inbox"); Layout.fillWidth: true }
+                Caption { text: Texts.get("code.inbox_reason"); Layout.fillWidth: true }
+            }
+
             Heading { id: inboxCode; objectName: "InboxCode"; size: Theme.title }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
+import Halvora.Widgets
 
 Modal {
     id: root
@@ -77,24 +78,24 @@ Modal {
                 }
             }
 
-            MethodInput {
+            InputButton {
                 id: email
                 objectName: "Email"
-                text: Texts.get("connect.email")
-                iconSource: "icons/mail"
-                placeholder: Texts.get("connect.email_placeholder")
-                objection: Texts.get("connect.email_invalid")
+                button.text: Texts.get("connect.email")
+                button.iconSource: "icons/mail"
+                field.placeholderText: Texts.get("connect.email_placeholder")
+                invalidText: Texts.get("connect.email_invalid")
                 pattern: "^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"
                 field.inputMethodHints: Qt.ImhEmailCharactersOnly
             }
 
-            MethodInput {
+            InputButton {
                 id: phone
                 objectName: "Phone"
-                text: Texts.get("connect.phone")
-                iconSource: "icons/phone"
-                placeholder: Texts.get("connect.phone_placeholder")
-                objection: Texts.get("connect.phone_invalid")
+                button.text: Texts.get("connect.phone")
+                button.iconSource: "icons/phone"
+                field.placeholderText: Texts.get("connect.phone_placeholder")
+                invalidText: Texts.get("connect.phone_invalid")
                 pattern: "^[ ()./-]*(\\d[ ()./-]*){4,14}$"
                 field.inputMethodHints: Qt.ImhDialableCharactersOnly
 
@@ -103,7 +104,7 @@ Modal {
                     objectName: "Country"
                     Layout.fillWidth: false
                     implicitWidth: 140
-                    implicitHeight: 52
+                    implicitHeight: 56
                     leftPadding: 12
                     rightPadding: 36
                     popup.width: phone.width

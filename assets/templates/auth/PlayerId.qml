@@ -1,6 +1,8 @@
 import Halvora.Engine
+import Halvora.Widgets
 
-CopyRow {
+// The player's UID, to copy.
+CopyText {
     objectName: "PlayerId"
     caption: Texts.get("profile.player_id")
 

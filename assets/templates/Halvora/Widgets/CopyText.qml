@@ -5,6 +5,7 @@ import Halvora.Kit
 
 // A text with a button that copies it.
 Well {
+    property alias caption: caption.text
     readonly property alias label: label
 
     padding: 4
@@ -12,17 +13,24 @@ Well {
     Script { id: view; type: "CopyTextView"; property Item text: label }
 
     RowLayout {
-        Small { id: label; objectName: "Text"; Layout.fillWidth: true; Layout.leftMargin: 10; markup: false }
+        Caption { id: caption; visible: text !== ""; Layout.leftMargin: 10 }
+        Small { id: label; objectName: "Text"; Layout.fillWidth: true; Layout.leftMargin: 10; minimumSize: 12; markup: false }
 
-        IconButton {
+        TapArea {
             objectName: "Copy"
-            iconSource: copied.running ? "icons/success" : "icons/copy"
+            enabled: label.text !== ""
             onClicked: {
                 view.call("CopyToClipboard")
-                copied.restart()
+                swap.call("Swap")
             }
 
-            Timer { id: copied; interval: 1500 }
+            Icon {
+                anchors.centerIn: parent
+                size: 28
+                source: "icons/copy"
+
+                Script { id: swap; type: "SpriteSwap"; property string sprite1: "icons/copy"; property string sprite2: "icons/success" }
+            }
         }
     }
 }

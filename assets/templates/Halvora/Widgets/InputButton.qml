@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
 
-// A button that turns into a text field with a submit button.
+// A button that turns into a text field with a submit button. What is put inside it goes before the field.
 ColumnLayout {
     id: root
 
@@ -11,6 +11,7 @@ ColumnLayout {
     property alias invalidText: complaint.text
     readonly property alias button: button
     readonly property alias field: field
+    default property alias prefix: prefix.data
 
     Layout.fillWidth: true
     spacing: 4
@@ -35,6 +36,7 @@ ColumnLayout {
         visible: false
         spacing: 8
 
+        RowLayout { id: prefix; visible: children.length > 0; Layout.fillWidth: false }
         InputField { id: field; objectName: "Input"; implicitHeight: 56; invalid: complaint.visible }
         RoundButton { id: submit; objectName: "Submit"; size: 54; iconSource: "icons/arrow_right"; onClicked: view.call("Submit") }
     }

@@ -1,0 +1,4 @@
+// An avatar as a reward.
+AvatarPicture {
+    size: 64
+}

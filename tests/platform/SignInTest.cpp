@@ -1,0 +1,90 @@
+#include "platform/net/Http.h"
+#include "platform/net/Network.h"
+#include "platform/signin/SignInService.h"
+#include "platform/storage/Files.h"
+#include "platform/time/Clock.h"
+#include "support/Stage.h"
+#include "support/TestSandbox.h"
+
+namespace Trelk {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+class SignIn : public Testing::Stage {
+protected:
+    /// A new run of the client on the same device.
+    SignInService& Start(const TestSandbox& server) {
+        const std::string base = server.HttpUrl() + "/identity/v1/";
+        _service.emplace(_http, SignInConfiguration{base + "accounts", base + "token"});
+        _service->StateChanged.Subscribe(_service->Life(), [this] { ++stateChanges; });
+        return *_service;
+    }
+
+    TestSandbox sandbox;
+    int stateChanges = 0;
+
+private:
+    void BeforeFrame() override { Network::Settle(); }
+
+    HttpClient _http;
+    std::optional<SignInService> _service;
+};
+
+TEST_F(SignIn, APasswordOpensOnlyItsOwnUser) {
+    SignInService& service = Start(sandbox);
+    Await(service.CreateUser("Ada@example.com", "lantern"));
+    const SignedInUser created = service.CurrentUser().value();
+    EXPECT_EQ(created.Email, "ada@example.com");
+    EXPECT_THAT(created.ProviderIds, testing::ElementsAre("password"));
+    service.SignOut();
+
+    EXPECT_THAT([&] { Await(service.CreateUser("ada@example.com", "another")); },
+                ThrowsMessage<SignInException>(StrEq("EMAIL_EXISTS")));
+    EXPECT_THROW(Await(service.SignInWithPassword("ada@example.com", "Lantern")), SignInException);
+    EXPECT_THROW(Await(service.SignInWithCustomToken("forged")), SignInException);
+    EXPECT_FALSE(service.CurrentUser());
+
+    Await(service.SignInWithPassword("ada@example.com", "lantern"));
+    EXPECT_EQ(service.CurrentUser()->Uid, created.Uid);
+    EXPECT_EQ(stateChanges, 3);
+}
+
+TEST_F(SignIn, TheTokenIsRenewedOnceItExpiresAndOnlyOnce) {
+    SignInService& service = Start(sandbox);
+    Await(service.SignInAnonymously());
+    const auto first = Await(service.GetIdToken());
+    Clock::Advance(1h);
+    EXPECT_EQ(Await(service.GetIdToken()), first);
+
+    Clock::Advance(std::chrono::days(90));
+    const auto one = service.GetIdToken();
+    const auto other = service.GetIdToken();
+    EXPECT_NE(Await(one), first);
+    EXPECT_EQ(Await(other), Await(one));
+    EXPECT_EQ(sandbox.CountRequests("v1/token"), 1);
+}
+
+TEST_F(SignIn, ASessionOutlivesARestartAndAnOutageButNotARefusal) {
+    SignInService& first = Start(sandbox);
+    Await(first.SignInAnonymously());
+    const std::string uid = first.CurrentUser()->Uid;
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(DataPath("session.json")).permissions(), perms::owner_read | perms::owner_write);
+
+    sandbox.Fail(Sandbox::Fault::BadGateway);
+    SignInService& second = Start(sandbox);
+    EXPECT_TRUE(Await(second.GetIdToken()));
+    EXPECT_EQ(second.CurrentUser()->Uid, uid);
+    EXPECT_EQ(stateChanges, 1);
+
+    const TestSandbox stranger;
+    EXPECT_FALSE(Await(Start(stranger).GetIdToken()));
+    EXPECT_EQ(stateChanges, 2);
+    EXPECT_FALSE(Start(sandbox).CurrentUser());
+}
+
+} // namespace
+} // namespace Trelk
