@@ -104,7 +104,7 @@ TEST_F(Hud, ACostChangesColourWhenItBecomesAffordable) {
 }
 
 TEST_F(Hud, ATooltipPointsAtItsControlFromInsideTheScreenUntilTheNextTap) {
-    for (const auto& [path, above] : {std::pair("SettingsButton", false), std::pair("HalvoraButton", true)}) {
+    for (const auto& [path, above] : {std::pair("ToggleResources", false), std::pair("HalvoraButton", true)}) {
         const Rect target = Find(path).ScreenRect();
         const Node balloon =
             Await(CreateTooltip(Modals(), Find(path), "Everything that your town makes is counted here.")).GetNode();

@@ -62,11 +62,11 @@ TEST_F(SandboxServer, BadRequestsGetAnErrorAndLeaveTheServerUp) {
     EXPECT_EQ(Send(IngestPath, std::string(500'000, '[')).Status, 400);
     EXPECT_EQ(Send(IngestPath, std::string(3'000'000, ' ')).Status, 413);
     EXPECT_EQ(Send("/nowhere").Status, 404);
-    EXPECT_EQ(sandbox.Send({"GET", "/art/../art/icons/mud.svg"}).Status, 404);
+    EXPECT_EQ(sandbox.Send({"GET", "/art/../art/icons/mud.png"}).Status, 404);
     bearer += "x";
     EXPECT_EQ(Send(IngestPath, BuildMine()).Status, 401);
 
-    EXPECT_EQ(Send("/art/icons/mud.svg").Status, 200);
+    EXPECT_EQ(Send("/art/icons/mud.png").Status, 200);
     EXPECT_THAT(Send("/graphql?query=query+%7B+checksum+%7D").Body, HasSubstr(R"({"data":{"checksum":")"));
 }
 

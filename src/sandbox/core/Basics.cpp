@@ -1,16 +1,18 @@
+#include "platform/graphics/Png.h"
 #include "platform/storage/Files.h"
 #include "sandbox/core/Feature.h"
 
 namespace Trelk::Sandbox {
 namespace {
 
-/// Avatars, badges and creature cards reach the client by address.
+constexpr int PictureScale = 3;
+
+/// "/art/avatars/default.png" is that drawing as the kind of file that the client downloads.
 HttpResponse ServePicture(const Context&, const HttpRequest& request) {
-    const bool isSvg = request.Path.ends_with(".svg");
     const bool isSafe = !Contains(request.Path, "..") && request.Path.find('\0') == std::string::npos;
-    if (isSafe && (isSvg || request.Path.ends_with(".png"))) {
-        if (auto picture = Files::TryRead(AssetPath(request.Path.substr(1)))) {
-            return {200, std::move(*picture), isSvg ? "image/svg+xml" : "image/png"};
+    if (isSafe && request.Path.ends_with(".png")) {
+        if (const auto drawing = Files::TryRead(AssetPath(ReplaceAll(request.Path.substr(1), ".png", ".svg")))) {
+            return {200, RenderPng(*drawing, PictureScale), "image/png"};
         }
     }
     throw Refusal("There is no such picture", 404);

@@ -21,7 +21,7 @@ struct Badge {
 };
 BOOST_DESCRIBE_STRUCT(Badge, (), (BadgeName, Url, Description, DisplayName, InfoUrl))
 
-/// What others see of a player. Pictures are kept as paths, such as "/art/avatars/fox.svg".
+/// What others see of a player. Pictures are kept as paths, such as "/art/avatars/fox.png".
 struct Profile {
     static constexpr auto Collection = "profiles";
 

@@ -24,7 +24,7 @@ void Install(Registry& registry) {
     registry.Field("ResourceMetadata", "contractAddress",
                    [](const Call& call) { return Ledger::TokenAddress(SymbolOf(call)); });
     registry.Field("ResourceMetadata", "iconUrl",
-                   [](const Call& call) { return fmt::format("/art/icons/{}.svg", ToLower(SymbolOf(call))); });
+                   [](const Call& call) { return fmt::format("builtin://icons/{}", ToLower(SymbolOf(call))); });
 }
 
 const Feature OnChainHoldings(Install);

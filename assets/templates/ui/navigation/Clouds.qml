@@ -34,7 +34,7 @@ Item {
             x: root.width / 2 + modelData * (1 - root.cover) * (root.width / 2 + 300)
             visible: root.cover > 0
 
-            Rectangle { x: bank.modelData < 0 ? -width : 0; width: root.width / 2; height: root.height; color: Theme.white }
+            Rectangle { x: bank.modelData < 0 ? -width : 0; width: root.width / 2; height: root.height; color: Theme.mist }
 
             Repeater {
                 model: Math.ceil(root.height / 110) + 1
@@ -46,6 +46,7 @@ Item {
                     y: index * 110 - 120 + bank.modelData * 28
                     width: 460
                     height: 210
+                    tint: [Theme.white, Theme.mix(Theme.white, Theme.sky, 0.12), Theme.mix(Theme.white, Theme.lilac, 0.12)][index % 3]
                     mirror: bank.modelData > 0
                     source: "scenery/cloud_" + (index % 3 + 1)
                 }
