@@ -9,7 +9,7 @@ Item {
     property bool upward: false
     property real arrowOffset: 0
 
-    width: panel.width
+    width: panel.width + 16
     height: panel.height
     opacity: 0
 
@@ -34,7 +34,7 @@ Item {
         }
     }
 
-    Tooltip { id: panel }
+    Tooltip { id: panel; x: 8 }
 
     ParallelAnimation {
         objectName: "Appear"
