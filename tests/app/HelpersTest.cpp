@@ -38,6 +38,7 @@ TEST(Helpers, NamesAreCutByCharactersNotBytes) {
     EXPECT_EQ(CapitalizeFirstLetter("öL"), "Öl");
     EXPECT_EQ(RemoveWhiteSpaces("  a \t b  "), "a b");
     EXPECT_EQ(FormatReleaseId("2.0.1", 7, "abcdefghijklmnop"), "2.0.1-7-abcdefghij");
+    EXPECT_EQ(FormatReleaseId("2.0.1", 0, ""), "2.0.1-0-");
 }
 
 TEST(Helpers, SequencesKeepOrderAndDuplicates) {

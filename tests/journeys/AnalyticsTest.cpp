@@ -1,10 +1,15 @@
+#include "app/signals/Signals.h"
+#include "progression/models/ResearchTreeModel.h"
 #include "state/controllers/HalvoraController.h"
 #include "state/controllers/MineController.h"
 #include "state/models/AccountModel.h"
+#include "state/models/FactoryModel.h"
 #include "state/models/HalvoraModel.h"
 #include "state/models/MineModel.h"
 #include "support/Game.h"
 #include "ui/models/PageModel.h"
+#include "world/models/LandPlotRepository.h"
+#include "world/models/PlayerBaseModel.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -51,6 +56,25 @@ TEST_F(Analytics, TheFunnelNumbersANewPlayersStepsUntilTheFirstLevelUp) {
     EXPECT_EQ(Tracked("mine_start").size(), 3);
     EXPECT_EQ(Tracked("mine_start").at(0), Json::Parse(R"({"type": {"string": "EARTH"}})"));
     EXPECT_THAT(Tracked("level_up"), ElementsAre(Json::Parse(R"({"reached_level": {"int64": 1}})")));
+}
+
+TEST_F(Analytics, ChangesOfTheTownAreReportedWithTheirParameters) {
+    Launch("mid");
+    FactoryModel& factory = *Resolve<LandPlotRepository>().GetAllFactories().at(0);
+    factory.AreaPosition.Set(std::nullopt);
+    factory.Level.Set(factory.Level.Value() + 1);
+    Resolve<ResearchTreeModel>().GetById("MUD")->State.Set(ResearchState::LOCKED);
+    BuildingModel& vault = *Resolve<PlayerBaseModel>().GetBuilding(BuildingType::VAULT);
+    vault.Definition.Set(vault.UpgradeDefinition());
+    Resolve<SignalBus>().Fire(MasterpieceSpendResourceSignal{.MasterpieceId = 7, .PointsEarned = 1.5f});
+
+    const auto text = [](const std::string& value) { return Json::Object({{"string", value}}); };
+    EXPECT_THAT(Tracked("factory_upgrade"),
+                ElementsAre(Json::Object({{"type", text(factory.Symbol())}, {"plot", text("not_set")}})));
+    EXPECT_THAT(Tracked("research_cancel"), ElementsAre(Json::Object({{"symbol", text("MUD")}})));
+    EXPECT_EQ(Tracked("building_upgrade").at(0)["building_level"]["int64"], Json(vault.Level()));
+    EXPECT_THAT(Tracked("masterpiece_contributed"),
+                ElementsAre(Json::Parse(R"({"masterpiece_id": {"int64": 7}, "granted_mp": {"double": 1.5}})")));
 }
 
 TEST_F(Analytics, LoadingAndRefetchingATownReportsNoPlay) {

@@ -1,6 +1,7 @@
 #include "platform/kits/LocalRewardedAdKit.h"
 #include "services/clients/IAdMediation.h"
 #include "services/views/RewardedAdButtonView.h"
+#include "state/controllers/HalvoraController.h"
 #include "state/models/AccountModel.h"
 #include "support/Game.h"
 
@@ -66,6 +67,22 @@ TEST_F(RewardedAds, TheDailyLimitDisablesTheButtonUntilTheServerStartsANewDay) {
     Advance(24h);
     Sync();
     EXPECT_TRUE(IsShown("Offer/AdEnabled"));
+}
+
+TEST_F(RewardedAds, QueuedActionsReachTheServerBeforeTheClaim) {
+    Launch("new");
+    const auto button = AddButton("batteryFill_BatteryHUDTap");
+    Resolve<HalvoraController>().RebuildMineRuin("EARTH");
+    Resolve<HalvoraController>().BuildMine("EARTH");
+    Backend().HoldReplies("user-actions");
+    const Task<> claim = button->ShowAd();
+    Advance(500ms);
+    EXPECT_TRUE(IsShown("BusyOverlay"));
+    EXPECT_EQ(Backend().CountRequests("SkipAdWatch"), 0);
+
+    Backend().ReleaseReplies();
+    Await(claim);
+    EXPECT_EQ(rewards, 1);
 }
 
 TEST_F(RewardedAds, ARefusedClaimGivesNoReward) {

@@ -73,7 +73,17 @@ TEST_F(Settings, FeedbackOpensAMailThatNamesThePlayerAndTheRelease) {
     EXPECT_THAT(ThisDevice.OpenedUrls()[0], testing::Not(testing::HasSubstr(" ")));
     EXPECT_THAT(UnescapeUrl(ThisDevice.OpenedUrls()[0]),
                 testing::StartsWith("mailto:support@halvora.example?subject=Player Feedback (UID: " + Uid() +
-                                    "), version: 1.0.0-0-)&body=Hello Team,"));
+                                    "), version: 1.0.0-0-local)&body=Hello Team,"));
+}
+
+TEST_F(Settings, DeletingTheAccountSignsThePlayerOut) {
+    Launch("mid");
+    OpenSettings();
+    Tap("DeleteAccount");
+    Type("DeleteAccountModal/Word", "DELETE");
+    Tap("DeleteAccountModal/Delete");
+    WaitFor("LoginScene");
+    EXPECT_EQ(Uid(), "");
 }
 
 TEST_F(Settings, SigningOutClearsThemAndTheNextPlayerStartsClean) {

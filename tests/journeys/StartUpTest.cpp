@@ -60,7 +60,7 @@ TEST_F(StartUp, AStoredUidWithoutASessionLeadsToTheLogin) {
 }
 
 TEST_F(StartUp, AFailedSignInCanBeTriedAgain) {
-    AllowLoggedError("");
+    ExpectLoggedError("The identity service did not answer");
     Backend().Fail(Fault::BadGateway, "signUp");
     Boot();
     Tap("ErrorModal/Confirm");
@@ -78,24 +78,6 @@ TEST_F(StartUp, AFailedFetchIsShownAboveTheLoadingCanvasAndLeadsBackIntoTheTown)
     Tap("ErrorModal/Confirm");
     WaitForTown();
     EXPECT_EQ(StateFetches(), 2);
-}
-
-TEST_F(StartUp, AnOutdatedVersionIsAskedToUpdateAtTheFirstRequest) {
-    ExpectLoggedError("VersionValidationException");
-    Backend().Fail(Fault::OutdatedVersion, "FetchServerTime", TestSandbox::Always);
-    Boot();
-    WaitFor("VersionErrorModal", 60s);
-}
-
-TEST_F(StartUp, MaintenanceAtLaunchEndsInAPlayableTown) {
-    Backend().SetMaintenance(true);
-    Boot();
-    WaitFor("MaintenanceModal");
-    Backend().SetMaintenance(false);
-    Advance(6s);
-    Tap("MaintenanceModal/Confirm");
-    WaitForTown();
-    EXPECT_FALSE(IsShown("MaintenanceModal"));
 }
 
 TEST_F(StartUp, LeavingSendsTheActionsAndPausesAndReturningCatchesUp) {

@@ -39,6 +39,7 @@ private:
 
     Task<> Init(bool isRestart) {
         try {
+            co_await _device.RequestTrackingAuthorization();
             if (!_authUserModel.UID.Value().empty()) {
                 co_await ResumeSession(isRestart);
             } else if (WebUtils::GetQueryParameter(_device, REF_ID_PARAM) == "pendrel") {

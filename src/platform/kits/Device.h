@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/reactive/Event.h"
+#include "platform/async/Task.h"
 
 #include <string>
 #include <vector>
@@ -49,6 +49,9 @@ public:
 
     virtual std::string Clipboard() const { return _clipboard; }
     virtual void SetClipboard(const std::string& text) { _clipboard = text; }
+
+    /// Ends when the player has answered the system's question about tracking; at once where it has none.
+    virtual Task<> RequestTrackingAuthorization() { return {}; }
 
     /// Stops the screen from dimming, where the system lets an application ask for that.
     void KeepScreenAwake() { _keepsScreenAwake = true; }
