@@ -41,7 +41,7 @@ std::optional<std::string> ObjectionTo(const Context& player, const std::string&
         return fmt::format("A name has {} to {} characters.", rules.ShortestName, rules.LongestName);
     }
     if (!words.IsMatch(name)) {
-        return "Use letters, digits, - and _, with single spaces between words.";
+        return "Use only letters, digits, -, _ and single spaces.";
     }
     return IsTaken(player, name) ? std::optional("That name is already taken.") : std::nullopt;
 }

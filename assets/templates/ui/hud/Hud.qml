@@ -1,6 +1,8 @@
 import QtQuick
+import Halvora.Engine
 import Halvora.Kit
 import "../../app"
+import "../../auth"
 
 // The top of every page: who the player is and what they have.
 Item {
@@ -10,7 +12,28 @@ Item {
     width: Theme.column
     height: Theme.hudHeight
 
-    AvatarFrame { objectName: "ProfileButton"; x: 10; y: 8; size: 60 }
+    Script {
+        id: topNav
+        type: "TopNavView"
+        property Item avatarRenderer: portrait
+        property Item friendProfile: host
+        property Item friendLevelText: host.levelLabel
+        property Item resourcesHud: resources
+        property Item levelAndPowerHud: levelAndPower
+    }
+
+    TapArea {
+        objectName: "ProfileButton"
+        x: 10
+        y: 8
+        width: portrait.size
+        height: portrait.size
+        onClicked: topNav.call("OpenProfileModal")
+
+        AvatarPicture { id: portrait; size: 60 }
+    }
+
+    HostBar { id: host; x: 84; y: 8; width: root.width - 158; onBackRequested: topNav.call("BackToGlobalMap") }
 
     Item {
         id: levelAndPower

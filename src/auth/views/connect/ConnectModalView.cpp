@@ -210,7 +210,7 @@ Task<> ConnectModalView::HandleConnectionError(std::exception_ptr error) {
     } else if (!isUnauthorized && Regex("MetaMask(Wallet)?.*available").IsMatch(message)) {
         UseWalletConnect();
     } else {
-        Log::Error("Failed to connect: {}", Describe(error));
+        Log::Error("Failed to connect: {0} stack trace: {1} Message {2}", Describe(error), "none", message);
         ShowErrorPanel(isUnauthorized);
     }
     if (_onConnectionError) {

@@ -1,0 +1,70 @@
+#include "auth/clients/AuthClient.h"
+#include "auth/controllers/BlockchainAccountService.h"
+#include "auth/controllers/WalletController.h"
+#include "support/Game.h"
+#include "support/ScriptedGraphQL.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+
+/// The game's own sign-in and wallet kit, with a backend that says what the sandbox never would.
+class WalletRegistry : public Game {
+protected:
+    void SetUp() override {
+        Launch();
+        Advance(Seconds(0.5));
+        accounts = Services().Create<BlockchainAccountService>(Resolve<IFirebaseAuthWrapper>(),
+                                                               Resolve<EndpointConfiguration>(), client);
+    }
+
+    ScriptedGraphQL backend;
+    AuthClient client{backend};
+    std::shared_ptr<BlockchainAccountService> accounts;
+};
+
+TEST_F(WalletRegistry, AWalletThatTheServerDeclinesIsNotReportedAsLinked) {
+    backend.Answer(R"({"getNonce": {"nonce": "1"}})");
+    backend.Answer(R"({"linkWallet": {"success": false}})");
+    EXPECT_THROW(Await(accounts->FirstLogin()), std::runtime_error);
+
+    const std::string address = Await(accounts->GetJWTWallet())->GetAddress();
+    const std::string deputy = R"({"deputyWalletAddress": "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"})";
+    const int linkedBefore = TimesLogged("Smart wallet linked to server");
+    ExpectLoggedError("refused setPrimaryWallet");
+    for (const std::string& answer : std::vector<std::string>{
+             R"({"account": {"wallets": [{"address": ")" + address + R"(", "type": "EOA"}]}})", deputy,
+             R"({"isAdminSigner": true})", R"({"registerDeputy": {"success": false}})", deputy,
+             R"({"registerDeputy": {"success": true}})", R"({"setPrimaryWallet": {"success": false}})"}) {
+        backend.Answer(answer);
+    }
+    accounts->PostLoginProcess();
+    Advance(Seconds(0.5));
+    EXPECT_EQ(TimesLogged("refused registerDeputy"), 1);
+    EXPECT_EQ(TimesLogged("Smart wallet linked to server"), linkedBefore);
+}
+
+TEST_F(WalletRegistry, OnlyWhatThePlayerAddedCountsAsLinked) {
+    WalletController wallets(Resolve<AccountModel>(), client, *accounts);
+    const std::string own = Await(accounts->GetJWTWallet())->GetAddress();
+    const auto linked = [&](const std::string& list) {
+        backend.Answer(R"({"account": {"wallets": [)" + list + "]}}");
+        return Await(wallets.GetLinkedServices());
+    };
+    const std::string guest = R"({"address": ")" + own + R"(", "type": "EOA", "provider": "JWT"},
+        {"address": "old", "type": "SMART"}, {"address": "current", "type": "SMART", "primary": true})";
+
+    const LinkedServicesModel ofGuest = linked(guest);
+    EXPECT_FALSE(ofGuest.HasAnyServiceLinked());
+    EXPECT_EQ(ofGuest.SmartWallet.value().Address, "current");
+
+    const LinkedServicesModel saved = linked(guest + R"(, {"address": "a", "type": "EOA", "provider": "FSL"},
+                                                          {"address": "b", "type": "EOA", "provider": "google"})");
+    ASSERT_EQ(saved.EOAWallets.size(), 2u);
+    EXPECT_EQ(saved.EOAWallets[0].Provider, AuthProvider::FSL);
+    EXPECT_EQ(saved.EOAWallets[1].Provider, std::nullopt);
+}
+
+} // namespace
+} // namespace Trelk::Testing

@@ -1,0 +1,91 @@
+#include "auth/factories/AuthModals.h"
+#include "auth/models/LiteProfileModel.h"
+#include "support/Game.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+using testing::HasSubstr;
+
+class Profile : public Game {
+protected:
+    void OpenEditor() {
+        Tap("ProfileButton");
+        Tap("ProfileModal/Edit");
+        WaitFor("AvatarChoice");
+    }
+
+    Sprite HudPicture() { return Find("ProfileButton").GetComponentInChildren<Image>().GetSprite(); }
+    bool CanApply() { return IsShown("EditProfileModal/Apply"); }
+};
+
+TEST_F(Profile, ANewNameAndPictureReachTheHudAndSurviveARestart) {
+    Launch();
+    Advance(Seconds(0.2));
+    const Sprite defaultPicture = HudPicture();
+    OpenEditor();
+
+    Type("EditProfileModal/Name", "<b>Ada</b>");
+    EXPECT_THAT(TextOf("Reason"), HasSubstr("letters"));
+    EXPECT_FALSE(CanApply());
+    Tap(Find("Choices").ChildAt(3));
+    SavePicture("profile-edit");
+    Type("EditProfileModal/Name", "Ada of the Meadow");
+    Tap("EditProfileModal/Apply");
+
+    WaitFor("Promotion");
+    Advance(Seconds(0.5));
+    SavePicture("profile-guest");
+    EXPECT_EQ(TextOf("ProfileModal/Name"), "Ada of the Mead");
+    EXPECT_NE(HudPicture(), defaultPicture);
+
+    Restart();
+    const auto& profile = Resolve<LiteProfileModel>();
+    EXPECT_EQ(profile.FormattedDisplayName(), "Ada of the Mead...");
+    EXPECT_THAT(profile.AvatarUrl.Value().value_or(""), HasSubstr("avatar_3."));
+
+    OpenEditor();
+    Tap(Find("Choices").ChildAt(0));
+    Tap("EditProfileModal/Apply");
+    WaitFor("Promotion");
+    EXPECT_EQ(profile.AvatarUrl.Value(), std::nullopt);
+    EXPECT_EQ(Backend().CountRequests("changeDisplayName"), 1);
+}
+
+TEST_F(Profile, OnlyTheVerdictOnTheTextInTheFieldIsShown) {
+    Launch();
+    Backend().Query(R"(mutation { changeDisplayName(displayName: "Ada") { uid } })");
+    Restart();
+    OpenEditor();
+    const auto name = Find("EditProfileModal/Name").Require<InputField>();
+
+    name.SetText("AmberBadger");
+    Step();
+    EXPECT_THAT(TextOf("Reason"), HasSubstr("taken"));
+    name.SetText("Ada");
+    EXPECT_TRUE(CanApply());
+
+    Backend().HoldReplies("isValidDisplayName");
+    name.SetText("!!!");
+    name.SetText("Ada");
+    Step();
+    Backend().ReleaseReplies();
+    Advance(Seconds(0.2));
+    EXPECT_TRUE(CanApply());
+    EXPECT_FALSE(IsShown("Reason"));
+}
+
+TEST_F(Profile, AProfileThatCannotBeLoadedClosesWithItsError) {
+    AllowLoggedError("Unknown player");
+    Launch("mid");
+    Await(CreateProfileModal(Resolve<ModalFactory>(), "nobody"));
+
+    WaitFor("ErrorModal");
+    EXPECT_EQ(TextOf("ErrorModal/Body"), "Failed to load user profile");
+    Tap("ErrorModal/Confirm");
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ProfileModal"); }));
+}
+
+} // namespace
+} // namespace Trelk::Testing
