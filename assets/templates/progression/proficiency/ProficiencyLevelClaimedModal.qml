@@ -7,7 +7,11 @@ import ".."
 Rectangle {
     id: root
     anchors.fill: parent
-    color: Qt.alpha(Theme.ink, 0.96)
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.ink }
+        GradientStop { position: 0.4; color: Theme.dusk }
+        GradientStop { position: 1; color: Theme.ink }
+    }
 
     Script { type: "ModalView" }
     Script {

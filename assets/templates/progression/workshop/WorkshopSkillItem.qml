@@ -31,15 +31,6 @@ Card {
             topColor: Theme.pale(Theme.sky)
 
             Sprite { id: factory; x: 2; y: -8; width: 100; height: 106 }
-            Pill {
-                id: learned
-                x: -4
-                y: parent.height - 20
-                implicitHeight: 24
-                tone: Theme.berry
-
-                Script { type: "DiscountRenderer"; property Item discountLabel: learned.label; property string prefix: "+" }
-            }
         }
         ColumnLayout {
             spacing: 3
@@ -48,7 +39,15 @@ Card {
             StarRow { id: stars; count: 3; size: 28 }
             RowLayout {
                 Small { text: Texts.get("workshop.speed"); color: Theme.mute }
-                Small { id: bonus; objectName: "Bonus"; color: Theme.good }
+                Small { id: bonus; visible: !learned.visible; color: Theme.mute }
+                Pill {
+                    id: learned
+                    objectName: "Bonus"
+                    implicitHeight: 24
+                    tone: Theme.berry
+
+                    Script { type: "DiscountRenderer"; property Item discountLabel: learned.label; property string prefix: "+" }
+                }
             }
         }
         PriceButton {

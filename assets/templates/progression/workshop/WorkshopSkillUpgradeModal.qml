@@ -25,7 +25,7 @@ Modal {
         property Item stars: stars
         property Item maxLevelIndicator: crown
         property var speedBonusTexts: [speed.valueLabel]
-        property Item bonusDeltaText: delta
+        property Item bonusDeltaText: speed.changePill
         property Item upgradeButton: buttons
     }
 
@@ -36,7 +36,17 @@ Modal {
         source: "brand/modal_scene"
 
         Sprite { id: factory; x: 220 - width / 2; y: 150 - height * 112 / 152; width: 180; height: 190 }
-        ResourceGlyph { id: glyph; x: 14; y: 12; size: 52 }
+        Plate {
+            x: 286
+            y: 124
+            width: 56
+            height: 56
+            round: true
+            color: Theme.cream
+            outline: 2
+
+            ResourceGlyph { id: glyph; anchors.centerIn: parent; size: 44 }
+        }
         MaxLevel { id: crown; x: parent.width - width - 12; y: 12 }
     }
     RowLayout {
@@ -48,9 +58,6 @@ Modal {
         objectName: "Speed"
         iconSource: "icons/speed"
         name: Texts.get("workshop.speed")
-
-        Pill { visible: !crown.visible; Layout.minimumWidth: 62; tone: Theme.leaf; pale: true; text: delta.text }
-        Label { id: delta; objectName: "Delta"; parent: speed; opacity: 0 }
     }
     StatRow {
         objectName: "Time"
