@@ -18,6 +18,7 @@
 #include "services/controllers/SentryController.h"
 #include "state/clients/AccountClient.h"
 #include "state/controllers/AccountController.h"
+#include "town/views/PowerView.h"
 #include "ui/factories/ModalFactory.h"
 #include "ui/views/progress/AccountLevelView.h"
 #include "ui/views/resources/PlayerResourceBarView.h"
@@ -88,6 +89,7 @@ Task<> GameInitializer::WaitForUid() {
 }
 
 void GameInitializer::InitializeHud() {
+    _powerView->Initialize();
     _accountLevelView->Initialize();
     _playerResourceBarView->Initialize();
 }

@@ -39,6 +39,7 @@ namespace Trelk::Core::inline Views {
 
 class AccountLevelView;
 class PlayerResourceBarView;
+class PowerView;
 
 /// Takes the main scene from empty to playable, and keeps it in step with the server when the player is away.
 class GameInitializer : public Component {
@@ -87,6 +88,7 @@ private:
     Injected<AnalyticsController> _analyticsController;
     Injected<SentryController> _sentryController;
     Injected<AccountLevelView> _accountLevelView;
+    Injected<PowerView> _powerView;
     Injected<PlayerResourceBarView> _playerResourceBarView;
     bool _isReady = false;
 };

@@ -14,6 +14,10 @@ class AdsConfigurationModel;
 struct BatteryFillModel;
 } // namespace Trelk::Core::inline Models
 
+namespace Trelk::Core::inline Factories {
+class ModalFactory;
+}
+
 namespace Trelk::Core::inline Controllers {
 
 /// Offers power for a rewarded ad: when it runs out, and when the player asks.
@@ -23,7 +27,8 @@ public:
     static constexpr auto FactoryStartPlacement = "batteryFill_FactoryStart";
     static constexpr auto BatteryTapPlacement = "batteryFill_BatteryHUDTap";
 
-    BatteryController(AccountModel& account, const IAdMediation& mediation, const AdsConfigurationModel& ads);
+    BatteryController(AccountModel& account, const IAdMediation& mediation, const AdsConfigurationModel& ads,
+                      ModalFactory& modals);
 
     /// Does nothing where ads are not supported or give no power.
     void TryOpenBatteryFillModal(const std::string& placement);
@@ -35,6 +40,7 @@ private:
     AccountModel& _account;
     const IAdMediation& _mediation;
     const BatteryFillModel& _fill;
+    ModalFactory& _modals;
 };
 
 } // namespace Trelk::Core::inline Controllers

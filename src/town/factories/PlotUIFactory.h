@@ -58,7 +58,7 @@ struct HalvoraUIPrefabs {
 /// Makes and initialises the town's overlays. The caller hosts each in its slot with `SetUI`, except where noted.
 class PlotUIFactory {
 public:
-    PlotUIFactory(Container& container, HalvoraUIPrefabs prefabs);
+    PlotUIFactory(HalvoraUIPrefabs prefabs, Container& container);
 
     /// Hosts the overlay in the slot itself.
     Ref<StorageUIView> CreateStorageUI(const Node& worldBuilding, PlotUISlotView& slot, AreaView& areaView,
@@ -91,6 +91,9 @@ public:
                                                                    TextStyle initialTextStyle) const;
 
 private:
+    template <class View, class... Args>
+    Ref<View> Create(const Template& source, const Node& parent, Args&&... arguments) const;
+
     Container& _container;
     HalvoraUIPrefabs _prefabs;
 };

@@ -1,13 +1,19 @@
 #include "town/factories/ZibHutFactory.h"
 
 #include "platform/text/Strings.h"
+#include "town/views/modals/ZibCardView.h"
 
 namespace Trelk::Core::inline Factories {
 
-ZibHutFactory::ZibHutFactory()
-    : _definitions{
-          {"WATER", "zib_hut_water_name", "zib_hut_water_description", Sprite("creatures/water_common")},
-          {"FIRE", "zib_hut_fire_name", "zib_hut_fire_description", Sprite("creatures/fire_common")},
+ZibHutFactory::ZibHutFactory(Container& container)
+    : _container(container),
+      _definitions{
+          {"WATER", "zib_hut_water_name", "zib_hut_water_description", Sprite("town/creature_hut_water")},
+          {"FIRE", "zib_hut_fire_name", "zib_hut_fire_description", Sprite("town/creature_hut_fire")},
+      },
+      _rarities{
+          {ZibRarity::Rare, Color::FromHex("2F8FE0"), Color::FromHex("1158B8")},
+          {ZibRarity::Legendary, Color::FromHex("EE8A00"), Color::FromHex("C2470A")},
       } {}
 
 const ZibHutDefinition& ZibHutFactory::GetDefinition(std::string_view symbol) const {
@@ -17,6 +23,17 @@ const ZibHutDefinition& ZibHutFactory::GetDefinition(std::string_view symbol) co
         }
     }
     throw std::runtime_error(fmt::format("No definition found for symbol {}", symbol));
+}
+
+const ZibRarityDefinition* ZibHutFactory::GetRarityDefinition(ZibRarity rarity) const {
+    const auto found = std::ranges::find(_rarities, rarity, &ZibRarityDefinition::Rarity);
+    return found == _rarities.end() ? nullptr : &*found;
+}
+
+Ref<ZibCardView> ZibHutFactory::CreateZibCard(const ZibModel& model, const Node& parent) const {
+    const auto card = _zibCardViewPrefab.Instantiate<ZibCardView>(_container, parent);
+    card->Initialize(model);
+    return card;
 }
 
 } // namespace Trelk::Core::inline Factories

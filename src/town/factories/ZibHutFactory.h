@@ -1,19 +1,42 @@
 #pragma once
 
+#include "platform/engine/Template.h"
+#include "state/models/ZibModel.h"
 #include "town/models/ZibHutDefinition.h"
+
+namespace Trelk {
+class Container;
+}
+
+namespace Trelk::Core::inline Views {
+class ZibCardView;
+}
 
 namespace Trelk::Core::inline Factories {
 
-/// Knows the kinds of creature hut.
+/// The colours between which a creature's production is shaded.
+struct ZibRarityDefinition {
+    ZibRarity Rarity;
+    Color TopColor;
+    Color BottomColor;
+};
+
+/// Knows the kinds of creature hut and the rarities of creatures, and makes their cards.
 class ZibHutFactory {
 public:
-    ZibHutFactory();
+    explicit ZibHutFactory(Container& container);
 
     /// Ignores case; raises for a symbol that has no hut.
     const ZibHutDefinition& GetDefinition(std::string_view symbol) const;
+    /// Null for a rarity without colours of its own.
+    const ZibRarityDefinition* GetRarityDefinition(ZibRarity rarity) const;
+    Ref<ZibCardView> CreateZibCard(const ZibModel& model, const Node& parent) const;
 
 private:
+    Container& _container;
+    Template _zibCardViewPrefab{"town/modals/ZibCard"};
     std::vector<ZibHutDefinition> _definitions;
+    std::vector<ZibRarityDefinition> _rarities;
 };
 
 } // namespace Trelk::Core::inline Factories

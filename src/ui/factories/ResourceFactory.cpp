@@ -4,6 +4,7 @@
 #include "progression/utils/ProficiencyExtensions.h"
 #include "progression/views/proficiency/InputResourceDiscountRenderer.h"
 #include "state/models/AccountModel.h"
+#include "town/views/modals/AssignResourceButtonView.h"
 #include "ui/views/resources/AccountResourceView.h"
 #include "ui/views/resources/ResourceRenderer.h"
 #include "ui/views/resources/ResourceView.h"
@@ -66,6 +67,14 @@ Ref<InputResourceDiscountRenderer> ResourceFactory::CreateInputResourceDiscountR
         renderer->SetTextColor(*color);
     }
     return renderer;
+}
+
+Ref<AssignResourceButtonView> ResourceFactory::CreateLandPlotSelectResourcesIcon(const std::string& symbol,
+                                                                                 const std::string& currentAreaSymbol,
+                                                                                 bool isSelected, const Node& parent) {
+    const auto view = Instantiate("landPlotSelectResourcesIconPrefab", parent).Require<AssignResourceButtonView>();
+    view->Initialize(symbol, currentAreaSymbol, isSelected);
+    return view;
 }
 
 } // namespace Trelk::Core::inline Factories

@@ -10,6 +10,7 @@ class ResourceModel;
 
 namespace Trelk::Core::inline Views {
 class AccountResourceView;
+class AssignResourceButtonView;
 class InputResourceDiscountRenderer;
 class ResourceView;
 }
@@ -39,6 +40,9 @@ public:
     Ref<InputResourceDiscountRenderer> CreateInputResourceDiscountRenderer(const std::string& symbol,
                                                                            float discountFactor, const Node& parent,
                                                                            std::optional<Color> color = {});
+    Ref<AssignResourceButtonView> CreateLandPlotSelectResourcesIcon(const std::string& symbol,
+                                                                    const std::string& currentAreaSymbol,
+                                                                    bool isSelected, const Node& parent);
 
 private:
     /// Of the template that is bound under that id.

@@ -32,6 +32,8 @@ void InstallBindings(Container& container) {
             {
                 Template("ui/TooltipBalloon"),
                 Template("ui/ResourceUnlockedModal"),
+                Template("town/modals/FactoryUpgradeModal"),
+                Template("town/modals/MineUpgradeModal"),
             },
     };
     container.BindFactory<ModalFactory>([modals](Container& from) { return from.Create<ModalFactory>(modals); });

@@ -26,6 +26,7 @@ void InstallResourceTemplates(Container& container) {
         {"staticResourcePrefab", "Halvora/Widgets/ResourceAmount"},
         {"reactiveResourcePrefab", "Halvora/Widgets/ResourceCost"},
         {"inputResourceDiscountPrefab", "progression/proficiency/InputDiscount"},
+        {"landPlotSelectResourcesIconPrefab", "town/modals/AssignResourceButton"},
         {"onChainStaticResourcePrefab", "ui/OnChainResource"},
         {"nonInteractableResourceIcon", "ui/hud/ResourceCell"},
         {"nonInteractableEventResourceIcon", "ui/hud/EventResourceCell"},

@@ -3,6 +3,7 @@ import Halvora.Engine
 import Halvora.Kit
 import "../../app"
 import "../../auth"
+import "../../town"
 
 // The top of every page: who the player is and what they have.
 Item {
@@ -39,6 +40,7 @@ Item {
         id: levelAndPower
 
         LevelBar { x: 72; y: 14 }
+        PowerGauge { x: 209; y: 14 }
     }
 
     Item {

@@ -1,9 +1,11 @@
 #include "app/installers/GameInstaller.h"
 
-#include "progression/installers/ProgressionInstallers.h"
 #include "auth/installers/AuthInstallers.h"
+#include "progression/installers/ProgressionInstallers.h"
 #include "state/factories/PlotModelFactory.h"
+#include "town/factories/PlotUIFactory.h"
 #include "town/factories/ZibHutFactory.h"
+#include "town/installers/RecipeTitleColorInstaller.h"
 #include "ui/factories/ResourceFactory.h"
 #include "ui/installers/ModalFactoryInstaller.h"
 #include "ui/installers/WidgetInstallers.h"
@@ -13,6 +15,9 @@ namespace Trelk::Core::inline Installers::GameInstaller {
 void InstallFactories(Container& container) {
     container.Bind<PlotModelFactory>().Eager();
     container.Bind<ZibHutFactory>();
+    container.BindFactory<PlotUIFactory>(
+        [](Container& from) { return from.Create<PlotUIFactory>(HalvoraUIPrefabs()); });
+    RecipeTitleColorInstaller::InstallBindings(container);
     container.Bind<ResourceFactory>().Eager();
     ModalFactoryInstaller::InstallBindings(container);
     ItemInstaller::InstallBindings(container);

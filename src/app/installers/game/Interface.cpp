@@ -6,6 +6,7 @@
 #include "app/views/GameInitializer.h"
 #include "platform/engine/Scenes.h"
 #include "town/views/CameraView.h"
+#include "town/views/PowerView.h"
 #include "ui/views/effects/UIElementSpawner.h"
 #include "ui/views/navigation/GameView.h"
 #include "ui/views/progress/AccountLevelView.h"
@@ -21,6 +22,7 @@ void InstallInterface(Container& container) {
     Scene& scene = container.Resolve<Scene>();
     scene.BindComponent<PlayerResourceBarView>();
     scene.BindComponent<AccountLevelView>();
+    scene.BindComponent<PowerView>();
     scene.BindComponent<CameraView>();
     scene.BindComponent<GameView>();
     scene.BindComponent<UIElementSpawner>();

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Halvora.Engine
+import Halvora.Kit
+
+// The foot of a factory's or a mine's modal.
+Item {
+    id: root
+
+    signal clicked
+
+    Layout.fillWidth: true
+    implicitHeight: 66
+
+    component Face: CostButton {
+        id: face
+
+        anchors.centerIn: parent
+        width: Math.max(implicitWidth, 300)
+        text: Texts.get("town_upgrade")
+
+        Script {
+            type: "ResourceRenderer"
+            property Item image: face.costImage
+            property Item amountText: face.costLabel
+            property real opacityOnEmpty: 1
+            property bool roundToCeiling: true
+        }
+
+        Script { type: "ResourceView" }
+    }
+
+    Script {
+        type: "UpgradeButtonView"
+        property Item upgradeButton: faces
+        property Item activeCostView: affordable
+        property Item disabledCostView: lacking
+        property Item maxLevelReached: crowned
+    }
+
+    Item {
+        id: faces
+
+        anchors.fill: parent
+
+        Face { id: affordable; objectName: "Upgrade"; sound: "upgrade"; onClicked: root.clicked() }
+
+        Face {
+            id: lacking
+
+            objectName: "UpgradeDisabled"
+            muted: true
+            sound: "error"
+            costLabel.color: Theme.mix(Theme.coral, Theme.white, 0.25)
+
+            Script { type: "TriggerTextHintView"; property string message: Texts.get("area_view_not_enough_resources") }
+        }
+    }
+
+    Pill {
+        id: crowned
+
+        objectName: "MaxLevelReached"
+        anchors.centerIn: parent
+        implicitHeight: 42
+        tone: Theme.honey
+        pale: true
+        iconSource: "icons/crown"
+        text: Texts.get("town_max_level")
+    }
+}

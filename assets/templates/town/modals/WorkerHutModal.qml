@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Layouts
+import Halvora.Engine
+import Halvora.Kit
+import Halvora.Widgets
+
+Modal {
+    id: root
+
+    onDismissed: view.call("Close")
+
+    Script {
+        id: view
+
+        type: "WorkerHutModalView"
+        property Item titleText: root.titleLabel
+        property Item workers: workers
+        property Item eventWorkers: eventWorkers
+        property Item assignButton: assign
+        property Item boostEffectRenderer: effect
+        property Item boostEffectRibbonRenderer: ribbon
+        property string onAssignSound: "assign"
+        property string onConfirmationRequiredSound: "warning"
+    }
+
+    BuildingScene {
+        image.source: "town/worker_hut"
+
+        Sprite { x: 96; y: 100; source: "zibs/coral_wave" }
+        Sprite { x: 276; y: 102; source: "zibs/sky_carry"; mirror: true }
+
+        Pill {
+            id: ribbon
+
+            anchors { right: parent.right; top: parent.top; margins: 10 }
+            implicitHeight: 36
+            tone: Theme.berry
+            iconSource: "icons/speed"
+
+            Script {
+                type: "DiscountRenderer"
+                property Item discountLabel: ribbon.label
+                property string prefix: "+"
+                property bool clampDiscountPercentage: false
+            }
+        }
+    }
+
+    Paragraph { size: Theme.small; text: Texts.get("worker_hut_modal_info") }
+    WorkerChoice { id: workers; objectName: "Workers"; title: Texts.get("speed_bonus_workers") }
+
+    WorkerChoice {
+        id: eventWorkers
+
+        objectName: "EventWorkers"
+        tone: Theme.berry
+        title: Texts.get("worker_hut_modal_event_workers")
+        iconSource: "zibs/rose_stand"
+    }
+
+    ModalStat { id: effect; objectName: "Effect"; iconSource: "icons/speed"; name: Texts.get("worker_hut_modal_effect") }
+
+    footer: TwoFaceButton {
+        id: assign
+
+        objectName: "Assign"
+        implicitWidth: 280
+        implicitHeight: 62
+        text: Texts.get("worker_hut_modal_assign")
+        enabledFace.onClicked: view.call("Submit")
+    }
+}

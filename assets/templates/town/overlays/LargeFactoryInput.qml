@@ -1,0 +1,6 @@
+import QtQuick
+import Halvora.Widgets
+
+ResourceCost {
+    size: 32
+}

@@ -1,0 +1,58 @@
+#include "town/views/modals/MineUpgradeModalView.h"
+
+#include "app/utils/Localization.h"
+#include "backend/clients/INetworkMonitor.h"
+#include "state/controllers/MineController.h"
+#include "state/models/MineModel.h"
+#include "town/models/FactorySpriteContainer.h"
+#include "town/views/modals/StatRows.h"
+#include "town/views/modals/UpgradeButtonView.h"
+#include "ui/views/resources/ResourceView.h"
+
+namespace Trelk::Core::inline Views {
+
+HALVORA_COMPONENT(MineUpgradeModalView, UpgradeMine, DestroyModal);
+
+MineUpgradeModalView::MineUpgradeModalView(const FactorySpriteContainer& sprites, INetworkMonitor& networkMonitor)
+    : _sprites(sprites), _networkMonitor(networkMonitor) {}
+
+void MineUpgradeModalView::Initialize(std::shared_ptr<MineModel> mineModel, MineController& mineController) {
+    _mineModel = std::move(mineModel);
+    _mineController = &mineController;
+    _mineNameText.SetText(Localization::GetLocalizedString("mine_upgrade_modal_title", _mineModel->Symbol()));
+    _buildingImage.SetSprite(_sprites.GetFactorySprite(_mineModel->Symbol()));
+    _outputResourceView->Initialize(_mineModel->Output.Value());
+    _mineModel->Level.Subscribe(Life(), [this] { ShowLevel(); });
+}
+
+void MineUpgradeModalView::ShowLevel() const {
+    const int level = _mineModel->Level.Value();
+    const bool isLastLevel = _mineModel->MaxLevelReached();
+    const auto& current = _mineModel->CurrentLevelDefinition();
+    const auto& next = isLastLevel ? current : _mineModel->Definition->Levels.at(level + 1);
+    const bool isBoosted = _mineModel->IsCurrentlyBoostedByAd.Value();
+    const double timeFactor = isBoosted ? 1 - _mineModel->BoostValue.Value() : 1;
+    const std::string& symbol = _mineModel->Symbol();
+
+    _levelText.SetText(std::to_string(level + 1));
+    RenderRateRow(*_productionRenderer, current.GetOutputPerHour(timeFactor), next.GetOutputPerHour(timeFactor),
+                  symbol);
+    RenderAmountRow(*_outputRenderer, current.RunOutput().Amount.Value(), next.RunOutput().Amount.Value(), symbol);
+    RenderDurationRow(*_durationRenderer, timeFactor * current.MillisecondsPerCompletion,
+                      timeFactor * next.MillisecondsPerCompletion);
+    _upgradeButton->SetCost(isLastLevel ? nullptr : _mineModel->CurrentUpgradeCost());
+
+    _boosterEffect.SetActive(isBoosted);
+    if (isBoosted) {
+        const std::string percent = FormatNumber(_mineModel->ProductionSpeedBonus() * 100, "0");
+        _productionRenderer->SetBoosted(Format(*_productionBoostedTooltipText, percent));
+    }
+}
+
+void MineUpgradeModalView::UpgradeMine() {
+    if (_networkMonitor.IsNetworkConnected()) {
+        _mineController->UpgradeMine(*_mineModel);
+    }
+}
+
+} // namespace Trelk::Core::inline Views

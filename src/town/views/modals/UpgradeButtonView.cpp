@@ -1,0 +1,37 @@
+#include "town/views/modals/UpgradeButtonView.h"
+
+#include "state/models/AccountModel.h"
+#include "ui/views/resources/ResourceView.h"
+
+namespace Trelk::Core::inline Views {
+
+HALVORA_COMPONENT(UpgradeButtonView);
+
+UpgradeButtonView::UpgradeButtonView(AccountModel& accountModel) : _accountModel(accountModel) {}
+
+void UpgradeButtonView::SetCost(const std::shared_ptr<ResourceModel>& cost) {
+    _accountResourceSubscription.Reset();
+    _upgradeButton.SetActive(cost != nullptr);
+    _maxLevelReached.SetActive(!cost);
+    if (!cost) {
+        return;
+    }
+
+    if (_upgradeCost) {
+        _upgradeCost->UpdateFrom(*cost);
+    } else {
+        _upgradeCost = cost->MultiplyAndCopy(1);
+        _activeUpgradeButtonCostResourceView->Initialize(_upgradeCost);
+        _disabledUpgradeButtonCostResourceView->Initialize(_upgradeCost);
+    }
+    ShowFace();
+    _accountModel.ObserveResourceAmount(_upgradeCost).Subscribe(_accountResourceSubscription, [this] { ShowFace(); });
+}
+
+void UpgradeButtonView::ShowFace() const {
+    const bool isAffordable = _accountModel.HasSufficientResources(_upgradeCost);
+    _activeUpgradeButtonCostResourceView->SetActive(isAffordable);
+    _disabledUpgradeButtonCostResourceView->SetActive(!isAffordable);
+}
+
+} // namespace Trelk::Core::inline Views
