@@ -31,7 +31,7 @@ Item {
     }
 
     Script {
-        type: "UpgradeButtonView"
+        type: "ProducerUpgradeView"
         property Item upgradeButton: faces
         property Item activeCostView: affordable
         property Item disabledCostView: lacking

@@ -7,7 +7,7 @@
 #include "state/models/AreaBoosterConfigurationModel.h"
 #include "state/models/AreaModel.h"
 #include "town/views/modals/FactoryModalRenderer.h"
-#include "town/views/modals/UpgradeButtonView.h"
+#include "town/views/modals/ProducerUpgradeView.h"
 #include "town/views/overlays/FactoryUIView.h"
 
 namespace Trelk::Core::inline Views {

@@ -22,7 +22,7 @@ namespace Trelk::Core::inline Views {
 
 class FactoryModalRenderer;
 class FactoryUIView;
-class UpgradeButtonView;
+class ProducerUpgradeView;
 
 /// What a factory does at its level, which bonuses it has, and what the next level costs and adds.
 class FactoryUpgradeModalView : public Component {
@@ -46,7 +46,7 @@ private:
     SignalBus& _signalBus;
 
     Child<FactoryModalRenderer> _modalRenderer{this, "modalRenderer"};
-    Child<UpgradeButtonView> _upgradeButton{this, "upgradeButton"};
+    Child<ProducerUpgradeView> _upgradeButton{this, "upgradeButton"};
     Child<> _areaBoostedEffect{this, "areaBoostedEffect"};
     Child<> _landPlotBoostedEffect{this, "landPlotBoostedEffect"};
     Setting<Color> _workshopSpeedBonusColor{this, "workshopSpeedBonusColor", Color::FromHex("E37600")};

@@ -5,8 +5,8 @@
 #include "state/controllers/MineController.h"
 #include "state/models/MineModel.h"
 #include "town/models/FactorySpriteContainer.h"
+#include "town/views/modals/ProducerUpgradeView.h"
 #include "town/views/modals/StatRows.h"
-#include "town/views/modals/UpgradeButtonView.h"
 #include "ui/views/resources/ResourceView.h"
 
 namespace Trelk::Core::inline Views {

@@ -20,7 +20,7 @@ namespace Trelk::Core::inline Views {
 
 class ModalStatRenderer;
 class ResourceView;
-class UpgradeButtonView;
+class ProducerUpgradeView;
 
 /// What a mine yields at its level, and what the next level costs and adds.
 class MineUpgradeModalView : public Component {
@@ -45,7 +45,7 @@ private:
     Child<ModalStatRenderer> _outputRenderer{this, "outputRenderer"};
     Child<ModalStatRenderer> _durationRenderer{this, "durationRenderer"};
     Child<> _boosterEffect{this, "boosterEffect"};
-    Child<UpgradeButtonView> _upgradeButton{this, "upgradeButton"};
+    Child<ProducerUpgradeView> _upgradeButton{this, "upgradeButton"};
     Setting<std::string> _productionBoostedTooltipText{this, "productionBoostedTooltipText",
                                                        "Speed Bonus: <color=#CF008E>+{0}%"};
 

@@ -1,15 +1,15 @@
-#include "town/views/modals/UpgradeButtonView.h"
+#include "town/views/modals/ProducerUpgradeView.h"
 
 #include "state/models/AccountModel.h"
 #include "ui/views/resources/ResourceView.h"
 
 namespace Trelk::Core::inline Views {
 
-HALVORA_COMPONENT(UpgradeButtonView);
+HALVORA_COMPONENT(ProducerUpgradeView);
 
-UpgradeButtonView::UpgradeButtonView(AccountModel& accountModel) : _accountModel(accountModel) {}
+ProducerUpgradeView::ProducerUpgradeView(AccountModel& accountModel) : _accountModel(accountModel) {}
 
-void UpgradeButtonView::SetCost(const std::shared_ptr<ResourceModel>& cost) {
+void ProducerUpgradeView::SetCost(const std::shared_ptr<ResourceModel>& cost) {
     _accountResourceSubscription.Reset();
     _upgradeButton.SetActive(cost != nullptr);
     _maxLevelReached.SetActive(!cost);
@@ -28,7 +28,7 @@ void UpgradeButtonView::SetCost(const std::shared_ptr<ResourceModel>& cost) {
     _accountModel.ObserveResourceAmount(_upgradeCost).Subscribe(_accountResourceSubscription, [this] { ShowFace(); });
 }
 
-void UpgradeButtonView::ShowFace() const {
+void ProducerUpgradeView::ShowFace() const {
     const bool isAffordable = _accountModel.HasSufficientResources(_upgradeCost);
     _activeUpgradeButtonCostResourceView->SetActive(isAffordable);
     _disabledUpgradeButtonCostResourceView->SetActive(!isAffordable);

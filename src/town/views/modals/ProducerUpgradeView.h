@@ -13,9 +13,9 @@ class ResourceView;
 
 /// The foot of a producer's modal: the price of the next level, on a face that says whether the player can pay it,
 /// or the note that there is no next level.
-class UpgradeButtonView : public Component {
+class ProducerUpgradeView : public Component {
 public:
-    explicit UpgradeButtonView(AccountModel& accountModel);
+    explicit ProducerUpgradeView(AccountModel& accountModel);
 
     /// Null at the last level.
     void SetCost(const std::shared_ptr<ResourceModel>& cost);
