@@ -1,10 +1,9 @@
 #include "platform/graphics/qt/Art.h"
 
 #include "platform/graphics/Sprite.h"
+#include "platform/storage/Files.h"
 
 #include <QSvgRenderer>
-
-#include <filesystem>
 
 namespace Trelk::Art {
 namespace {
@@ -45,8 +44,7 @@ QImage Draw(const QString& name, QSize size) {
 } // namespace
 
 QString Folder() {
-    static const auto folder = QString::fromStdString(
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets" / "art").string());
+    static const auto folder = QString::fromStdString(AssetPath("art"));
     return folder;
 }
 
