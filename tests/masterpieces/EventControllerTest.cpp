@@ -13,6 +13,7 @@
 #include "state/models/HalvoraConfigurationModel.h"
 #include "support/LoggedErrors.h"
 #include "support/ScriptedGraphQL.h"
+#include "world/factories/LandPlotFactory.h"
 #include "world/models/LandPlotDefinitionModel.h"
 
 #include <gmock/gmock.h>
@@ -76,7 +77,8 @@ protected:
     EventConverter converter;
     EventClient client{converter, events, server};
     UniversalLinkHandler links{device};
-    EventController controller{client, events, account, time, timer, links, codes, configuration};
+    LandPlotContainer landPlots{.LandPlotDataList = {{"Garden", {}}}, .LandPlotUI = {}};
+    EventController controller{client, events, account, time, timer, links, codes, configuration, landPlots};
 };
 
 TEST_F(TimedEvents, TheEarliestRunsUntilItsLatestEndAndThenTheNextIsShown) {

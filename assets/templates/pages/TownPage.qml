@@ -1,6 +1,8 @@
+import QtQuick
+import Halvora.Engine
 import Halvora.Kit
 import Halvora.Widgets
-import "../progression/research"
+import "../world"
 
 MapPage {
     objectName: "TownPage"
@@ -8,8 +10,31 @@ MapPage {
     cameraType: "CraftMap"
     visible: true
     hasTab: true
-    hasCanvas: true
     showNavigationArrows: true
 
-    FinishedResearchButton { x: 14; y: Theme.hudHeight + 16 }
+    TownOverlays {
+        id: overlays
+
+        Script { type: "CheckForNewLandPlotsContinuously" }
+    }
+
+    Script {
+        type: "HalvoraUIView"
+        property Item landPlotsUI: overlays
+        property Item playerBaseView: overlays
+        property Item eventCountdown: sign
+        property Item eventCountdownTitleText: sign.title
+        property Item eventCountdownText: sign.countdown
+        property Item eventInfoText: sign.info
+        property Item liveSign: sign.liveMark
+        property Item startStop: sign.countdownMark
+        property Item eventDetailsTooltip: sign
+    }
+
+    EventSign { id: sign }
+
+    LandPlotBoosterButton {
+        landPlots: overlays
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.navigationHeight + 18 }
+    }
 }

@@ -22,6 +22,7 @@
 #include "ui/factories/ModalFactory.h"
 #include "ui/views/progress/AccountLevelView.h"
 #include "ui/views/resources/PlayerResourceBarView.h"
+#include "world/views/map/HalvoraUIView.h"
 
 namespace Trelk::Core::inline Views {
 namespace {
@@ -96,9 +97,9 @@ void GameInitializer::InitializeHud() {
 
 Task<> GameInitializer::Initialize() {
     InitializeHud();
+    co_await _halvoraUIView->Initialize(*_halvoraMapView, *_halvoraController);
     _sceneController->UnloadInactiveScenes();
     _soundManager->EnableBackgroundSound();
-    co_return;
 }
 
 Task<> GameInitializer::WithFetchErrorHandlers(Task<> fetch) {

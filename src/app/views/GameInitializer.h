@@ -19,6 +19,7 @@ class UserActionsBatchClient;
 namespace Trelk::Core::inline Controllers {
 class AccountController;
 class AnalyticsController;
+class HalvoraController;
 class SceneController;
 class SentryController;
 class SoundManager;
@@ -37,6 +38,8 @@ class VersionValidationErrorHandler;
 
 namespace Trelk::Core::inline Views {
 
+class HalvoraMapView;
+class HalvoraUIView;
 class AccountLevelView;
 class PlayerResourceBarView;
 class PowerView;
@@ -90,6 +93,9 @@ private:
     Injected<AccountLevelView> _accountLevelView;
     Injected<PowerView> _powerView;
     Injected<PlayerResourceBarView> _playerResourceBarView;
+    Injected<HalvoraController> _halvoraController;
+    Injected<HalvoraMapView> _halvoraMapView;
+    Injected<HalvoraUIView> _halvoraUIView;
     bool _isReady = false;
 };
 

@@ -9,6 +9,8 @@
 #include "masterpieces/models/EventCollectionModel.h"
 #include "state/models/AccountModel.h"
 #include "state/models/HalvoraConfigurationModel.h"
+#include "world/factories/LandPlotFactory.h"
+#include "world/models/LandPlotDefinitionModel.h"
 
 namespace Trelk::Core::inline Controllers {
 
@@ -23,7 +25,7 @@ std::shared_ptr<EventBoosterModel> BoosterOf(const AccountModel& account, int ev
 EventController::EventController(EventClient& client, EventCollectionModel& events, AccountModel& account,
                                  const TimeProvider& time, ITimer& timer, IUniversalLinkHandler& links,
                                  IDataPersistingClient<ScannedEventCodesDTO>& scannedCodes,
-                                 const HalvoraConfigurationModel& configuration)
+                                 const HalvoraConfigurationModel& configuration, const LandPlotContainer& landPlots)
     : _client(client),
       _events(events),
       _account(account),
@@ -31,7 +33,8 @@ EventController::EventController(EventClient& client, EventCollectionModel& even
       _timer(timer),
       _links(links),
       _scannedCodes(scannedCodes),
-      _configuration(configuration) {}
+      _configuration(configuration),
+      _landPlots(landPlots) {}
 
 void EventController::Initialize() {
     ObserveAll(_events.Events).Subscribe(Life(), [this](const std::shared_ptr<EventModel>& event) {
@@ -73,7 +76,10 @@ bool EventController::CanEventStartForPlayer(const EventModel& event) const {
     if (event.Code && std::ranges::count(ScannedCodes(), *event.Code) == 0) {
         return false;
     }
-    return !_configuration.GetLandPlotDefinitionsByEventName(event.SkinName).empty();
+    const auto plots = _configuration.GetLandPlotDefinitionsByEventName(event.SkinName);
+    return !plots.empty() && std::ranges::all_of(plots, [this](const auto& plot) {
+        return _landPlots.GetLandPlotData(plot->Name) != nullptr;
+    });
 }
 
 void EventController::TryUpdateDisplayedEvent(const std::shared_ptr<EventModel>& candidate) {

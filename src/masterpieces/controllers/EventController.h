@@ -16,6 +16,10 @@ namespace Trelk::Core::inline Clients {
 class EventClient;
 } // namespace Trelk::Core::inline Clients
 
+namespace Trelk::Core::inline Factories {
+struct LandPlotContainer;
+} // namespace Trelk::Core::inline Factories
+
 namespace Trelk::Core::inline Utils {
 class ITimer;
 } // namespace Trelk::Core::inline Utils
@@ -33,7 +37,7 @@ public:
     EventController(EventClient& client, EventCollectionModel& events, AccountModel& account, const TimeProvider& time,
                     ITimer& timer, IUniversalLinkHandler& links,
                     IDataPersistingClient<ScannedEventCodesDTO>& scannedCodes,
-                    const HalvoraConfigurationModel& configuration);
+                    const HalvoraConfigurationModel& configuration, const LandPlotContainer& landPlots);
 
     void Initialize() override;
 
@@ -63,6 +67,7 @@ private:
     IUniversalLinkHandler& _links;
     IDataPersistingClient<ScannedEventCodesDTO>& _scannedCodes;
     const HalvoraConfigurationModel& _configuration;
+    const LandPlotContainer& _landPlots;
     /// Owns the displayed event's timer tasks, so that none of them can act on its successor.
     Lifetime _displayed{Life()};
 };

@@ -9,6 +9,8 @@ namespace {
 
 /// Art may stick out of its cell.
 constexpr Vector2Int Overhang{1, 1};
+/// Of two objects in one row the left one lies on top, whichever was set first.
+constexpr float OrderPerColumn = 0.001f;
 
 } // namespace
 
@@ -24,10 +26,11 @@ void Tilemap::SetTile(Vector2Int cell, TilePtr tile) {
         _cells.erase(cell);
         return;
     }
+    _hasLooks |= tile->Look || tile->Rule;
     const Node object = tile->Object ? Instantiate(tile->Object, GetNode()) : Node();
     if (object) {
         object.SetOffset(CellToLocal(cell) - object.Pivot());
-        object.SetSortingOrder(CellToLocal(cell).Y + 1);
+        object.SetSortingOrder(CellToLocal(cell).Y + 1 - static_cast<float>(cell.X) * OrderPerColumn);
     }
     _cells[cell] = {std::move(tile), object};
 }
@@ -80,6 +83,9 @@ Tilemap::Range Tilemap::CellsInView() const {
 }
 
 void Tilemap::LateUpdate() {
+    if (!_hasLooks) {
+        return;
+    }
     if (const Range inView = CellsInView(); _changed || inView != _shown) {
         Show(inView);
         _shown = inView;

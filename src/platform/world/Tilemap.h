@@ -64,6 +64,8 @@ private:
     std::vector<Image> _spare;
     Range _shown;
     bool _changed = false;
+    /// A map whose tiles are all objects has nothing to draw.
+    bool _hasLooks = false;
 };
 
 } // namespace Trelk

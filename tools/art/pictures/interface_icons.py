@@ -216,6 +216,14 @@ def heart():
 
 
 @icon
+def easteregg():
+    return [
+        path("M0-21C10-21 16-4 16 6A16 15 0 0 1-16 6C-16-4-10-21 0-21Z", ball(SKY)),
+        detail(line("M-13 3l4.3-5 4.4 5 4.3-5 4.3 5 4.4-5 4.3 5", WHITE, 3), line("M-11 12Q0 17 11 12", HONEY, 3)),
+    ]
+
+
+@icon
 def eye():
     return [
         path("M-21 0Q0-25 21 0Q0 25-21 0Z", WHITE),

@@ -1,5 +1,6 @@
 """The pieces that a plot's terraces are composed from."""
 
+import math
 import random
 from typing import NamedTuple
 
@@ -264,6 +265,74 @@ def belt_curve():
     ]
 
 
+# A run of belt leaves a door, bends onto the row's line and goes to the right. Its origin is the building's foot.
+PLOT_PITCH = 123
+SLAT_PITCH = PLOT_PITCH / 12
+BELT_FRAMES = 4
+BELT_LINE = 50
+
+
+def bezier(*points):
+    def point(t, rest):
+        between = [(x + (u - x) * t, y + (v - y) * t) for (x, y), (u, v) in zip(rest, rest[1:])]
+        return point(t, between) if between else rest[0]
+
+    return [point(step / 16, points) for step in range(17)]
+
+
+FROM_DOOR = bezier((-18, 5), (-52, 26), (-44, BELT_LINE), (-14, BELT_LINE))
+
+
+def into_storage(plots):
+    door = plots * PLOT_PITCH - 18
+    return bezier((door - 62, BELT_LINE), (door - 38, BELT_LINE), (door - 30, 34), (door, 7))
+
+
+def length_of(way):
+    return sum(map(math.dist, way, way[1:]))
+
+
+def slat_at(way, distance):
+    for (x, y), (u, v) in zip(way, way[1:]):
+        length = math.dist((x, y), (u, v))
+        if distance <= length:
+            across, down = (u - x) / length, (v - y) / length
+            x, y = x + across * distance, y + down * distance
+            return through([(x - down * 5, y + across * 5), (x + down * 5, y - across * 5)], closed=False)
+        distance -= length
+    return ""
+
+
+def belt_run(onward, frame):
+    way = FROM_DOOR + onward
+    # Every run has a slat where it meets the row's line, so runs join without a jump.
+    first = (length_of(FROM_DOOR) + SLAT_PITCH * frame / BELT_FRAMES) % SLAT_PITCH
+    slats = "".join(slat_at(way, first + SLAT_PITCH * n) for n in range(int(length_of(way) / SLAT_PITCH) + 1))
+
+    def band(width):
+        sides = [[], []]
+        for before, (x, y), after in zip(way[:1] + way, way, way[1:] + way[-1:]):
+            scale = width / 2 / math.dist(before, after)
+            across, down = (after[0] - before[0]) * scale, (after[1] - before[1]) * scale
+            sides[0].append((x - down, y + across))
+            sides[1].append((x + down, y - across))
+        return through(sides[0] + sides[1][::-1])
+
+    return [
+        at(1, 4, path(band(22), SHADOW, opacity=0.22)),
+        [path(band(width), colour) for colour, width in BELT_LAYERS],
+        line(slats, "#5D4A8C", 2.6),
+    ]
+
+
+def add_belt_runs():
+    runs = {"feeder": [(PLOT_PITCH - 14, BELT_LINE)], "last": into_storage(1), "long": into_storage(3)}
+    for name, onward in runs.items():
+        family = Family("terrain", Frame(-56, -8, round(onward[-1][0]) + 70, 78))
+        for frame in range(BELT_FRAMES):
+            family.add(f"belt_{name}_{frame}", belt_run(onward, frame))
+
+
 def cover():
     chance = random.Random(6)
 
@@ -318,6 +387,7 @@ def add_all():
         (plaza, 420, 240),
     ):
         add(draw.__name__, width, height, draw())
+    add_belt_runs()
 
 
 add_all()

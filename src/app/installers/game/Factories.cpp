@@ -5,10 +5,12 @@
 #include "state/factories/PlotModelFactory.h"
 #include "town/factories/PlotUIFactory.h"
 #include "town/factories/ZibHutFactory.h"
+#include "town/installers/HalvoraInstaller.h"
 #include "town/installers/RecipeTitleColorInstaller.h"
 #include "ui/factories/ResourceFactory.h"
 #include "ui/installers/ModalFactoryInstaller.h"
 #include "ui/installers/WidgetInstallers.h"
+#include "world/installers/TownMapInstallers.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
@@ -22,6 +24,9 @@ void InstallFactories(Container& container) {
     ModalFactoryInstaller::InstallBindings(container);
     ItemInstaller::InstallBindings(container);
     OffscreenIndicatorsInstaller::InstallBindings(container);
+    HalvoraInstaller::InstallBindings(container);
+    LandPlotInstaller::InstallBindings(container);
+    PlayerBaseInstaller::InstallBindings(container);
     WorkshopInstaller::InstallBindings(container);
     ProficiencyInstaller::InstallBindings(container);
     ResearchInstaller::InstallBindings(container);

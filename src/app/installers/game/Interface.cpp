@@ -11,6 +11,8 @@
 #include "ui/views/navigation/GameView.h"
 #include "ui/views/progress/AccountLevelView.h"
 #include "ui/views/resources/PlayerResourceBarView.h"
+#include "world/views/map/HalvoraMapView.h"
+#include "world/views/map/HalvoraUIView.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
@@ -25,6 +27,8 @@ void InstallInterface(Container& container) {
     scene.BindComponent<PowerView>();
     scene.BindComponent<CameraView>();
     scene.BindComponent<GameView>();
+    scene.BindComponent<HalvoraMapView>();
+    scene.BindComponent<HalvoraUIView>();
     scene.BindComponent<UIElementSpawner>();
 }
 

@@ -33,8 +33,8 @@ public:
     /// Sends the whole units of one resource.
     Task<> SendResourcesCoroutine(LifetimeToken owner, std::shared_ptr<ResourceModel> resource, Callback callback = {},
                                   float initialPercent = 0);
-    /// Sends one icon, and ends a frame later.
-    Task<> SendResourceCoroutine(const ResourceModel& resource, Callback callback = {}, float initialPercent = 0);
+    /// Sends one icon.
+    void SendResource(const ResourceModel& resource, Callback callback = {}, float initialPercent = 0);
 
     float Speed() const { return _resourceConfig->Speed; }
     SplinePath& SplineComputer() const;

@@ -31,7 +31,7 @@ public:
 
 private:
     Ref<ConveyorBeltView> BeltFor(bool collectResources, std::size_t inputIndex) const;
-    void RefreshParticles(int level, ParticleSystem& particles, bool running) const;
+    void ShowBoosters() const;
 
     Child<> _runningFactoryVisual{this, "runningFactoryVisual"};
     Child<> _pausedFactoryVisual{this, "pausedFactoryVisual"};

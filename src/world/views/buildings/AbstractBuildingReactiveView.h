@@ -21,8 +21,8 @@ public:
     virtual void InitializeOther([[maybe_unused]] const std::shared_ptr<BuildingModel>& model) {}
 
     BuildingType GetBuildingType() const { return _buildingType; }
-    /// What the building's slot follows.
-    Node BuildingCenterHook() const { return _buildingCenterHook ? Node(_buildingCenterHook) : GetNode(); }
+    /// What the building's slot follows. A mere decoration has none, and gets no overlay.
+    Node BuildingCenterHook() const { return _buildingCenterHook; }
 
     /// Null until the building is there.
     std::shared_ptr<BuildingModel> Model;

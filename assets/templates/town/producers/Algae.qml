@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "algae"
+
+    Puffs { effect: "bubble" }
+}

@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "cement"
+
+    Puffs { effect: "dust" }
+}

@@ -1,0 +1,6 @@
+import "parts"
+
+Producer {
+    symbol: "ceramics"
+    chimneys: [[-52, -59]]
+}

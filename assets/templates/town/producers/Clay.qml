@@ -1,0 +1,6 @@
+import "parts"
+
+Producer {
+    symbol: "clay"
+    chimneys: [[16, -63]]
+}

@@ -1,0 +1,6 @@
+import "parts"
+
+Producer {
+    symbol: "copper"
+    chimneys: [[-15, -72]]
+}

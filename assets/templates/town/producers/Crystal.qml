@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "crystal"
+
+    Puffs { effect: "sparkle" }
+}

@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "earth"
+
+    Puffs { effect: "dust" }
+}

@@ -1,0 +1,7 @@
+import "parts"
+
+CreatureHut {
+    symbol: "fire"
+
+    Puffs { effect: "ember" }
+}

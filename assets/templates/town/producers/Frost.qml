@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "frost"
+
+    Puffs { effect: "snowflake" }
+}

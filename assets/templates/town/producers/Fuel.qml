@@ -1,0 +1,6 @@
+import "parts"
+
+Producer {
+    symbol: "fuel"
+    chimneys: [[-3, -92]]
+}

@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "gas"
+
+    Puffs { effect: "bubble" }
+}

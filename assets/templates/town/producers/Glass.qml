@@ -1,0 +1,6 @@
+import "parts"
+
+Producer {
+    symbol: "glass"
+    chimneys: [[31, -72]]
+}

@@ -1,0 +1,6 @@
+import "parts"
+
+Producer {
+    symbol: "heat"
+    chimneys: [[33, -62], [-6, -73]]
+}

@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "lantern"
+
+    Puffs { effect: "ember" }
+}

@@ -1,0 +1,6 @@
+import "parts"
+
+Producer {
+    symbol: "mud"
+    chimneys: [[-17, -72]]
+}

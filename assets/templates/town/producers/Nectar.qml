@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "nectar"
+
+    Puffs { effect: "petal" }
+}

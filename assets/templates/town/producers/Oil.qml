@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "oil"
+
+    Puffs { effect: "pellet" }
+}

@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "oxygen"
+
+    Puffs { effect: "bubble" }
+}

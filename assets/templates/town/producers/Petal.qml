@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "petal"
+
+    Puffs { effect: "petal" }
+}

@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "sand"
+
+    Puffs { effect: "dust" }
+}

@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "screws"
+
+    Puffs { effect: "sparkle" }
+}

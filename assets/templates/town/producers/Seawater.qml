@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "seawater"
+
+    Puffs { effect: "drop" }
+}

@@ -1,0 +1,6 @@
+import "parts"
+
+Producer {
+    symbol: "steam"
+    chimneys: [[-1, -85]]
+}

@@ -1,0 +1,7 @@
+import "parts"
+
+Producer {
+    symbol: "stone"
+
+    Puffs { effect: "dust" }
+}

@@ -1,0 +1,7 @@
+import "parts"
+
+CreatureHut {
+    symbol: "water"
+
+    Puffs { effect: "drop" }
+}

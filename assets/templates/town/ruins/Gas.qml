@@ -1,0 +1,3 @@
+import Halvora.World
+
+Prop { source: "town/ruin_tower" }

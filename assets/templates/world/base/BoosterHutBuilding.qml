@@ -1,0 +1,4 @@
+Building {
+    objectName: "BoosterHutBuilding"
+    type: "BOOSTER_HUT"
+}

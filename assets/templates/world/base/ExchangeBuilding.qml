@@ -1,0 +1,5 @@
+Building {
+    objectName: "ExchangeBuilding"
+    type: "EXCHANGE"
+    page: "EXCHANGE"
+}

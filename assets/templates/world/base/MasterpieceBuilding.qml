@@ -1,0 +1,5 @@
+Building {
+    objectName: "MasterpieceBuilding"
+    type: "MASTERPIECE"
+    page: "MASTERPIECE_MAP"
+}

@@ -1,0 +1,5 @@
+Building {
+    objectName: "MasterpieceEventBuilding"
+    type: "MASTERPIECE_EVENT"
+    page: "MASTERPIECE_MAP"
+}

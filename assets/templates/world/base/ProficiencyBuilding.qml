@@ -1,0 +1,5 @@
+Building {
+    objectName: "ProficiencyBuilding"
+    type: "PROFICIENCY"
+    page: "PROFICIENCY"
+}

@@ -1,0 +1,5 @@
+Building {
+    objectName: "ResearchCenterBuilding"
+    type: "RESEARCH_CENTER"
+    page: "RESEARCH"
+}

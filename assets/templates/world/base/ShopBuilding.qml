@@ -1,0 +1,5 @@
+Building {
+    objectName: "ShopBuilding"
+    type: "SHOP"
+    page: "SHOP"
+}

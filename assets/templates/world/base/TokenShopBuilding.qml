@@ -1,0 +1,4 @@
+Building {
+    objectName: "TokenShopBuilding"
+    type: "TOKEN_SHOP"
+}

@@ -1,0 +1,5 @@
+Building {
+    objectName: "TransferBuilding"
+    type: "TRANSFER"
+    page: "TRANSFER"
+}

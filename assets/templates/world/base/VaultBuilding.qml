@@ -1,0 +1,5 @@
+Building {
+    objectName: "VaultBuilding"
+    type: "VAULT"
+    page: "VAULT"
+}

@@ -1,0 +1,5 @@
+Building {
+    objectName: "WorkshopBuilding"
+    type: "WORKSHOP"
+    page: "WORKSHOP"
+}

@@ -1,0 +1,58 @@
+#include "town/views/belts/ConveyorBeltResourceView.h"
+
+#include "platform/numerics/Random.h"
+#include "platform/world/Camera.h"
+#include "platform/world/SplinePath.h"
+#include "platform/world/WorldNode.h"
+
+namespace Trelk::Core::inline Views {
+
+HALVORA_COMPONENT(ConveyorBeltResourceView);
+
+void ConveyorBeltResourceView::Initialize(SplinePath& spline, bool followSpline, float initialPercent,
+                                          std::function<void()> callback, const ConveyorBeltResourceConfig& config,
+                                          const Sprite& icon) {
+    _spline = &spline;
+    _progress = initialPercent;
+    _followSpeed = config.Speed;
+    _callback = std::move(callback);
+    _path.reset();
+    if (!followSpline) {
+        _path.emplace(spline.ControlPoints()).EvaluatePosition(initialPercent);
+    }
+
+    const Vector2 scatter = Random::Shared().InsideUnitCircle() * config.Spread;
+    _resourceRenderer.SetSprite(icon);
+    _resourceRenderer.SetOffset(World::ToPlane({scatter.X, config.YOffset, scatter.Y}) - _resourceRenderer.Pivot());
+    WorldNode(GetNode()).SetPosition(Advance(0));
+    _splineDisabledSubscription = spline.WhileEnabled().OnEnd(Life().Guard([this] { EndRide(); }));
+}
+
+void ConveyorBeltResourceView::Update() {
+    if (_progress >= 1) {
+        EndRide();
+    } else if (_spline) {
+        WorldNode(GetNode()).SetPosition(Advance(Frame::DeltaTime() * _followSpeed));
+    }
+}
+
+Vector3 ConveyorBeltResourceView::Advance(float distance) {
+    if (_path) {
+        const Vector3 position = _path->GetNextPositionAndProgress(distance);
+        _progress = _path->CurrentProgress();
+        return position;
+    }
+    _progress += distance / _spline->Length();
+    return _spline->Evaluate(_progress);
+}
+
+void ConveyorBeltResourceView::EndRide() {
+    const auto callback = std::exchange(_callback, nullptr);
+    _splineDisabledSubscription.Dispose();
+    SetActive(false);
+    if (callback) {
+        callback();
+    }
+}
+
+} // namespace Trelk::Core::inline Views

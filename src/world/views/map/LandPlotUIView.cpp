@@ -1,0 +1,82 @@
+#include "world/views/map/LandPlotUIView.h"
+
+#include "state/controllers/AbstractHalvoraController.h"
+#include "state/models/AccountModel.h"
+#include "state/models/AreaModel.h"
+#include "town/factories/PlotUIFactory.h"
+#include "town/views/areas/AreaView.h"
+#include "ui/factories/CommonModals.h"
+#include "ui/factories/OffscreenIndicatorsFactory.h"
+#include "ui/utils/RectTransformExtension.h"
+#include "ui/views/NumberRenderers.h"
+#include "ui/views/layout/OffScreenIndicatorView.h"
+#include "ui/views/navigation/GameView.h"
+#include "world/controllers/LandPlotController.h"
+#include "world/models/LandPlotDefinitionModel.h"
+#include "world/models/LandPlotModel.h"
+#include "world/views/map/LandPlotWorldView.h"
+
+namespace Trelk::Core::inline Views {
+
+HALVORA_COMPONENT(LandPlotUIView, UnlockLandPlot);
+
+Task<> LandPlotUIView::Initialize(Ref<LandPlotWorldView> worldView, Node landPlotUIParent, std::string worldName,
+                                  AbstractHalvoraController& controller) {
+    _worldView = std::move(worldView);
+    _landPlot = _worldView->LandPlot();
+    _areasUIParent = CreateUIChild(*this, landPlotUIParent, "Areas");
+    _areasUIParent.SetActive(!_landPlot->IsLocked.Value());
+    co_await InitializeAreas(std::move(worldName), controller);
+    if (IsDestroyed()) {
+        co_return;
+    }
+
+    const int unlockLevel = controller.GetLandPlotDefinitionByName(_landPlot->Name.Value())->UnlockLevel;
+    _levelLockedContainer->Render(unlockLevel + 1);
+    Watch(
+        Life(), [this, &controller, unlockLevel] { ShowLock(controller.PlayerLevel() >= unlockLevel); },
+        _accountModel->LevelIndex, _landPlot->IsLocked);
+}
+
+Task<> LandPlotUIView::InitializeAreas(std::string worldName, AbstractHalvoraController& controller) {
+    for (const auto& areaView : std::vector(_worldView->AreaViews())) {
+        co_await NextFrame();
+        if (!areaView || IsDestroyed()) {
+            co_return;
+        }
+        // An area that fails leaves the others, and the lock, working.
+        Guarded([&] {
+            const Node parent = CreateUIChild(*this, _areasUIParent);
+            areaView->Initialize(_landPlot, parent, controller);
+            _plotUIFactory->CreateHalvoraAreaUI(parent, *areaView, worldName);
+            parent.SetName("area_" + areaView->Area()->Id);
+        });
+    }
+}
+
+void LandPlotUIView::ShowLock(bool canUnlock) {
+    const bool isLocked = _landPlot->IsLocked.Value();
+    const bool offersUnlock = isLocked && canUnlock && _landPlot->IsInMyWorld;
+    _areasUIParent.SetActive(!isLocked);
+    _levelLockedContainer->SetActive(isLocked && !canUnlock);
+    _lockedContainer.SetActive(offersUnlock);
+
+    if (!offersUnlock) {
+        std::exchange(_offscreenIndicator, {}).Destroy();
+    } else if (!_offscreenIndicator) {
+        _offscreenIndicator =
+            _offscreenIndicatorsFactory
+                ->CreateOffscreenIndicator(_worldView->UIHook(), _gameView->OffscreenIndicatorParent())
+                .GetNode();
+    }
+}
+
+Task<> LandPlotUIView::UnlockLandPlot() {
+    co_await CreateKonfettiFlash(*_modalFactory);
+    // A second tap can come while the confetti loads.
+    if (_landPlot->IsLocked.Value()) {
+        _landPlotController->UnlockLandPlot(*_landPlot);
+    }
+}
+
+} // namespace Trelk::Core::inline Views
