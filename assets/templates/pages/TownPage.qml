@@ -2,6 +2,7 @@ import QtQuick
 import Halvora.Engine
 import Halvora.Kit
 import Halvora.Widgets
+import "../progression/research"
 import "../world"
 
 MapPage {
@@ -32,6 +33,8 @@ MapPage {
     }
 
     EventSign { id: sign }
+
+    FinishedResearchButton { x: parent.width - width - 14; y: Theme.hudHeight + 16 }
 
     LandPlotBoosterButton {
         landPlots: overlays

@@ -1,0 +1,231 @@
+#include "app/signals/Signals.h"
+#include "progression/controllers/ResearchController.h"
+#include "progression/models/ProficiencyModel.h"
+#include "progression/models/ResearchTreeModel.h"
+#include "progression/views/proficiency/ProficiencyLeaderboardListElementView.h"
+#include "sandbox/account/Account.h"
+#include "state/models/AccountModel.h"
+#include "state/models/AreaModel.h"
+#include "state/models/FactoryModel.h"
+#include "support/Game.h"
+#include "ui/models/PageModel.h"
+#include "world/models/LandPlotRepository.h"
+#include "world/models/PlayerBaseModel.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+using namespace std::chrono_literals;
+using testing::Contains;
+
+class Progression : public Game {
+protected:
+    void Open(Page page) {
+        Resolve<PageModel>().CurrentPage.Set(page);
+        Advance(2s);
+    }
+
+    std::shared_ptr<AreaModel> AreaOf(const std::string& symbol) {
+        return Resolve<LandPlotRepository>().GetAllAreasBySymbol(symbol).at(0);
+    }
+    std::shared_ptr<FactoryModel> FactoryOf(const std::string& symbol) { return AreaOf(symbol)->Factories[0]; }
+
+    void Collect(const std::string& symbol, double amount) {
+        Backend().As(Uid(),
+                     [&](const Sandbox::Context& player) { player.Raise({"RESOURCE_COLLECTED", symbol, amount}); });
+    }
+};
+
+TEST_F(Progression, ResearchCardsFollowTheCentreAndTheRunningResearch) {
+    Launch("mid");
+    Open(Page::RESEARCH);
+    SavePicture("research");
+    EXPECT_TRUE(IsShown("Research_CLAY/Done"));
+    EXPECT_EQ(TextOf("Research_ALGAE/Locked"), "ALGAE");
+    EXPECT_EQ(TextOf("Research_STEEL/Locked"), "???");
+
+    Tap("Research_GLASS/Start");
+    Advance(8min);
+    SavePicture("research-running");
+    EXPECT_TRUE(IsShown("Research_GLASS/Running"));
+
+    Restart();
+    Open(Page::RESEARCH);
+    EXPECT_THAT(TextOf("ResearchPage/Progress"), testing::StartsWith("11m"));
+
+    Open(Page::HALVORA);
+    EXPECT_FALSE(IsShown("FinishedResearch"));
+    Advance(12min);
+    SavePicture("research-finished-hud");
+    Tap("FinishedResearch");
+    Advance(2s);
+    SavePicture("research-finished");
+    EXPECT_TRUE(IsShown("ResearchPage"));
+
+    const auto area = AreaOf("GLASS");
+    Await(Resolve<ResearchController>().ClaimResearch("GLASS", area->Id, area->LandPlot.lock()->Id(),
+                                                      area->LandPlotPosition));
+    EXPECT_TRUE(IsShown("ResourceUnlockedModal"));
+    EXPECT_TRUE(IsShown("Research_GLASS/Done"));
+    EXPECT_FALSE(IsShown("FinishedResearch"));
+}
+
+TEST_F(Progression, AResearchIsBlockedByARunningOneAndByItsPrerequisites) {
+    Launch("mid");
+    const auto centre = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER);
+    Open(Page::RESEARCH);
+    centre->Definition.Set(centre->UpgradeDefinition());
+    EXPECT_TRUE(IsShown("Research_ALGAE/Ready"));
+    EXPECT_TRUE(IsShown("Research_OXYGEN/Blocked"));
+    EXPECT_EQ(TextOf("Research_STEEL/Locked"), "STEEL");
+
+    Tap("Research_GLASS/Start");
+    Advance(1s);
+    SavePicture("research-blocked");
+    EXPECT_TRUE(IsShown("Research_ALGAE/Blocked"));
+
+    Await(Resolve<ResearchController>().CancelResearch("GLASS"));
+    EXPECT_TRUE(IsShown("Research_ALGAE/Ready"));
+}
+
+TEST_F(Progression, ARefusedResearchIsReportedAndCanBeStartedAgain) {
+    Launch("mid");
+    Open(Page::RESEARCH);
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Sandbox::Fault::Refused, "startResearch");
+    Tap("Research_GLASS/Start");
+    Advance(1s);
+    EXPECT_THAT(ShownTexts(), Contains("Failed to start research"));
+    EXPECT_TRUE(IsShown("Research_GLASS/Ready"));
+}
+
+TEST_F(Progression, AWorkshopSkillIsBoughtUpToItsTopAndShortensTheRun) {
+    Launch("mid");
+    Backend().As(Uid(), [](const Sandbox::Context& player) { player.Own<Sandbox::Account>().SkillPoints = 17; });
+    Restart();
+    const auto fullRun = FactoryOf("CLAY")->CurrentDurationInMilliseconds();
+    Open(Page::WORKSHOP);
+    SavePicture("workshop");
+    EXPECT_FALSE(IsShown("Skill_GLASS"));
+
+    Tap("Skill_CLAY/Upgrade");
+    for (int level = 1; level <= 6; ++level) {
+        Tap("WorkshopSkillUpgradeModal/Buy");
+        Advance(1s);
+        if (level == 3) {
+            SavePicture("workshop-modal");
+            EXPECT_THAT(ShownTexts(Find("WorkshopSkillUpgradeModal/Speed")), testing::IsSupersetOf({"+17%", "+7%"}));
+        }
+    }
+    SavePicture("workshop-modal-max");
+    EXPECT_TRUE(IsShown("WorkshopSkillUpgradeModal/Mastered"));
+    EXPECT_EQ(TextOf("WorkshopSkillUpgradeModal/Points"), "1");
+    EXPECT_NEAR(FactoryOf("CLAY")->CurrentDurationInMilliseconds(), fullRun * 0.7, 1);
+
+    Tap("WorkshopSkillUpgradeModal/Close");
+    Advance(1s);
+    SavePicture("workshop-after");
+    EXPECT_TRUE(IsShown("Skill_CLAY/Max"));
+    EXPECT_EQ(TextOf("Skill_CLAY/Bonus"), "+42%");
+}
+
+TEST_F(Progression, AFailedPurchaseIsNotRepeatedAndLeavesTheButtonAlive) {
+    Launch("mid");
+    Open(Page::WORKSHOP);
+    Tap("Skill_MUD/Upgrade");
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Sandbox::Fault::Refused, "upgradeWorkshopSkill");
+    Tap("Buy");
+    Advance(15s);
+    EXPECT_THAT(ShownTexts(), Contains("Failed to upgrade MUD skill"));
+    EXPECT_EQ(Backend().CountRequests("upgradeWorkshopSkill"), 1);
+    EXPECT_TRUE(Find("Buy").IsInteractable());
+}
+
+TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
+    Launch("mid");
+    const double fullInput = FactoryOf("MUD")->EffectiveInputCost().at(0)->Amount.Value();
+    Open(Page::PROFICIENCY);
+    SavePicture("proficiency");
+    EXPECT_TRUE(IsShown("Proficiency_GLASS/Locked"));
+    EXPECT_FALSE(IsShown("Proficiency_MUD/Numeral"));
+
+    Tap("Proficiency_MUD/Claim");
+    Advance(2s);
+    SavePicture("proficiency-modal");
+    EXPECT_EQ(TextOf("CurrentInputs"), "100%");
+    EXPECT_EQ(TextOf("NextInputs"), "98%");
+    EXPECT_EQ(Find("Leaderboard").GetComponentsInChildren<ProficiencyLeaderboardListElementView>().size(), 100);
+    EXPECT_TRUE(IsShown("OwnRow"));
+
+    const Button claim(Find("ProficiencyInfoModal/Claim"));
+    claim.Click();
+    claim.Click();
+    Advance(2s);
+    SavePicture("proficiency-claimed");
+    EXPECT_EQ(Backend().CountRequests("claimProficiencyLevel"), 1);
+    EXPECT_EQ(TextOf("ProficiencyLevelClaimedModal/Numeral"), "I");
+    EXPECT_DOUBLE_EQ(FactoryOf("MUD")->EffectiveInputCost().at(0)->Amount.Value(), fullInput * 0.98);
+
+    Tap("Continue");
+    Resolve<SignalBus>().Fire(VisitFriendSignal{.IsOpening = true});
+    Advance(1s);
+    EXPECT_FALSE(IsShown("ProficiencyInfoModal"));
+    EXPECT_EQ(TextOf("Proficiency_MUD/Numeral"), "I");
+}
+
+TEST_F(Progression, TheLastProficiencyLevelShowsItsMaxState) {
+    Launch("mid");
+    Collect("MUD", 100'000);
+    for (int level = 1; level <= 5; ++level) {
+        Backend().Query(R"(mutation { claimProficiencyLevel(symbol: "MUD") { __typename } })");
+    }
+    Open(Page::PROFICIENCY);
+    EXPECT_EQ(TextOf("Proficiency_MUD/Required"), "MAX");
+
+    Tap("Proficiency_MUD/Details");
+    Advance(2s);
+    SavePicture("proficiency-modal-max");
+    EXPECT_TRUE(IsShown("ProficiencyInfoModal/Max"));
+    EXPECT_FALSE(IsShown("NextInputs"));
+    EXPECT_EQ(TextOf("OwnRow/Rank"), "1");
+}
+
+TEST_F(Progression, ARefusedProficiencyClaimTakesItsCelebrationBack) {
+    Launch("mid");
+    Open(Page::PROFICIENCY);
+    Tap("Proficiency_MUD/Claim");
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Sandbox::Fault::Refused, "claimProficiencyLevel", 4);
+    Tap("ProficiencyInfoModal/Claim");
+    Advance(15s);
+    EXPECT_FALSE(IsShown("ProficiencyLevelClaimedModal"));
+    EXPECT_THAT(ShownTexts(), Contains("Failed to claim proficiency level"));
+    EXPECT_EQ(Resolve<ProficiencyModel>().GetById("MUD")->CurrentLevel.Value()->LevelIndex, 0);
+}
+
+TEST_F(Progression, TheSkillTreeHighlightsTheTappedPath) {
+    Boot("SkillTreeScene");
+    const auto opacities = [&] {
+        return std::array{Find("Earth").Opacity(), Find("Clay").Opacity(), Find("Sand").Opacity(),
+                          Find("Fire").Opacity()};
+    };
+    WaitFor("Clay");
+    Advance(1s);
+    SavePicture("skill-tree");
+
+    Tap("Clay");
+    EXPECT_EQ(opacities(), (std::array{1.f, 1.f, 0.5f, 0.2f}));
+    EXPECT_EQ(Find("Mud").Get("material").As<std::string>(), "glow");
+
+    Tap("Clay");
+    EXPECT_EQ(opacities(), (std::array{1.f, 1.f, 1.f, 1.f}));
+
+    Tap("Dynamite");
+    SavePicture("skill-tree-path");
+    EXPECT_EQ(Find("Clay").Opacity(), 0.5f);
+}
+
+} // namespace
+} // namespace Trelk::Testing
