@@ -4,6 +4,7 @@
 #include "state/models/FactoryModel.h"
 #include "state/models/HalvoraModel.h"
 #include "state/models/MineModel.h"
+#include "progression/models/ResearchTreeModel.h"
 #include "support/TownMapGame.h"
 #include "ui/models/PageModel.h"
 #include "world/models/LandPlotRepository.h"
@@ -72,6 +73,39 @@ TEST_F(TownScreen, AFactoryRunReachesTheStorageWholeAlsoWhenThePageIsLeftMidRun)
     EXPECT_EQ(Held("MUD") - before, factory->GetProductionData().OutputAmount);
     EXPECT_GT(Player().ExperiencePoints.Value(), experience);
     EXPECT_EQ(Backend().Balance("MUD"), Held("MUD"));
+}
+
+TEST_F(TownScreen, AResearchRunsOverItsTerraceAndARefusedClaimCanBeMadeAgain) {
+    Launch("new");
+    LookAt("Mud");
+    Backend().Give("EARTH", 2);
+    Sync();
+    EXPECT_TRUE(IsShown("AreaUIView_MUD/Unlock/Disabled"));
+    Backend().Give("EARTH", 1);
+    Sync();
+    Tap("AreaUIView_MUD/Unlock");
+    Advance(1s);
+    SavePicture("town-research-running");
+    EXPECT_TRUE(IsShown("AreaUIView_MUD/ProgressBarWithDuration"));
+    EXPECT_FALSE(IsShown("AreaUIView_MUD/CancelResearch"));
+
+    const auto research = Resolve<ResearchTreeModel>().GetById("MUD");
+    Advance(std::chrono::milliseconds(research->Duration) + 1s);
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Sandbox::Fault::Refused, "claimResearchByAreaId");
+    Tap("AreaUIView_MUD/Claim");
+    Advance(5s);
+    SavePicture("town-research-refused");
+    Tap("ErrorModal/Confirm");
+    Advance(1s);
+    ASSERT_TRUE(IsShown("AreaUIView_MUD/Claim"));
+    EXPECT_TRUE(AreaNamed("Mud").IsLocked.Value());
+
+    Tap("AreaUIView_MUD/Claim");
+    Advance(5s);
+    SavePicture("town-research-claimed");
+    EXPECT_FALSE(AreaNamed("Mud").IsLocked.Value());
+    EXPECT_EQ(research->State.Value(), ResearchState::ACTIVE);
 }
 
 } // namespace
