@@ -108,5 +108,26 @@ TEST_F(TownScreen, AResearchRunsOverItsTerraceAndARefusedClaimCanBeMadeAgain) {
     EXPECT_EQ(research->State.Value(), ResearchState::ACTIVE);
 }
 
+TEST_F(TownScreen, AnAdBoostedMineWaitsForTheServerAndAFailedCheckLeavesItsButtons) {
+    Launch("mid");
+    const auto mine = Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0);
+    const float fullRun = mine->CurrentLevelDefinition().MillisecondsPerCompletion;
+    LookAt("Earth");
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Sandbox::Fault::Refused, "boostedNextRun");
+    Tap("MineUIView_EARTH/AdEnabled");
+    Advance(3s);
+    EXPECT_TRUE(IsShown("MineUIView_EARTH/MainButtonBasePlay"));
+    EXPECT_FALSE(IsShown("MineUIView_EARTH/WaitingForBoost"));
+    EXPECT_FALSE(IsShown("MineUIView_EARTH/MainButtonBaseCrafting"));
+
+    Tap("MineUIView_EARTH/AdEnabled");
+    Advance(1s);
+    SavePicture("town-mine-boosted");
+    EXPECT_TRUE(IsShown("MineUIView_EARTH/MainButtonBaseCrafting"));
+    EXPECT_TRUE(mine->IsCurrentlyBoostedByAd.Value());
+    EXPECT_EQ(mine->CurrentDurationInMilliseconds(), fullRun / 2);
+}
+
 } // namespace
 } // namespace Trelk::Testing
