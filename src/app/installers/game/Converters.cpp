@@ -2,6 +2,7 @@
 
 #include "auth/converters/ProfileConverter.h"
 #include "chain/converters/OnChainTokenItemConverter.h"
+#include "chain/installers/ChainInstallers.h"
 #include "masterpieces/converters/EventConverter.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
 #include "progression/converters/ProficiencyConverter.h"
@@ -56,6 +57,7 @@ void InstallConverters(Container& container) {
     container.Bind<AreaConverter>();
     container.Bind<HighlightDeserializeConverter>();
     container.Bind<HighlightSerializeConverter>();
+    ChainInstaller::InstallConverters(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
