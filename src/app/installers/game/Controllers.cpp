@@ -3,6 +3,7 @@
 #include "auth/controllers/AuthNotificationController.h"
 #include "auth/controllers/WalletController.h"
 #include "backend/models/TimeProvider.h"
+#include "economy/controllers/ExchangeController.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "progression/controllers/ProficiencyController.h"
@@ -54,6 +55,7 @@ void InstallControllers(Container& container) {
     container.Bind<ResearchController>();
     container.Bind<LandPlotController>();
     container.Bind<AuthNotificationController>();
+    container.Bind<ExchangeController>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -4,6 +4,8 @@
 #include "app/models/GameLinksModel.h"
 #include "auth/models/LiteProfileModel.h"
 #include "backend/models/ClientConfigModel.h"
+#include "economy/models/ExchangeModel.h"
+#include "economy/models/TradeModels.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "progression/models/ProficiencyModel.h"
@@ -51,6 +53,8 @@ void InstallModels(Container& container) {
     container.Bind<GameResourcesMetadataModel>();
     container.Bind<AvailableResourceModel>();
     container.Bind<ZibProductionCycleModel>();
+    container.Bind<ExchangeModel>();
+    container.Bind<TradeHistoryModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
