@@ -1,8 +1,13 @@
 #include "economy/models/ExchangeModel.h"
 #include "economy/models/TradeModels.h"
 #include "sandbox/account/Account.h"
+#include "state/controllers/MineController.h"
 #include "state/models/AccountModel.h"
+#include "state/models/HalvoraModel.h"
+#include "state/models/MineModel.h"
 #include "support/Game.h"
+#include "town/factories/TownModals.h"
+#include "ui/factories/ModalFactory.h"
 #include "ui/models/PageModel.h"
 
 namespace Trelk::Testing {
@@ -50,6 +55,37 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     EXPECT_GT(Held("COIN"), coins);
     EXPECT_DOUBLE_EQ(Held("EARTH"), earth - 2.5);
     EXPECT_DOUBLE_EQ(Backend().Balance("COIN"), Held("COIN"));
+}
+
+TEST_F(Economy, AnUpgradeThatCostsMoreThanIsHeldBuysTheRestWithOneTap) {
+    Launch("mid");
+    const auto mine = Resolve<HalvoraModel>().Mines[0];
+    const auto cost = mine->CurrentUpgradeCost();
+    const std::string symbol = cost->Symbol.Value();
+    const double short_ = 20;
+    Backend().As(Uid(), [&](const Sandbox::Context& player) {
+        player.Own<Sandbox::Account>().Balances[symbol] = cost->Amount.Value() - short_;
+    });
+    Restart();
+
+    Await(CreateUpgradeMineModal(Resolve<ModalFactory>(), mine, Resolve<MineController>()));
+    Advance(1s);
+    SavePicture("missing-resource-trade");
+    EXPECT_TRUE(IsShown("MissingResourceTrade/BuyMissing"));
+    EXPECT_TRUE(IsShown("UpgradeDisabled"));
+    EXPECT_THAT(TextOf("MissingResourceTrade/Missing"), testing::StartsWith("20"));
+
+    Tap("MissingResourceTrade/BuyMissing/Enabled");
+    Advance(0.5s);
+    EXPECT_TRUE(IsShown("MissingResourceTrade/Pending"));
+    Advance(8s);
+    Sync();
+    Advance(3s);
+    SavePicture("missing-resource-bought");
+    EXPECT_FALSE(IsShown("MissingResourceTrade"));
+    EXPECT_TRUE(IsShown("Upgrade"));
+    EXPECT_GE(Held(symbol), cost->Amount.Value());
+    EXPECT_THAT(Tracked("trade"), Contains(testing::_));
 }
 
 } // namespace
