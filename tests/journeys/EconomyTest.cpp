@@ -1,6 +1,8 @@
+#include "economy/factories/EconomyModals.h"
 #include "economy/models/ExchangeModel.h"
 #include "economy/models/TradeModels.h"
 #include "sandbox/account/Account.h"
+#include "state/controllers/AccountController.h"
 #include "state/controllers/MineController.h"
 #include "state/models/AccountModel.h"
 #include "state/models/HalvoraModel.h"
@@ -86,6 +88,40 @@ TEST_F(Economy, AnUpgradeThatCostsMoreThanIsHeldBuysTheRestWithOneTap) {
     EXPECT_TRUE(IsShown("Upgrade"));
     EXPECT_GE(Held(symbol), cost->Amount.Value());
     EXPECT_THAT(Tracked("trade"), Contains(testing::_));
+}
+
+TEST_F(Economy, TheShopOpensAtItsLevelAndTheHudCoinFollowsTheBalance) {
+    Launch("new");
+    SavePicture("shop-locked");
+    EXPECT_TRUE(IsShown("ShopButton/Locked"));
+    EXPECT_FALSE(IsShown("ShopButton/Open"));
+    EXPECT_EQ(TextOf("ShopButton/LockLevel"), "7");
+    EXPECT_EQ(TextOf("ZibCoinDisplay/Amount"), "0");
+
+    Backend().Give("COIN", 1234);
+    Resolve<AccountController>().RequestAccountUpdate();
+    Sync();
+    EXPECT_EQ(TextOf("ZibCoinDisplay/Amount"), "1,234");
+    Tap("ZibCoinDisplay");
+    Advance(1s);
+    SavePicture("coin-tooltip");
+    EXPECT_THAT(ShownTexts(), Contains(testing::HasSubstr("from level 8")));
+
+    Resolve<AccountModel>().LevelIndex.Set(6);
+    Step();
+    EXPECT_TRUE(IsShown("ShopButton/Open"));
+    EXPECT_FALSE(IsShown("ShopButton/LockLevel"));
+}
+
+TEST_F(Economy, TheShopBuildingShowsTheAccountIdAndItsQuests) {
+    Launch("mid");
+    Await(CreateGetMoreTicketsModal(Resolve<ModalFactory>()));
+    Advance(1s);
+    SavePicture("get-more-tickets");
+    EXPECT_EQ(TextOf("GetMoreTicketsModal/AccountId"), Uid());
+    Tap("GetMoreTicketsModal/AccountIdQuest");
+    Tap("GetMoreTicketsModal/SpendGriselQuest");
+    EXPECT_EQ(ThisDevice.OpenedUrls().size(), 2u);
 }
 
 } // namespace

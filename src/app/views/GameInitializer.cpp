@@ -12,6 +12,7 @@
 #include "backend/clients/IWebSocketClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/utils/ErrorHandlers.h"
+#include "economy/views/shop/ZibCoinDisplayView.h"
 #include "platform/engine/Application.h"
 #include "platform/reactive/ScopeExit.h"
 #include "services/controllers/AnalyticsController.h"
@@ -93,6 +94,7 @@ void GameInitializer::InitializeHud() {
     _powerView->Initialize();
     _accountLevelView->Initialize();
     _playerResourceBarView->Initialize();
+    _zibCoinDisplayView->Initialize();
 }
 
 Task<> GameInitializer::Initialize() {

@@ -6,6 +6,7 @@
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/installers/BackendInstaller.h"
 #include "economy/clients/ExchangeClient.h"
+#include "economy/clients/ShopClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
@@ -50,6 +51,7 @@ void InstallClients(Container& container) {
     container.Bind<UnlockClient>().As<IUnlockedSymbols>();
     container.Bind<ClientConfigClient>();
     container.Bind<ExchangeClient>();
+    container.Bind<ShopClient>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

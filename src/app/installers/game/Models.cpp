@@ -5,6 +5,7 @@
 #include "auth/models/LiteProfileModel.h"
 #include "backend/models/ClientConfigModel.h"
 #include "economy/models/ExchangeModel.h"
+#include "economy/models/ShopDefinitionModel.h"
 #include "economy/models/TradeModels.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
@@ -55,6 +56,7 @@ void InstallModels(Container& container) {
     container.Bind<ZibProductionCycleModel>();
     container.Bind<ExchangeModel>();
     container.Bind<TradeHistoryModel>();
+    container.Bind<ShopDefinitionModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
