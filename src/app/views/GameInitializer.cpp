@@ -14,6 +14,7 @@
 #include "backend/utils/ErrorHandlers.h"
 #include "chain/clients/OnChainResourceClient.h"
 #include "chain/clients/WatchTokensClient.h"
+#include "economy/views/shop/ZibCoinDisplayView.h"
 #include "platform/engine/Application.h"
 #include "platform/reactive/ScopeExit.h"
 #include "services/controllers/AnalyticsController.h"
@@ -97,6 +98,7 @@ void GameInitializer::InitializeHud() {
     _powerView->Initialize();
     _accountLevelView->Initialize();
     _playerResourceBarView->Initialize();
+    _zibCoinDisplayView->Initialize();
 }
 
 Task<> GameInitializer::Initialize() {

@@ -45,6 +45,7 @@ class HalvoraUIView;
 class AccountLevelView;
 class PlayerResourceBarView;
 class PowerView;
+class ZibCoinDisplayView;
 
 /// Takes the main scene from empty to playable, and keeps it in step with the server when the player is away.
 class GameInitializer : public Component {
@@ -97,6 +98,7 @@ private:
     Injected<AccountLevelView> _accountLevelView;
     Injected<PowerView> _powerView;
     Injected<PlayerResourceBarView> _playerResourceBarView;
+    Injected<ZibCoinDisplayView> _zibCoinDisplayView;
     Injected<HalvoraController> _halvoraController;
     Injected<HalvoraMapView> _halvoraMapView;
     Injected<HalvoraUIView> _halvoraUIView;

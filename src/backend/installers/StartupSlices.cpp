@@ -4,6 +4,7 @@
 #include "auth/clients/ProfileClient.h"
 #include "backend/clients/AggregatedHalvoraClient.h"
 #include "backend/clients/Fragments.h"
+#include "economy/clients/ShopClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
@@ -57,6 +58,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             WorkshopClient::WorkshopConfigurationQueryFragments(),
             ProficiencyClient::ProficiencyConfigurationQueryFragments(),
             Fragments::ResearchConfigurationFragment,
+            ShopClient::ShopFragment(),
         },
         .ConfigurationReaders = {
             read.Whole(&HalvoraClient::UpdateHalvoraConfigurationFromResponse),
@@ -65,6 +67,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             read.Whole(&ResearchClient::UpdateResearchConfigurationFromResponse),
             read.Whole(&WorkshopClient::UpdateWorkshopConfigurationFromResponse),
             read.Whole(&ProficiencyClient::UpdateProficiencyConfigurationFromResponse),
+            read.Whole(&ShopClient::UpdateShopDefinitionFromResponse),
         },
         .State = {
             GameFeatureClient::GameFeaturesQueryFragments(),

@@ -88,5 +88,5 @@ ProducerModal {
     Stat { id: power; objectName: "PowerUse"; iconSource: "icons/bolt"; name: Texts.get("stat_power") }
     Stat { id: yieldRow; objectName: "Yield"; iconSource: "icons/yield"; name: Texts.get("stat_yield") }
 
-    footer: UpgradeButton { id: upgrade; onClicked: view.call("Upgrade") }
+    footer: UpgradeButton { id: upgrade; tradeSource: "FactoryUpgrade"; onClicked: view.call("Upgrade") }
 }

@@ -6,6 +6,8 @@
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/installers/BackendInstaller.h"
 #include "chain/installers/ChainInstallers.h"
+#include "economy/clients/ExchangeClient.h"
+#include "economy/clients/ShopClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
@@ -50,6 +52,8 @@ void InstallClients(Container& container) {
     container.Bind<UnlockClient>().As<IUnlockedSymbols>();
     container.Bind<ClientConfigClient>();
     ChainInstaller::InstallClients(container);
+    container.Bind<ExchangeClient>();
+    container.Bind<ShopClient>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

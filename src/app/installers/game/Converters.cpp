@@ -3,6 +3,7 @@
 #include "auth/converters/ProfileConverter.h"
 #include "chain/converters/OnChainTokenItemConverter.h"
 #include "chain/installers/ChainInstallers.h"
+#include "economy/converters/ExchangeConverters.h"
 #include "masterpieces/converters/EventConverter.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
 #include "progression/converters/ProficiencyConverter.h"
@@ -44,6 +45,10 @@ void InstallConverters(Container& container) {
     container.Bind<ProfileConverter>().As<IProfileConverter>();
     container.Bind<ResourceConverter>().As<IItemConverter<ResourceModel>>();
     container.Bind<AccountConverter>();
+    container.Bind<ExchangeConverter>();
+    container.Bind<QuoteConverter>();
+    container.Bind<TradeExecutionConverter>();
+    container.Bind<TradeHistoryConverter>();
     container.Bind<GameBalancingConverter>();
     container.Bind<AccountLevelConverter>();
     container.Bind<FactoryDefinitionConverter>();

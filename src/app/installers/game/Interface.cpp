@@ -4,6 +4,7 @@
 #include "app/installers/BindFocusListener.h"
 #include "app/utils/FocusChangeProvider.h"
 #include "app/views/GameInitializer.h"
+#include "economy/views/shop/ZibCoinDisplayView.h"
 #include "platform/engine/Scenes.h"
 #include "town/views/CameraView.h"
 #include "town/views/PowerView.h"
@@ -25,6 +26,7 @@ void InstallInterface(Container& container) {
     scene.BindComponent<PlayerResourceBarView>();
     scene.BindComponent<AccountLevelView>();
     scene.BindComponent<PowerView>();
+    scene.BindComponent<ZibCoinDisplayView>();
     scene.BindComponent<CameraView>();
     scene.BindComponent<GameView>();
     scene.BindComponent<HalvoraMapView>();

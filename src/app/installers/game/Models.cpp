@@ -5,6 +5,9 @@
 #include "auth/models/LiteProfileModel.h"
 #include "backend/models/ClientConfigModel.h"
 #include "chain/installers/ChainInstallers.h"
+#include "economy/models/ExchangeModel.h"
+#include "economy/models/ShopDefinitionModel.h"
+#include "economy/models/TradeModels.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "progression/models/ProficiencyModel.h"
@@ -53,6 +56,9 @@ void InstallModels(Container& container) {
     container.Bind<AvailableResourceModel>();
     container.Bind<ZibProductionCycleModel>();
     ChainInstaller::InstallModels(container);
+    container.Bind<ExchangeModel>();
+    container.Bind<TradeHistoryModel>();
+    container.Bind<ShopDefinitionModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

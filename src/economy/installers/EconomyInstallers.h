@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Trelk {
+class Container;
+}
+
+namespace Trelk::Core::inline Installers {
+
+namespace ExchangeInstaller {
+/// The rows of the exchange page.
+void InstallBindings(Container& container);
+}
+
+} // namespace Trelk::Core::inline Installers

@@ -1,0 +1,128 @@
+#include "economy/factories/EconomyModals.h"
+#include "economy/models/ExchangeModel.h"
+#include "economy/models/TradeModels.h"
+#include "sandbox/account/Account.h"
+#include "state/controllers/AccountController.h"
+#include "state/controllers/MineController.h"
+#include "state/models/AccountModel.h"
+#include "state/models/HalvoraModel.h"
+#include "state/models/MineModel.h"
+#include "support/Game.h"
+#include "town/factories/TownModals.h"
+#include "ui/factories/ModalFactory.h"
+#include "ui/models/PageModel.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+using namespace std::chrono_literals;
+using testing::Contains;
+
+class Economy : public Game {
+protected:
+    void Open(Page page) {
+        Resolve<PageModel>().CurrentPage.Set(page);
+        Advance(2s);
+    }
+
+    double Held(const std::string& symbol) { return GetValueBySymbol(Resolve<AccountModel>().Resources, symbol); }
+};
+
+TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
+    Launch("mid");
+    Open(Page::EXCHANGE);
+    SavePicture("exchange");
+    EXPECT_TRUE(IsShown("ExchangePage/Prices"));
+    const double earth = Held("EARTH");
+    const double coins = Held("COIN");
+
+    Type("ExchangePage/Give", "2.5");
+    Advance(1s);
+    SavePicture("exchange-quote");
+    EXPECT_TRUE(IsShown("ExchangePage/Swap"));
+    EXPECT_THAT(TextOf("ExchangePage/Impact"), testing::EndsWith(" %"));
+
+    Tap("ExchangePage/Swap");
+    Advance(0.5s);
+    SavePicture("exchange-pending");
+    EXPECT_TRUE(IsShown("ExchangePage/PendingTrades"));
+    EXPECT_DOUBLE_EQ(Held("EARTH"), earth - 2.5);
+    EXPECT_DOUBLE_EQ(Held("COIN"), coins);
+
+    Advance(10s);
+    Sync();
+    SavePicture("exchange-settled");
+    EXPECT_FALSE(IsShown("ExchangePage/PendingTrades"));
+    EXPECT_GT(Held("COIN"), coins);
+    EXPECT_DOUBLE_EQ(Held("EARTH"), earth - 2.5);
+    EXPECT_DOUBLE_EQ(Backend().Balance("COIN"), Held("COIN"));
+}
+
+TEST_F(Economy, AnUpgradeThatCostsMoreThanIsHeldBuysTheRestWithOneTap) {
+    Launch("mid");
+    const auto mine = Resolve<HalvoraModel>().Mines[0];
+    const auto cost = mine->CurrentUpgradeCost();
+    const std::string symbol = cost->Symbol.Value();
+    const double short_ = 20;
+    Backend().As(Uid(), [&](const Sandbox::Context& player) {
+        player.Own<Sandbox::Account>().Balances[symbol] = cost->Amount.Value() - short_;
+    });
+    Restart();
+
+    Await(CreateUpgradeMineModal(Resolve<ModalFactory>(), mine, Resolve<MineController>()));
+    Advance(1s);
+    SavePicture("missing-resource-trade");
+    EXPECT_TRUE(IsShown("MissingResourceTrade/BuyMissing"));
+    EXPECT_TRUE(IsShown("UpgradeDisabled"));
+    EXPECT_THAT(TextOf("MissingResourceTrade/Missing"), testing::StartsWith("20"));
+
+    Tap("MissingResourceTrade/BuyMissing/Enabled");
+    Advance(0.5s);
+    EXPECT_TRUE(IsShown("MissingResourceTrade/Pending"));
+    Advance(8s);
+    Sync();
+    Advance(3s);
+    SavePicture("missing-resource-bought");
+    EXPECT_FALSE(IsShown("MissingResourceTrade"));
+    EXPECT_TRUE(IsShown("Upgrade"));
+    EXPECT_GE(Held(symbol), cost->Amount.Value());
+    EXPECT_THAT(Tracked("trade"), Contains(testing::_));
+}
+
+TEST_F(Economy, TheShopOpensAtItsLevelAndTheHudCoinFollowsTheBalance) {
+    Launch("new");
+    SavePicture("shop-locked");
+    EXPECT_TRUE(IsShown("ShopButton/Locked"));
+    EXPECT_FALSE(IsShown("ShopButton/Open"));
+    EXPECT_EQ(TextOf("ShopButton/LockLevel"), "7");
+    EXPECT_EQ(TextOf("ZibCoinDisplay/Amount"), "0");
+
+    Backend().Give("COIN", 1234);
+    Resolve<AccountController>().RequestAccountUpdate();
+    Sync();
+    EXPECT_EQ(TextOf("ZibCoinDisplay/Amount"), "1,234");
+    Tap("ZibCoinDisplay");
+    Advance(1s);
+    SavePicture("coin-tooltip");
+    EXPECT_THAT(ShownTexts(), Contains(testing::HasSubstr("from level 8")));
+
+    Resolve<AccountModel>().LevelIndex.Set(6);
+    Step();
+    EXPECT_TRUE(IsShown("ShopButton/Open"));
+    EXPECT_FALSE(IsShown("ShopButton/LockLevel"));
+}
+
+TEST_F(Economy, TheShopBuildingShowsTheAccountIdAndItsQuests) {
+    Launch("mid");
+    Await(CreateGetMoreTicketsModal(Resolve<ModalFactory>()));
+    Advance(1s);
+    SavePicture("get-more-tickets");
+    EXPECT_EQ(TextOf("GetMoreTicketsModal/AccountId"), Uid());
+    Tap("GetMoreTicketsModal/AccountIdQuest");
+    Tap("GetMoreTicketsModal/SpendGriselQuest");
+    EXPECT_EQ(ThisDevice.OpenedUrls().size(), 2u);
+}
+
+} // namespace
+} // namespace Trelk::Testing
