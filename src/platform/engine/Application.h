@@ -17,6 +17,9 @@ public:
     explicit Application(Display display, std::string_view title = {});
     ~Application();
 
+    /// The one that runs; null when there is none. For tools that know the game only by its scene tree.
+    static Application* Current();
+
     /// Holds what outlives scenes; Application and Scenes are bound in it. Whoever fills it starts it.
     Container& Project() { return *_project; }
     Scenes& GetScenes() { return *_scenes; }

@@ -2,6 +2,7 @@
 
 #include "auth/installers/AuthInstallers.h"
 #include "economy/installers/EconomyInstallers.h"
+#include "bots/installers/GameplayBotInstaller.h"
 #include "progression/installers/ProgressionInstallers.h"
 #include "state/factories/PlotModelFactory.h"
 #include "town/factories/PlotUIFactory.h"
@@ -34,6 +35,7 @@ void InstallFactories(Container& container) {
     AvatarInstaller::InstallBindings(container);
     LinkedServicesInstaller::InstallBindings(container);
     ExchangeInstaller::InstallBindings(container);
+    GameplayBotInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
