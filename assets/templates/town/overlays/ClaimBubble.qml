@@ -89,7 +89,8 @@ Item {
             Row {
                 id: experience
 
-                x: 4 - width
+                // On the side away from the producers, whose bubbles stand to the storage's left.
+                x: root.width - 4
                 y: 16
                 spacing: -1
 

@@ -8,9 +8,11 @@ Item {
 
     Script { id: view; type: "MineRuinUIView" }
 
+    // The mine stands at the left edge of its terrace: nudged right, the bubble stays on the screen.
     RuinBubble {
+        x: (parent.width - width) / 2 + 20
         y: 10 - height
-        width: 156
+        width: 150
 
         Button {
             objectName: "Rebuild"
