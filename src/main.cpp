@@ -38,8 +38,8 @@ int Play(const CommandLine& commandLine) {
     if (commandLine.Account && configuration.HasBackend()) {
         throw std::invalid_argument("--account is for the sandbox, but a backend is configured");
     }
-    if (commandLine.DataDirectory) {
-        SetDataDirectory(*commandLine.DataDirectory);
+    if (const auto directory = commandLine.ChosenDataDirectory(DataDirectory())) {
+        SetDataDirectory(*directory);
     }
 
     // Both outlive the application, whose last requests and links they serve.

@@ -24,9 +24,15 @@ void Define(Scenes& scenes, const std::string& name, void (*install)(Container&)
                    }});
 }
 
+/// `GameInstaller` and the installers beside it.
+void InstallMainScene(Container& container) {
+    AudioInstaller::InstallBindings(container);
+    GameInstaller::InstallBindings(container);
+}
+
 void DefineScenes(Scenes& scenes) {
     Define(scenes, GameScene::InitScene);
-    Define(scenes, GameScene::MainScene, GameInstaller::InstallBindings);
+    Define(scenes, GameScene::MainScene, InstallMainScene);
     Define(scenes, GameScene::LoginScene);
     Define(scenes, GameScene::PendrelLoginScene);
     Define(scenes, "SkillTreeScene");

@@ -1,6 +1,5 @@
 #include "app/installers/GameInstaller.h"
 
-#include "app/controllers/SoundManager.h"
 #include "app/installers/BindFocusListener.h"
 #include "app/utils/FocusChangeProvider.h"
 #include "app/views/GameInitializer.h"
@@ -19,7 +18,6 @@ namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallInterface(Container& container) {
     container.Resolve<Scene>().BindComponent<GameInitializer>();
-    container.Bind<SoundManager>();
     BindFocusListener<FocusChangeProvider>(container).Eager();
 
     Scene& scene = container.Resolve<Scene>();
