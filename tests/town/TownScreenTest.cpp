@@ -6,6 +6,7 @@
 #include "state/models/HalvoraModel.h"
 #include "state/models/MineModel.h"
 #include "support/TownMapGame.h"
+#include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
 #include "world/models/LandPlotRepository.h"
 
@@ -127,6 +128,27 @@ TEST_F(TownScreen, AnAdBoostedMineWaitsForTheServerAndAFailedCheckLeavesItsButto
     EXPECT_TRUE(IsShown("MineUIView_EARTH/MainButtonBaseCrafting"));
     EXPECT_TRUE(mine->IsCurrentlyBoostedByAd.Value());
     EXPECT_EQ(mine->CurrentDurationInMilliseconds(), fullRun / 2);
+}
+
+TEST_F(TownScreen, ADragMovesTheCameraOnlyWhileNoModalIsOpen) {
+    Launch("late");
+    const float top = CameraPosition().Z;
+    Drag({270, 300}, {270, 700}, 0.5s);
+    Advance(1s);
+    const float lower = CameraPosition().Z;
+    EXPECT_LT(lower, top - 1);
+
+    const auto modal = Await(CreateConfirmation(Resolve<ModalFactory>(), "Log out?",
+                                                {.bodyText = "Your town stays on this device.", .okCallback = [] {}}));
+    Drag({270, 300}, {270, 700}, 0.5s);
+    Advance(1s);
+    EXPECT_EQ(CameraPosition().Z, lower);
+
+    Tap("CancelButton");
+    Advance(1s);
+    Drag({270, 700}, {270, 300}, 0.5s);
+    Advance(1s);
+    EXPECT_GT(CameraPosition().Z, lower + 1);
 }
 
 } // namespace
