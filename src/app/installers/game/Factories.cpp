@@ -1,8 +1,8 @@
 #include "app/installers/GameInstaller.h"
 
 #include "auth/installers/AuthInstallers.h"
-#include "economy/installers/EconomyInstallers.h"
 #include "bots/installers/GameplayBotInstaller.h"
+#include "economy/installers/EconomyInstallers.h"
 #include "progression/installers/ProgressionInstallers.h"
 #include "state/factories/PlotModelFactory.h"
 #include "town/factories/PlotUIFactory.h"
