@@ -6,6 +6,7 @@
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/installers/BackendInstaller.h"
 #include "masterpieces/clients/EventClient.h"
+#include "masterpieces/clients/MasterpieceClient.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
 #include "progression/clients/WorkshopClient.h"
@@ -36,6 +37,7 @@ void InstallClients(Container& container) {
     container.Bind<WorkshopClient>();
     container.Bind<ProficiencyClient>();
     container.Bind<EventClient>();
+    container.Bind<MasterpieceClient>();
     container.Bind<LandPlotClient>();
     NetworkMonitorInstaller::InstallBindings(container);
     WebSocketInstaller::InstallBindings(container);

@@ -1,6 +1,7 @@
 #include "app/installers/GameInstaller.h"
 
 #include "auth/installers/AuthInstallers.h"
+#include "masterpieces/installers/MasterpieceInstallers.h"
 #include "progression/installers/ProgressionInstallers.h"
 #include "state/factories/PlotModelFactory.h"
 #include "town/factories/PlotUIFactory.h"
@@ -32,6 +33,8 @@ void InstallFactories(Container& container) {
     ResearchInstaller::InstallBindings(container);
     AvatarInstaller::InstallBindings(container);
     LinkedServicesInstaller::InstallBindings(container);
+    WorldMapInstaller::InstallBindings(container);
+    MasterpieceInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
