@@ -1,3 +1,5 @@
+#include "app/signals/Signals.h"
+#include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "support/Game.h"
 #include "town/views/CameraView.h"
 #include "ui/factories/CommonModals.h"
@@ -16,7 +18,14 @@ class Navigation : public Game {
 protected:
     void SetUp() override { Launch("mid"); }
 
-    void Go(Page page) { Resolve<PageModel>().CurrentPage.Set(page); }
+    /// The masterpiece map shows the masterpiece of the building last tapped.
+    void Go(Page page) {
+        if (page == Page::MASTERPIECE_MAP) {
+            Resolve<SignalBus>().Fire(
+                MasterpieceBuildingClickSignal{Resolve<MasterpieceCollectionModel>().Masterpieces().at(0)});
+        }
+        Resolve<PageModel>().CurrentPage.Set(page);
+    }
     bool CanPan() { return Resolve<CameraView>().PanEnabled; }
     float CloudCover() { return Find("Clouds").Get("cover").As<float>(); }
 

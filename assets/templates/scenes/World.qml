@@ -27,7 +27,12 @@ Rectangle {
             { type: "UI" },
             root.townSetup("CraftMap", 0),
             root.townSetup("EventMap", -Grid.columnWidth),
-            { type: "MasterpieceMap" },
+            {
+                // The masterpiece maps stand south-east of the town, out of its sight.
+                type: "MasterpieceMap", bounds: masterpieceBounds,
+                initialPosition: Qt.vector3d(200, 0, Grid.depth(8870)), initialOrthographicSize: 5.2, isZoomEnabled: true,
+                minOrthographicSize: 4.2, maxOrthographicSize: 6
+            },
             { type: "GlobalWorldMap" }
         ]
     }
@@ -36,5 +41,7 @@ Rectangle {
         id: camera
 
         HalvoraMap { id: town }
+
+        Item { id: masterpieceBounds; x: 19680; y: 8300; width: 640; height: 1300 }
     }
 }

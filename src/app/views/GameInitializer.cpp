@@ -15,6 +15,7 @@
 #include "chain/clients/OnChainResourceClient.h"
 #include "chain/clients/WatchTokensClient.h"
 #include "economy/views/shop/ZibCoinDisplayView.h"
+#include "masterpieces/clients/MasterpieceClient.h"
 #include "platform/engine/Application.h"
 #include "platform/reactive/ScopeExit.h"
 #include "services/controllers/AnalyticsController.h"
@@ -32,6 +33,8 @@ namespace {
 
 /// How long a closing window waits for the last actions to reach the server.
 constexpr Seconds LongestGoodbye{3};
+/// The start-up answer has brought the masterpieces; from then on they are fetched this often.
+constexpr int64_t ActiveMasterpiecesPollingInterval = 120000;
 
 } // namespace
 
@@ -63,6 +66,7 @@ Task<> GameInitializer::StartUp() {
     co_await WithErrorHandler(WaitForUid(), RestartHandler());
     co_await FetchRemoteData();
     _webSocketClient->Activate();
+    _masterpieceClient->StartActiveMasterpiecesPolling(ActiveMasterpiecesPollingInterval);
     co_await WithErrorHandler(Initialize(), RestartHandler());
     _analyticsController->TrackEvent("game_ready");
     _sentryController->ReConfigureSentry();

@@ -13,6 +13,7 @@ class AggregatedHalvoraClient;
 class IFirebaseAuthWrapper;
 class IGraphQLClient;
 class IWebSocketClient;
+class MasterpieceClient;
 class OnChainResourceClient;
 class UserActionsBatchClient;
 class WatchTokensClient;
@@ -102,6 +103,7 @@ private:
     Injected<HalvoraController> _halvoraController;
     Injected<HalvoraMapView> _halvoraMapView;
     Injected<HalvoraUIView> _halvoraUIView;
+    Injected<MasterpieceClient> _masterpieceClient;
     bool _isReady = false;
 };
 

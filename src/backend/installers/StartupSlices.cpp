@@ -6,6 +6,7 @@
 #include "backend/clients/Fragments.h"
 #include "economy/clients/ShopClient.h"
 #include "masterpieces/clients/EventClient.h"
+#include "masterpieces/clients/MasterpieceClient.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
 #include "progression/clients/WorkshopClient.h"
@@ -73,6 +74,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             GameFeatureClient::GameFeaturesQueryFragments(),
             HalvoraClient::ZibHutQueryFragment(),
             EventClient::EventQueryFragment(),
+            MasterpieceClient::MasterpiecesQueryFragment(),
             AdsConfigurationClient::AdsConfigurationQueryFragment(),
             ResourceMetadataClient::GameResourcesQueryFragments(),
         },
@@ -89,6 +91,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             read.Whole(&AdsConfigurationClient::UpdateConfigFromResponse),
             read.Whole(&EventClient::UpdateEventsFromResponse),
             read.Whole(&AccountClient::UpdateAccountFromResponse),
+            read.Whole(&MasterpieceClient::UpdateMasterpiecesFromResponse),
             read.Whole(&HalvoraClient::UpdateHalvoraFromResponse),
             read.Account(&LandPlotClient::UpdateLandPlotsForAccount),
             read.Account(&PlayerBaseClient::UpdateHalvoraFromAccount),

@@ -107,7 +107,7 @@ void EventController::SetCurrentDisplayedEvent(const std::shared_ptr<EventModel>
             _timer.AbortTask(EventEndTask);
         }
     });
-    Schedule(EventStartTask, event->StartTime, [this] { StartDisplayedEvent(); });
+    Schedule(EventStartTask, event->StartTime, [this, event] { StartDisplayedEvent(event); });
 }
 
 void EventController::Schedule(const std::string& task, DateTime due, std::function<void()> callback) {
@@ -115,8 +115,11 @@ void EventController::Schedule(const std::string& task, DateTime due, std::funct
                           std::move(callback));
 }
 
-void EventController::StartDisplayedEvent() {
-    _events.CurrentRunningEvent.Set(_events.CurrentDisplayedEvent.Value());
+// A start that was due during a pause may come after its event has gone; it never starts another.
+void EventController::StartDisplayedEvent(const std::shared_ptr<EventModel>& event) {
+    if (_events.CurrentDisplayedEvent.Value() == event) {
+        _events.CurrentRunningEvent.Set(event);
+    }
 }
 
 void EventController::EndRunningEvent() {

@@ -54,7 +54,7 @@ private:
     void UpdateDisplayedEvent();
     void SetCurrentDisplayedEvent(const std::shared_ptr<EventModel>& event);
     void Schedule(const std::string& task, DateTime due, std::function<void()> callback);
-    void StartDisplayedEvent();
+    void StartDisplayedEvent(const std::shared_ptr<EventModel>& event);
     void EndRunningEvent();
     void HandleEventCode(const std::string& code);
     std::vector<std::string> ScannedCodes() const;

@@ -44,7 +44,31 @@ std::vector<EventBooster> Boosters(const Context& player) {
     return boosters;
 }
 
+/// The highest tier that the player's collectibles reach; 0 below the first. A claim is for good.
+Json ClaimEventBoosters(const Call& call) {
+    const int eventId = call.Argument<int>("eventId");
+    const auto* event = FindBy(call.Config<EventContent>().Events, &EventSchedule::Id, eventId);
+    Require(event != nullptr, "There is no event {}", eventId);
+    Require(IsEventRunning(call, eventId), "{} is not running", event->Name);
+    auto& booster = BoosterFor(call, eventId);
+    if (booster.Claimed) {
+        return booster.Amount;
+    }
+    const auto& definition =
+        RequireBy(call.Config<EventContent>().EventDefinitions, &EventDefinition::SkinName, event->SkinName, "skin");
+    int workers = 0;
+    for (const auto& tier : definition.Boosters) {
+        if (booster.NftsAmount >= tier.MinNFTAmount) {
+            workers = std::max(workers, tier.BoosterAmount);
+        }
+    }
+    booster.Amount = workers;
+    booster.Claimed = workers > 0;
+    return workers;
+}
+
 void Install(Registry& registry) {
+    registry.Mutation("claimEventBoosters", ClaimEventBoosters);
     registry.Serve("eventDefinitions", &EventContent::EventDefinitions);
     registry.Query("events", CurrentEvents);
     registry.Field("Account", "eventBoosters", Boosters);

@@ -18,6 +18,11 @@ Node ItemFactory::CreateItemRendererProfile(const std::shared_ptr<IItemModel>& i
 
 template <class Model>
 Node ItemFactory::Create(const Template& source, const std::shared_ptr<Model>& model, const Node& parent) {
+    // A kind whose look has not been drawn yet is left out of its list.
+    if (!source.Inline() && !Template::Exists(source.Name())) {
+        Log::Warning("No renderer template {} for item model type {}", source.Name(), TypeName(typeid(Model)));
+        return {};
+    }
     const auto renderer = source.Instantiate<IRenderer<std::shared_ptr<Model>>>(_container, parent);
     renderer->Render(model);
     return renderer.GetNode();

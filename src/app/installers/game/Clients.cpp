@@ -9,6 +9,7 @@
 #include "economy/clients/ExchangeClient.h"
 #include "economy/clients/ShopClient.h"
 #include "masterpieces/clients/EventClient.h"
+#include "masterpieces/clients/MasterpieceClient.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
 #include "progression/clients/WorkshopClient.h"
@@ -39,6 +40,7 @@ void InstallClients(Container& container) {
     container.Bind<WorkshopClient>();
     container.Bind<ProficiencyClient>();
     container.Bind<EventClient>();
+    container.Bind<MasterpieceClient>();
     container.Bind<LandPlotClient>();
     NetworkMonitorInstaller::InstallBindings(container);
     WebSocketInstaller::InstallBindings(container);

@@ -3,6 +3,7 @@
 #include "auth/installers/AuthInstallers.h"
 #include "bots/installers/GameplayBotInstaller.h"
 #include "economy/installers/EconomyInstallers.h"
+#include "masterpieces/installers/MasterpieceInstallers.h"
 #include "progression/installers/ProgressionInstallers.h"
 #include "state/factories/PlotModelFactory.h"
 #include "town/factories/PlotUIFactory.h"
@@ -36,6 +37,8 @@ void InstallFactories(Container& container) {
     LinkedServicesInstaller::InstallBindings(container);
     ExchangeInstaller::InstallBindings(container);
     GameplayBotInstaller::InstallBindings(container);
+    WorldMapInstaller::InstallBindings(container);
+    MasterpieceInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

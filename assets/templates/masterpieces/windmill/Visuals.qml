@@ -1,0 +1,3 @@
+import ".."
+
+MasterpieceVisual { skin: "windmill" }

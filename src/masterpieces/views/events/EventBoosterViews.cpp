@@ -1,0 +1,135 @@
+#include "masterpieces/views/events/EventBoosterViews.h"
+
+#include "app/signals/Signals.h"
+#include "app/utils/Loader.h"
+#include "app/utils/Utils.h"
+#include "backend/models/TimeProvider.h"
+#include "masterpieces/controllers/EventController.h"
+#include "masterpieces/models/EventBoosterModel.h"
+#include "masterpieces/models/EventCollectionModel.h"
+#include "platform/text/Format.h"
+#include "state/models/AccountModel.h"
+#include "ui/factories/CommonModals.h"
+#include "ui/factories/ModalFactory.h"
+
+namespace Trelk::Core::inline Views {
+
+HALVORA_COMPONENT(EventBoostAmountRowView);
+HALVORA_COMPONENT(EventBoosterHutModalView, ClaimBooster, Close);
+HALVORA_COMPONENT(EventButtonView, OnButtonClicked);
+
+void EventBoostAmountRowView::Initialize(int ownedAmount, int extraWorkers, int maxExtraWorkers) {
+    BoostAmount = extraWorkers;
+    _ownedText.SetText(std::to_string(ownedAmount));
+    _extraWorkersText.SetText(Format("{0} <size=80%>of</size> {1}", extraWorkers, maxExtraWorkers));
+}
+
+void EventBoostAmountRowView::SetHighlighted(bool highlighted) const {
+    GetNode().SetOpacity(highlighted ? *_highlightedAlpha : *_notHighlightedAlpha);
+}
+
+EventBoosterHutModalView::EventBoosterHutModalView(AccountModel& account, EventController& events,
+                                                   EventCollectionModel& eventCollection, ModalFactory& modals)
+    : _accountModel(account), _eventController(events), _eventCollection(eventCollection), _modalFactory(modals) {}
+
+void EventBoosterHutModalView::Initialize(std::shared_ptr<EventModel> eventModel) {
+    _eventModel = std::move(eventModel);
+    InitializeWithNftsAmount(0, false);
+    _eventDefinition = _eventCollection.GetEventDefinitionForSkinName(_eventModel->SkinName);
+    if (!_eventDefinition || !_eventDefinition->EventBoosterAvailableForEvent()) {
+        return;
+    }
+    ObserveAll(_accountModel.EventBoosters).Subscribe(Life(), [this](const auto& booster) {
+        if (booster->EventId == _eventModel->EventId) {
+            Follow(booster);
+        }
+    });
+    int maxExtraWorkers = 0;
+    for (const auto& tier : _eventDefinition->Boosters) {
+        maxExtraWorkers = std::max(maxExtraWorkers, tier.BoosterAmount);
+    }
+    for (const auto& tier : _eventDefinition->Boosters) {
+        const auto row = Instantiate<EventBoostAmountRowView>(*_eventBoostAmountRowPrefab, _boostAmountContainer);
+        row->Initialize(tier.MinNFTAmount, tier.BoosterAmount, maxExtraWorkers);
+        _eventBoostAmountRows.push_back(row);
+    }
+    UpdateEventBoostAmountRowsSelection();
+}
+
+// The modal follows the booster's whole state, so that collectibles found after linking offer the claim too.
+void EventBoosterHutModalView::Follow(const std::shared_ptr<EventBoosterModel>& booster) {
+    _booster.Reset();
+    _eventBoosterModel = booster;
+    booster->Claimed.Subscribe(_booster, [this](bool claimed) { HandleBoosterClaimedChanged(claimed); });
+    booster->Amount.Changed().Subscribe(_booster, [this] { UpdateEventBoostAmountRowsSelection(); });
+}
+
+void EventBoosterHutModalView::HandleBoosterClaimedChanged(bool claimed) {
+    _buildingImage.SetSprite(claimed ? *_unlockedSprite : *_lockedSprite);
+    InitializeWithNftsAmount(_eventBoosterModel->NFTsAmount, claimed);
+    UpdateEventBoostAmountRowsSelection();
+}
+
+void EventBoosterHutModalView::InitializeWithNftsAmount(int totalNfts, bool isClaimed) const {
+    for (const auto& element : _ownNftsElements) {
+        element.SetActive(totalNfts > 0);
+    }
+    for (const auto& element : _noNftsElements) {
+        element.SetActive(totalNfts <= 0);
+    }
+    _totalOfNftsText.SetText(Format(*_totalOfNftsTextTemplate, totalNfts));
+    _claimBoostButton.SetActive(!isClaimed && totalNfts > 0);
+}
+
+void EventBoosterHutModalView::UpdateEventBoostAmountRowsSelection() const {
+    const bool claimed = _eventBoosterModel && _eventBoosterModel->Claimed.Value();
+    for (const auto& row : _eventBoostAmountRows) {
+        row->SetHighlighted(claimed && row->BoostAmount == _eventBoosterModel->Amount.Value());
+    }
+}
+
+Task<> EventBoosterHutModalView::ClaimBooster() {
+    if (!_eventBoosterModel) {
+        co_return;
+    }
+    const bool granted = co_await WithLoadingStatus(_eventController.ClaimEventBooster(_eventBoosterModel->EventId));
+    if (granted) {
+        co_await CreateKonfettiFlash(_modalFactory);
+    }
+}
+
+void EventButtonView::Awake() {
+    _buttonView = GetNode().GetComponent<ButtonView>();
+    _eventCollection.CurrentDisplayedEvent.Subscribe(Life(), [this](const std::shared_ptr<EventModel>& event) {
+        _currentEvent = event;
+        _button.SetActive(event != nullptr);
+    });
+}
+
+void EventButtonView::Update() {
+    if (!_currentEvent) {
+        return;
+    }
+    const DateTime now = _timeProvider.Now();
+    const bool running = _currentEvent->IsRunning(now);
+    const bool ended = _currentEvent->IsEnded(now);
+    if (_buttonView) {
+        _buttonView->SetEnabled(running);
+    }
+    if (running && !ended) {
+        _infoText.SetText("LIVE");
+        if (const auto end = _currentEvent->EndTime.Value()) {
+            _infoText.SetText(ToHumanReadableTime((*end - now).TotalMilliseconds()));
+        }
+    } else if (!running && !ended) {
+        _infoText.SetText(ToHumanReadableTime((_currentEvent->StartTime - now).TotalMilliseconds()));
+    }
+}
+
+void EventButtonView::OnButtonClicked() const {
+    if (_currentEvent) {
+        _signalBus.Fire(NavigateToEventLandPlotSignal{_currentEvent->SkinName});
+    }
+}
+
+} // namespace Trelk::Core::inline Views

@@ -1,0 +1,71 @@
+#include "sandbox/account/Account.h"
+#include "sandbox/core/Feature.h"
+#include "sandbox/masterpieces/Masterpieces.h"
+
+namespace Trelk::Sandbox {
+namespace {
+
+/// What a contribution earns and costs. A gift earns nothing back but points and experience.
+struct Outcome {
+    double MasterpiecePoints = 0;
+    double ExperiencePoints = 0;
+    double RequiredPower = 0;
+    std::vector<Resource> Resources;
+};
+BOOST_DESCRIBE_STRUCT(Outcome, (), (MasterpiecePoints, ExperiencePoints, RequiredPower, Resources))
+
+const Material& MaterialOf(const Series& series, const Resource& gift) {
+    return RequireBy(series.Resources, &Material::Symbol, gift.Symbol, "resource of the masterpiece");
+}
+
+Outcome OutcomeOf(const Series& series, const std::vector<Resource>& gifts) {
+    Outcome outcome;
+    for (const auto& gift : gifts) {
+        const auto& material = MaterialOf(series, gift);
+        outcome.MasterpiecePoints += gift.Amount * material.PointsPerUnit;
+        outcome.ExperiencePoints += gift.Amount * material.ExperiencePerUnit;
+        outcome.RequiredPower += gift.Amount * material.ConsumedPowerPerUnit;
+    }
+    return outcome;
+}
+
+Json PredictReward(const Call& call) {
+    const auto& build = RequireMasterpiece(call, call.Parent.At("id").AsInt());
+    return ToJson(OutcomeOf(SeriesOf(call, build), call.Argument<std::vector<Resource>>("resources")));
+}
+
+/// Checks everything first: whole positive amounts, the player's stock, what the build still needs, and power.
+Json SpendResources(const Call& call) {
+    auto& build = RequireMasterpiece(call, call.Argument<int>("masterpieceId"));
+    const auto& series = SeriesOf(call, build);
+    const auto gifts = call.Argument<std::vector<Resource>>("resources");
+    Require(!build.IsFinished, "{} is already finished", build.Name);
+    Require(!gifts.empty(), "Nothing to give");
+    for (const auto& gift : gifts) {
+        const auto& material = MaterialOf(series, gift);
+        Require(gift.Amount > 0 && gift.Amount == std::floor(gift.Amount), "Resource {}: {} is not a whole amount",
+                gift.Symbol, gift.Amount);
+        Require(gift.Amount <= material.Target - CollectedOf(call, build, material),
+                "Resource {}: {} needs no more than {}", gift.Symbol, build.Name,
+                material.Target - CollectedOf(call, build, material));
+    }
+    const auto outcome = OutcomeOf(series, gifts);
+    Debit(call, gifts);
+    SpendPower(call, static_cast<float>(outcome.RequiredPower));
+    auto& given = build.Gifts[call.Uid()];
+    for (const auto& gift : gifts) {
+        given[gift.Symbol] += gift.Amount;
+    }
+    GainExperience(call, static_cast<int64_t>(outcome.ExperiencePoints));
+    return Json::Object({{"account", AccountValue(call)}});
+}
+
+void Install(Registry& registry) {
+    registry.Field("Masterpiece", "predictReward", PredictReward);
+    registry.Mutation("spendResources", SpendResources);
+}
+
+const Feature Contributions(Install);
+
+} // namespace
+} // namespace Trelk::Sandbox
