@@ -5,6 +5,7 @@
 #include "backend/clients/ClientConfigClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/installers/BackendInstaller.h"
+#include "engagement/clients/TutorialClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
@@ -48,6 +49,7 @@ void InstallClients(Container& container) {
     container.Bind<ResourceMetadataClient>();
     container.Bind<UnlockClient>().As<IUnlockedSymbols>();
     container.Bind<ClientConfigClient>();
+    container.Bind<TutorialClient>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -3,6 +3,7 @@
 #include "auth/controllers/AuthNotificationController.h"
 #include "auth/controllers/WalletController.h"
 #include "backend/models/TimeProvider.h"
+#include "engagement/controllers/TutorialController.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "progression/controllers/ProficiencyController.h"
@@ -30,6 +31,7 @@ namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallControllers(Container& container) {
     container.Bind<FTUETracker>().Eager();
+    container.Bind<TutorialController>().Eager();
     container.Bind<FacebookTrackingController>();
     container.Bind<AnalyticsController>();
     container.Bind<SentryController>();

@@ -4,6 +4,7 @@
 #include "app/models/GameLinksModel.h"
 #include "auth/models/LiteProfileModel.h"
 #include "backend/models/ClientConfigModel.h"
+#include "engagement/models/TutorialModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "progression/models/ProficiencyModel.h"
@@ -51,6 +52,7 @@ void InstallModels(Container& container) {
     container.Bind<GameResourcesMetadataModel>();
     container.Bind<AvailableResourceModel>();
     container.Bind<ZibProductionCycleModel>();
+    container.Bind<TutorialModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
