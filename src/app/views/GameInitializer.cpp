@@ -15,6 +15,8 @@
 #include "chain/clients/OnChainResourceClient.h"
 #include "chain/clients/WatchTokensClient.h"
 #include "economy/views/shop/ZibCoinDisplayView.h"
+#include "engagement/clients/TutorialClient.h"
+#include "engagement/controllers/TutorialController.h"
 #include "masterpieces/clients/MasterpieceClient.h"
 #include "platform/engine/Application.h"
 #include "platform/reactive/ScopeExit.h"
@@ -62,6 +64,7 @@ void GameInitializer::SyncWithBackend() {
 }
 
 Task<> GameInitializer::StartUp() {
+    LoadLocalData();
     co_await NextFrame();
     co_await WithErrorHandler(WaitForUid(), RestartHandler());
     co_await FetchRemoteData();
@@ -98,6 +101,10 @@ Task<> GameInitializer::WaitForUid() {
     }
 }
 
+void GameInitializer::LoadLocalData() {
+    _tutorialClient->GetTutorialData();
+}
+
 void GameInitializer::InitializeHud() {
     _powerView->Initialize();
     _accountLevelView->Initialize();
@@ -107,6 +114,7 @@ void GameInitializer::InitializeHud() {
 
 Task<> GameInitializer::Initialize() {
     InitializeHud();
+    _tutorialController->Initialize();
     co_await _halvoraUIView->Initialize(*_halvoraMapView, *_halvoraController);
     _sceneController->UnloadInactiveScenes();
     _soundManager->EnableBackgroundSound();

@@ -10,6 +10,7 @@ class Device;
 namespace Trelk::Core::inline Clients {
 class AccountClient;
 class AggregatedHalvoraClient;
+class TutorialClient;
 class IFirebaseAuthWrapper;
 class IGraphQLClient;
 class IWebSocketClient;
@@ -26,6 +27,7 @@ class HalvoraController;
 class SceneController;
 class SentryController;
 class SoundManager;
+class TutorialController;
 } // namespace Trelk::Core::inline Controllers
 
 namespace Trelk::Core::inline Factories {
@@ -67,6 +69,8 @@ private:
     Task<> FetchRemoteData();
     Task<> FetchResourcesBalance();
     Task<> WaitForUid();
+    /// What this device keeps, before anything is asked of the server.
+    void LoadLocalData();
     Task<> Initialize();
     void InitializeHud();
     Task<> WithFetchErrorHandlers(Task<> fetch);
@@ -101,6 +105,8 @@ private:
     Injected<PlayerResourceBarView> _playerResourceBarView;
     Injected<ZibCoinDisplayView> _zibCoinDisplayView;
     Injected<HalvoraController> _halvoraController;
+    Injected<TutorialClient> _tutorialClient;
+    Injected<TutorialController> _tutorialController;
     Injected<HalvoraMapView> _halvoraMapView;
     Injected<HalvoraUIView> _halvoraUIView;
     Injected<MasterpieceClient> _masterpieceClient;

@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
+import "../../engagement"
 
 Item {
     anchors.fill: parent
 
     Script { id: view; type: "MineRuinUIView" }
+
+    TutorialPointer { parent: rebuild; x: rebuild.width - 4; y: rebuild.height / 2; direction: "left"; states: ["REBUILD_MINE"] }
 
     // The mine stands at the left edge of its terrace: nudged right, the bubble stays on the screen.
     RuinBubble {
@@ -15,6 +18,8 @@ Item {
         width: 150
 
         Button {
+            id: rebuild
+
             objectName: "Rebuild"
             Layout.fillWidth: true
             implicitHeight: 46

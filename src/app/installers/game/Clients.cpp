@@ -8,6 +8,7 @@
 #include "chain/installers/ChainInstallers.h"
 #include "economy/clients/ExchangeClient.h"
 #include "economy/clients/ShopClient.h"
+#include "engagement/clients/TutorialClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "masterpieces/clients/MasterpieceClient.h"
 #include "progression/clients/ProficiencyClient.h"
@@ -56,6 +57,7 @@ void InstallClients(Container& container) {
     ChainInstaller::InstallClients(container);
     container.Bind<ExchangeClient>();
     container.Bind<ShopClient>();
+    container.Bind<TutorialClient>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -5,6 +5,7 @@
 #include "backend/models/TimeProvider.h"
 #include "chain/installers/ChainInstallers.h"
 #include "economy/controllers/ExchangeController.h"
+#include "engagement/controllers/TutorialController.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "masterpieces/controllers/MasterpieceController.h"
@@ -33,6 +34,7 @@ namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallControllers(Container& container) {
     container.Bind<FTUETracker>().Eager();
+    container.Bind<TutorialController>().Eager();
     container.Bind<FacebookTrackingController>();
     container.Bind<AnalyticsController>();
     container.Bind<SentryController>();

@@ -4,6 +4,7 @@
 #include "chain/converters/OnChainTokenItemConverter.h"
 #include "chain/installers/ChainInstallers.h"
 #include "economy/converters/ExchangeConverters.h"
+#include "engagement/converters/TutorialConverter.h"
 #include "masterpieces/converters/EventConverter.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
 #include "progression/converters/ProficiencyConverter.h"
@@ -22,6 +23,7 @@
 namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallConverters(Container& container) {
+    container.Bind<TutorialConverter>();
     container.Bind<TrackingMetadataConverter>();
     container.Bind<ProficiencyConfigConverter>();
     container.Bind<ProficiencyConverter>();

@@ -8,6 +8,7 @@
 #include "economy/models/ExchangeModel.h"
 #include "economy/models/ShopDefinitionModel.h"
 #include "economy/models/TradeModels.h"
+#include "engagement/models/TutorialModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "progression/models/ProficiencyModel.h"
@@ -59,6 +60,7 @@ void InstallModels(Container& container) {
     container.Bind<ExchangeModel>();
     container.Bind<TradeHistoryModel>();
     container.Bind<ShopDefinitionModel>();
+    container.Bind<TutorialModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
