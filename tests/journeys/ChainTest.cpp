@@ -1,5 +1,6 @@
 #include "backend/models/Repository.h"
 #include "chain/clients/OnChainResourceClient.h"
+#include "chain/clients/Web3Client.h"
 #include "chain/models/ChainResourceModel.h"
 #include "chain/models/WatchTokensModel.h"
 #include "platform/storage/Preferences.h"
@@ -76,6 +77,58 @@ TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
     EXPECT_EQ(Tracked("withdraw").size(), 1u);
     const std::string stored = Resolve<Preferences>().GetString("watchingtokens");
     EXPECT_EQ(stored, R"({"_tokens":["FIRE"]})");
+}
+
+TEST_F(Chain, ADepositAsksForAWalletSurvivesARejectionAndIsCreditedOnceIndexed) {
+    Launch("mid");
+    Await(Resolve<IWeb3Client>().Disconnect());
+    const double fire = Backend().Balance("FIRE");
+    Open(Page::TRANSFER);
+
+    Tap("WalletToGame/TransferDisabled");
+    WaitFor("ConnectModal");
+    Tap("ConnectModal/Close");
+    EXPECT_EQ(TextOf("NotificationModal/Body"), "Please connect your wallet to continue");
+    Tap("OkButton");
+    Tap("WalletToGame/TransferDisabled");
+    WaitFor("ConnectModal");
+    Tap("MetaMask");
+    Answer("Approve", 2);
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ConnectModal"); }));
+
+    Tap("WalletToGame/Symbol");
+    Tap("Choice_FIRE");
+    Advance(1s);
+    Tap("WalletToGame/Max");
+    Advance(1s);
+    EXPECT_EQ(TextOf("WalletToGame/AmountInput"), "50") << "the linked wallet's tokens can come in";
+
+    Tap("WalletToGame/Transfer");
+    Tap("OkButton");
+    WaitFor("ApprovalSheet");
+    SavePicture("deposit-sign");
+    ExpectLoggedError("User rejected the request");
+    Answer("Reject");
+    EXPECT_TRUE(AdvanceUntil([&] { return IsShown("WalletToGame/TransferDisabled"); }, 5s))
+        << "a rejected signature leaves the form usable";
+    EXPECT_FALSE(IsShown("WalletToGame/Pending"));
+
+    Tap("WalletToGame/Max");
+    Advance(1s);
+    Tap("WalletToGame/Transfer");
+    Tap("OkButton");
+    Answer("Approve");
+    EXPECT_TRUE(IsShown("WalletToGame/Pending"));
+    EXPECT_TRUE(IsShown("TransferRow/Pending")) << "a placeholder stands for the deposit";
+    Answer("Approve");
+    SavePicture("deposit-pending");
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("WalletToGame/Pending"); }, 20s));
+    Sync();
+    SavePicture("deposit-done");
+    EXPECT_EQ(Backend().Balance("FIRE"), fire + 50);
+    EXPECT_TRUE(IsShown("TransferRow/Done"));
+    EXPECT_FALSE(IsShown("TransferRow/Pending"));
+    EXPECT_EQ(Tracked("deposit").size(), 1u);
 }
 
 } // namespace

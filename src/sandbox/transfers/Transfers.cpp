@@ -78,10 +78,17 @@ std::vector<Resource> HoldingsOf(const Ledger& ledger, const std::optional<std::
     return holdings;
 }
 
+/// What all the player's wallets hold together: the primary smart wallet, and those the player has linked.
 std::vector<Resource> OwnHoldings(const Context& player) {
     const Ledger ledger(player);
-    const auto* wallet = PrimaryWallet(player);
-    return HoldingsOf(ledger, wallet ? std::optional(wallet->Address) : std::nullopt, ledger.Symbols());
+    std::vector<Resource> holdings = HoldingsOf(ledger, std::nullopt, ledger.Symbols());
+    for (const Wallet& wallet : player.Own<AccountWallets>().Wallets) {
+        const auto held = HoldingsOf(ledger, wallet.Address, ledger.Symbols());
+        for (std::size_t index = 0; index < held.size(); ++index) {
+            holdings[index].Amount += held[index].Amount;
+        }
+    }
+    return holdings;
 }
 
 std::vector<Resource> WalletHoldings(const Call& call) {
