@@ -1,12 +1,17 @@
+#include "auth/controllers/WalletController.h"
 #include "backend/models/Repository.h"
 #include "chain/clients/OnChainResourceClient.h"
 #include "chain/clients/Web3Client.h"
+#include "chain/factories/ChainModals.h"
 #include "chain/models/ChainResourceModel.h"
 #include "chain/models/WatchTokensModel.h"
+#include "chain/views/purchase/PurchaseViews.h"
 #include "platform/storage/Preferences.h"
+#include "sandbox/chain/Ledger.h"
 #include "state/models/AccountModel.h"
 #include "support/Game.h"
 #include "ui/models/PageModel.h"
+#include "world/views/buildings/AbstractBuildingReactiveView.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -34,7 +39,24 @@ protected:
         }
     }
 
-    int HistoryRows() { return static_cast<int>(Find("History").Children().size()); }
+    void TapTokenShop() {
+        Find("TokenShopBuilding").Require<AbstractBuildingReactiveView>()->OnBuildingClick();
+        Advance(1s);
+    }
+
+    std::string SmartWallet() { return Resolve<WalletController>().SmartWalletAddress().value_or(""); }
+
+    double Held(const std::string& symbol) {
+        const auto resource =
+            Resolve<AccountModel>().Resources.Find([&](const auto& held) { return held->Symbol.Value() == symbol; });
+        return resource ? resource->Amount.Value() : 0;
+    }
+
+    void FundSmartWallet(const std::string& symbol, double tokens) {
+        Backend().As(Uid(), [&](const Sandbox::Context& player) {
+            Sandbox::Ledger(player).Mint(symbol, SmartWallet(), Sandbox::Ledger::ToUnits(tokens));
+        });
+    }
 };
 
 TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
@@ -129,6 +151,84 @@ TEST_F(Chain, ADepositAsksForAWalletSurvivesARejectionAndIsCreditedOnceIndexed) 
     EXPECT_TRUE(IsShown("TransferRow/Done"));
     EXPECT_FALSE(IsShown("TransferRow/Pending"));
     EXPECT_EQ(Tracked("deposit").size(), 1u);
+}
+
+TEST_F(Chain, AnEmptySmartWalletIsToppedUpFromALinkedWalletAndThenBuysAVorrel) {
+    Launch("mid");
+    ASSERT_FALSE(SmartWallet().empty());
+    TapTokenShop();
+    WaitFor("TopUpTokenModal");
+    EXPECT_TRUE(IsShown("TopUpTokenModal/Options")) << "the smart wallet itself is no source";
+    SavePicture("topup-options");
+
+    Tap("ConnectWalletOption");
+    Tap("MetaMask");
+    Answer("Approve", 2);
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ConnectModal"); }));
+    Advance(1s);
+    const std::string external = Await(Resolve<IWeb3Client>().GetConnectedWalletAddress());
+    EXPECT_EQ(TextOf("SourceWallet"), external);
+    EXPECT_EQ(TextOf("TopUpAmount/Amount"), "1k") << "what the linked wallet holds";
+    EXPECT_TRUE(IsShown("Send/Disabled"));
+    Type("TopUpAmount/Input", "200");
+    Advance(1s);
+    SavePicture("topup-send");
+    Tap("Send/Enabled");
+    Answer("Approve");
+    WaitFor("BuyVorrelModal");
+    EXPECT_EQ(OnChain(SmartWallet(), "DRISK"), 200);
+    EXPECT_EQ(OnChain(external, "DRISK"), 800);
+
+    Advance(1s);
+    EXPECT_EQ(Find("BuyVorrelModal/Get").GetComponentInChildren<InputField>().GetText(), "1");
+    EXPECT_EQ(Find("BuyVorrelModal/Pay").GetComponentInChildren<InputField>().GetText(), "100");
+    SavePicture("buy-vorrel");
+    const double vorrel = Held("VORREL");
+    Tap("BuyVorrelModal/Buy");
+    WaitFor("BuyTokenProcessModal/InProgress");
+    SavePicture("buy-progress");
+    WaitFor("BuyTokenProcessModal/Finished", 20s);
+    SavePicture("buy-finished");
+    EXPECT_TRUE(IsShown("TransactionLink"));
+    EXPECT_FALSE(IsShown("BuyVorrelModal"));
+    EXPECT_EQ(Held("VORREL"), vorrel + 1);
+    EXPECT_EQ(OnChain(SmartWallet(), "DRISK"), 100);
+    Tap("BuyTokenProcessModal/Done");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("BuyTokenProcessModal"));
+}
+
+TEST_F(Chain, BothFieldsFollowTheRateAndARefusedPurchaseReturnsToTheFilledModal) {
+    Launch("mid");
+    FundSmartWallet("DRISK", 40);
+    Await(CreateBuyTokensModal(Resolve<ModalFactory>(), "DRISK", "COIN"));
+    Advance(1s);
+    const auto field = [&](const char* path) { return Find(path).GetComponentInChildren<InputField>(); };
+    EXPECT_TRUE(IsShown("BuyTokensModal/BuyDisabled"));
+    Type("BuyTokensModal/Pay", "7");
+    Advance(1s);
+    EXPECT_EQ(field("BuyTokensModal/Get").GetText(), "3");
+    Type("BuyTokensModal/Get", "4");
+    Advance(1s);
+    EXPECT_EQ(field("BuyTokensModal/Pay").GetText(), "8");
+    EXPECT_TRUE(IsShown("BuyTokensModal/Buy"));
+    SavePicture("buy-coin");
+
+    Backend().Fail(Sandbox::Fault::Refused, "Deposit");
+    ExpectLoggedError("");
+    Tap("BuyTokensModal/Buy");
+    EXPECT_EQ(TextOf("Body"), "Failed to buy COIN");
+    Tap("Confirm");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("BuyTokensModal"));
+    EXPECT_FALSE(IsShown("BuyTokenProcessModal"));
+    EXPECT_EQ(field("BuyTokensModal/Pay").GetText(), "8");
+
+    const double coins = Held("COIN");
+    Tap("BuyTokensModal/Buy");
+    WaitFor("BuyTokenProcessModal/Finished", 20s);
+    EXPECT_EQ(Held("COIN"), coins + 4);
+    EXPECT_EQ(OnChain(SmartWallet(), "DRISK"), 32);
 }
 
 } // namespace

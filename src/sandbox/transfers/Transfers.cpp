@@ -146,8 +146,10 @@ ChainTransfer Purchase(const Call& call) {
 
     const auto& pieces = call.Config<ChainContent>().SoldByThePiece;
     const bool byThePiece = std::ranges::count(pieces, input.TargetSymbol) > 0;
-    const double bought = byThePiece ? input.Amount : std::floor(input.Amount * conversion->Factor);
-    const double paid = byThePiece ? std::ceil(input.Amount / conversion->Factor) : input.Amount;
+    // The factor is a float of seven significant digits, as the client reads it: 0.01 means 0.01.
+    const double factor = std::stod(fmt::format("{:.7g}", conversion->Factor));
+    const double bought = byThePiece ? input.Amount : std::floor(input.Amount * factor);
+    const double paid = byThePiece ? std::ceil(input.Amount / factor) : input.Amount;
     Require(bought >= 1, "{} {} buy no {}", input.Amount, input.SourceSymbol, input.TargetSymbol);
 
     ChainReceipt receipt;
