@@ -6,8 +6,10 @@
 #include "chain/models/ChainResourceModel.h"
 #include "chain/models/WatchTokensModel.h"
 #include "chain/views/purchase/PurchaseViews.h"
+#include "platform/kits/Device.h"
 #include "platform/storage/Preferences.h"
 #include "sandbox/chain/Ledger.h"
+#include "sandbox/wallets/AccountWallets.h"
 #include "state/models/AccountModel.h"
 #include "support/Game.h"
 #include "ui/models/PageModel.h"
@@ -229,6 +231,58 @@ TEST_F(Chain, BothFieldsFollowTheRateAndARefusedPurchaseReturnsToTheFilledModal)
     WaitFor("BuyTokenProcessModal/Finished", 20s);
     EXPECT_EQ(Held("COIN"), coins + 4);
     EXPECT_EQ(OnChain(SmartWallet(), "DRISK"), 32);
+}
+
+TEST_F(Chain, WithoutASmartWalletTheTokenShopAsksForAWalletAndRefusesOneThatIsNotLinked) {
+    Launch("mid");
+    Backend().As(Uid(), [](const Sandbox::Context& player) {
+        std::erase_if(player.Own<Sandbox::AccountWallets>().Wallets,
+                      [](const auto& wallet) { return wallet.Type == Sandbox::WalletType::SMART; });
+    });
+    TapTokenShop();
+    WaitFor("ClaimOxtalIdModal");
+    SavePicture("claim");
+    TapTokenShop();
+    EXPECT_EQ(static_cast<int>(Find("ModalCanvas").GetComponentsInChildren<ClaimOxtalIdModalView>().size()), 1)
+        << "a second tap while the first runs opens nothing";
+
+    Tap("LoginTarvo");
+    Answer("Approve");
+    EXPECT_EQ(TextOf("NotificationModal/Body"),
+              "Please connect with a wallet that is already connected to your account");
+    Tap("OkButton");
+    EXPECT_TRUE(IsShown("ClaimOxtalIdModal")) << "the claim modal stays open";
+
+    Tap("LinkWallet");
+    Tap("MetaMask");
+    Answer("Approve", 2);
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ClaimOxtalIdModal"); }));
+    Advance(1s);
+    EXPECT_FALSE(IsShown("TopUpTokenModal")) << "a linked wallet is no smart wallet: the balance check fails";
+    ExpectLoggedError("no smart wallet");
+    TapTokenShop();
+    EXPECT_TRUE(IsShown("ClaimOxtalIdModal")) << "the building takes taps again";
+}
+
+TEST_F(Chain, WatchedTokensAndTheWalletAddressSurviveARestartAndTheProviderOpensInTheBrowser) {
+    Launch("mid");
+    Open(Page::TRANSFER);
+    Tap("WatchTokens");
+    Advance(1s);
+    const auto symbols = Resolve<WatchTokensModel>().Tokens().Items();
+    EXPECT_GT(symbols.size(), 20u);
+    EXPECT_TRUE(std::ranges::count(symbols, "DRISK"));
+    Tap("WalletAddress/Copy");
+    EXPECT_EQ(ThisDevice.Clipboard(), Resolve<AccountModel>().WalletAddress.Value());
+
+    Restart();
+    EXPECT_EQ(Resolve<WatchTokensModel>().Tokens().Items(), symbols);
+
+    Await(CreateTopUpTokenModal(Resolve<ModalFactory>(), "DRISK", "COIN", {}));
+    Tap("ProviderOption");
+    Advance(1s);
+    ASSERT_FALSE(ThisDevice.OpenedUrls().empty());
+    EXPECT_EQ(ThisDevice.OpenedUrls().back(), "https://id.fsl.example/authorize");
 }
 
 } // namespace
