@@ -90,7 +90,7 @@ Card {
             InputField {
                 id: amount
 
-                objectName: "Amount"
+                objectName: "AmountInput"
                 Layout.fillWidth: true
                 placeholderText: "0"
                 rightPadding: max.width + 14

@@ -78,10 +78,17 @@ std::vector<Resource> HoldingsOf(const Ledger& ledger, const std::optional<std::
     return holdings;
 }
 
+/// What all the player's wallets hold together: the primary smart wallet, and those the player has linked.
 std::vector<Resource> OwnHoldings(const Context& player) {
     const Ledger ledger(player);
-    const auto* wallet = PrimaryWallet(player);
-    return HoldingsOf(ledger, wallet ? std::optional(wallet->Address) : std::nullopt, ledger.Symbols());
+    std::vector<Resource> holdings = HoldingsOf(ledger, std::nullopt, ledger.Symbols());
+    for (const Wallet& wallet : player.Own<AccountWallets>().Wallets) {
+        const auto held = HoldingsOf(ledger, wallet.Address, ledger.Symbols());
+        for (std::size_t index = 0; index < held.size(); ++index) {
+            holdings[index].Amount += held[index].Amount;
+        }
+    }
+    return holdings;
 }
 
 std::vector<Resource> WalletHoldings(const Call& call) {
@@ -139,8 +146,10 @@ ChainTransfer Purchase(const Call& call) {
 
     const auto& pieces = call.Config<ChainContent>().SoldByThePiece;
     const bool byThePiece = std::ranges::count(pieces, input.TargetSymbol) > 0;
-    const double bought = byThePiece ? input.Amount : std::floor(input.Amount * conversion->Factor);
-    const double paid = byThePiece ? std::ceil(input.Amount / conversion->Factor) : input.Amount;
+    // The factor is a float of seven significant digits, as the client reads it: 0.01 means 0.01.
+    const double factor = std::stod(fmt::format("{:.7g}", conversion->Factor));
+    const double bought = byThePiece ? input.Amount : std::floor(input.Amount * factor);
+    const double paid = byThePiece ? std::ceil(input.Amount / factor) : input.Amount;
     Require(bought >= 1, "{} {} buy no {}", input.Amount, input.SourceSymbol, input.TargetSymbol);
 
     ChainReceipt receipt;

@@ -53,6 +53,7 @@ void TopUpTokenModalView::Initialize(std::string tokenSymbol, std::string output
     _resourceInput->OnAmountChanged.Subscribe(Life(), [this](const Decimal& amount) { OnInputAmountChanged(amount); });
     _resourceInput->Initialize(_onChainResource);
     _sendButton->SetEnabled(false);
+    _sendButton->OnClick.Subscribe(Life(), [this] { LogExceptionIfFaulted(SendToSmartWallet()); });
     LogExceptionIfFaulted(ShowDestination());
     ShowConnectWalletSection(false);
     LogExceptionIfFaulted(TakeConnectedWallet());
