@@ -7,6 +7,7 @@
 #include "backend/installers/BackendInstaller.h"
 #include "economy/clients/ExchangeClient.h"
 #include "economy/clients/ShopClient.h"
+#include "economy/clients/VaultClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
@@ -52,6 +53,7 @@ void InstallClients(Container& container) {
     container.Bind<ClientConfigClient>();
     container.Bind<ExchangeClient>();
     container.Bind<ShopClient>();
+    container.Bind<VaultClient>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -4,6 +4,7 @@
 #include "auth/controllers/WalletController.h"
 #include "backend/models/TimeProvider.h"
 #include "economy/controllers/ExchangeController.h"
+#include "economy/controllers/VaultController.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "progression/controllers/ProficiencyController.h"
@@ -56,6 +57,7 @@ void InstallControllers(Container& container) {
     container.Bind<LandPlotController>();
     container.Bind<AuthNotificationController>();
     container.Bind<ExchangeController>();
+    container.Bind<VaultController>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -3,6 +3,7 @@
 #include "auth/converters/ProfileConverter.h"
 #include "chain/converters/OnChainTokenItemConverter.h"
 #include "economy/converters/ExchangeConverters.h"
+#include "economy/converters/VaultConverters.h"
 #include "masterpieces/converters/EventConverter.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
 #include "progression/converters/ProficiencyConverter.h"
@@ -48,6 +49,9 @@ void InstallConverters(Container& container) {
     container.Bind<QuoteConverter>();
     container.Bind<TradeExecutionConverter>();
     container.Bind<TradeHistoryConverter>();
+    container.Bind<VaultItemConverter>();
+    container.Bind<VaultDefinitionConverter>();
+    container.Bind<VaultUpgradePerkConverter>();
     container.Bind<GameBalancingConverter>();
     container.Bind<AccountLevelConverter>();
     container.Bind<FactoryDefinitionConverter>();

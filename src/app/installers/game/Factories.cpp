@@ -34,6 +34,7 @@ void InstallFactories(Container& container) {
     AvatarInstaller::InstallBindings(container);
     LinkedServicesInstaller::InstallBindings(container);
     ExchangeInstaller::InstallBindings(container);
+    VaultInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

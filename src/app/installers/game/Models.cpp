@@ -7,6 +7,7 @@
 #include "economy/models/ExchangeModel.h"
 #include "economy/models/ShopDefinitionModel.h"
 #include "economy/models/TradeModels.h"
+#include "economy/models/VaultModels.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "progression/models/ProficiencyModel.h"
@@ -57,6 +58,8 @@ void InstallModels(Container& container) {
     container.Bind<ExchangeModel>();
     container.Bind<TradeHistoryModel>();
     container.Bind<ShopDefinitionModel>();
+    container.Bind<VaultModel>();
+    container.Bind<VaultDefinitionModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
