@@ -1,6 +1,7 @@
 #include "economy/factories/EconomyModals.h"
 #include "economy/models/ExchangeModel.h"
 #include "economy/models/TradeModels.h"
+#include "economy/models/VaultModels.h"
 #include "sandbox/account/Account.h"
 #include "state/controllers/AccountController.h"
 #include "state/controllers/MineController.h"
@@ -11,6 +12,8 @@
 #include "town/factories/TownModals.h"
 #include "ui/factories/ModalFactory.h"
 #include "ui/models/PageModel.h"
+#include "world/factories/BuildingModals.h"
+#include "world/models/PlayerBaseModel.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -122,6 +125,53 @@ TEST_F(Economy, TheShopBuildingShowsTheAccountIdAndItsQuests) {
     Tap("GetMoreTicketsModal/AccountIdQuest");
     Tap("GetMoreTicketsModal/SpendGriselQuest");
     EXPECT_EQ(ThisDevice.OpenedUrls().size(), 2u);
+}
+
+TEST_F(Economy, AVaultSlotIsUnlockedFillsUpAndIsClaimedIntoTheAccount) {
+    Launch("mid");
+    Open(Page::VAULT);
+    SavePicture("vault");
+    EXPECT_TRUE(IsShown("VaultSlot_EARTH/Unlock"));
+    EXPECT_TRUE(IsShown("VaultSlot_CLAY/Locked"));
+    EXPECT_EQ(TextOf("VaultSlot_GLASS/Locked"), "4");
+    EXPECT_TRUE(IsShown("VaultPage/NothingToClaim"));
+
+    Tap("VaultSlot_EARTH/Unlock");
+    Advance(1s);
+    SavePicture("vault-unlocked");
+    EXPECT_TRUE(IsShown("KonfettiFlash"));
+    EXPECT_TRUE(IsShown("VaultSlot_EARTH/Unlocked"));
+
+    Advance(2h);
+    Open(Page::HALVORA);
+    Open(Page::VAULT);
+    SavePicture("vault-filling");
+    const double stored = Resolve<VaultModel>().Items[0]->ProvidedResource->Amount.Value();
+    EXPECT_GT(stored, 0);
+    EXPECT_TRUE(IsShown("VaultPage/Claim"));
+
+    const double earth = Held("EARTH");
+    Tap("VaultPage/Claim");
+    Sync();
+    EXPECT_GE(Held("EARTH"), earth + stored);
+    EXPECT_TRUE(IsShown("VaultPage/NothingToClaim"));
+}
+
+TEST_F(Economy, TheVaultsUpgradeListsItsCapacityPerksAndOpensNewSlots) {
+    Launch("mid");
+    const auto vault = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::VAULT);
+    Await(CreateUpgradeBuildingModal(Resolve<ModalFactory>(), vault));
+    Advance(1s);
+    SavePicture("vault-upgrade");
+    EXPECT_EQ(ShownTexts(Find("PerksList")).size() > 0, true);
+    EXPECT_TRUE(IsShown("PerksList/New"));
+    EXPECT_THAT(ShownTexts(Find("PerksList")), Contains("+600"));
+
+    Open(Page::VAULT);
+    EXPECT_TRUE(IsShown("VaultSlot_CLAY/Locked"));
+    vault->Definition.Set(vault->UpgradeDefinition());
+    Step();
+    EXPECT_TRUE(IsShown("VaultSlot_CLAY/Unlock"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "backend/clients/AggregatedHalvoraClient.h"
 #include "backend/clients/Fragments.h"
 #include "economy/clients/ShopClient.h"
+#include "economy/clients/VaultClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "masterpieces/clients/MasterpieceClient.h"
 #include "progression/clients/ProficiencyClient.h"
@@ -85,6 +86,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             WorkshopClient::WorkshopAccountFragments(),
             ProficiencyClient::ProficiencyAccountFragments(),
             ProfileClient::PlayerProfileFragment(),
+            VaultClient::VaultAccountFragments(),
         },
         .StateReaders = {
             read.Whole(&ResourceMetadataClient::UpdateGameResourcesFromResponse),
@@ -100,6 +102,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             read.Account(&ProficiencyClient::UpdateProficiencyFromResponse),
             read.Whole(&GameFeatureClient::UpdateFromResponse),
             read.Account(&ProfileClient::UpdateProfileFromAccount),
+            read.Account(&VaultClient::UpdateVaultFromResponse),
         },
         .UserId = [&account = container.Resolve<AccountClient>()] { return account.UID(); },
     });

@@ -11,4 +11,9 @@ namespace ExchangeInstaller {
 void InstallBindings(Container& container);
 }
 
+namespace VaultInstaller {
+/// The vault's tiles and perks, and the look of each slot.
+void InstallBindings(Container& container);
+}
+
 } // namespace Trelk::Core::inline Installers

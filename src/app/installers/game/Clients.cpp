@@ -9,6 +9,7 @@
 #include "economy/clients/ExchangeClient.h"
 #include "economy/clients/ShopClient.h"
 #include "engagement/clients/TutorialClient.h"
+#include "economy/clients/VaultClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "masterpieces/clients/MasterpieceClient.h"
 #include "progression/clients/ProficiencyClient.h"
@@ -58,6 +59,7 @@ void InstallClients(Container& container) {
     container.Bind<ExchangeClient>();
     container.Bind<ShopClient>();
     container.Bind<TutorialClient>();
+    container.Bind<VaultClient>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

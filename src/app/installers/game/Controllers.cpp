@@ -6,6 +6,7 @@
 #include "chain/installers/ChainInstallers.h"
 #include "economy/controllers/ExchangeController.h"
 #include "engagement/controllers/TutorialController.h"
+#include "economy/controllers/VaultController.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "masterpieces/controllers/MasterpieceController.h"
@@ -62,6 +63,7 @@ void InstallControllers(Container& container) {
     container.Bind<AuthNotificationController>();
     ChainInstaller::InstallControllers(container);
     container.Bind<ExchangeController>();
+    container.Bind<VaultController>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

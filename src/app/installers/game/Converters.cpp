@@ -5,6 +5,7 @@
 #include "chain/installers/ChainInstallers.h"
 #include "economy/converters/ExchangeConverters.h"
 #include "engagement/converters/TutorialConverter.h"
+#include "economy/converters/VaultConverters.h"
 #include "masterpieces/converters/EventConverter.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
 #include "progression/converters/ProficiencyConverter.h"
@@ -51,6 +52,9 @@ void InstallConverters(Container& container) {
     container.Bind<QuoteConverter>();
     container.Bind<TradeExecutionConverter>();
     container.Bind<TradeHistoryConverter>();
+    container.Bind<VaultItemConverter>();
+    container.Bind<VaultDefinitionConverter>();
+    container.Bind<VaultUpgradePerkConverter>();
     container.Bind<GameBalancingConverter>();
     container.Bind<AccountLevelConverter>();
     container.Bind<FactoryDefinitionConverter>();

@@ -39,6 +39,7 @@ void InstallFactories(Container& container) {
     GameplayBotInstaller::InstallBindings(container);
     WorldMapInstaller::InstallBindings(container);
     MasterpieceInstaller::InstallBindings(container);
+    VaultInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

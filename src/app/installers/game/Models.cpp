@@ -9,6 +9,7 @@
 #include "economy/models/ShopDefinitionModel.h"
 #include "economy/models/TradeModels.h"
 #include "engagement/models/TutorialModel.h"
+#include "economy/models/VaultModels.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "progression/models/ProficiencyModel.h"
@@ -61,6 +62,8 @@ void InstallModels(Container& container) {
     container.Bind<TradeHistoryModel>();
     container.Bind<ShopDefinitionModel>();
     container.Bind<TutorialModel>();
+    container.Bind<VaultModel>();
+    container.Bind<VaultDefinitionModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

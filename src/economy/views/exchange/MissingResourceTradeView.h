@@ -2,6 +2,7 @@
 
 #include "economy/models/TradeModels.h"
 #include "platform/engine/Component.h"
+#include "ui/views/controls/ButtonView.h"
 
 namespace Trelk::Core::inline Models {
 class AccountModel;
@@ -14,8 +15,6 @@ class ExchangeController;
 }
 
 namespace Trelk::Core::inline Views {
-
-class ButtonView;
 
 /// In an upgrade modal: buys what the upgrade costs beyond what the player holds, with one tap, for the base symbol.
 /// It never changes the upgrade: the bought resource arrives with the account after the trade settles.
