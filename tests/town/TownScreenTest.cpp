@@ -9,6 +9,7 @@
 #include "state/models/HalvoraModel.h"
 #include "state/models/MineModel.h"
 #include "support/TownMapGame.h"
+#include "town/views/plots/PlotWorldView.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
 #include "world/factories/BuildingModals.h"
@@ -283,6 +284,20 @@ TEST_F(TownScreen, APlotBoosterSpeedsOnlyTheFocusedPlotUntilItRunsOut) {
     Advance(11min);
     EXPECT_TRUE(IsShown("LandPlotBooster/AdEnabled"));
     EXPECT_FALSE(boosted(*focused));
+}
+
+TEST_F(TownScreen, ASecondRepairOnAPlotFirstCompletesTheFirst) {
+    Launch("new");
+    const auto plot = FindView<PlotWorldView>();
+    std::vector<std::string> done;
+    plot->TriggerRepairAnimation([&] { done.emplace_back("first repaired"); },
+                                 [&] { done.emplace_back("first shown"); });
+    Step();
+    plot->TriggerRepairAnimation([&] { done.emplace_back("second repaired"); },
+                                 [&] { done.emplace_back("second shown"); });
+    EXPECT_THAT(done, testing::ElementsAre("first repaired", "first shown"));
+    Advance(5s);
+    EXPECT_THAT(done, testing::ElementsAre("first repaired", "first shown", "second repaired", "second shown"));
 }
 
 } // namespace
