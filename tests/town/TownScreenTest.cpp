@@ -1,14 +1,22 @@
+#include "backend/models/TimeProvider.h"
 #include "platform/localisation/Texts.h"
 #include "progression/models/ResearchTreeModel.h"
+#include "sandbox/account/Account.h"
+#include "state/controllers/BatteryController.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
 #include "state/models/FactoryModel.h"
 #include "state/models/HalvoraModel.h"
 #include "state/models/MineModel.h"
 #include "support/TownMapGame.h"
+#include "town/views/plots/PlotWorldView.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
+#include "world/factories/BuildingModals.h"
 #include "world/models/LandPlotRepository.h"
+#include "world/models/PlayerBaseModel.h"
+#include "world/views/map/LandPlotWorldView.h"
+#include "world/views/map/LandPlotsUIView.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -18,6 +26,12 @@ using namespace std::chrono_literals;
 
 class TownScreen : public TownMapGame {
 protected:
+    /// Taps the worker hut on the terrace of that name.
+    void TapWorkerHut(std::string_view terrace) {
+        Tap(Find("Halvora/" + std::string(terrace) + "/WorkerHut"));
+        Advance(1s);
+    }
+
     AccountModel& Player() { return Resolve<AccountModel>(); }
     double Held(std::string_view symbol) { return GetValueBySymbol(Player().Resources, symbol); }
 };
@@ -149,6 +163,141 @@ TEST_F(TownScreen, ADragMovesTheCameraOnlyWhileNoModalIsOpen) {
     Drag({270, 700}, {270, 300}, 0.5s);
     Advance(1s);
     EXPECT_GT(CameraPosition().Z, lower + 1);
+}
+
+TEST_F(TownScreen, ARefusedBuildingUpgradeShowsItsErrorAndLeavesTheModalUsable) {
+    Launch("mid");
+    Backend().As(Uid(), [](const Sandbox::Context& player) { Sandbox::GainExperience(player, 100'000'000); });
+    const auto costs = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER)->UpgradeDefinition();
+    for (const auto& cost : costs->RequiredResources) {
+        Backend().Give(cost->Id(), cost->Amount.Value());
+    }
+    Restart();
+    // The modal shows the first cost and says so about the others.
+    AllowLoggedError("can't handle");
+    const auto centre = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER);
+    const int level = centre->Level();
+    Await(CreateUpgradeBuildingModal(Resolve<ModalFactory>(), centre));
+    Advance(1s);
+    SavePicture("town-upgrade-centre");
+
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Sandbox::Fault::Refused, "upgradeBuilding");
+    Tap("UpgradeBuildingModal/Upgrade");
+    Advance(1s);
+    Tap("ErrorModal/Confirm");
+    Advance(1s);
+    EXPECT_EQ(centre->Level(), level);
+
+    Tap("UpgradeBuildingModal/Upgrade");
+    Advance(2s);
+    EXPECT_FALSE(IsShown("UpgradeBuildingModal"));
+    EXPECT_EQ(centre->Level(), level + 1);
+}
+
+TEST_F(TownScreen, WorkersSpeedAnAreaAndSendingThemAwayDuringARunAsksFirst) {
+    Launch("mid");
+    LookAt("Mud");
+    const auto area = Resolve<LandPlotRepository>().GetAllAreasBySymbol("MUD").at(0);
+    Tap("FactoryUIView_MUD/MainButtonBasePlay");
+    TapWorkerHut("Mud");
+    Tap("WorkerHutModal/Workers/Add");
+    Tap("WorkerHutModal/Workers/Add");
+    Tap("WorkerHutModal/Assign");
+    Advance(2s);
+    SavePicture("town-workers");
+    EXPECT_EQ(area->BoosterAmount.Value(), 2);
+    EXPECT_TRUE(IsShown("StorageUIView_MUD/BoostedByWorkers"));
+
+    const auto running = [&] {
+        return std::ranges::count_if(area->PresentFactories(),
+                                     [](const auto& factory) { return factory->IsRunning(); });
+    };
+    ASSERT_GT(running(), 0);
+    TapWorkerHut("Mud");
+    Tap("WorkerHutModal/Workers/Subtract");
+    Tap("WorkerHutModal/Assign");
+    Advance(1s);
+    SavePicture("town-workers-stop");
+    Tap("StopFactoriesModal/Keep");
+    Advance(1s);
+    EXPECT_EQ(area->BoosterAmount.Value(), 2);
+    EXPECT_GT(running(), 0);
+    Tap("WorkerHutModal/Assign");
+    Advance(1s);
+    Tap("StopFactoriesModal/Confirm");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("WorkerHutModal"));
+    EXPECT_EQ(area->BoosterAmount.Value(), 1);
+    EXPECT_EQ(running(), 0);
+}
+
+TEST_F(TownScreen, WithoutPowerAFactoryOffersTheBatteryAndAnAdFillsIt) {
+    Launch("mid");
+    Backend().As(Uid(), [](const Sandbox::Context& player) {
+        Sandbox::SpendPower(player, Sandbox::CurrentBattery(player).Power);
+    });
+    Player().DecreasePowerBy(Player().Power.Value());
+    LookAt("Mud");
+    // An empty battery offers a fill by itself, once.
+    Tap("BatteryFillModal/Close");
+    Advance(1s);
+    // While ads can fill the battery, the play button keeps its usual face.
+    Tap("FactoryUIView_MUD/MainButtonBasePlay");
+    Advance(1s);
+    SavePicture("town-battery-offer");
+    const float fill = Resolve<BatteryController>().GetBatteryFillValue();
+    Tap("BatteryFillModal/AdEnabled");
+    Advance(1s);
+    Sync();
+    EXPECT_GT(fill, 0);
+    EXPECT_EQ(Player().Power.Value(), fill);
+    Restart();
+    EXPECT_GE(Player().Power.Value(), fill);
+}
+
+TEST_F(TownScreen, APlotBoosterSpeedsOnlyTheFocusedPlotUntilItRunsOut) {
+    Launch("mid");
+    LookAt("Mud");
+    const auto focused = FindView<LandPlotsUIView>()->FocusedLandPlot.Value()->LandPlot();
+    const auto boosted = [&](const LandPlotModel& plot) {
+        const DateTime now = Resolve<TimeProvider>().Now();
+        for (const auto& area : plot.Areas) {
+            for (const auto& factory : area->PresentFactories()) {
+                if (factory->GetActiveLandPlotBooster(now)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    Tap("LandPlotBooster/AdEnabled");
+    Advance(2s);
+    Sync();
+    SavePicture("town-plot-boosted");
+    EXPECT_TRUE(IsShown("LandPlotBooster/Boosted"));
+    EXPECT_TRUE(boosted(*focused));
+    for (const auto& plot : Resolve<LandPlotRepository>().GetAll()) {
+        EXPECT_TRUE(plot == focused || !boosted(*plot)) << plot->Name.Value();
+    }
+
+    Advance(11min);
+    EXPECT_TRUE(IsShown("LandPlotBooster/AdEnabled"));
+    EXPECT_FALSE(boosted(*focused));
+}
+
+TEST_F(TownScreen, ASecondRepairOnAPlotFirstCompletesTheFirst) {
+    Launch("new");
+    const auto plot = FindView<PlotWorldView>();
+    std::vector<std::string> done;
+    plot->TriggerRepairAnimation([&] { done.emplace_back("first repaired"); },
+                                 [&] { done.emplace_back("first shown"); });
+    Step();
+    plot->TriggerRepairAnimation([&] { done.emplace_back("second repaired"); },
+                                 [&] { done.emplace_back("second shown"); });
+    EXPECT_THAT(done, testing::ElementsAre("first repaired", "first shown"));
+    Advance(5s);
+    EXPECT_THAT(done, testing::ElementsAre("first repaired", "first shown", "second repaired", "second shown"));
 }
 
 } // namespace
