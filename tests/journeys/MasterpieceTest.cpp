@@ -27,6 +27,22 @@ protected:
         Step();
     }
 
+    /// A tap on the upper part of a building, clear of its overlay's buttons.
+    void TapBuilding(std::string_view collider) {
+        const Rect box = Find(collider).ScreenRect();
+        TapAt({box.X + box.Width / 2, box.Y + box.Height * 0.8f});
+        Advance(1s);
+    }
+
+    void Contribute(std::string_view symbol, int amount) {
+        Tap("MasterpieceUI/Contribute");
+        Advance(1s);
+        Type(fmt::format("Input_{}/AmountInput", symbol), std::to_string(amount));
+        Advance(1s);
+        Tap("SpendResourcesModal/Spend");
+        Advance(4s);
+    }
+
     void OpenMap() {
         LookAtBase();
         TapInWorld("MasterpieceBuilding");
@@ -42,6 +58,99 @@ TEST_F(Masterpieces, TheTownBuildingOpensTheMapOfTheBuildUnderWay) {
 
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::MASTERPIECE_MAP);
     EXPECT_EQ(TextOf("MasterpieceUI/Name"), TownMasterpiece()->Name.Value());
+}
+
+TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
+    Launch("mid");
+    OpenMap();
+    const auto masterpiece = TownMasterpiece();
+    const double mud = Resolve<AccountModel>().RequireResource("MUD").Amount.Value();
+    const float power = Resolve<AccountModel>().Power.Value();
+    Tap("MasterpieceUI/Contribute");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
+
+    Type("Input_MUD/AmountInput", "40");
+    Advance(1s);
+    SavePicture("masterpiece-contribute");
+    EXPECT_EQ(TextOf("SpendResourcesModal/PointsText"), "+40");
+    EXPECT_EQ(TextOf("SpendResourcesModal/XpText"), "+40 XP");
+    EXPECT_TRUE(IsShown("SpendResourcesModal/Spend"));
+
+    Tap("SpendResourcesModal/Spend");
+    Advance(4s);
+    EXPECT_FALSE(IsShown("SpendResourcesModal"));
+    EXPECT_EQ(Resolve<AccountModel>().RequireResource("MUD").Amount.Value(), mud - 40);
+    EXPECT_FLOAT_EQ(Resolve<AccountModel>().Power.Value(), power - 2);
+    EXPECT_EQ(masterpiece->PlayerContribution->MasterpiecePoints.Value(), 40);
+    EXPECT_EQ(Backend().Balance("MUD"), mud - 40);
+}
+
+TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
+    Launch("mid");
+    OpenMap();
+    Tap("MasterpieceUI/Contribute");
+    Advance(1s);
+    Type("Input_MUD/AmountInput", "10");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("SpendResourcesModal/Spend"));
+
+    // More than the player holds: the button goes at once, before any forecast.
+    Type("Input_MUD/AmountInput", "100000");
+    Step();
+    EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
+    Advance(1s);
+    EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
+}
+
+TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
+    Launch("mid");
+    OpenMap();
+    Contribute("MUD", 40);
+    TapBuilding("CurrentMasterpiece/Collider");
+    SavePicture("masterpiece-leaderboard");
+    ASSERT_TRUE(IsShown("MasterpieceLeaderboardModal"));
+    EXPECT_EQ(TextOf("MasterpieceLeaderboardModal/Name"), TownMasterpiece()->Name.Value());
+    const int position = TownMasterpiece()->PlayerContribution->Position.Value();
+    EXPECT_GT(position, 0);
+    EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal/Leaderboard/Own"));
+
+    Tap("MasterpieceLeaderboardModal/Contribute");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal"));
+    Tap("SpendResourcesModal/Close");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal"));
+}
+
+TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
+    Launch("mid");
+    OpenMap();
+    const auto first = TownMasterpiece();
+    const int id = first->MasterpieceId.Value();
+    Contribute("MUD", 40);
+    Resolve<PageModel>().GoHome();
+    Advance(5h);
+    ASSERT_NE(TownMasterpiece()->MasterpieceId.Value(), id);
+    EXPECT_NE(TownMasterpiece()->Name.Value(), first->Name.Value());
+
+    OpenMap();
+    SavePicture("masterpiece-map-finished");
+    Tap("PreviousChestUI");
+    Advance(1s);
+    SavePicture("masterpiece-rewards");
+    ASSERT_TRUE(IsShown("MasterpieceRewardModal/Claim"));
+    const double earth = Resolve<AccountModel>().RequireResource("EARTH").Amount.Value();
+    Tap("MasterpieceRewardModal/Claim");
+    Advance(3s);
+    SavePicture("masterpiece-claimed");
+    EXPECT_FALSE(IsShown("MasterpieceRewardModal"));
+    EXPECT_TRUE(Resolve<AccountModel>().IsMasterpieceRewardClaimed(id));
+    EXPECT_GE(Resolve<AccountModel>().RequireResource("EARTH").Amount.Value(), earth + 100);
+
+    Restart();
+    Sync();
+    EXPECT_TRUE(Resolve<AccountModel>().IsMasterpieceRewardClaimed(id));
 }
 
 } // namespace
