@@ -1,8 +1,13 @@
+#include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "sandbox/account/Account.h"
+#include "sandbox/events/Events.h"
+#include "state/clients/AccountClient.h"
 #include "state/models/AccountModel.h"
 #include "support/TownMapGame.h"
 #include "ui/models/PageModel.h"
+#include "world/controllers/LandPlotController.h"
+#include "world/models/LandPlotRepository.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -19,6 +24,11 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    void CentreOn(std::string_view path) {
+        MapCamera().MoveCamera(WorldNode(Find(path)).Position(), false, false, false);
+        Advance(1s);
     }
 
     void TapInWorld(std::string_view path) {
@@ -151,6 +161,46 @@ TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     Restart();
     Sync();
     EXPECT_TRUE(Resolve<AccountModel>().IsMasterpieceRewardClaimed(id));
+}
+
+TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAndBoosters) {
+    Launch("late");
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    Advance(1s);
+    EXPECT_THAT(TextOf("EventButton/Live"), testing::MatchesRegex("[0-9]+d [0-9]+h"));
+    Tap("EventButton/Live");
+    Advance(2s);
+    Resolve<LandPlotController>().UnlockLandPlot(*Resolve<LandPlotRepository>().TryGetLandPlot("BlossomGarden"));
+    Sync();
+    Advance(2s);
+    CentreOn("MasterpieceEventBuilding");
+    SavePicture("event-plot");
+
+    TapInWorld("MasterpieceEventBuilding");
+    Advance(3s);
+    SavePicture("event-masterpiece-map");
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::MASTERPIECE_MAP);
+    EXPECT_TRUE(IsShown("MasterpieceUI"));
+    Tap("OwnBase/Back");
+    Advance(3s);
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
+
+    Backend().As(Uid(),
+                 [&](const Sandbox::Context& player) { Sandbox::BoosterFor(player, event->EventId).NftsAmount = 3; });
+    Await(Resolve<AccountClient>().FetchAndUpdateAccount());
+    CentreOn("BoosterHutBuilding");
+    TapInWorld("BoosterHutBuilding");
+    Advance(1s);
+    SavePicture("booster-hut");
+    EXPECT_EQ(TextOf("EventBoosterHutModal/OwnedText"), "You own 3 Pelloks");
+    Tap("EventBoosterHutModal/Claim");
+    Advance(2s);
+    SavePicture("booster-hut-claimed");
+    EXPECT_FALSE(IsShown("EventBoosterHutModal/Claim"));
+    EXPECT_FLOAT_EQ(Find("EventBoosterHutModal/BoostTier_3").Opacity(), 1);
+    EXPECT_FLOAT_EQ(Find("EventBoosterHutModal/BoostTier_1").Opacity(), 0.4f);
+    EXPECT_EQ(Find("BoosterHutBuilding").Get("claimed").As<bool>(), true);
 }
 
 } // namespace

@@ -7,7 +7,6 @@ import Halvora.Kit
 Item {
     id: root
 
-    objectName: "Stage_" + number.text
     Layout.fillWidth: true
     implicitHeight: 92
 
