@@ -1,8 +1,13 @@
+#include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "sandbox/account/Account.h"
+#include "sandbox/events/Events.h"
+#include "state/clients/AccountClient.h"
 #include "state/models/AccountModel.h"
 #include "support/TownMapGame.h"
 #include "ui/models/PageModel.h"
+#include "world/controllers/LandPlotController.h"
+#include "world/models/LandPlotRepository.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -21,10 +26,31 @@ protected:
         return nullptr;
     }
 
+    void CentreOn(std::string_view path) {
+        MapCamera().MoveCamera(WorldNode(Find(path)).Position(), false, false, false);
+        Advance(1s);
+    }
+
     void TapInWorld(std::string_view path) {
         const Vector3 position = WorldNode(Find(path)).Position();
         TapAt(MapCamera().GetCamera().WorldToScreenPoint(position));
         Step();
+    }
+
+    /// A tap on the upper part of a building, clear of its overlay's buttons.
+    void TapBuilding(std::string_view collider) {
+        const Rect box = Find(collider).ScreenRect();
+        TapAt({box.X + box.Width / 2, box.Y + box.Height * 0.8f});
+        Advance(1s);
+    }
+
+    void Contribute(std::string_view symbol, int amount) {
+        Tap("MasterpieceUI/Contribute");
+        Advance(1s);
+        Type(fmt::format("Input_{}/AmountInput", symbol), std::to_string(amount));
+        Advance(1s);
+        Tap("SpendResourcesModal/Spend");
+        Advance(4s);
     }
 
     void OpenMap() {
@@ -42,6 +68,139 @@ TEST_F(Masterpieces, TheTownBuildingOpensTheMapOfTheBuildUnderWay) {
 
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::MASTERPIECE_MAP);
     EXPECT_EQ(TextOf("MasterpieceUI/Name"), TownMasterpiece()->Name.Value());
+}
+
+TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
+    Launch("mid");
+    OpenMap();
+    const auto masterpiece = TownMasterpiece();
+    const double mud = Resolve<AccountModel>().RequireResource("MUD").Amount.Value();
+    const float power = Resolve<AccountModel>().Power.Value();
+    Tap("MasterpieceUI/Contribute");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
+
+    Type("Input_MUD/AmountInput", "40");
+    Advance(1s);
+    SavePicture("masterpiece-contribute");
+    EXPECT_EQ(TextOf("SpendResourcesModal/PointsText"), "+40");
+    EXPECT_EQ(TextOf("SpendResourcesModal/XpText"), "+40 XP");
+    EXPECT_TRUE(IsShown("SpendResourcesModal/Spend"));
+
+    Tap("SpendResourcesModal/Spend");
+    Advance(4s);
+    EXPECT_FALSE(IsShown("SpendResourcesModal"));
+    EXPECT_EQ(Resolve<AccountModel>().RequireResource("MUD").Amount.Value(), mud - 40);
+    EXPECT_FLOAT_EQ(Resolve<AccountModel>().Power.Value(), power - 2);
+    EXPECT_EQ(masterpiece->PlayerContribution->MasterpiecePoints.Value(), 40);
+    EXPECT_EQ(Backend().Balance("MUD"), mud - 40);
+}
+
+TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
+    Launch("mid");
+    OpenMap();
+    Tap("MasterpieceUI/Contribute");
+    Advance(1s);
+    Type("Input_MUD/AmountInput", "10");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("SpendResourcesModal/Spend"));
+
+    // More than the player holds: the button goes at once, before any forecast.
+    Type("Input_MUD/AmountInput", "100000");
+    Step();
+    EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
+    Advance(1s);
+    EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
+}
+
+TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
+    Launch("mid");
+    OpenMap();
+    Contribute("MUD", 40);
+    TapBuilding("CurrentMasterpiece/Collider");
+    SavePicture("masterpiece-leaderboard");
+    ASSERT_TRUE(IsShown("MasterpieceLeaderboardModal"));
+    EXPECT_EQ(TextOf("MasterpieceLeaderboardModal/Name"), TownMasterpiece()->Name.Value());
+    const int position = TownMasterpiece()->PlayerContribution->Position.Value();
+    EXPECT_GT(position, 0);
+    EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal/Leaderboard/Own"));
+
+    Tap("MasterpieceLeaderboardModal/Contribute");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal"));
+    Tap("SpendResourcesModal/Close");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal"));
+}
+
+TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
+    Launch("mid");
+    OpenMap();
+    const auto first = TownMasterpiece();
+    const int id = first->MasterpieceId.Value();
+    Contribute("MUD", 40);
+    Resolve<PageModel>().GoHome();
+    Advance(5h);
+    ASSERT_NE(TownMasterpiece()->MasterpieceId.Value(), id);
+    EXPECT_NE(TownMasterpiece()->Name.Value(), first->Name.Value());
+
+    OpenMap();
+    SavePicture("masterpiece-map-finished");
+    Tap("PreviousChestUI");
+    Advance(1s);
+    SavePicture("masterpiece-rewards");
+    ASSERT_TRUE(IsShown("MasterpieceRewardModal/Claim"));
+    const double earth = Resolve<AccountModel>().RequireResource("EARTH").Amount.Value();
+    Tap("MasterpieceRewardModal/Claim");
+    Advance(3s);
+    SavePicture("masterpiece-claimed");
+    EXPECT_FALSE(IsShown("MasterpieceRewardModal"));
+    EXPECT_TRUE(Resolve<AccountModel>().IsMasterpieceRewardClaimed(id));
+    EXPECT_GE(Resolve<AccountModel>().RequireResource("EARTH").Amount.Value(), earth + 100);
+
+    Restart();
+    Sync();
+    EXPECT_TRUE(Resolve<AccountModel>().IsMasterpieceRewardClaimed(id));
+}
+
+TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAndBoosters) {
+    Launch("late");
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    Advance(1s);
+    EXPECT_THAT(TextOf("EventButton/Live"), testing::MatchesRegex("[0-9]+d [0-9]+h"));
+    Tap("EventButton/Live");
+    Advance(2s);
+    Resolve<LandPlotController>().UnlockLandPlot(*Resolve<LandPlotRepository>().TryGetLandPlot("BlossomGarden"));
+    Sync();
+    Advance(2s);
+    CentreOn("MasterpieceEventBuilding");
+    SavePicture("event-plot");
+
+    TapInWorld("MasterpieceEventBuilding");
+    Advance(3s);
+    SavePicture("event-masterpiece-map");
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::MASTERPIECE_MAP);
+    EXPECT_TRUE(IsShown("MasterpieceUI"));
+    Tap("OwnBase/Back");
+    Advance(3s);
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
+
+    Backend().As(Uid(),
+                 [&](const Sandbox::Context& player) { Sandbox::BoosterFor(player, event->EventId).NftsAmount = 3; });
+    Await(Resolve<AccountClient>().FetchAndUpdateAccount());
+    CentreOn("BoosterHutBuilding");
+    TapInWorld("BoosterHutBuilding");
+    Advance(1s);
+    SavePicture("booster-hut");
+    EXPECT_EQ(TextOf("EventBoosterHutModal/OwnedText"), "You own 3 Pelloks");
+    Tap("EventBoosterHutModal/Claim");
+    Advance(2s);
+    SavePicture("booster-hut-claimed");
+    EXPECT_FALSE(IsShown("EventBoosterHutModal/Claim"));
+    EXPECT_FLOAT_EQ(Find("EventBoosterHutModal/BoostTier_3").Opacity(), 1);
+    EXPECT_FLOAT_EQ(Find("EventBoosterHutModal/BoostTier_1").Opacity(), 0.4f);
+    EXPECT_EQ(Find("BoosterHutBuilding").Get("claimed").As<bool>(), true);
 }
 
 } // namespace

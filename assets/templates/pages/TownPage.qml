@@ -2,6 +2,7 @@ import QtQuick
 import Halvora.Engine
 import Halvora.Kit
 import Halvora.Widgets
+import "../masterpieces"
 import "../progression/research"
 import "../world"
 
@@ -35,6 +36,7 @@ MapPage {
     EventSign { id: sign }
 
     FinishedResearchButton { x: parent.width - width - 14; y: Theme.hudHeight + 16 }
+    EventButton { x: 14; y: Theme.hudHeight + 16 }
 
     LandPlotBoosterButton {
         landPlots: overlays

@@ -30,8 +30,8 @@ Rectangle {
             {
                 // The masterpiece maps stand south-east of the town, out of its sight.
                 type: "MasterpieceMap", bounds: masterpieceBounds,
-                initialPosition: Qt.vector3d(200, 0, Grid.depth(8870)), initialOrthographicSize: 5.2, isZoomEnabled: true,
-                minOrthographicSize: 4.2, maxOrthographicSize: 6
+                initialPosition: Qt.vector3d(200, 0, Grid.depth(8950)), initialOrthographicSize: 5.6, isZoomEnabled: true,
+                minOrthographicSize: 4.2, maxOrthographicSize: 6.4
             },
             { type: "GlobalWorldMap" }
         ]
@@ -42,6 +42,6 @@ Rectangle {
 
         HalvoraMap { id: town }
 
-        Item { id: masterpieceBounds; x: 19680; y: 8300; width: 640; height: 1300 }
+        Item { id: masterpieceBounds; x: 19660; y: 8380; width: 680; height: 1140 }
     }
 }

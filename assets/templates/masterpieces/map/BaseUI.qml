@@ -61,7 +61,7 @@ Item {
 
         RoundButton {
             objectName: "Back"
-            anchors { right: parent.right; top: parent.bottom; topMargin: 34; rightMargin: -80 }
+            anchors { right: parent.left; verticalCenter: parent.verticalCenter; rightMargin: 18 }
             iconSource: "icons/back"
             tone: Theme.sky
             onClicked: view.call("HandleBackButtonClick")

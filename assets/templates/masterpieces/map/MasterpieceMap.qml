@@ -47,7 +47,7 @@ Item {
     Item {
         id: previous
 
-        y: -470
+        y: -390
 
         MapPreviousMasterpiece { index: 0; x: -80 }
         MapPreviousMasterpiece { index: 1; x: 80 }
@@ -55,23 +55,23 @@ Item {
         MapPreviousMasterpiece { index: 3; x: 240 }
     }
 
-    MapMasterpiece { id: current; y: 90 }
-    MapChest { id: chest; x: 172; y: 120 }
+    MapMasterpiece { id: current; y: 70 }
+    MapChest { id: chest; x: 172; y: 100 }
 
     Item {
         id: bases
 
-        MapBase { position: 0; y: 440; beltEnd: Qt.point(0, -250) }
-        MapBase { id: base1; position: 1; x: -200; y: -230; beltEnd: Qt.point(130, 230)
+        MapBase { position: 0; y: 380; beltEnd: Qt.point(0, -210) }
+        MapBase { id: base1; position: 1; x: -200; y: -180; beltEnd: Qt.point(130, 190)
             Script { type: "FakeResourceConveyorView"; property Item conveyorBelt: base1.belt }
         }
-        MapBase { id: base2; position: 2; x: 200; y: -230; beltEnd: Qt.point(-130, 230)
+        MapBase { id: base2; position: 2; x: 200; y: -180; beltEnd: Qt.point(-130, 190)
             Script { type: "FakeResourceConveyorView"; property Item conveyorBelt: base2.belt }
         }
-        MapBase { id: base3; position: 3; x: -220; y: 270; beltEnd: Qt.point(140, -160)
+        MapBase { id: base3; position: 3; x: -220; y: 240; beltEnd: Qt.point(140, -150)
             Script { type: "FakeResourceConveyorView"; property Item conveyorBelt: base3.belt }
         }
-        MapBase { id: base4; position: 4; x: 220; y: 270; beltEnd: Qt.point(-140, -160)
+        MapBase { id: base4; position: 4; x: 220; y: 240; beltEnd: Qt.point(-140, -150)
             Script { type: "FakeResourceConveyorView"; property Item conveyorBelt: base4.belt }
         }
     }

@@ -22,7 +22,7 @@ Modal {
         property real autoScrollDuration: 0.6
         property real autoScrollDelay: 0.25
         property string autoScrollAnimationCurve: "OutCubic"
-        property Item leaderboardView: board.rows
+        property Item leaderboardView: board
         property Item resourceList: given
         property Item spentItemsSection: spent
         property Item playerEntry: own
@@ -55,7 +55,7 @@ Modal {
         spacing: 5
         onMovementStarted: view.call("OnPointerDown")
 
-        Script { type: "MasterpieceLeaderboardView" }
+        Script { type: "MasterpieceLeaderboardView"; property Item rowParent: board.rows }
     }
 
     ColumnLayout {

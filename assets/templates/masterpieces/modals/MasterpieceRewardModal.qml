@@ -34,7 +34,7 @@ Modal {
         property Item rankRewards: ranks
         property Item masterpieceRewardTabsView: tabs
         property Item currentRank: currentRank
-        property Item leaderboardRewardList: tierList.rows
+        property Item leaderboardRewardList: tierList
         property Item rankedTooltip: rankedInfo
         property Item noTierRewardsAchieved: none
     }

@@ -36,7 +36,7 @@ Modal {
         property Item masterpiecePointsText: pointsText
         property Item predictedResourcesListView: earned
         property Item predictedXpText: xpText
-        property Item predictionPowerText: power
+        property Item predictionPowerText: powerLabel
         property Item powerCostFrame: powerIcon
         property Item fillBatteryAdButton: ad
         property Item fillBatteryText: adText
@@ -91,7 +91,7 @@ Modal {
 
             Caption { text: Texts.get("masterpiece.power_cost"); color: Theme.mute }
             Icon { id: powerIcon; objectName: "PowerIcon"; size: 26; source: "icons/bolt" }
-            Body { id: powerLabel; objectName: "PowerLine"; Script { id: power; type: "TextRenderer"; property Item text: powerLabel } }
+            Body { id: powerLabel; objectName: "PowerLine"; Script { type: "TextRenderer"; property Item text: powerLabel } }
         }
     }
 

@@ -5,7 +5,6 @@ import Halvora.Kit
 
 // One booster tier: from so many collectibles on, so many event workers.
 Item {
-    objectName: "BoostTier_" + owned.text
     Layout.fillWidth: true
     implicitHeight: 44
 

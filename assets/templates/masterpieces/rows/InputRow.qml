@@ -22,6 +22,8 @@ Card {
         property Item icon: icon
         property Item completeLabel: complete
         property Item maxButton: max
+        property string progressbarTextFormat: "<color=#238636>{0}</color> / {1}"
+        property string progressbarCompletedTextFormat: "<color=#3A2650>{0}</color> / {1}"
     }
 
     RowLayout {
@@ -37,7 +39,7 @@ Card {
                 spacing: 6
 
                 Caption { text: Texts.get("masterpiece.you_have"); color: Theme.mute }
-                ResourceCost { id: owned; objectName: "Owned"; size: 22; followsAccount: false }
+                ResourceCost { id: owned; objectName: "Owned"; size: 22; followsAccount: false; image.visible: false; label.x: 0 }
             }
             LabelBar { id: progress; objectName: "Progress"; tone: Theme.honey; implicitHeight: 20; label.size: 13 }
         }
@@ -45,13 +47,13 @@ Card {
         InputField {
             id: input
 
-            objectName: "Amount"
+            objectName: "AmountInput"
             Layout.fillWidth: false
             implicitWidth: 96
             placeholderText: "0"
             horizontalAlignment: TextInput.AlignHCenter
             inputMethodHints: Qt.ImhDigitsOnly
-            invalid: frame.visible && frame.tint !== Theme.white
+            invalid: frame.visible && Qt.colorEqual(frame.tint, Theme.coral)
 
             Script {
                 type: "InputFieldDecorator"

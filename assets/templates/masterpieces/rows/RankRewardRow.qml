@@ -7,7 +7,6 @@ import Halvora.Kit
 Item {
     id: root
 
-    objectName: "Tier_" + rank.text
     Layout.fillWidth: true
     implicitHeight: 84
 

@@ -7,7 +7,6 @@ import Halvora.Kit
 Item {
     id: root
 
-    objectName: "Stage_" + number.text
     Layout.fillWidth: true
     implicitHeight: 92
 
@@ -24,7 +23,7 @@ Item {
 
     Plate { anchors.fill: parent; radius: 18; minorRadius: 9; color: Theme.white; outline: 2; outlineColor: Theme.edge }
     Plate { id: lit; objectName: "Reached"; anchors.fill: parent; visible: false; radius: 18; minorRadius: 9; color: Theme.pale(Theme.honey); outline: 3; outlineColor: Theme.honey }
-    Rectangle { id: rail; x: 30; width: 6; height: parent.height; visible: false; color: Theme.honey }
+    Rectangle { id: rail; x: 2; y: 10; width: 5; height: parent.height - 20; radius: 2.5; visible: false; color: Theme.honey }
 
     LevelStar { id: number; x: 8; anchors.verticalCenter: parent.verticalCenter; size: 46 }
 

@@ -20,6 +20,7 @@ HALVORA_COMPONENT(EventButtonView, OnButtonClicked);
 
 void EventBoostAmountRowView::Initialize(int ownedAmount, int extraWorkers, int maxExtraWorkers) {
     BoostAmount = extraWorkers;
+    GetNode().SetName("BoostTier_" + std::to_string(ownedAmount));
     _ownedText.SetText(std::to_string(ownedAmount));
     _extraWorkersText.SetText(Format("{0} <size=80%>of</size> {1}", extraWorkers, maxExtraWorkers));
 }

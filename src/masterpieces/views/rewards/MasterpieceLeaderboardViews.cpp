@@ -90,7 +90,7 @@ void MasterpieceLeaderboardRowView::UpdateRank(int rank) const {
 
 Ref<MasterpieceLeaderboardRowView>
 MasterpieceLeaderboardView::CreateRow(const std::shared_ptr<MasterpieceLeaderboardModel>& entry) {
-    return _factory.CreateLeaderboardRow(entry, GetNode());
+    return _factory.CreateLeaderboardRow(entry, RowParent());
 }
 
 void SquadLeaderboardRowView::Initialize(std::shared_ptr<SquadLeaderboardEntryModel> entry) {

@@ -59,14 +59,13 @@ private:
     Lifetime _bound{Life()};
 };
 
-/// The rows of a masterpiece's ranking of players, as children of the list itself.
+/// The rows of a masterpiece's ranking of players, in the order of the ranking.
 class MasterpieceLeaderboardView
     : public ReactiveListView<std::shared_ptr<MasterpieceLeaderboardModel>, MasterpieceLeaderboardRowView> {
 public:
     explicit MasterpieceLeaderboardView(MasterpieceFactory& factory) : _factory(factory) {}
 
 protected:
-    Node RowParent() const override { return GetNode(); }
     Ref<MasterpieceLeaderboardRowView> CreateRow(const std::shared_ptr<MasterpieceLeaderboardModel>& entry) override;
 
 private:

@@ -28,6 +28,7 @@ HALVORA_COMPONENT(MasterpieceRewardModalView, ShowTierRewards, ShowRankRewards, 
 
 void MasterpieceRewardRowView::Initialize(int stageNumber, const ItemList& rewards, const ItemList& battlePassRewards) {
     _stepNumberText.SetText(std::to_string(stageNumber));
+    GetNode().SetName("Stage_" + std::to_string(stageNumber));
     _regularRewardsHighlightables = CreateItems(rewards, _itemsParent);
     _battlePassRewardsHighlightables = CreateItems(battlePassRewards, _battlePassItemsParent);
 }
@@ -129,6 +130,7 @@ void LeaderboardRewardRowView::Initialize(std::shared_ptr<LeaderboardRewardModel
     }
     _leaderboardRewardModel->Top.Subscribe(Life(), [this](int top) {
         _rankText.SetText(RankText(*_leaderboardRewardModel));
+        GetNode().SetName("Tier_" + RankText(*_leaderboardRewardModel));
         for (int index = 0; index < std::ssize(_topRankBadges); ++index) {
             _topRankBadges[index].SetActive(index + 1 == top);
         }
