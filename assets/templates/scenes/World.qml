@@ -28,7 +28,10 @@ Rectangle {
             root.townSetup("CraftMap", 0),
             root.townSetup("EventMap", -Grid.columnWidth),
             { type: "MasterpieceMap" },
-            { type: "GlobalWorldMap" }
+            {
+                type: "GlobalWorldMap", bounds: globalBounds, initialPosition: Qt.vector3d(globalMap.x / 100, 0, Grid.depth(-3200)),
+                minOrthographicSize: 3.6, maxOrthographicSize: 9.6, isZoomEnabled: true, isHorizontalPanEnabled: true
+            }
         ]
     }
 
@@ -36,5 +39,15 @@ Rectangle {
         id: camera
 
         HalvoraMap { id: town }
+
+        // Where the global world map is built when it is first shown; a region's diamond rises above its origin.
+        Item {
+            id: globalMap
+
+            objectName: "GlobalWorldMapArea"
+            x: 40000
+
+            Item { id: globalBounds; x: -6600; y: -6560; width: 13200; height: 6760 }
+        }
     }
 }

@@ -24,15 +24,31 @@ void Define(Scenes& scenes, const std::string& name, void (*install)(Container&)
                    }});
 }
 
+struct SceneEntry {
+    const char* Name;
+    void (*Install)(Container&) = nullptr;
+};
+
+/// Every scene that the game can begin with; the last ones are the developers' own.
+constexpr SceneEntry SceneList[] = {
+    {GameScene::InitScene},  {GameScene::MainScene, GameInstaller::InstallBindings},
+    {GameScene::LoginScene}, {GameScene::PendrelLoginScene},
+    {"SkillTreeScene"},      {"WorldMapGeneratorsScene"},
+};
+
 void DefineScenes(Scenes& scenes) {
-    Define(scenes, GameScene::InitScene);
-    Define(scenes, GameScene::MainScene, GameInstaller::InstallBindings);
-    Define(scenes, GameScene::LoginScene);
-    Define(scenes, GameScene::PendrelLoginScene);
-    Define(scenes, "SkillTreeScene");
+    for (const auto& [name, install] : SceneList) {
+        Define(scenes, name, install);
+    }
 }
 
 } // namespace
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    std::ranges::transform(SceneList, std::back_inserter(names), &SceneEntry::Name);
+    return names;
+}
 
 void LaunchGame(Application& application, Device& device, const AppConfiguration& configuration,
                 const std::string& firstScene) {

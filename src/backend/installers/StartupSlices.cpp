@@ -16,6 +16,7 @@
 #include "world/clients/LandPlotClient.h"
 #include "world/clients/PlayerBaseClient.h"
 #include "world/clients/PlayerBaseDefinitionClient.h"
+#include "world/clients/WorldMapClient.h"
 
 namespace Trelk::Core::inline Installers {
 namespace {
@@ -57,6 +58,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             WorkshopClient::WorkshopConfigurationQueryFragments(),
             ProficiencyClient::ProficiencyConfigurationQueryFragments(),
             Fragments::ResearchConfigurationFragment,
+            WorldMapConfigurationClient::WorldMapConfigurationFragment(),
         },
         .ConfigurationReaders = {
             read.Whole(&HalvoraClient::UpdateHalvoraConfigurationFromResponse),
@@ -65,6 +67,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             read.Whole(&ResearchClient::UpdateResearchConfigurationFromResponse),
             read.Whole(&WorkshopClient::UpdateWorkshopConfigurationFromResponse),
             read.Whole(&ProficiencyClient::UpdateProficiencyConfigurationFromResponse),
+            read.Whole(&WorldMapConfigurationClient::UpdateConfigFromResponse),
         },
         .State = {
             GameFeatureClient::GameFeaturesQueryFragments(),

@@ -18,9 +18,11 @@
 #include "state/clients/HalvoraClient.h"
 #include "state/clients/ResourceMetadataClient.h"
 #include "state/clients/UnlockClient.h"
+#include "world/clients/FriendHalvoraClient.h"
 #include "world/clients/LandPlotClient.h"
 #include "world/clients/PlayerBaseClient.h"
 #include "world/clients/PlayerBaseDefinitionClient.h"
+#include "world/clients/WorldMapClient.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
@@ -37,6 +39,9 @@ void InstallClients(Container& container) {
     container.Bind<ProficiencyClient>();
     container.Bind<EventClient>();
     container.Bind<LandPlotClient>();
+    container.Bind<WorldMapClient>();
+    container.Bind<FriendHalvoraClient>();
+    container.Bind<WorldMapConfigurationClient>();
     NetworkMonitorInstaller::InstallBindings(container);
     WebSocketInstaller::InstallBindings(container);
     container.Bind<UserActionsBatchClient>();
