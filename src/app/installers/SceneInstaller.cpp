@@ -36,9 +36,31 @@ void DefineScenes(Scenes& scenes) {
     Define(scenes, GameScene::LoginScene);
     Define(scenes, GameScene::PendrelLoginScene);
     Define(scenes, "SkillTreeScene");
+struct SceneEntry {
+    const char* Name;
+    void (*Install)(Container&) = nullptr;
+};
+
+/// Every scene that the game can begin with; the last ones are the developers' own.
+constexpr SceneEntry SceneList[] = {
+    {GameScene::InitScene},  {GameScene::MainScene, GameInstaller::InstallBindings},
+    {GameScene::LoginScene}, {GameScene::PendrelLoginScene},
+    {"SkillTreeScene"},      {"WorldMapGeneratorsScene"},
+};
+
+void DefineScenes(Scenes& scenes) {
+    for (const auto& [name, install] : SceneList) {
+        Define(scenes, name, install);
+    }
 }
 
 } // namespace
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    std::ranges::transform(SceneList, std::back_inserter(names), &SceneEntry::Name);
+    return names;
+}
 
 void LaunchGame(Application& application, Device& device, const AppConfiguration& configuration,
                 const std::string& firstScene) {

@@ -13,6 +13,9 @@ struct AppConfiguration;
 
 namespace Trelk::Core::inline Installers {
 
+/// The scenes that `--scene` may name.
+std::vector<std::string> SceneNames();
+
 /// Puts the game into an application and asks for its first scene. The device must outlive the application.
 /// Raises for a scene that does not exist.
 void LaunchGame(Application& application, Device& device, const AppConfiguration& configuration,

@@ -19,6 +19,7 @@
 #include "world/clients/LandPlotClient.h"
 #include "world/clients/PlayerBaseClient.h"
 #include "world/clients/PlayerBaseDefinitionClient.h"
+#include "world/clients/WorldMapClient.h"
 
 namespace Trelk::Core::inline Installers {
 namespace {
@@ -61,6 +62,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             ProficiencyClient::ProficiencyConfigurationQueryFragments(),
             Fragments::ResearchConfigurationFragment,
             ShopClient::ShopFragment(),
+            WorldMapConfigurationClient::WorldMapConfigurationFragment(),
         },
         .ConfigurationReaders = {
             read.Whole(&HalvoraClient::UpdateHalvoraConfigurationFromResponse),
@@ -70,6 +72,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             read.Whole(&WorkshopClient::UpdateWorkshopConfigurationFromResponse),
             read.Whole(&ProficiencyClient::UpdateProficiencyConfigurationFromResponse),
             read.Whole(&ShopClient::UpdateShopDefinitionFromResponse),
+            read.Whole(&WorldMapConfigurationClient::UpdateConfigFromResponse),
         },
         .State = {
             GameFeatureClient::GameFeaturesQueryFragments(),

@@ -60,6 +60,10 @@ void Application::SetTexts(std::function<std::string(std::string_view)> lookUp) 
     _runtime->SetTexts(std::move(lookUp));
 }
 
+void Application::ShowWindow() {
+    _runtime->Window().show();
+}
+
 int Application::Run() {
     QElapsedTimer sinceLastFrame;
     sinceLastFrame.start();

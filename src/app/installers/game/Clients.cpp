@@ -24,9 +24,11 @@
 #include "state/clients/HalvoraClient.h"
 #include "state/clients/ResourceMetadataClient.h"
 #include "state/clients/UnlockClient.h"
+#include "world/clients/FriendHalvoraClient.h"
 #include "world/clients/LandPlotClient.h"
 #include "world/clients/PlayerBaseClient.h"
 #include "world/clients/PlayerBaseDefinitionClient.h"
+#include "world/clients/WorldMapClient.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
@@ -44,6 +46,9 @@ void InstallClients(Container& container) {
     container.Bind<EventClient>();
     container.Bind<MasterpieceClient>();
     container.Bind<LandPlotClient>();
+    container.Bind<WorldMapClient>();
+    container.Bind<FriendHalvoraClient>();
+    container.Bind<WorldMapConfigurationClient>();
     NetworkMonitorInstaller::InstallBindings(container);
     WebSocketInstaller::InstallBindings(container);
     container.Bind<UserActionsBatchClient>();

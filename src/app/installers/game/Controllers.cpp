@@ -28,8 +28,10 @@
 #include "state/controllers/ResourceController.h"
 #include "state/controllers/StorageController.h"
 #include "state/controllers/ZibHutController.h"
+#include "world/controllers/FriendHalvoraController.h"
 #include "world/controllers/LandPlotController.h"
 #include "world/controllers/PlayerBaseController.h"
+#include "world/controllers/WorldMapController.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
@@ -60,6 +62,8 @@ void InstallControllers(Container& container) {
     container.Bind<PlayerBaseController>();
     container.Bind<ResearchController>();
     container.Bind<LandPlotController>();
+    container.Bind<WorldMapController>().Eager();
+    container.Bind<FriendHalvoraController>().Eager();
     container.Bind<AuthNotificationController>();
     ChainInstaller::InstallControllers(container);
     container.Bind<ExchangeController>();

@@ -27,6 +27,7 @@
 #include "ui/models/PageModel.h"
 #include "world/models/PlayerBaseDefinitionModel.h"
 #include "world/models/PlayerBaseModel.h"
+#include "world/models/WorldMapModels.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
@@ -52,6 +53,7 @@ void InstallModels(Container& container) {
     container.Bind<AccountModel>();
     container.Bind<GameBalancingModel>();
     container.Bind<HalvoraConfigurationModel>();
+    container.Bind<WorldMapConfigurationModel>();
     container.Bind<AreaBoosterConfigurationModel>();
     container.Bind<HalvoraModel>();
     container.Bind<GameResourcesMetadataModel>();

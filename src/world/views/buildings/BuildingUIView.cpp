@@ -56,6 +56,9 @@ void BuildingUIView::FollowBuilding() {
     } else if (_isInMyWorld) {
         _buildingView->OnBuildingAvailableEvent.Subscribe(Life(),
                                                           [this](const auto& model) { OnBuildingAvailable(model); });
+    } else {
+        // A visited town that lacks the building shows neither it nor its overlay.
+        SetActive(false);
     }
 }
 
