@@ -4,6 +4,7 @@
 #include "chain/clients/Web3Client.h"
 #include "chain/factories/ChainModals.h"
 #include "chain/models/ChainResourceModel.h"
+#include "chain/models/OnChainTokenModel.h"
 #include "chain/models/WatchTokensModel.h"
 #include "chain/views/purchase/PurchaseViews.h"
 #include "platform/kits/Device.h"
@@ -12,6 +13,7 @@
 #include "sandbox/wallets/AccountWallets.h"
 #include "state/models/AccountModel.h"
 #include "support/Game.h"
+#include "ui/factories/ItemFactory.h"
 #include "ui/models/PageModel.h"
 #include "world/views/buildings/AbstractBuildingReactiveView.h"
 
@@ -112,6 +114,7 @@ TEST_F(Chain, ADepositAsksForAWalletSurvivesARejectionAndIsCreditedOnceIndexed) 
     Tap("WalletToGame/TransferDisabled");
     WaitFor("ConnectModal");
     Tap("ConnectModal/Close");
+    WaitFor("NotificationModal/Body");
     EXPECT_EQ(TextOf("NotificationModal/Body"), "Please connect your wallet to continue");
     Tap("OkButton");
     Tap("WalletToGame/TransferDisabled");
@@ -153,6 +156,10 @@ TEST_F(Chain, ADepositAsksForAWalletSurvivesARejectionAndIsCreditedOnceIndexed) 
     EXPECT_TRUE(IsShown("TransferRow/Done"));
     EXPECT_FALSE(IsShown("TransferRow/Pending"));
     EXPECT_EQ(Tracked("deposit").size(), 1u);
+
+    Await(Resolve<IWeb3Client>().Disconnect());
+    Tap("WalletToGame/Max");
+    EXPECT_TRUE(IsShown("ConnectModal")) << "an earlier success says nothing once its wallet has gone";
 }
 
 TEST_F(Chain, AnEmptySmartWalletIsToppedUpFromALinkedWalletAndThenBuysAVorrel) {
@@ -283,6 +290,22 @@ TEST_F(Chain, WatchedTokensAndTheWalletAddressSurviveARestartAndTheProviderOpens
     Advance(1s);
     ASSERT_FALSE(ThisDevice.OpenedUrls().empty());
     EXPECT_EQ(ThisDevice.OpenedUrls().back(), "https://id.fsl.example/authorize");
+}
+
+TEST_F(Chain, AnOnChainTokenRewardShowsItsIconAndTellsWhereToLearnAboutIt) {
+    Launch("mid");
+    ItemDTO item;
+    item.Symbol = "DRISK";
+    item.InfoUrl = "https://halvora.example/tokens/drisk";
+    const auto token = std::make_shared<OnChainTokenModel>(item);
+    Resolve<ItemFactory>().CreateItemRenderer(token, Find("ModalCanvas"));
+    Advance(1s);
+    Tap("TokenItem");
+    Advance(1s);
+    SavePicture("token-item");
+    EXPECT_THAT(ShownTexts(), testing::Contains("DRISK is a token on the chain. Learn more at "
+                                                "https://halvora.example/tokens/drisk"));
+    EXPECT_FALSE(token->Combine(*token->Clone())) << "two token rewards stay two";
 }
 
 } // namespace
