@@ -75,6 +75,10 @@ TEST_F(ChainClient, RefusesWhatCannotMoveBeforeSendingAnything) {
     const auto empty = Await(Client().FetchOnChainResourceByWalletAddress(Wallet(), "NOTHING"));
     EXPECT_EQ(empty->Symbol.Value(), "NOTHING");
     EXPECT_EQ(empty->Amount.Value(), 0);
+
+    const PrizePoolDTO pool = Await(Client().GetPrizePool());
+    EXPECT_EQ(pool.Symbol, "DRISK");
+    EXPECT_EQ(pool.Amount, BigInteger::Pow(10, 18) * 25000) << "prize pools come in the token's smallest unit";
 }
 
 /// The client against lined-up answers, with tokens that never reach a chain.

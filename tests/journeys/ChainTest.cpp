@@ -15,6 +15,7 @@
 #include "support/Game.h"
 #include "ui/factories/ItemFactory.h"
 #include "ui/models/PageModel.h"
+#include "ui/views/controls/Link.h"
 #include "world/views/buildings/AbstractBuildingReactiveView.h"
 
 namespace Trelk::Testing {
@@ -99,6 +100,8 @@ TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
         fire - 2);
     EXPECT_EQ(OnChain(Friend, "FIRE"), 2);
     EXPECT_TRUE(IsShown("TransferRow/Done"));
+    const std::string link = *Find("TransferRow").Require<Link>()->URL;
+    EXPECT_THAT(link, testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/explorer/tx/0x[0-9a-f]{64}"));
     EXPECT_EQ(TextOf("GameToWallet/AmountInput"), "0");
     EXPECT_EQ(Tracked("withdraw").size(), 1u);
     const std::string stored = Resolve<Preferences>().GetString("watchingtokens");
@@ -306,6 +309,47 @@ TEST_F(Chain, AnOnChainTokenRewardShowsItsIconAndTellsWhereToLearnAboutIt) {
     EXPECT_THAT(ShownTexts(), testing::Contains("DRISK is a token on the chain. Learn more at "
                                                 "https://halvora.example/tokens/drisk"));
     EXPECT_FALSE(token->Combine(*token->Clone())) << "two token rewards stay two";
+}
+
+TEST_F(Chain, APurchaseWhoseAnswerIsLostIsNotSentAgain) {
+    Launch("mid");
+    FundSmartWallet("DRISK", 40);
+    Await(CreateBuyTokensModal(Resolve<ModalFactory>(), "DRISK", "COIN"));
+    Type("BuyTokensModal/Pay", "10");
+    Advance(1s);
+    Backend().Fail(Sandbox::Fault::LostReply, "Deposit");
+    ExpectLoggedError("");
+    Tap("BuyTokensModal/Buy");
+    WaitFor("Confirm");
+    EXPECT_EQ(OnChain(SmartWallet(), "DRISK"), 30) << "paid once, though the answer never came";
+    EXPECT_EQ(Backend().CountRequests("mutation Deposit"), 1);
+}
+
+TEST_F(Chain, AFinishedPurchaseCanBeClosedEvenWithoutALinkToItsTransaction) {
+    Launch("mid");
+    const auto modal = Await(CreateBuyTokenProcessModal(Resolve<ModalFactory>(), "DRISK", "VORREL", 5));
+    Await(modal->Finish("0x1234"));
+    EXPECT_TRUE(IsShown("BuyTokenProcessModal/Finished"));
+    EXPECT_FALSE(IsShown("TransactionLink"));
+    Tap("BuyTokenProcessModal/Done");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("BuyTokenProcessModal"));
+}
+
+TEST_F(Chain, TheHistoryIsFetchedAgainOnlyAfterALongAbsence) {
+    Launch("mid");
+    Open(Page::TRANSFER);
+    const auto fetches = [&] { return Backend().CountRequests("transfers {"); };
+    const int first = fetches();
+    EXPECT_GE(first, 1);
+    for (const auto [away, more] : {std::pair(4min, 0), std::pair(6min, 1)}) {
+        const int before = fetches();
+        SetFocus(false);
+        Advance(away);
+        SetFocus(true);
+        Advance(2s);
+        EXPECT_EQ(fetches(), before + more) << "away for " << away.count() << " min";
+    }
 }
 
 } // namespace
