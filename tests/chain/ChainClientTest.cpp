@@ -1,10 +1,13 @@
 #include "backend/models/Repository.h"
 #include "chain/clients/OnChainResourceClient.h"
+#include "chain/contracts/BlockExplorer.h"
+#include "chain/contracts/Contracts.h"
 #include "chain/models/ChainResourceModel.h"
 #include "chain/models/ChainTransferModel.h"
 #include "chain/models/OnChainResourceMappingModel.h"
 #include "state/models/AccountModel.h"
 #include "support/Game.h"
+#include "support/ScriptedGraphQL.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -72,6 +75,87 @@ TEST_F(ChainClient, RefusesWhatCannotMoveBeforeSendingAnything) {
     const auto empty = Await(Client().FetchOnChainResourceByWalletAddress(Wallet(), "NOTHING"));
     EXPECT_EQ(empty->Symbol.Value(), "NOTHING");
     EXPECT_EQ(empty->Amount.Value(), 0);
+
+    const PrizePoolDTO pool = Await(Client().GetPrizePool());
+    EXPECT_EQ(pool.Symbol, "DRISK");
+    EXPECT_EQ(pool.Amount, BigInteger::Pow(10, 18) * 25000) << "prize pools come in the token's smallest unit";
+}
+
+/// The client against lined-up answers, with tokens that never reach a chain.
+class ScriptedChainClient : public ChainClient {
+protected:
+    void SetUp() override {
+        Launch("mid");
+        client = Services().Create<OnChainResourceClient>(
+            static_cast<IGraphQLClient&>(server), mapping, static_cast<ITokenFactory&>(tokens),
+            static_cast<IRepository<ChainResourceModel>&>(balances),
+            static_cast<IRepository<ChainTransferHistoryModel>&>(histories));
+    }
+
+    static std::string Transfer(const char* id, const char* type, std::optional<int> block) {
+        return fmt::format(R"({{"id": "{}", "type": "{}", "transactionHash": "0x{}", "blockNumber": {},
+                              "resource": {{"symbol": "MUD", "amount": 3}}}})",
+                           id, type, id, block ? std::to_string(*block) : "null");
+    }
+
+    void AnswerHistory(const std::vector<std::string>& rows) {
+        server.Answer(fmt::format(R"({{"account": {{"transfers": [{}]}}}})", fmt::join(rows, ",")));
+    }
+
+    ScriptedGraphQL server;
+    OnChainResourceMappingModel mapping;
+    MockTokenFactory tokens;
+    Repository<ChainResourceModel> balances;
+    Repository<ChainTransferHistoryModel> histories;
+    std::shared_ptr<OnChainResourceClient> client;
+};
+
+TEST_F(ScriptedChainClient, TheLaterRowOfASymbolWinsAndAnEmptyReceiptIsAFailedApproval) {
+    server.Answer(R"({"resources": [
+        {"symbol": "MUD", "contractAddress": "0x00000000000000000000000000000000000000a1", "chainId": 7},
+        {"symbol": "MUD", "contractAddress": "0x00000000000000000000000000000000000000b2", "chainId": 7}]})");
+    server.Answer(R"({"depositAddress": "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"})");
+    ExpectFailure(client->Deposit("MUD", 3), "Approval transaction failed");
+    ASSERT_TRUE(mapping.Contracts.has_value());
+    EXPECT_EQ(mapping.Contracts->Count(), 1);
+    EXPECT_EQ(mapping.Contracts->At("MUD")->Contract(), "0x00000000000000000000000000000000000000b2");
+    EXPECT_EQ(server.Queries.size(), 2u) << "the mapping is fetched once, then the deposit address";
+}
+
+TEST_F(ScriptedChainClient, TheHistoryIsReconciledInPlaceAndIdsCompareAsNumbers) {
+    AnswerHistory({Transfer("9", "DEPOSIT", 40), Transfer("10", "DEPOSIT", 41), Transfer("11", "WITHDRAW", {}),
+                   Transfer("12", "DEPOSIT", {})});
+    EXPECT_EQ(Await(client->GetLatestTransferId(ChainTransactionType::DEPOSIT)), 10);
+    const auto history = histories.GetById(ChainTransferHistoryModel::ModelId);
+    const auto pending = (*history->History)[2];
+
+    AnswerHistory({Transfer("10", "DEPOSIT", 41), Transfer("11", "WITHDRAW", 42)});
+    Await(client->FetchHistoryAndThrowIfPendingTransaction("11"));
+    EXPECT_EQ(history->History->Count(), 2) << "rows that the server no longer lists go";
+    EXPECT_EQ((*history->History)[1], pending) << "a row that got its block is the same row";
+    EXPECT_EQ(pending->BlockNumber.Value(), 42);
+
+    AnswerHistory({});
+    EXPECT_EQ(Await(client->GetLatestTransferId(ChainTransactionType::WITHDRAW)), -1);
+    ChainTransferHistoryModel empty;
+    empty.History = nullptr;
+    EXPECT_THROW(history->UpdateFrom(empty), std::logic_error);
+}
+
+TEST_F(ScriptedChainClient, ABalanceListWithAHoleKeepsWhatCameBeforeIt) {
+    server.Answer(R"({"account": {"resourcesOnChain": [{"symbol": "MUD", "amount": 4}, null]}})");
+    ExpectFailure(client->FetchOnChainResources(), "DTO was null");
+    EXPECT_EQ(balances.GetById("MUD")->Amount.Value(), 4);
+}
+
+TEST(ChainAmounts, WholeTokensGoOnTheChainAndTypedAmountsAreClamped) {
+    EXPECT_EQ(ToTokenUnits(2.9), BigInteger::Pow(10, 18) * 2);
+    EXPECT_EQ(ToTokenUnits(0.5), BigInteger());
+    const std::tuple<double, double, double> clamps[] = {{10, 12.7, 10}, {10, 3.6, 3}, {10, -1, 0}, {5.5, 7.8, 5}};
+    for (const auto& [maximum, amount, expected] : clamps) {
+        EXPECT_EQ(EthUtils::ValidateInputForTransfer(maximum, amount), expected) << maximum << " " << amount;
+    }
+    EXPECT_THROW(EthUtils::ValidateInputForTransfer(-1, 3), std::invalid_argument);
 }
 
 } // namespace

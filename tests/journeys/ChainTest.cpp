@@ -4,6 +4,7 @@
 #include "chain/clients/Web3Client.h"
 #include "chain/factories/ChainModals.h"
 #include "chain/models/ChainResourceModel.h"
+#include "chain/models/OnChainTokenModel.h"
 #include "chain/models/WatchTokensModel.h"
 #include "chain/views/purchase/PurchaseViews.h"
 #include "platform/kits/Device.h"
@@ -12,7 +13,9 @@
 #include "sandbox/wallets/AccountWallets.h"
 #include "state/models/AccountModel.h"
 #include "support/Game.h"
+#include "ui/factories/ItemFactory.h"
 #include "ui/models/PageModel.h"
+#include "ui/views/controls/Link.h"
 #include "world/views/buildings/AbstractBuildingReactiveView.h"
 
 namespace Trelk::Testing {
@@ -97,6 +100,8 @@ TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
         fire - 2);
     EXPECT_EQ(OnChain(Friend, "FIRE"), 2);
     EXPECT_TRUE(IsShown("TransferRow/Done"));
+    const std::string link = *Find("TransferRow").Require<Link>()->URL;
+    EXPECT_THAT(link, testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/explorer/tx/0x[0-9a-f]{64}"));
     EXPECT_EQ(TextOf("GameToWallet/AmountInput"), "0");
     EXPECT_EQ(Tracked("withdraw").size(), 1u);
     const std::string stored = Resolve<Preferences>().GetString("watchingtokens");
@@ -112,6 +117,7 @@ TEST_F(Chain, ADepositAsksForAWalletSurvivesARejectionAndIsCreditedOnceIndexed) 
     Tap("WalletToGame/TransferDisabled");
     WaitFor("ConnectModal");
     Tap("ConnectModal/Close");
+    WaitFor("NotificationModal/Body");
     EXPECT_EQ(TextOf("NotificationModal/Body"), "Please connect your wallet to continue");
     Tap("OkButton");
     Tap("WalletToGame/TransferDisabled");
@@ -153,6 +159,10 @@ TEST_F(Chain, ADepositAsksForAWalletSurvivesARejectionAndIsCreditedOnceIndexed) 
     EXPECT_TRUE(IsShown("TransferRow/Done"));
     EXPECT_FALSE(IsShown("TransferRow/Pending"));
     EXPECT_EQ(Tracked("deposit").size(), 1u);
+
+    Await(Resolve<IWeb3Client>().Disconnect());
+    Tap("WalletToGame/Max");
+    EXPECT_TRUE(IsShown("ConnectModal")) << "an earlier success says nothing once its wallet has gone";
 }
 
 TEST_F(Chain, AnEmptySmartWalletIsToppedUpFromALinkedWalletAndThenBuysAVorrel) {
@@ -283,6 +293,63 @@ TEST_F(Chain, WatchedTokensAndTheWalletAddressSurviveARestartAndTheProviderOpens
     Advance(1s);
     ASSERT_FALSE(ThisDevice.OpenedUrls().empty());
     EXPECT_EQ(ThisDevice.OpenedUrls().back(), "https://id.fsl.example/authorize");
+}
+
+TEST_F(Chain, AnOnChainTokenRewardShowsItsIconAndTellsWhereToLearnAboutIt) {
+    Launch("mid");
+    ItemDTO item;
+    item.Symbol = "DRISK";
+    item.InfoUrl = "https://halvora.example/tokens/drisk";
+    const auto token = std::make_shared<OnChainTokenModel>(item);
+    Resolve<ItemFactory>().CreateItemRenderer(token, Find("ModalCanvas"));
+    Advance(1s);
+    Tap("TokenItem");
+    Advance(1s);
+    SavePicture("token-item");
+    EXPECT_THAT(ShownTexts(), testing::Contains("DRISK is a token on the chain. Learn more at "
+                                                "https://halvora.example/tokens/drisk"));
+    EXPECT_FALSE(token->Combine(*token->Clone())) << "two token rewards stay two";
+}
+
+TEST_F(Chain, APurchaseWhoseAnswerIsLostIsNotSentAgain) {
+    Launch("mid");
+    FundSmartWallet("DRISK", 40);
+    Await(CreateBuyTokensModal(Resolve<ModalFactory>(), "DRISK", "COIN"));
+    Type("BuyTokensModal/Pay", "10");
+    Advance(1s);
+    Backend().Fail(Sandbox::Fault::LostReply, "Deposit");
+    ExpectLoggedError("");
+    Tap("BuyTokensModal/Buy");
+    WaitFor("Confirm");
+    EXPECT_EQ(OnChain(SmartWallet(), "DRISK"), 30) << "paid once, though the answer never came";
+    EXPECT_EQ(Backend().CountRequests("mutation Deposit"), 1);
+}
+
+TEST_F(Chain, AFinishedPurchaseCanBeClosedEvenWithoutALinkToItsTransaction) {
+    Launch("mid");
+    const auto modal = Await(CreateBuyTokenProcessModal(Resolve<ModalFactory>(), "DRISK", "VORREL", 5));
+    Await(modal->Finish("0x1234"));
+    EXPECT_TRUE(IsShown("BuyTokenProcessModal/Finished"));
+    EXPECT_FALSE(IsShown("TransactionLink"));
+    Tap("BuyTokenProcessModal/Done");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("BuyTokenProcessModal"));
+}
+
+TEST_F(Chain, TheHistoryIsFetchedAgainOnlyAfterALongAbsence) {
+    Launch("mid");
+    Open(Page::TRANSFER);
+    const auto fetches = [&] { return Backend().CountRequests("transfers {"); };
+    const int first = fetches();
+    EXPECT_GE(first, 1);
+    for (const auto [away, more] : {std::pair(4min, 0), std::pair(6min, 1)}) {
+        const int before = fetches();
+        SetFocus(false);
+        Advance(away);
+        SetFocus(true);
+        Advance(2s);
+        EXPECT_EQ(fetches(), before + more) << "away for " << away.count() << " min";
+    }
 }
 
 } // namespace

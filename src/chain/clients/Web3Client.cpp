@@ -74,12 +74,18 @@ Task<bool> Web3Client::RequestConnection() {
     try {
         const Ref<ConnectModalView> modal = co_await CreateLinkWalletModal(_modalFactory, onSuccess, onError);
         // Closing the modal without connecting ends the request as an abort does, so nobody waits for good.
-        modal->GetNode().Life().OnEnd(Life().Guard([this, request] { EndRequest(request, false); }));
+        modal->GetNode().Life().OnEnd(Life().Guard([this, request] { EndAfterClosing(request); }));
     } catch (...) {
         EndRequest(request, false);
         throw;
     }
     co_return co_await request.GetTask();
+}
+
+Task<> Web3Client::EndAfterClosing(TaskSource<bool> request) {
+    // A frame later: when the modal went with its scene, this gate has been stopped by then and tells nobody.
+    co_await NextFrame();
+    EndRequest(request, false);
 }
 
 void Web3Client::EndRequest(const TaskSource<bool>& request, bool connected) {

@@ -47,6 +47,7 @@ public:
 private:
     Task<bool> RequestConnection();
     Task<bool> TellUnlessConnected(bool connected);
+    Task<> EndAfterClosing(TaskSource<bool> request);
     void EndRequest(const TaskSource<bool>& request, bool connected);
 
     ModalFactory& _modalFactory;

@@ -158,7 +158,7 @@ private:
     Setting<std::string> _learnMoreTemplate{
         this, "learnMoreTemplate",
         "<color=#ffffff99>Learn more about </color>{0}<color=#ffffff99> on our</color> <u>Community Discord</u>"};
-    Setting<std::string> _disclaimerTemplate{this, "disclaimerTemplate", "{0} can\u2019t be refunded once bought."};
+    Setting<std::string> _disclaimerTemplate{this, "disclaimerTemplate", "{0} can’t be refunded once bought."};
     Setting<std::string> _buttonTemplate{this, "buttonTemplate", "Buy {0}"};
     Child<Text> _titleText{this, "titleText"};
     OptionalChild<Text> _subtitleText{this, "subtitleText"};
