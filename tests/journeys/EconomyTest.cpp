@@ -174,5 +174,51 @@ TEST_F(Economy, TheVaultsUpgradeListsItsCapacityPerksAndOpensNewSlots) {
     EXPECT_TRUE(IsShown("VaultSlot_CLAY/Unlock"));
 }
 
+TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
+    Backend("mid");
+    Launch("mid");
+    Backend().Give("EARTH", 200000);
+    Backend().Give("COIN", 5000);
+    Resolve<AccountController>().RequestAccountUpdate();
+    Sync();
+    Open(Page::BANK);
+    SavePicture("bank");
+    EXPECT_FALSE(IsShown("BankPage/Positions"));
+
+    Type("Invest_EARTH/Amount/Input", "150000");
+    Advance(1s);
+    EXPECT_NE(TextOf("Invest_EARTH/CoinsNeeded"), "0");
+    const double coins = Held("COIN");
+    Tap("Invest_EARTH/Invest/Enabled");
+    Advance(10s);
+    Sync();
+    SavePicture("bank-invested");
+    EXPECT_TRUE(IsShown("BankPage/Positions"));
+    EXPECT_FALSE(IsShown("Invest_EARTH"));
+    EXPECT_LT(Held("COIN"), coins);
+    EXPECT_DOUBLE_EQ(Held("EARTH"), 200400 - 150000);
+
+    // Other traders come every minute, and each pays the pool a fee.
+    Advance(30min);
+    Tap("BankPage/Refresh");
+    Sync();
+    SavePicture("bank-fees");
+    EXPECT_TRUE(IsShown("BankPage/Positions/Fees"));
+    const double beforeFees = Held("COIN") + Held("EARTH");
+    Tap("BankPage/Positions/CollectFees");
+    Advance(10s);
+    Sync();
+    EXPECT_GT(Held("COIN") + Held("EARTH"), beforeFees);
+    EXPECT_FALSE(IsShown("BankPage/Positions/Fees"));
+
+    Tap("BankPage/Positions/Burn");
+    Advance(10s);
+    Sync();
+    SavePicture("bank-closed");
+    EXPECT_FALSE(IsShown("BankPage/Positions"));
+    EXPECT_TRUE(IsShown("Invest_EARTH"));
+    EXPECT_GT(Held("EARTH"), 200400 - 150000);
+}
+
 } // namespace
 } // namespace Trelk::Testing

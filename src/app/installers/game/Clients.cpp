@@ -5,6 +5,7 @@
 #include "backend/clients/ClientConfigClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/installers/BackendInstaller.h"
+#include "economy/clients/BankClient.h"
 #include "economy/clients/ExchangeClient.h"
 #include "economy/clients/ShopClient.h"
 #include "economy/clients/VaultClient.h"
@@ -52,6 +53,7 @@ void InstallClients(Container& container) {
     container.Bind<UnlockClient>().As<IUnlockedSymbols>();
     container.Bind<ClientConfigClient>();
     container.Bind<ExchangeClient>();
+    container.Bind<BankClient>();
     container.Bind<ShopClient>();
     container.Bind<VaultClient>();
 }

@@ -3,6 +3,7 @@
 #include "auth/controllers/AuthNotificationController.h"
 #include "auth/controllers/WalletController.h"
 #include "backend/models/TimeProvider.h"
+#include "economy/controllers/BankController.h"
 #include "economy/controllers/ExchangeController.h"
 #include "economy/controllers/VaultController.h"
 #include "masterpieces/controllers/EventController.h"
@@ -56,6 +57,7 @@ void InstallControllers(Container& container) {
     container.Bind<ResearchController>();
     container.Bind<LandPlotController>();
     container.Bind<AuthNotificationController>();
+    container.Bind<BankController>();
     container.Bind<ExchangeController>();
     container.Bind<VaultController>();
 }

@@ -35,6 +35,7 @@ void InstallFactories(Container& container) {
     LinkedServicesInstaller::InstallBindings(container);
     ExchangeInstaller::InstallBindings(container);
     VaultInstaller::InstallBindings(container);
+    BankInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -4,6 +4,7 @@
 #include "app/models/GameLinksModel.h"
 #include "auth/models/LiteProfileModel.h"
 #include "backend/models/ClientConfigModel.h"
+#include "economy/models/BankModels.h"
 #include "economy/models/ExchangeModel.h"
 #include "economy/models/ShopDefinitionModel.h"
 #include "economy/models/TradeModels.h"
@@ -58,6 +59,7 @@ void InstallModels(Container& container) {
     container.Bind<ExchangeModel>();
     container.Bind<TradeHistoryModel>();
     container.Bind<ShopDefinitionModel>();
+    container.Bind<BankModel>();
     container.Bind<VaultModel>();
     container.Bind<VaultDefinitionModel>();
 }
