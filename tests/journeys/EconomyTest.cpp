@@ -3,6 +3,7 @@
 #include "economy/models/TradeModels.h"
 #include "economy/models/VaultModels.h"
 #include "sandbox/account/Account.h"
+#include "sandbox/core/Faults.h"
 #include "state/controllers/AccountController.h"
 #include "state/controllers/MineController.h"
 #include "state/models/AccountModel.h"
@@ -149,6 +150,16 @@ TEST_F(Economy, AVaultSlotIsUnlockedFillsUpAndIsClaimedIntoTheAccount) {
     const double stored = Resolve<VaultModel>().Items[0]->ProvidedResource->Amount.Value();
     EXPECT_GT(stored, 0);
     EXPECT_TRUE(IsShown("VaultPage/Claim"));
+
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Sandbox::Fault::Refused, "claimVault");
+    Tap("VaultPage/Claim");
+    Sync();
+    Advance(1s);
+    EXPECT_TRUE(Find("VaultPage/Claim").IsInteractable()) << "a failed claim leaves the button usable";
+    ModalFactory& modals = Resolve<ModalFactory>();
+    modals.CloseAllModals();
+    Step();
 
     const double earth = Held("EARTH");
     Tap("VaultPage/Claim");
