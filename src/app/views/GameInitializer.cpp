@@ -12,6 +12,8 @@
 #include "backend/clients/IWebSocketClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/utils/ErrorHandlers.h"
+#include "chain/clients/OnChainResourceClient.h"
+#include "chain/clients/WatchTokensClient.h"
 #include "economy/views/shop/ZibCoinDisplayView.h"
 #include "platform/engine/Application.h"
 #include "platform/reactive/ScopeExit.h"
@@ -43,6 +45,7 @@ void GameInitializer::Start() {
     _focusChangeProvider->OnFocusLost.Subscribe(Life(), [this] { HandleFocusLost(); });
     _graphQLClient->AddHeader({"x-app-version", _device->ApplicationVersion});
     _modalFactory->PreLoadModalPrefabs();
+    _watchTokensClient->InitializeData();
     LogExceptionIfFaulted(StartUp());
 }
 
@@ -73,6 +76,7 @@ Task<> GameInitializer::FetchRemoteData() {
     const Task<> state = LogExceptionIfFaulted(_aggregatedHalvoraClient->FetchHalvora());
     const Task<> configuration = LogExceptionIfFaulted(_aggregatedHalvoraClient->FetchHalvoraConfiguration());
     co_await WithFetchErrorHandlers(WithLoadingStatus(WhenAll({state, configuration})));
+    co_await WhenDone(LogExceptionIfFaulted(_onChainResourceClient->FetchOnChainResources()));
 }
 
 Task<> GameInitializer::FetchResourcesBalance() {

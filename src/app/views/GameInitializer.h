@@ -13,7 +13,9 @@ class AggregatedHalvoraClient;
 class IFirebaseAuthWrapper;
 class IGraphQLClient;
 class IWebSocketClient;
+class OnChainResourceClient;
 class UserActionsBatchClient;
+class WatchTokensClient;
 } // namespace Trelk::Core::inline Clients
 
 namespace Trelk::Core::inline Controllers {
@@ -88,6 +90,8 @@ private:
     Injected<UserActionsBatchClient> _userActionsBatchClient;
     Injected<AggregatedHalvoraClient> _aggregatedHalvoraClient;
     Injected<AccountClient> _accountClient;
+    Injected<OnChainResourceClient> _onChainResourceClient;
+    Injected<WatchTokensClient> _watchTokensClient;
     Injected<AccountController> _accountController;
     Injected<AnalyticsController> _analyticsController;
     Injected<SentryController> _sentryController;

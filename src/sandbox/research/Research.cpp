@@ -29,9 +29,10 @@ struct ResearchContent {
             }
             entry.That(earlier.insert(research.Symbol).second, "is listed twice");
         }
-        // The client shows an area through the research of its symbol.
+        // The client shows an area through the research of its symbol. Coins and tokens grow in no area.
         for (const auto& kind : check.Get<ResourceContent>().Resources) {
-            check.At(kind.Symbol).That(kind.Symbol == "COIN" || earlier.contains(kind.Symbol), "has no research");
+            check.At(kind.Symbol)
+                .That(kind.Symbol == "COIN" || kind.IsToken() || earlier.contains(kind.Symbol), "has no research");
         }
     }
 };

@@ -9,6 +9,7 @@
 #include "economy/clients/ExchangeClient.h"
 #include "economy/clients/ShopClient.h"
 #include "economy/clients/VaultClient.h"
+#include "chain/installers/ChainInstallers.h"
 #include "masterpieces/clients/EventClient.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
@@ -56,6 +57,7 @@ void InstallClients(Container& container) {
     container.Bind<BankClient>();
     container.Bind<ShopClient>();
     container.Bind<VaultClient>();
+    ChainInstaller::InstallClients(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -6,6 +6,7 @@
 #include "economy/controllers/BankController.h"
 #include "economy/controllers/ExchangeController.h"
 #include "economy/controllers/VaultController.h"
+#include "chain/installers/ChainInstallers.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "progression/controllers/ProficiencyController.h"
@@ -60,6 +61,7 @@ void InstallControllers(Container& container) {
     container.Bind<BankController>();
     container.Bind<ExchangeController>();
     container.Bind<VaultController>();
+    ChainInstaller::InstallControllers(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -4,6 +4,7 @@
 #include "chain/converters/OnChainTokenItemConverter.h"
 #include "economy/converters/ExchangeConverters.h"
 #include "economy/converters/VaultConverters.h"
+#include "chain/installers/ChainInstallers.h"
 #include "masterpieces/converters/EventConverter.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
 #include "progression/converters/ProficiencyConverter.h"
@@ -65,6 +66,7 @@ void InstallConverters(Container& container) {
     container.Bind<AreaConverter>();
     container.Bind<HighlightDeserializeConverter>();
     container.Bind<HighlightSerializeConverter>();
+    ChainInstaller::InstallConverters(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -1,6 +1,7 @@
 #include "app/installers/GameInstaller.h"
 
 #include "app/installers/BindStored.h"
+#include "chain/installers/ChainInstallers.h"
 #include "masterpieces/dtos/EventDTO.h"
 #include "services/dtos/TrackingMetadataDTO.h"
 #include "state/dtos/StoredDTOs.h"
@@ -11,6 +12,7 @@ void InstallDataPersistingClients(Container& container) {
     BindStored<TrackingMetadataDTO>(container, DataPersistingConfig::Tracking);
     BindStored<ScannedEventCodesDTO>(container, DataPersistingConfig::ScannedEventCodes);
     BindStored<UnlockDTO>(container, DataPersistingConfig::Unlock);
+    ChainInstaller::InstallDataPersistingClients(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -9,6 +9,7 @@
 #include "economy/models/ShopDefinitionModel.h"
 #include "economy/models/TradeModels.h"
 #include "economy/models/VaultModels.h"
+#include "chain/installers/ChainInstallers.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "progression/models/ProficiencyModel.h"
@@ -62,6 +63,7 @@ void InstallModels(Container& container) {
     container.Bind<BankModel>();
     container.Bind<VaultModel>();
     container.Bind<VaultDefinitionModel>();
+    ChainInstaller::InstallModels(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
