@@ -61,6 +61,16 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     EXPECT_GT(Held("COIN"), coins);
     EXPECT_DOUBLE_EQ(Held("EARTH"), earth - 2.5);
     EXPECT_DOUBLE_EQ(Backend().Balance("COIN"), Held("COIN"));
+
+    Tap("ExchangePage/History/TradeRow(Clone)");
+    SavePicture("exchange-history");
+    ASSERT_EQ(ThisDevice.OpenedUrls().size(), 1u);
+    EXPECT_THAT(ThisDevice.OpenedUrls()[0], testing::HasSubstr("/tx/0x"));
+
+    const int onChainFetches = Backend().CountRequests("resourcesOnChain");
+    Open(Page::HALVORA);
+    Open(Page::EXCHANGE);
+    EXPECT_EQ(Backend().CountRequests("resourcesOnChain"), onChainFetches + 1);
 }
 
 TEST_F(Economy, AnUpgradeThatCostsMoreThanIsHeldBuysTheRestWithOneTap) {

@@ -13,7 +13,7 @@ std::shared_ptr<ResourceModel> ResourceOf(const ResourceConverter& resources,
 
 void SetTransactionState(TradeExecutionModel& execution) {
     const auto& trade = execution.Trade.Value();
-    execution.State.Set(!execution.ErrorReason.Value().empty()             ? TransactionState::ERROR
+    execution.State.Set(!execution.ErrorReason.Value().empty()     ? TransactionState::ERROR
                         : trade && trade->BlockNumber.Value() != 0 ? TransactionState::COMPLETED
                                                                    : TransactionState::PENDING);
 }

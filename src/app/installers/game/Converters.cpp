@@ -2,9 +2,9 @@
 
 #include "auth/converters/ProfileConverter.h"
 #include "chain/converters/OnChainTokenItemConverter.h"
+#include "chain/installers/ChainInstallers.h"
 #include "economy/converters/ExchangeConverters.h"
 #include "economy/converters/VaultConverters.h"
-#include "chain/installers/ChainInstallers.h"
 #include "masterpieces/converters/EventConverter.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
 #include "progression/converters/ProficiencyConverter.h"
