@@ -3,6 +3,7 @@
 #include "economy/models/TradeModels.h"
 #include "economy/models/VaultModels.h"
 #include "sandbox/account/Account.h"
+#include "sandbox/core/Faults.h"
 #include "state/controllers/AccountController.h"
 #include "state/controllers/MineController.h"
 #include "state/models/AccountModel.h"
@@ -60,6 +61,16 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     EXPECT_GT(Held("COIN"), coins);
     EXPECT_DOUBLE_EQ(Held("EARTH"), earth - 2.5);
     EXPECT_DOUBLE_EQ(Backend().Balance("COIN"), Held("COIN"));
+
+    Tap("ExchangePage/History/TradeRow(Clone)");
+    SavePicture("exchange-history");
+    ASSERT_EQ(ThisDevice.OpenedUrls().size(), 1u);
+    EXPECT_THAT(ThisDevice.OpenedUrls()[0], testing::HasSubstr("/tx/0x"));
+
+    const int onChainFetches = Backend().CountRequests("resourcesOnChain");
+    Open(Page::HALVORA);
+    Open(Page::EXCHANGE);
+    EXPECT_EQ(Backend().CountRequests("resourcesOnChain"), onChainFetches + 1);
 }
 
 TEST_F(Economy, AnUpgradeThatCostsMoreThanIsHeldBuysTheRestWithOneTap) {
@@ -150,6 +161,16 @@ TEST_F(Economy, AVaultSlotIsUnlockedFillsUpAndIsClaimedIntoTheAccount) {
     EXPECT_GT(stored, 0);
     EXPECT_TRUE(IsShown("VaultPage/Claim"));
 
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Sandbox::Fault::Refused, "claimVault");
+    Tap("VaultPage/Claim");
+    Sync();
+    Advance(1s);
+    EXPECT_TRUE(Find("VaultPage/Claim").IsInteractable()) << "a failed claim leaves the button usable";
+    ModalFactory& modals = Resolve<ModalFactory>();
+    modals.CloseAllModals();
+    Step();
+
     const double earth = Held("EARTH");
     Tap("VaultPage/Claim");
     Sync();
@@ -172,6 +193,52 @@ TEST_F(Economy, TheVaultsUpgradeListsItsCapacityPerksAndOpensNewSlots) {
     vault->Definition.Set(vault->UpgradeDefinition());
     Step();
     EXPECT_TRUE(IsShown("VaultSlot_CLAY/Unlock"));
+}
+
+TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
+    Backend("mid");
+    Launch("mid");
+    Backend().Give("EARTH", 200000);
+    Backend().Give("COIN", 5000);
+    Resolve<AccountController>().RequestAccountUpdate();
+    Sync();
+    Open(Page::BANK);
+    SavePicture("bank");
+    EXPECT_FALSE(IsShown("BankPage/Positions"));
+
+    Type("Invest_EARTH/Amount/Input", "150000");
+    Advance(1s);
+    EXPECT_NE(TextOf("Invest_EARTH/CoinsNeeded"), "0");
+    const double coins = Held("COIN");
+    Tap("Invest_EARTH/Invest/Enabled");
+    Advance(10s);
+    Sync();
+    SavePicture("bank-invested");
+    EXPECT_TRUE(IsShown("BankPage/Positions"));
+    EXPECT_FALSE(IsShown("Invest_EARTH"));
+    EXPECT_LT(Held("COIN"), coins);
+    EXPECT_DOUBLE_EQ(Held("EARTH"), 200400 - 150000);
+
+    // Other traders come every minute, and each pays the pool a fee.
+    Advance(30min);
+    Tap("BankPage/Refresh");
+    Sync();
+    SavePicture("bank-fees");
+    EXPECT_TRUE(IsShown("BankPage/Positions/Fees"));
+    const double beforeFees = Held("COIN") + Held("EARTH");
+    Tap("BankPage/Positions/CollectFees");
+    Advance(10s);
+    Sync();
+    EXPECT_GT(Held("COIN") + Held("EARTH"), beforeFees);
+    EXPECT_FALSE(IsShown("BankPage/Positions/Fees"));
+
+    Tap("BankPage/Positions/Burn");
+    Advance(10s);
+    Sync();
+    SavePicture("bank-closed");
+    EXPECT_FALSE(IsShown("BankPage/Positions"));
+    EXPECT_TRUE(IsShown("Invest_EARTH"));
+    EXPECT_GT(Held("EARTH"), 200400 - 150000);
 }
 
 } // namespace

@@ -11,12 +11,19 @@ std::shared_ptr<ResourceModel> ResourceOf(const ResourceConverter& resources,
     return record ? resources.Convert(*record) : nullptr;
 }
 
-TransactionState StateOf(const TradeExecutionModel& execution) {
-    if (!execution.ErrorReason.Value().empty()) {
-        return TransactionState::ERROR;
-    }
+void SetTransactionState(TradeExecutionModel& execution) {
     const auto& trade = execution.Trade.Value();
-    return trade && trade->BlockNumber.Value() != 0 ? TransactionState::COMPLETED : TransactionState::PENDING;
+    execution.State.Set(!execution.ErrorReason.Value().empty()     ? TransactionState::ERROR
+                        : trade && trade->BlockNumber.Value() != 0 ? TransactionState::COMPLETED
+                                                                   : TransactionState::PENDING);
+}
+
+/// A completed execution shows what was traded; the others show what was quoted.
+void SetViewResources(TradeExecutionModel& execution) {
+    const bool completed = execution.State.Value() == TransactionState::COMPLETED;
+    const auto& trade = execution.Trade.Value();
+    execution.ViewInput.Set(completed ? trade->Input.Value() : execution.Quote.Input.Value());
+    execution.ViewOutput.Set(completed ? trade->Output.Value() : execution.Quote.Output.Value());
 }
 
 } // namespace
@@ -65,10 +72,8 @@ std::shared_ptr<TradeExecutionModel> TradeExecutionConverter::Convert(const Trad
         trade->Output.Set(ResourceOf(_resources, record.Trade->Output));
         execution->Trade.Set(std::move(trade));
     }
-    execution->State.Set(StateOf(*execution));
-    const bool completed = execution->State.Value() == TransactionState::COMPLETED;
-    execution->ViewInput.Set(completed ? execution->Trade.Value()->Input.Value() : execution->Quote.Input.Value());
-    execution->ViewOutput.Set(completed ? execution->Trade.Value()->Output.Value() : execution->Quote.Output.Value());
+    SetTransactionState(*execution);
+    SetViewResources(*execution);
     return execution;
 }
 

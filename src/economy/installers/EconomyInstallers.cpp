@@ -1,5 +1,6 @@
 #include "economy/installers/EconomyInstallers.h"
 
+#include "economy/factories/BankFactory.h"
 #include "economy/factories/ExchangeFactory.h"
 #include "economy/factories/VaultFactory.h"
 #include "economy/models/VaultConfigContainer.h"
@@ -48,6 +49,14 @@ void VaultInstaller::InstallBindings(Container& container) {
     };
     container.BindFactory<VaultFactory>(make).Eager();
     container.BindInstance(MakeVaultStyling());
+}
+
+void BankInstaller::InstallBindings(Container& container) {
+    const auto make = [](Container& from) {
+        return from.Create<BankFactory>(
+            BankTemplates{Template("economy/bank/InvestRow"), Template("economy/bank/PositionRow")});
+    };
+    container.BindFactory<BankFactory>(make).Eager();
 }
 
 } // namespace Trelk::Core::inline Installers

@@ -16,4 +16,9 @@ namespace VaultInstaller {
 void InstallBindings(Container& container);
 }
 
+namespace BankInstaller {
+/// The rows of the bank.
+void InstallBindings(Container& container);
+}
+
 } // namespace Trelk::Core::inline Installers

@@ -4,8 +4,8 @@ import Halvora.Engine
 import Halvora.Kit
 import Halvora.Widgets
 
-// One trade: what was given and received, and where it stands.
-Item {
+// One trade: what was given and received, and where it stands. A tap opens its transaction on the explorer.
+TapArea {
     id: root
 
     Layout.fillWidth: true
@@ -24,7 +24,19 @@ Item {
         property Item output: received
         property Item background: background
         property Item animation: root
+        property Item link: root
     }
+
+    Script { type: "Link" }
+
+    Script {
+        id: link
+
+        type: "BlockChainLinkView"
+        property Item viewTransactionOverlay: overlay
+    }
+
+    HoverHandler { onHoveredChanged: link.call(hovered ? "OnPointerEnter" : "OnPointerExit") }
 
     // Leaves like a settled trade, whether it completed or failed.
     SequentialAnimation {
@@ -73,5 +85,14 @@ Item {
             Icon { id: failed; objectName: "Failed"; size: 26; source: "icons/error" }
         }
         Caption { id: reason; objectName: "ErrorReason"; Layout.fillWidth: true; color: Theme.coral; wrap: true; visible: text !== "" }
+    }
+
+    Pill {
+        id: overlay
+
+        objectName: "ViewTransaction"
+        visible: false
+        anchors { right: parent.right; rightMargin: 46; verticalCenter: parent.verticalCenter }
+        text: Texts.get("chain.view_transaction")
     }
 }

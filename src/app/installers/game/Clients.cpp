@@ -10,6 +10,10 @@
 #include "economy/clients/ShopClient.h"
 #include "economy/clients/VaultClient.h"
 #include "engagement/clients/TutorialClient.h"
+#include "economy/clients/BankClient.h"
+#include "economy/clients/ExchangeClient.h"
+#include "economy/clients/ShopClient.h"
+#include "economy/clients/VaultClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "masterpieces/clients/MasterpieceClient.h"
 #include "progression/clients/ProficiencyClient.h"
@@ -62,6 +66,7 @@ void InstallClients(Container& container) {
     container.Bind<ClientConfigClient>();
     ChainInstaller::InstallClients(container);
     container.Bind<ExchangeClient>();
+    container.Bind<BankClient>();
     container.Bind<ShopClient>();
     container.Bind<TutorialClient>();
     container.Bind<VaultClient>();

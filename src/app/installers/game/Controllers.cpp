@@ -7,6 +7,9 @@
 #include "economy/controllers/ExchangeController.h"
 #include "economy/controllers/VaultController.h"
 #include "engagement/controllers/TutorialController.h"
+#include "economy/controllers/BankController.h"
+#include "economy/controllers/ExchangeController.h"
+#include "economy/controllers/VaultController.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "masterpieces/controllers/MasterpieceController.h"
@@ -66,6 +69,7 @@ void InstallControllers(Container& container) {
     container.Bind<FriendHalvoraController>().Eager();
     container.Bind<AuthNotificationController>();
     ChainInstaller::InstallControllers(container);
+    container.Bind<BankController>();
     container.Bind<ExchangeController>();
     container.Bind<VaultController>();
 }

@@ -40,6 +40,7 @@ void InstallFactories(Container& container) {
     WorldMapInstaller::InstallBindings(container);
     MasterpieceInstaller::InstallBindings(container);
     VaultInstaller::InstallBindings(container);
+    BankInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

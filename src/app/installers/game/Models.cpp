@@ -5,6 +5,7 @@
 #include "auth/models/LiteProfileModel.h"
 #include "backend/models/ClientConfigModel.h"
 #include "chain/installers/ChainInstallers.h"
+#include "economy/models/BankModels.h"
 #include "economy/models/ExchangeModel.h"
 #include "economy/models/ShopDefinitionModel.h"
 #include "economy/models/TradeModels.h"
@@ -64,6 +65,7 @@ void InstallModels(Container& container) {
     container.Bind<TradeHistoryModel>();
     container.Bind<ShopDefinitionModel>();
     container.Bind<TutorialModel>();
+    container.Bind<BankModel>();
     container.Bind<VaultModel>();
     container.Bind<VaultDefinitionModel>();
 }

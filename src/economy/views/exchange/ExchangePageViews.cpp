@@ -2,6 +2,7 @@
 #include "app/utils/Loader.h"
 #include "app/utils/Utils.h"
 #include "backend/utils/ErrorHandlers.h"
+#include "chain/clients/OnChainResourceClient.h"
 #include "economy/clients/ExchangeClient.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
@@ -15,14 +16,26 @@ constexpr std::array<const char*, 3> EconomyFeatures = {"EXCHANGE", "TRANSFER", 
 
 } // namespace
 
-/// Loads the trade history when the exchange page first starts.
+/// Loads the trade history when the exchange page first starts, and the chain's resources each time it is shown
+/// again.
 class ExchangeInitializer : public Component {
 public:
-    ExchangeInitializer(ExchangeClient& client, std::shared_ptr<ErrorHandlerBuilder> errors, PageModel& pages)
-        : _client(client), _errors(std::move(errors)), _pages(pages) {}
+    ExchangeInitializer(ExchangeClient& client, OnChainResourceClient& onChainResources,
+                        std::shared_ptr<ErrorHandlerBuilder> errors, PageModel& pages)
+        : _client(client), _onChainResources(onChainResources), _errors(std::move(errors)), _pages(pages) {}
 
 private:
     void Start() override { LoadHistory(); }
+
+    // The first enabling comes before the start, and does nothing.
+    void OnEnable() override {
+        if (_initialized) {
+            const auto handler = _errors->WithMessage("Failed to load blockchain resources")
+                                     .SetAction(Life(), [this] { _pages.GoHome(); })
+                                     .Create();
+            WithErrorHandler(WithLoadingStatus(_onChainResources.FetchOnChainResources()), handler);
+        }
+    }
 
     Task<> LoadHistory() {
         const auto handler = _errors->WithMessage("Failed to fetch trades history")
@@ -33,6 +46,7 @@ private:
     }
 
     ExchangeClient& _client;
+    OnChainResourceClient& _onChainResources;
     std::shared_ptr<ErrorHandlerBuilder> _errors;
     PageModel& _pages;
     bool _initialized = false;

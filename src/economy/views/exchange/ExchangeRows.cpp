@@ -3,6 +3,7 @@
 #include "platform/text/Strings.h"
 
 #include "app/utils/Localization.h"
+#include "chain/views/transfers/TransferListView.h"
 #include "economy/models/ExchangeModel.h"
 #include "economy/models/TradeModels.h"
 #include "platform/localisation/Texts.h"
@@ -47,6 +48,12 @@ void ExchangePriceView::ShowRecommendation() const {
 
 void TradeEntryView::Initialize(std::shared_ptr<TradeExecutionModel> model) {
     _model = std::move(model);
+    _model->Trade.Subscribe(_waitForTrade, [this](const std::shared_ptr<TradeModel>& trade) {
+        if (trade) {
+            _waitForTrade.End();
+            Link(*trade);
+        }
+    });
     _model->State.Subscribe(Life(), [this](TransactionState state) {
         _pendingIndicator.SetActive(state == TransactionState::PENDING);
         _completedIndicator.SetActive(state == TransactionState::COMPLETED);
@@ -58,6 +65,12 @@ void TradeEntryView::Initialize(std::shared_ptr<TradeExecutionModel> model) {
     _model->ErrorReason.Subscribe(Life(), [this](const std::string& reason) { _errorReason.SetPlainText(reason); });
     _input->Initialize(_model->ViewInput.Value());
     _output->Initialize(_model->ViewOutput.Value());
+}
+
+void TradeEntryView::Link(const TradeModel& trade) const {
+    const auto& input = trade.Input.Value();
+    static const Property<std::string> noSymbol;
+    _link->Initialize(trade.TransactionHash, input ? input->Symbol : noSymbol);
 }
 
 void TradeEntryView::StartSuccessAnimation() {

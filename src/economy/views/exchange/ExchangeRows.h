@@ -6,10 +6,12 @@
 namespace Trelk::Core::inline Models {
 class ExchangePriceModel;
 class TradeExecutionModel;
+class TradeModel;
 }
 
 namespace Trelk::Core::inline Views {
 
+class BlockChainLinkView;
 class ResourceView;
 
 /// One price of the list, with the server's hint in its colour.
@@ -48,6 +50,7 @@ public:
 
 private:
     void OnDisable() override;
+    void Link(const TradeModel& trade) const;
 
     std::shared_ptr<TradeExecutionModel> _model;
     Child<> _pendingIndicator{this, "pendingIndicator"};
@@ -58,6 +61,8 @@ private:
     Child<ResourceView> _output{this, "output"};
     Child<Image> _background{this, "background"};
     Child<Animator> _animation{this, "animation"};
+    Child<BlockChainLinkView> _link{this, "link"};
+    Lifetime _waitForTrade{Life()};
     Setting<float> _pendingBackgroundAlpha{this, "pendingBackgroundAlpha", 0.4f};
 };
 
