@@ -1,6 +1,7 @@
 #include "app/installers/GameInstaller.h"
 
 #include "auth/installers/AuthInstallers.h"
+#include "bots/installers/DebugPanelInstaller.h"
 #include "bots/installers/GameplayBotInstaller.h"
 #include "progression/installers/ProgressionInstallers.h"
 #include "state/factories/PlotModelFactory.h"
@@ -34,6 +35,7 @@ void InstallFactories(Container& container) {
     AvatarInstaller::InstallBindings(container);
     LinkedServicesInstaller::InstallBindings(container);
     GameplayBotInstaller::InstallBindings(container);
+    DebugPanelInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
