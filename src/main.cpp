@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
         const auto commandLine = CommandLine::Parse({argv + 1, argv + argc});
         if (commandLine.WantsHelp) {
             std::fputs(CommandLine::Usage, stdout);
-            std::printf("\nScenes: %s\n", fmt::format("{}", fmt::join(SceneNames(), ", ")).c_str());
+            std::fputs(DescribeScenes().c_str(), stdout);
             return EXIT_SUCCESS;
         }
         return Play(commandLine);

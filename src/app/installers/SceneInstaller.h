@@ -13,8 +13,8 @@ struct AppConfiguration;
 
 namespace Trelk::Core::inline Installers {
 
-/// The scenes that `--scene` may name.
-std::vector<std::string> SceneNames();
+/// The scenes that the game can begin with, and what each is for: the end of `--help`.
+std::string DescribeScenes();
 
 /// Puts the game into an application and asks for its first scene. The device must outlive the application.
 /// Raises for a scene that does not exist.

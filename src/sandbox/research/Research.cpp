@@ -157,6 +157,14 @@ bool IsResearched(const Context& player, const std::string& symbol) {
     return study != nullptr && study->Claimed;
 }
 
+void FinishRunningResearch(const Context& player) {
+    for (auto& study : player.Own<Laboratory>().Studies) {
+        if (!study.Claimed) {
+            study.ReadyAt = std::min(study.ReadyAt, player.Now());
+        }
+    }
+}
+
 void ShortenResearch(const Context& player, const std::string& symbol, TimeSpan amount) {
     RequireRunning(player, symbol).ReadyAt -= amount;
 }

@@ -1,6 +1,7 @@
 #include "app/installers/GameInstaller.h"
 
 #include "auth/installers/AuthInstallers.h"
+#include "bots/installers/DebugPanelInstaller.h"
 #include "bots/installers/GameplayBotInstaller.h"
 #include "economy/installers/EconomyInstallers.h"
 #include "masterpieces/installers/MasterpieceInstallers.h"
@@ -41,6 +42,7 @@ void InstallFactories(Container& container) {
     MasterpieceInstaller::InstallBindings(container);
     VaultInstaller::InstallBindings(container);
     BankInstaller::InstallBindings(container);
+    DebugPanelInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
