@@ -300,5 +300,42 @@ TEST_F(TownScreen, ASecondRepairOnAPlotFirstCompletesTheFirst) {
     EXPECT_THAT(done, testing::ElementsAre("first repaired", "first shown", "second repaired", "second shown"));
 }
 
+TEST_F(TownScreen, APlotOpensAtItsLevelWithConfettiAndStaysOpenAfterARestart) {
+    Launch("mid");
+    Advance(1s);
+    const auto locked = [&] {
+        std::vector<std::string> names;
+        for (const auto& plot : Resolve<LandPlotRepository>().GetAll()) {
+            if (plot->IsLocked.Value()) {
+                names.push_back(plot->Name.Value());
+            }
+        }
+        return names;
+    };
+    const auto before = locked();
+    EXPECT_THAT(ShownTexts(Find("LevelLocked")), testing::Contains("15"));
+    Tap("SwipeLeft");
+    Advance(1s);
+    Tap("Unlockable/UnlockLandPlot");
+    Advance(0.5s);
+    SavePicture("town-plot-unlocking");
+    EXPECT_TRUE(IsShown("KonfettiFlash"));
+    Advance(3s);
+    Sync();
+    const auto after = locked();
+    ASSERT_EQ(after.size() + 1, before.size());
+
+    Restart();
+    Advance(1s);
+    EXPECT_EQ(locked(), after);
+    std::map<std::string, int> plots;
+    for (const auto& plot : Resolve<LandPlotRepository>().GetAll()) {
+        ++plots[plot->Name.Value()];
+    }
+    for (const auto& [name, count] : plots) {
+        EXPECT_EQ(count, 1) << name;
+    }
+}
+
 } // namespace
 } // namespace Trelk::Testing
