@@ -337,5 +337,38 @@ TEST_F(TownScreen, APlotOpensAtItsLevelWithConfettiAndStaysOpenAfterARestart) {
     }
 }
 
+TEST_F(TownScreen, AFactorysModalShowsWhatAnUpgradeAddsAndItsLastLevelHasNoButton) {
+    Launch("mid");
+    LookAt("Mud");
+    const auto factory = Resolve<LandPlotRepository>().GetAllAreasBySymbol("MUD").at(0)->Factories[0];
+    std::set<std::string> costs;
+    for (const auto& levelDefinition : factory->Definition->Levels) {
+        for (const auto& cost : levelDefinition.UpgradeCost) {
+            costs.insert(cost->Id());
+        }
+    }
+    for (const auto& symbol : costs) {
+        Backend().Give(symbol, 10'000'000);
+    }
+    Sync();
+    Tap(Find("FactoryUIView_MUD").Parent());
+    Advance(1s);
+    SavePicture("town-factory-modal");
+    const int level = factory->Level.Value();
+    const std::string output = TextOf("FactoryUpgradeModal/Output/Value");
+    EXPECT_TRUE(IsShown("FactoryUpgradeModal/Output/Increase"));
+
+    while (IsShown("FactoryUpgradeModal/Upgrade")) {
+        Tap("FactoryUpgradeModal/Upgrade");
+        Advance(1s);
+    }
+    SavePicture("town-factory-modal-max");
+    EXPECT_GT(factory->Level.Value(), level);
+    EXPECT_TRUE(factory->MaxLevelReached());
+    EXPECT_NE(TextOf("FactoryUpgradeModal/Output/Value"), output);
+    EXPECT_TRUE(IsShown("FactoryUpgradeModal/MaxLevelReached"));
+    EXPECT_FALSE(IsShown("FactoryUpgradeModal/Output/Increase"));
+}
+
 } // namespace
 } // namespace Trelk::Testing
