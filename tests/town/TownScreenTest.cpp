@@ -3,12 +3,14 @@
 #include "progression/models/ResearchTreeModel.h"
 #include "sandbox/account/Account.h"
 #include "state/controllers/BatteryController.h"
+#include "state/controllers/MineController.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
 #include "state/models/FactoryModel.h"
 #include "state/models/HalvoraModel.h"
 #include "state/models/MineModel.h"
 #include "support/TownMapGame.h"
+#include "town/factories/TownModals.h"
 #include "town/views/plots/PlotWorldView.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
@@ -173,6 +175,7 @@ TEST_F(TownScreen, ARefusedBuildingUpgradeShowsItsErrorAndLeavesTheModalUsable) 
         Backend().Give(cost->Id(), cost->Amount.Value());
     }
     Restart();
+    Texts::Select("de");
     // The modal shows the first cost and says so about the others.
     AllowLoggedError("can't handle");
     const auto centre = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER);
@@ -368,6 +371,32 @@ TEST_F(TownScreen, AFactorysModalShowsWhatAnUpgradeAddsAndItsLastLevelHasNoButto
     EXPECT_NE(TextOf("FactoryUpgradeModal/Output/Value"), output);
     EXPECT_TRUE(IsShown("FactoryUpgradeModal/MaxLevelReached"));
     EXPECT_FALSE(IsShown("FactoryUpgradeModal/Output/Increase"));
+}
+
+TEST_F(TownScreen, TheTownsModalsOpenAndCloseInGermanOnASmallScreen) {
+    Launch("late");
+    Texts::Select("de");
+    App().ResizeWindow(360, 640);
+    auto& modals = Resolve<ModalFactory>();
+    const auto area = Resolve<LandPlotRepository>().GetAllAreasBySymbol("MUD").at(0);
+    const auto& town = Resolve<HalvoraModel>();
+    std::vector<std::pair<std::string, std::function<void()>>> opens{
+        {"WorkerHutModal", [&] { CreateWorkerHutModal(modals, area); }},
+        {"MineUpgradeModal",
+         [&] { CreateUpgradeMineModal(modals, town.GetMinesBySymbol("EARTH").at(0), Resolve<MineController>()); }},
+        {"StopFactoriesModal", [&] { CreateStopFactoriesModal(modals, "MUD", [](bool) {}); }},
+        {"BatteryFillModal", [&] { CreateBatteryFillModal(modals, "batteryFill_BatteryHUDTap"); }},
+        {"ZibHutModal", [&] { CreateZibHutModal(modals, town.ZibHuts[0]); }},
+    };
+    for (const auto& [name, open] : opens) {
+        open();
+        Advance(1s);
+        SavePicture("town-de-" + name);
+        ASSERT_TRUE(IsShown(name));
+        Tap(name + "/Close");
+        Advance(1s);
+        EXPECT_FALSE(IsShown(name));
+    }
 }
 
 } // namespace
