@@ -3,12 +3,14 @@
 #include "progression/models/ResearchTreeModel.h"
 #include "sandbox/account/Account.h"
 #include "state/controllers/BatteryController.h"
+#include "state/controllers/MineController.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
 #include "state/models/FactoryModel.h"
 #include "state/models/HalvoraModel.h"
 #include "state/models/MineModel.h"
 #include "support/TownMapGame.h"
+#include "town/factories/TownModals.h"
 #include "town/views/plots/PlotWorldView.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
@@ -173,6 +175,7 @@ TEST_F(TownScreen, ARefusedBuildingUpgradeShowsItsErrorAndLeavesTheModalUsable) 
         Backend().Give(cost->Id(), cost->Amount.Value());
     }
     Restart();
+    Texts::Select("de");
     // The modal shows the first cost and says so about the others.
     AllowLoggedError("can't handle");
     const auto centre = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER);
@@ -298,6 +301,102 @@ TEST_F(TownScreen, ASecondRepairOnAPlotFirstCompletesTheFirst) {
     EXPECT_THAT(done, testing::ElementsAre("first repaired", "first shown"));
     Advance(5s);
     EXPECT_THAT(done, testing::ElementsAre("first repaired", "first shown", "second repaired", "second shown"));
+}
+
+TEST_F(TownScreen, APlotOpensAtItsLevelWithConfettiAndStaysOpenAfterARestart) {
+    Launch("mid");
+    Advance(1s);
+    const auto locked = [&] {
+        std::vector<std::string> names;
+        for (const auto& plot : Resolve<LandPlotRepository>().GetAll()) {
+            if (plot->IsLocked.Value()) {
+                names.push_back(plot->Name.Value());
+            }
+        }
+        return names;
+    };
+    const auto before = locked();
+    EXPECT_THAT(ShownTexts(Find("LevelLocked")), testing::Contains("15"));
+    Tap("SwipeLeft");
+    Advance(1s);
+    Tap("Unlockable/UnlockLandPlot");
+    Advance(0.5s);
+    SavePicture("town-plot-unlocking");
+    EXPECT_TRUE(IsShown("KonfettiFlash"));
+    Advance(3s);
+    Sync();
+    const auto after = locked();
+    ASSERT_EQ(after.size() + 1, before.size());
+
+    Restart();
+    Advance(1s);
+    EXPECT_EQ(locked(), after);
+    std::map<std::string, int> plots;
+    for (const auto& plot : Resolve<LandPlotRepository>().GetAll()) {
+        ++plots[plot->Name.Value()];
+    }
+    for (const auto& [name, count] : plots) {
+        EXPECT_EQ(count, 1) << name;
+    }
+}
+
+TEST_F(TownScreen, AFactorysModalShowsWhatAnUpgradeAddsAndItsLastLevelHasNoButton) {
+    Launch("mid");
+    LookAt("Mud");
+    const auto factory = Resolve<LandPlotRepository>().GetAllAreasBySymbol("MUD").at(0)->Factories[0];
+    std::set<std::string> costs;
+    for (const auto& levelDefinition : factory->Definition->Levels) {
+        for (const auto& cost : levelDefinition.UpgradeCost) {
+            costs.insert(cost->Id());
+        }
+    }
+    for (const auto& symbol : costs) {
+        Backend().Give(symbol, 10'000'000);
+    }
+    Sync();
+    Tap(Find("FactoryUIView_MUD").Parent());
+    Advance(1s);
+    SavePicture("town-factory-modal");
+    const int level = factory->Level.Value();
+    const std::string output = TextOf("FactoryUpgradeModal/Output/Value");
+    EXPECT_TRUE(IsShown("FactoryUpgradeModal/Output/Increase"));
+
+    while (IsShown("FactoryUpgradeModal/Upgrade")) {
+        Tap("FactoryUpgradeModal/Upgrade");
+        Advance(1s);
+    }
+    SavePicture("town-factory-modal-max");
+    EXPECT_GT(factory->Level.Value(), level);
+    EXPECT_TRUE(factory->MaxLevelReached());
+    EXPECT_NE(TextOf("FactoryUpgradeModal/Output/Value"), output);
+    EXPECT_TRUE(IsShown("FactoryUpgradeModal/MaxLevelReached"));
+    EXPECT_FALSE(IsShown("FactoryUpgradeModal/Output/Increase"));
+}
+
+TEST_F(TownScreen, TheTownsModalsOpenAndCloseInGermanOnASmallScreen) {
+    Launch("late");
+    Texts::Select("de");
+    App().ResizeWindow(360, 640);
+    auto& modals = Resolve<ModalFactory>();
+    const auto area = Resolve<LandPlotRepository>().GetAllAreasBySymbol("MUD").at(0);
+    const auto& town = Resolve<HalvoraModel>();
+    std::vector<std::pair<std::string, std::function<void()>>> opens{
+        {"WorkerHutModal", [&] { CreateWorkerHutModal(modals, area); }},
+        {"MineUpgradeModal",
+         [&] { CreateUpgradeMineModal(modals, town.GetMinesBySymbol("EARTH").at(0), Resolve<MineController>()); }},
+        {"StopFactoriesModal", [&] { CreateStopFactoriesModal(modals, "MUD", [](bool) {}); }},
+        {"BatteryFillModal", [&] { CreateBatteryFillModal(modals, "batteryFill_BatteryHUDTap"); }},
+        {"ZibHutModal", [&] { CreateZibHutModal(modals, town.ZibHuts[0]); }},
+    };
+    for (const auto& [name, open] : opens) {
+        open();
+        Advance(1s);
+        SavePicture("town-de-" + name);
+        ASSERT_TRUE(IsShown(name));
+        Tap(name + "/Close");
+        Advance(1s);
+        EXPECT_FALSE(IsShown(name));
+    }
 }
 
 } // namespace
