@@ -35,8 +35,14 @@ MapPage {
 
     EventSign { id: sign }
 
-    FinishedResearchButton { x: parent.width - width - 14; y: Theme.hudHeight + 16 }
-    EventButton { x: 14; y: Theme.hudHeight + 16 }
+    // Over the trees at the top right, clear of the mine's bubble at the top left.
+    Column {
+        anchors { right: parent.right; rightMargin: 14; top: parent.top; topMargin: Theme.hudHeight + 16 }
+        spacing: 10
+
+        FinishedResearchButton { anchors.right: parent.right }
+        EventButton { anchors.right: parent.right }
+    }
 
     LandPlotBoosterButton {
         landPlots: overlays
