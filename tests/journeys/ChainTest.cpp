@@ -243,7 +243,7 @@ TEST_F(Chain, BothFieldsFollowTheRateAndARefusedPurchaseReturnsToTheFilledModal)
     EXPECT_EQ(OnChain(SmartWallet(), "DRISK"), 32);
 }
 
-TEST_F(Chain, WithoutASmartWalletTheTokenShopAsksForAWalletAndRefusesOneThatIsNotLinked) {
+TEST_F(Chain, WithoutASmartWalletTheTokenShopAsksForAWalletAndAcceptsOnlyALinkedOne) {
     Launch("mid");
     Backend().As(Uid(), [](const Sandbox::Context& player) {
         std::erase_if(player.Own<Sandbox::AccountWallets>().Wallets,
@@ -264,14 +264,18 @@ TEST_F(Chain, WithoutASmartWalletTheTokenShopAsksForAWalletAndRefusesOneThatIsNo
     EXPECT_TRUE(IsShown("ClaimOxtalIdModal")) << "the claim modal stays open";
 
     Tap("LinkWallet");
-    Tap("MetaMask");
+    Tap("WalletConnect");
     Answer("Approve", 2);
     EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ClaimOxtalIdModal"); }));
     Advance(1s);
     EXPECT_FALSE(IsShown("TopUpTokenModal")) << "a linked wallet is no smart wallet: the balance check fails";
     ExpectLoggedError("no smart wallet");
+
     TapTokenShop();
     EXPECT_TRUE(IsShown("ClaimOxtalIdModal")) << "the building takes taps again";
+    Tap("LoginTarvo");
+    Answer("Approve");
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ClaimOxtalIdModal"); })) << "a wallet that is linked passes";
 }
 
 TEST_F(Chain, WatchedTokensAndTheWalletAddressSurviveARestartAndTheProviderOpensInTheBrowser) {

@@ -29,6 +29,7 @@ Card {
         type: "ChainTransferView"
         property Item amountInput: amount
         property Item selectedSymbolView: symbol
+        property Item selectedSymbolName: symbolName
         property Item activeTransferButton: active
         property Item disabledTransferButton: disabled
         property Item walletAddress: root.toChain ? address : null
@@ -81,7 +82,7 @@ Card {
                             Icon { id: symbolIcon; anchors.centerIn: parent; size: 38 }
                         }
 
-                        Small { Layout.fillWidth: true; text: Texts.get("chain.choose") }
+                        Small { id: symbolName; objectName: "SymbolName"; Layout.fillWidth: true; minimumSize: 11 }
                         Icon { size: 22; source: "icons/chevron_down_dark" }
                     }
                 }

@@ -29,11 +29,18 @@ TokenState& TokenOf(ChainState& state, const std::string& symbol) {
 } // namespace
 
 void ChainContent::Check(const ContentCheck& check) const {
-    for (const Resource& funds : ExternalWalletFunds) {
-        if (std::ranges::count(OtherTokens, funds.Symbol) == 0) {
-            CheckSymbol(check.At("externalWalletFunds"), funds.Symbol);
+    const auto checkToken = [&](const char* entry, const std::string& symbol) {
+        if (std::ranges::count(OtherTokens, symbol) == 0) {
+            CheckSymbol(check.At(entry), symbol);
         }
+    };
+    for (const Resource& funds : ExternalWalletFunds) {
+        checkToken("externalWalletFunds", funds.Symbol);
     }
+    for (const std::string& symbol : SoldByThePiece) {
+        checkToken("soldByThePiece", symbol);
+    }
+    checkToken("prizePool", PrizePool.Symbol);
 }
 
 std::string RequireAddress(const std::string& text) {

@@ -1,3 +1,4 @@
+#include "chain/contracts/Contracts.h"
 #include "platform/net/Http.h"
 #include "platform/net/Network.h"
 #include "platform/wallet/WalletKit.h"
@@ -137,6 +138,31 @@ TEST_F(WalletContracts, MoveTokensOnARealEvmNode) {
     Await(Open({}, addresses["url"].AsString()).ConnectWallet({WalletProvider::MetaMaskWallet}));
 
     ExpectTokensToMove(addresses["token"].AsString(), addresses["escrow"].AsString());
+}
+
+TEST_F(WalletContracts, TheGamesOwnWrappersMoveWholeTokensOnARealEvmNode) {
+    namespace ABI = Core::ABI;
+    const EvmNode node(StandIns().AccountWith("MetaMask").GetAddress().ToString());
+    const Json addresses = node.Addresses();
+    WalletKit& kit = Open({}, addresses["url"].AsString());
+    const auto wallet = Await(kit.ConnectWallet({WalletProvider::MetaMaskWallet}));
+    const std::string tokenAddress = addresses["token"].AsString();
+    const std::string escrowAddress = addresses["escrow"].AsString();
+    const auto token =
+        Await(Core::ERC20Token::CreateAsync(kit, ChainId, tokenAddress, "MUD", "", ABI::TRELK_RESOURCE_TOKEN));
+    const auto escrow = Await(Core::ChainEscrow::CreateAsync(kit, ChainId, escrowAddress, ABI::ESCROW));
+    const auto tokens = &Ledger::ToUnits;
+
+    EXPECT_FALSE(Await(token->Approve(wallet, escrowAddress, 50.9)).TransactionHash.empty());
+    Await(escrow->Deposit(wallet, tokenAddress, 30.5));
+    Await(token->Transfer(wallet, Friend, 70));
+    EXPECT_THAT([&] { Await(escrow->Deposit(wallet, tokenAddress, 21)); },
+                ThrowsMessage<WalletException>(HasSubstr("insufficient allowance")))
+        << "50.9 approved only 50, of which 30 are spent";
+
+    EXPECT_EQ(Await(token->BalanceOf(wallet->GetAddress())), tokens(400));
+    EXPECT_EQ(Await(token->BalanceOf(Friend)), tokens(70));
+    EXPECT_EQ(Await(escrow->GetUserDeposit(wallet->GetAddress(), tokenAddress)), tokens(30));
 }
 
 TEST_F(WalletContracts, MoveTokensOnTheSandboxNodeUnlessThePlayerRejects) {

@@ -1,6 +1,7 @@
 #include "chain/views/transfers/ChainTransferView.h"
 
 #include "app/utils/Loader.h"
+#include "app/utils/StringExtensions.h"
 #include "app/utils/Utils.h"
 #include "auth/controllers/WalletController.h"
 #include "backend/models/Repository.h"
@@ -51,7 +52,10 @@ void ChainTransferView::Initialize(std::shared_ptr<IChainResourceTransferControl
     _model = std::move(model);
     _selectedSymbolView->Initialize(_model->SelectedModel->Symbol);
     _model->TransferAmount.Subscribe(Life(), [this](double amount) { HandleAmount(amount); });
-    _model->SelectedModel->Symbol.Subscribe(Life(), [this] { _model->TransferAmount.SetAndForceNotify(0); });
+    _model->SelectedModel->Symbol.Subscribe(Life(), [this](const std::string& symbol) {
+        _model->TransferAmount.SetAndForceNotify(0);
+        _selectedSymbolName->SetText(CapitalizeFirstLetter(symbol));
+    });
     _amountInput->OnChanged(Life(), [this](const std::string& text) { _model->TransferAmount.Set(ParseAmount(text)); });
     if (!_activeTransferButton) {
         throw std::logic_error("Please link _activeTransferButton");
