@@ -176,15 +176,22 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     Advance(2s);
     CentreOn("MasterpieceEventBuilding");
     SavePicture("event-plot");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "18,446,744,073,709,551,616.00");
+    EXPECT_EQ(TextOf("PrizePool/Symbol"), "DRISK");
+    EXPECT_FLOAT_EQ(Find("PrizePool").Opacity(), 1);
 
+    Backend().As(Uid(), [](const Sandbox::Context& player) { Sandbox::Credit(player, {"PETAL", 50}); });
+    Await(Resolve<AccountClient>().FetchAndUpdateAccount());
     TapInWorld("MasterpieceEventBuilding");
     Advance(3s);
     SavePicture("event-masterpiece-map");
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::MASTERPIECE_MAP);
     EXPECT_TRUE(IsShown("MasterpieceUI"));
+    Contribute("PETAL", 5);
     Tap("OwnBase/Back");
     Advance(3s);
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "18,446,744,073,709,551,621.00");
 
     Backend().As(Uid(),
                  [&](const Sandbox::Context& player) { Sandbox::BoosterFor(player, event->EventId).NftsAmount = 3; });

@@ -37,6 +37,7 @@ MapPage {
 
     FinishedResearchButton { x: parent.width - width - 14; y: Theme.hudHeight + 16 }
     EventButton { x: 14; y: Theme.hudHeight + 16 }
+    PrizePoolBanner { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.hudHeight + 76 }
 
     LandPlotBoosterButton {
         landPlots: overlays
