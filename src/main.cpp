@@ -38,8 +38,8 @@ int Play(const CommandLine& commandLine) {
     if (commandLine.Account && configuration.HasBackend()) {
         throw std::invalid_argument("--account is for the sandbox, but a backend is configured");
     }
-    if (commandLine.DataDirectory) {
-        SetDataDirectory(*commandLine.DataDirectory);
+    if (const auto directory = commandLine.ChosenDataDirectory(DataDirectory())) {
+        SetDataDirectory(*directory);
     }
 
     // Both outlive the application, whose last requests and links they serve.
@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         const auto commandLine = CommandLine::Parse({argv + 1, argv + argc});
         if (commandLine.WantsHelp) {
             std::fputs(CommandLine::Usage, stdout);
+            std::fputs(DescribeScenes().c_str(), stdout);
             return EXIT_SUCCESS;
         }
         return Play(commandLine);

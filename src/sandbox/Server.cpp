@@ -125,6 +125,10 @@ std::string Server::SignIn(const std::string& uid, const std::string& account) {
     return "jwt_" + token;
 }
 
+std::string Server::AdminToken() {
+    return _host->Run([&] { return _host->Services.AdminToken(); });
+}
+
 std::string Server::LatestPlayer() {
     return _host->Run([&] { return _host->Services.LatestPlayer(); });
 }

@@ -21,6 +21,9 @@ struct ServerOptions {
     std::string Account = "new";
     /// Empty for the game's own assets/config.
     std::string ContentDirectory;
+    /// The bearer of the admin API. Empty makes one: kept in "admin-token" in the data directory, only its owner
+    /// may read it, and the start says where it is; without a data directory it is kept in memory.
+    std::string AdminToken;
     /// Sees every request that arrives over a socket, on the server's thread.
     std::function<void(const HttpRequest&)> OnRequest;
 };
@@ -65,6 +68,8 @@ public:
 
     /// Makes the player from a ready-made account unless they exist, and returns a bearer ("jwt_...") for them.
     std::string SignIn(const std::string& uid, const std::string& account);
+    /// What the admin API takes after "Bearer ".
+    std::string AdminToken();
     /// Who sent the latest request with a valid bearer.
     std::string LatestPlayer();
     /// Reads or changes the state as that player, in a transaction.

@@ -148,6 +148,11 @@ TEST(Configuration, TheCommandLineTakesOptionsAndOneLink) {
     EXPECT_EQ(parsed.LaunchUrl, "https://halvora.example/?code=1");
     EXPECT_THROW(parse({"--config"}), std::invalid_argument);
     EXPECT_THROW(parse({"--acount", "mid"}), std::invalid_argument);
+    EXPECT_THROW(parse({"--account", "../mid"}), std::invalid_argument);
+
+    EXPECT_EQ(parsed.ChosenDataDirectory("/home/a/halvora"), "/home/a/halvora/accounts/mid");
+    EXPECT_EQ(parse({"--account", "late", "--data-dir", "/tmp/b"}).ChosenDataDirectory("/home/a/halvora"), "/tmp/b");
+    EXPECT_EQ(parse({}).ChosenDataDirectory("/home/a/halvora"), std::nullopt);
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "backend/clients/ApiTokenProvider.h"
-#include "backend/clients/INetworkMonitor.h"
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/factories/ErrorModalFactory.h"
 #include "platform/net/Network.h"
@@ -216,10 +215,13 @@ TEST_F(BackendLink, AnOutdatedGameIsSentToItsStore) {
     EXPECT_FALSE(IsShown("ErrorModal"));
 }
 
-TEST_F(BackendLink, TheOfflineIndicatorCountsDownAndClearsByItself) {
-    Launch();
+TEST_F(BackendLink, OfflineAStartDoesNothingAndTheIndicatorCountsDownAndClearsByItself) {
+    Launch("mid");
+    ASSERT_FALSE(Mine().IsInProgress());
     SetOnline(false);
-    EXPECT_FALSE(Resolve<INetworkMonitor>().IsNetworkConnected());
+    Tap("MineUIView_EARTH/MainButtonBasePlay");
+    EXPECT_FALSE(Mine().IsInProgress());
+    EXPECT_TRUE(IsShown("OfflineIndicator"));
     Advance(1.5s);
     EXPECT_EQ(TextOf("OfflineIndicator/Countdown"), "Wait for 4 seconds");
     EXPECT_FALSE(IsShown("OfflineIndicator/Reload"));

@@ -90,7 +90,7 @@ TEST_F(Settings, SigningOutClearsThemAndTheNextPlayerStartsClean) {
     Launch("mid");
     OpenSettings();
     Tap("Music/On");
-    Tap("SignOut");
+    Tap("Logout");
     Tap("ConfirmationModal/OkButton");
     WaitFor("LoginScene");
     Advance(1s);

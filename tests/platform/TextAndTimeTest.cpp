@@ -63,6 +63,8 @@ TEST(Format, ParsesNumbersOfACulture) {
 TEST(Url, EscapesReversiblyAndFindsParameters) {
     EXPECT_EQ(EscapeForm("a b+ä/~"), "a+b%2B%C3%A4%2F~");
     EXPECT_EQ(UnescapeForm(EscapeForm("a b+ä%20")), "a b+ä%20");
+    EXPECT_EQ(EscapeUrl("jwt_A-z.9~"), "jwt_A-z.9~");
+    EXPECT_EQ(EscapeUrl("t&x=1 #/"), "t%26x%3D1%20%23%2F");
     EXPECT_EQ(Url::TryParse("https://example.com/play?x&ref-id=a%26b+c#top")->Parameter("ref-id"), "a&b c");
     EXPECT_FALSE(Url::TryParse("no address"));
 }

@@ -12,8 +12,9 @@ public:
     void Answer(std::string_view data) { _answers.push_back(Json::Parse(data)); }
 
     /// With no answer left, the query yields no data.
-    Task<std::optional<Json>> ExecuteQuery(std::string query, Json, bool) override {
+    Task<std::optional<Json>> ExecuteQuery(std::string query, Json variables, bool) override {
         Queries.push_back(std::move(query));
+        Variables.push_back(std::move(variables));
         std::optional<Json> answer;
         if (!_answers.empty()) {
             answer = _answers.front();
@@ -33,6 +34,7 @@ public:
     void EnableMaintenancePopup(bool) override {}
 
     std::vector<std::string> Queries;
+    std::vector<Json> Variables;
     int ResilientQueries = 0;
 
 private:

@@ -2,6 +2,7 @@
 #include "sandbox/account/Account.h"
 #include "state/models/AccountModel.h"
 #include "support/Game.h"
+#include "support/ScriptedGraphQL.h"
 #include "world/clients/LandPlotClient.h"
 #include "world/clients/PlayerBaseClient.h"
 #include "world/clients/PlayerBaseDefinitionClient.h"
@@ -85,6 +86,22 @@ TEST_F(PlayerBase, AnUpgradedWorkshopCostsItsPriceAndBringsSkillPoints) {
     EXPECT_EQ(workshop->Level(), level + 1);
     EXPECT_EQ(GetValueBySymbol(account.Resources, cost->Id()), held);
     EXPECT_GT(account.SkillPoints.Value(), points);
+}
+
+TEST_F(PlayerBase, AnUpgradeThatThisClientCannotShowStillTakesItsCostAndFails) {
+    Launch("mid");
+    ScriptedGraphQL backend;
+    const auto client = Services().Create<PlayerBaseClient>(static_cast<IGraphQLClient&>(backend));
+    const auto workshop = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::WORKSHOP);
+    const int level = workshop->Level();
+    backend.Answer(R"({"upgradeBuilding": {"building": {"type": "WORKSHOP", "level": 99},
+                       "resources": [{"symbol": "EARTH", "amount": 7}]}})");
+    ExpectLoggedError("not found");
+
+    EXPECT_THROW(Await(client->UpgradeBuilding(BuildingType::WORKSHOP)), std::runtime_error);
+    EXPECT_EQ(workshop->Level(), level);
+    EXPECT_EQ(GetValueBySymbol(Resolve<AccountModel>().Resources, "EARTH"), 7);
+    EXPECT_EQ(GetValueBySymbol(Resolve<AccountModel>().Resources, "MUD"), 0);
 }
 
 TEST_F(PlayerBase, AChangedConfigurationReachesTheLevelsInUseAndTheNextRuin) {

@@ -122,7 +122,7 @@ Modal {
         spacing: Theme.gap
 
         Choice { objectName: "Feedback"; Layout.fillWidth: true; implicitHeight: 52; tone: Theme.sky; iconSource: "icons/mail"; text: Texts.get("settings_feedback"); onClicked: view.call("OpenEmailPrompt") }
-        Choice { objectName: "SignOut"; Layout.fillWidth: true; implicitHeight: 52; tone: Theme.coral; iconSource: "icons/logout"; text: Texts.get("settings_sign_out"); onClicked: view.call("Logout") }
+        Choice { objectName: "Logout"; Layout.fillWidth: true; implicitHeight: 52; tone: Theme.coral; iconSource: "icons/logout"; text: Texts.get("settings_sign_out"); onClicked: view.call("Logout") }
     }
 
     RowLayout {

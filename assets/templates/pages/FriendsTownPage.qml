@@ -1,4 +1,7 @@
+import QtQuick
+import Halvora.Engine
 import Halvora.Widgets
+import "../world"
 
 MapPage {
     objectName: "FriendsTownPage"
@@ -6,4 +9,14 @@ MapPage {
     cameraType: "CraftMap"
     showNavigationArrows: true
     restoreCameraPositionWhenHidden: false
+
+    Script {
+        type: "FriendsHalvoraInitializer"
+        property Component halvoraTemplate: Component { HalvoraMap { objectName: "FriendHalvora"; view: "FriendHalvoraMapView" } }
+        property var containers: [overlays.plotOverlays, overlays.buildingOverlays]
+    }
+
+    Script { type: "FriendHalvoraUiView"; property Item landPlotsUI: overlays; property Item playerBaseView: overlays }
+
+    TownOverlays { id: overlays; view: "FriendLandPlotsUIView" }
 }

@@ -1,8 +1,66 @@
+import QtQuick
+import QtQuick.Layouts
+import Halvora.Engine
+import Halvora.Kit
 import Halvora.Widgets
 
 MapPage {
+    id: root
+
     objectName: "WorldMapPage"
     page: "GLOBAL_WORLD_MAP"
     cameraType: "GlobalWorldMap"
     hasTab: true
+
+    Script {
+        id: initializer
+
+        type: "GlobalWorldMapInitializer"
+        property Item claimOverlay: overlay
+        property string mapTemplate: "world/worldmap/GlobalWorldMap"
+        property string mapParent: "GlobalWorldMapArea"
+    }
+
+    Script { type: "GlobalWorldMapUIView"; property Item regionsDropdown: regions }
+
+    Card {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.hudHeight + 14 }
+        width: 320
+        padding: 8
+        spacing: 4
+
+        Caption { text: Texts.get("world_map.region"); color: Theme.mute; Layout.leftMargin: 8 }
+        Dropdown { id: regions; objectName: "Regions" }
+    }
+
+    // Until the player has seen their spot celebrated, the map stands still under this.
+    Item {
+        id: overlay
+
+        objectName: "ClaimOverlay"
+        anchors.fill: parent
+        visible: false
+
+        Rectangle { anchors.fill: parent; color: Theme.dim }
+        MouseArea { anchors.fill: parent }
+
+        Card {
+            anchors.centerIn: parent
+            width: Theme.modalWidth - 60
+            spacing: 12
+
+            Icon { Layout.alignment: Qt.AlignHCenter; size: 72; source: "icons/pin" }
+            Heading { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: Texts.get("world_map.claim.overlay_title") }
+            Paragraph { text: Texts.get("world_map.claim.overlay_body"); horizontalAlignment: Text.AlignHCenter }
+            Button {
+                objectName: "ClaimSpot"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 260
+                tone: Theme.leaf
+                iconSource: "icons/flag"
+                text: Texts.get("world_map.claim.button")
+                onClicked: initializer.call("ClaimWorldMapSpot")
+            }
+        }
+    }
 }

@@ -33,7 +33,10 @@ Rectangle {
                 initialPosition: Qt.vector3d(200, 0, Grid.depth(8950)), initialOrthographicSize: 5.6, isZoomEnabled: true,
                 minOrthographicSize: 4.2, maxOrthographicSize: 6.4
             },
-            { type: "GlobalWorldMap" }
+            {
+                type: "GlobalWorldMap", bounds: globalBounds, initialPosition: Qt.vector3d(globalMap.x / 100, 0, Grid.depth(-3200)),
+                minOrthographicSize: 3.6, maxOrthographicSize: 9.6, isZoomEnabled: true, isHorizontalPanEnabled: true
+            }
         ]
     }
 
@@ -43,5 +46,15 @@ Rectangle {
         HalvoraMap { id: town }
 
         Item { id: masterpieceBounds; x: 19660; y: 8380; width: 680; height: 1140 }
+
+        // Where the global world map is built when it is first shown; a region's diamond rises above its origin.
+        Item {
+            id: globalMap
+
+            objectName: "GlobalWorldMapArea"
+            x: 40000
+
+            Item { id: globalBounds; x: -6600; y: -6560; width: 13200; height: 6760 }
+        }
     }
 }

@@ -1,27 +1,21 @@
 #include "app/installers/ProjectInstaller.h"
 
-#include "app/controllers/TrelkInputModule.h"
-#include "app/signals/Signals.h"
+#include "app/models/AppConfiguration.h"
+#include "ui/installers/ModalFactoryInstaller.h"
 
 namespace Trelk::Core::inline Installers::ProjectInstaller {
-namespace {
-
-void InstallSignals(Container& container) {
-    const auto bus = std::make_shared<SignalBus>();
-    bus->Declare<ClickFallthroughSignal>(SignalBus::Subscriber::Optional);
-    container.BindInstance(bus);
-    container.Bind<TrelkInputModule>().Eager();
-}
-
-} // namespace
 
 void InstallBindings(Container& container, const AppConfiguration& configuration) {
     InstallConfiguration(container, configuration);
-    InstallSignals(container);
     InstallKits(container);
-    InstallBackend(container);
-    InstallAuth(container);
-    InstallResources(container);
+    InstallTransport(container);
+    AuthInstaller::InstallBindings(container);
+    ProjectSignalsInstaller::InstallBindings(container);
+    ChainConfigurationInstaller::InstallBindings(container, configuration.Chain);
+    GameConfigurationInstaller::InstallBindings(container, configuration.Build);
+    ResourcesInstaller::InstallBindings(container);
+    ModalFactoryInstaller::InstallModalCanvas(container);
+    ModalFactoryInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::ProjectInstaller

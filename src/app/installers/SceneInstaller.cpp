@@ -12,27 +12,59 @@
 namespace Trelk::Core::inline Installers {
 namespace {
 
-/// A scene is the template of its name in scenes/, with the bindings that `install` makes.
-void Define(Scenes& scenes, const std::string& name, void (*install)(Container&) = nullptr) {
-    scenes.Define({name, Template("scenes/" + name), [install](Scene& scene) {
-                       if (scene.Name() != GameScene::InitScene) {
-                           scene.Services().Resolve<ProjectContext>().Run();
-                       }
-                       if (install) {
-                           install(scene.Services());
-                       }
-                   }});
+/// A scene that `--scene` may begin with: the template of its name in scenes/, with the bindings that `Install` makes.
+struct SceneEntry {
+    const char* Name;
+    const char* Purpose;
+    void (*Install)(Container&) = nullptr;
+    /// A scene for trying one service alone leaves the project's services unstarted, so that signing in there
+    /// leads to nothing else.
+    bool StartsTheGame = true;
+};
+
+/// `GameInstaller` and the installers beside it.
+void InstallMainScene(Container& container) {
+    AudioInstaller::InstallBindings(container);
+    GameInstaller::InstallBindings(container);
 }
 
+/// Every scene of the game, one line each, in the order of their build index.
+const SceneEntry SceneList[] = {
+    {GameScene::InitScene, "loading and signing in (the default)"},
+    {GameScene::MainScene, "the town and every page of the game", InstallMainScene},
+    {GameScene::LoginScene, "the choice of how to sign in"},
+    {GameScene::PendrelLoginScene, "signing in with a partner's account"},
+    {"SkillTreeScene", "the research tree on its own"},
+    {"SignInTestScene", "the sign-in service alone: e-mail, anonymous and provider sign-in", nullptr, false},
+    {"SocialEventsTestScene", "sends one standard event to the social-events service", nullptr, false},
+    {"BalanceTestScene", "reads two test tokens' balances on the test network", nullptr, false},
+    {"CameraTestScene", "a map camera that pans, glides and zooms within bounds"},
+    {"NoiseTestScene", "a preview of 2D noise"},
+    {"WorldMapGeneratorsScene", "the world map's terrain and player-base generators"},
+};
+
 void DefineScenes(Scenes& scenes) {
-    Define(scenes, GameScene::InitScene);
-    Define(scenes, GameScene::MainScene, GameInstaller::InstallBindings);
-    Define(scenes, GameScene::LoginScene);
-    Define(scenes, GameScene::PendrelLoginScene);
-    Define(scenes, "SkillTreeScene");
+    for (const auto& entry : SceneList) {
+        scenes.Define({entry.Name, Template(fmt::format("scenes/{}", entry.Name)), [entry](Scene& scene) {
+                           if (scene.Name() != GameScene::InitScene && entry.StartsTheGame) {
+                               scene.Services().Resolve<ProjectContext>().Run();
+                           }
+                           if (entry.Install) {
+                               entry.Install(scene.Services());
+                           }
+                       }});
+    }
 }
 
 } // namespace
+
+std::string DescribeScenes() {
+    std::string description = "\nScenes for --scene:\n";
+    for (const auto& entry : SceneList) {
+        description += fmt::format("  {:<22} {}\n", entry.Name, entry.Purpose);
+    }
+    return description;
+}
 
 void LaunchGame(Application& application, Device& device, const AppConfiguration& configuration,
                 const std::string& firstScene) {

@@ -13,6 +13,9 @@ struct AppConfiguration;
 
 namespace Trelk::Core::inline Installers {
 
+/// The scenes that the game can begin with, and what each is for: the end of `--help`.
+std::string DescribeScenes();
+
 /// Puts the game into an application and asks for its first scene. The device must outlive the application.
 /// Raises for a scene that does not exist.
 void LaunchGame(Application& application, Device& device, const AppConfiguration& configuration,

@@ -61,6 +61,7 @@ void AppConfiguration::UseLocalBackend(const std::string& httpUrl, const std::st
     ClientConfig = {.Scheme = "http", .Staging = host, .Preview = host, .Pattern = host};
     SignIn.AccountsUrl = httpUrl + "/identity/v1/accounts";
     SignIn.TokenUrl = httpUrl + "/identity/v1/token";
+    DebugPanel.AgainstSandbox = true;
     for (auto* kit : {&WalletKit.Staging, &WalletKit.Preview}) {
         kit->ServiceUrl = httpUrl + "/wallet";
         kit->RpcUrl = httpUrl + "/chain";

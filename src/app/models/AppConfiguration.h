@@ -2,6 +2,7 @@
 
 #include "app/models/Configurations.h"
 #include "auth/models/WalletConfigurations.h"
+#include "bots/models/DebugPanelConfiguration.h"
 #include "platform/signin/SignInConfiguration.h"
 #include "services/models/AppLovinConfiguration.h"
 
@@ -27,8 +28,10 @@ struct AppConfiguration {
     RoninWalletLinks RoninWallet;
     LinksConfiguration Links;
     AppLovinConfiguration Ads;
+    DebugPanelConfiguration DebugPanel;
 };
 BOOST_DESCRIBE_STRUCT(AppConfiguration, (),
-                      (Build, Chain, Endpoints, GraphQL, ClientConfig, SignIn, WalletKit, RoninWallet, Links, Ads))
+                      (Build, Chain, Endpoints, GraphQL, ClientConfig, SignIn, WalletKit, RoninWallet, Links, Ads,
+                       DebugPanel))
 
 } // namespace Trelk::Core::inline Models

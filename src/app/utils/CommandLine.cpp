@@ -2,6 +2,8 @@
 
 #include "platform/text/Url.h"
 
+#include <cctype>
+
 namespace Trelk::Core::inline Utils {
 namespace {
 
@@ -18,7 +20,8 @@ const char* const CommandLine::Usage = R"(Usage: halvora [options] [link]
 
   --config FILE    settings to lay over assets/halvora.json; see docs/configuration.md
   --data-dir DIR   where the player's files and the sandbox's world are kept (default ~/.local/share/halvora)
-  --account NAME   what a new player starts with in the sandbox: new (default), mid or late
+  --account NAME   a player who starts from that ready-made account in the sandbox: new (default), mid or late;
+                   without --data-dir, that player's files are kept apart, in accounts/NAME of the default folder
   --scene NAME     the scene to begin with (default InitScene)
   --help           this text
   link             a link into the game, such as https://halvora.example/?code=...; a running game receives it
@@ -43,7 +46,20 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
             throw std::invalid_argument(fmt::format("\"{}\" is not understood; try --help", argument));
         }
     }
+    // The name becomes a folder's name.
+    if (parsed.Account &&
+        !std::ranges::all_of(*parsed.Account, [](unsigned char c) { return std::isalnum(c) || c == '-'; })) {
+        throw std::invalid_argument(
+            fmt::format("--account takes a name such as mid or late, not \"{}\"", *parsed.Account));
+    }
     return parsed;
+}
+
+std::optional<std::string> CommandLine::ChosenDataDirectory(std::string_view defaultDirectory) const {
+    if (DataDirectory || !Account) {
+        return DataDirectory;
+    }
+    return fmt::format("{}/accounts/{}", defaultDirectory, *Account);
 }
 
 } // namespace Trelk::Core::inline Utils

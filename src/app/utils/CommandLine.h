@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace Trelk::Core::inline Utils {
 
@@ -12,6 +13,10 @@ struct CommandLine {
 
     /// Raises `std::invalid_argument`, in one line, for what it does not understand.
     static CommandLine Parse(std::span<const char* const> arguments);
+
+    /// The folder that `--data-dir` names, or for a ready-made account one of its own inside the default folder, so
+    /// that it never takes over the usual player's town. None keeps the default.
+    std::optional<std::string> ChosenDataDirectory(std::string_view defaultDirectory) const;
 
     bool WantsHelp = false;
     std::optional<std::string> ConfigurationFile;

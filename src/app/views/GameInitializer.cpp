@@ -12,6 +12,11 @@
 #include "backend/clients/IWebSocketClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/utils/ErrorHandlers.h"
+#include "chain/clients/OnChainResourceClient.h"
+#include "chain/clients/WatchTokensClient.h"
+#include "economy/views/shop/ZibCoinDisplayView.h"
+#include "engagement/clients/TutorialClient.h"
+#include "engagement/controllers/TutorialController.h"
 #include "masterpieces/clients/MasterpieceClient.h"
 #include "platform/engine/Application.h"
 #include "platform/reactive/ScopeExit.h"
@@ -45,6 +50,7 @@ void GameInitializer::Start() {
     _focusChangeProvider->OnFocusLost.Subscribe(Life(), [this] { HandleFocusLost(); });
     _graphQLClient->AddHeader({"x-app-version", _device->ApplicationVersion});
     _modalFactory->PreLoadModalPrefabs();
+    _watchTokensClient->InitializeData();
     LogExceptionIfFaulted(StartUp());
 }
 
@@ -58,6 +64,7 @@ void GameInitializer::SyncWithBackend() {
 }
 
 Task<> GameInitializer::StartUp() {
+    LoadLocalData();
     co_await NextFrame();
     co_await WithErrorHandler(WaitForUid(), RestartHandler());
     co_await FetchRemoteData();
@@ -76,6 +83,7 @@ Task<> GameInitializer::FetchRemoteData() {
     const Task<> state = LogExceptionIfFaulted(_aggregatedHalvoraClient->FetchHalvora());
     const Task<> configuration = LogExceptionIfFaulted(_aggregatedHalvoraClient->FetchHalvoraConfiguration());
     co_await WithFetchErrorHandlers(WithLoadingStatus(WhenAll({state, configuration})));
+    co_await WhenDone(LogExceptionIfFaulted(_onChainResourceClient->FetchOnChainResources()));
 }
 
 Task<> GameInitializer::FetchResourcesBalance() {
@@ -93,14 +101,20 @@ Task<> GameInitializer::WaitForUid() {
     }
 }
 
+void GameInitializer::LoadLocalData() {
+    _tutorialClient->GetTutorialData();
+}
+
 void GameInitializer::InitializeHud() {
     _powerView->Initialize();
     _accountLevelView->Initialize();
     _playerResourceBarView->Initialize();
+    _zibCoinDisplayView->Initialize();
 }
 
 Task<> GameInitializer::Initialize() {
     InitializeHud();
+    _tutorialController->Initialize();
     co_await _halvoraUIView->Initialize(*_halvoraMapView, *_halvoraController);
     _sceneController->UnloadInactiveScenes();
     _soundManager->EnableBackgroundSound();

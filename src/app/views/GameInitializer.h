@@ -10,11 +10,14 @@ class Device;
 namespace Trelk::Core::inline Clients {
 class AccountClient;
 class AggregatedHalvoraClient;
+class TutorialClient;
 class IFirebaseAuthWrapper;
 class IGraphQLClient;
 class IWebSocketClient;
 class MasterpieceClient;
+class OnChainResourceClient;
 class UserActionsBatchClient;
+class WatchTokensClient;
 } // namespace Trelk::Core::inline Clients
 
 namespace Trelk::Core::inline Controllers {
@@ -24,6 +27,7 @@ class HalvoraController;
 class SceneController;
 class SentryController;
 class SoundManager;
+class TutorialController;
 } // namespace Trelk::Core::inline Controllers
 
 namespace Trelk::Core::inline Factories {
@@ -44,6 +48,7 @@ class HalvoraUIView;
 class AccountLevelView;
 class PlayerResourceBarView;
 class PowerView;
+class ZibCoinDisplayView;
 
 /// Takes the main scene from empty to playable, and keeps it in step with the server when the player is away.
 class GameInitializer : public Component {
@@ -64,6 +69,8 @@ private:
     Task<> FetchRemoteData();
     Task<> FetchResourcesBalance();
     Task<> WaitForUid();
+    /// What this device keeps, before anything is asked of the server.
+    void LoadLocalData();
     Task<> Initialize();
     void InitializeHud();
     Task<> WithFetchErrorHandlers(Task<> fetch);
@@ -88,13 +95,18 @@ private:
     Injected<UserActionsBatchClient> _userActionsBatchClient;
     Injected<AggregatedHalvoraClient> _aggregatedHalvoraClient;
     Injected<AccountClient> _accountClient;
+    Injected<OnChainResourceClient> _onChainResourceClient;
+    Injected<WatchTokensClient> _watchTokensClient;
     Injected<AccountController> _accountController;
     Injected<AnalyticsController> _analyticsController;
     Injected<SentryController> _sentryController;
     Injected<AccountLevelView> _accountLevelView;
     Injected<PowerView> _powerView;
     Injected<PlayerResourceBarView> _playerResourceBarView;
+    Injected<ZibCoinDisplayView> _zibCoinDisplayView;
     Injected<HalvoraController> _halvoraController;
+    Injected<TutorialClient> _tutorialClient;
+    Injected<TutorialController> _tutorialController;
     Injected<HalvoraMapView> _halvoraMapView;
     Injected<HalvoraUIView> _halvoraUIView;
     Injected<MasterpieceClient> _masterpieceClient;

@@ -69,13 +69,21 @@ Task<Json> AggregatedHalvoraClient::ObtainConfiguration() {
     std::optional<std::string> serverChecksum;
     if (const auto& cached = LoadCachedConfiguration()) {
         cachedChecksum = ChecksumOf(*cached);
-        serverChecksum = ChecksumOf(co_await _graphQLClient.FetchResilient("query { checksum }"));
+        serverChecksum = co_await FetchChecksumFromServer();
         if (serverChecksum && serverChecksum == cachedChecksum) {
             co_return *cached;
         }
     }
     Log::Warning("Fetching configuration from server. Checksums are {} and {}", cachedChecksum.value_or("(null)"),
                  serverChecksum.value_or("(null)"));
+    co_return co_await FetchHalvoraConfigurationFromServer();
+}
+
+Task<std::optional<std::string>> AggregatedHalvoraClient::FetchChecksumFromServer() {
+    co_return ChecksumOf(co_await _graphQLClient.FetchResilient("query { checksum }"));
+}
+
+Task<Json> AggregatedHalvoraClient::FetchHalvoraConfigurationFromServer() {
     Json configuration = co_await _graphQLClient.FetchResilient(AggregatedHalvoraConfigurationQuery());
     CacheConfiguration(configuration);
     co_return configuration;

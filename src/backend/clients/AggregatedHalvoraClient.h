@@ -49,7 +49,11 @@ public:
     static void ClearCachedConfiguration();
 
 private:
+    /// The cached configuration when its checksum is the server's, else a fresh download.
     Task<Json> ObtainConfiguration();
+    Task<std::optional<std::string>> FetchChecksumFromServer();
+    /// Downloads the whole configuration and caches it.
+    Task<Json> FetchHalvoraConfigurationFromServer();
     std::string AggregatedHalvoraConfigurationQuery() const;
     const std::optional<Json>& LoadCachedConfiguration();
     void CacheConfiguration(const Json& configuration) const;

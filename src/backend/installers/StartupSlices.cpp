@@ -4,6 +4,8 @@
 #include "auth/clients/ProfileClient.h"
 #include "backend/clients/AggregatedHalvoraClient.h"
 #include "backend/clients/Fragments.h"
+#include "economy/clients/ShopClient.h"
+#include "economy/clients/VaultClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "masterpieces/clients/MasterpieceClient.h"
 #include "progression/clients/ProficiencyClient.h"
@@ -17,6 +19,7 @@
 #include "world/clients/LandPlotClient.h"
 #include "world/clients/PlayerBaseClient.h"
 #include "world/clients/PlayerBaseDefinitionClient.h"
+#include "world/clients/WorldMapClient.h"
 
 namespace Trelk::Core::inline Installers {
 namespace {
@@ -58,6 +61,8 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             WorkshopClient::WorkshopConfigurationQueryFragments(),
             ProficiencyClient::ProficiencyConfigurationQueryFragments(),
             Fragments::ResearchConfigurationFragment,
+            ShopClient::ShopFragment(),
+            WorldMapConfigurationClient::WorldMapConfigurationFragment(),
         },
         .ConfigurationReaders = {
             read.Whole(&HalvoraClient::UpdateHalvoraConfigurationFromResponse),
@@ -66,6 +71,8 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             read.Whole(&ResearchClient::UpdateResearchConfigurationFromResponse),
             read.Whole(&WorkshopClient::UpdateWorkshopConfigurationFromResponse),
             read.Whole(&ProficiencyClient::UpdateProficiencyConfigurationFromResponse),
+            read.Whole(&ShopClient::UpdateShopDefinitionFromResponse),
+            read.Whole(&WorldMapConfigurationClient::UpdateConfigFromResponse),
         },
         .State = {
             GameFeatureClient::GameFeaturesQueryFragments(),
@@ -82,6 +89,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             WorkshopClient::WorkshopAccountFragments(),
             ProficiencyClient::ProficiencyAccountFragments(),
             ProfileClient::PlayerProfileFragment(),
+            VaultClient::VaultAccountFragments(),
         },
         .StateReaders = {
             read.Whole(&ResourceMetadataClient::UpdateGameResourcesFromResponse),
@@ -97,6 +105,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             read.Account(&ProficiencyClient::UpdateProficiencyFromResponse),
             read.Whole(&GameFeatureClient::UpdateFromResponse),
             read.Account(&ProfileClient::UpdateProfileFromAccount),
+            read.Account(&VaultClient::UpdateVaultFromResponse),
         },
         .UserId = [&account = container.Resolve<AccountClient>()] { return account.UID(); },
     });

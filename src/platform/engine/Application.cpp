@@ -14,6 +14,8 @@ constexpr Seconds LongestFrame{1.0 / 3};
 constexpr int HiddenFrameRate = 4;
 constexpr int WheelStepsPerNotch = 120;
 
+Application* running = nullptr;
+
 } // namespace
 
 Application::Application(Display display, std::string_view title)
@@ -25,15 +27,21 @@ Application::Application(Display display, std::string_view title)
     _runtime->Window().setTitle(ToQt(title));
     _runtime->FocusChanged.Subscribe(Forever(), [this](bool focused) { HasFocus.Set(focused); });
     _runtime->CloseRequested.Subscribe(Forever(), [this] { RequestClose(); });
+    running = this;
 }
 
 Application::~Application() {
+    running = nullptr;
     _scenes.reset();
     _project->Stop();
     Forever().End();
     _project.reset();
     _runtime.reset();
     Frame::Reset();
+}
+
+Application* Application::Current() {
+    return running;
 }
 
 Node Application::Root() const {
@@ -50,6 +58,10 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 
 void Application::SetTexts(std::function<std::string(std::string_view)> lookUp) {
     _runtime->SetTexts(std::move(lookUp));
+}
+
+void Application::ShowWindow() {
+    _runtime->Window().show();
 }
 
 int Application::Run() {

@@ -17,6 +17,9 @@ public:
     explicit Application(Display display, std::string_view title = {});
     ~Application();
 
+    /// The one that runs; null when there is none. For tools that know the game only by its scene tree.
+    static Application* Current();
+
     /// Holds what outlives scenes; Application and Scenes are bound in it. Whoever fills it starts it.
     Container& Project() { return *_project; }
     Scenes& GetScenes() { return *_scenes; }
@@ -38,6 +41,8 @@ public:
     /// Answers `Texts.get("key")` in templates. Setting it again re-reads every such text.
     void SetTexts(std::function<std::string(std::string_view key)> lookUp);
 
+    /// Puts the window on the screen, as Run does; a tool that steps frames itself then has them drawn.
+    void ShowWindow();
     /// Runs frames by the wall clock until Quit; returns the exit code.
     int Run();
     /// What the window's close button does.

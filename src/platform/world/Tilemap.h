@@ -6,8 +6,11 @@ namespace Trelk {
 
 class Tilemap;
 
-/// What a cell of a tile map holds. Cells share their tiles.
+/// What a cell of a tile map holds. Cells share their tiles. Game code may derive kinds of tile that say more of
+/// their cell, and ask a cell's tile whether it is one.
 struct Tile {
+    virtual ~Tile() = default;
+
     std::string Name;
     Sprite Look;
     /// When set, picks the look of a cell from its neighbours instead.

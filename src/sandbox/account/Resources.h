@@ -31,6 +31,9 @@ struct ResourceKind {
     double Worth = 0;
     std::vector<std::string> Features;
     std::vector<Conversion> Conversions;
+
+    /// Bought with tokens or paid out on the chain, never made in the town.
+    bool IsToken() const { return std::ranges::count(Features, "token") > 0; }
 };
 BOOST_DESCRIBE_STRUCT(ResourceKind, (), (Symbol, Sector, IsFixed, Worth, Features, Conversions))
 

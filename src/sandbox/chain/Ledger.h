@@ -15,10 +15,22 @@ struct ChainContent {
     std::vector<std::string> OtherTokens;
     /// What an external wallet holds when it is first linked, in whole tokens.
     std::vector<Resource> ExternalWalletFunds;
+    /// How long the backend takes to mine a withdrawal, to mine a purchase, and to notice an escrow deposit.
+    double WithdrawalSeconds = 9;
+    double PurchaseSeconds = 6;
+    double IndexerSeconds = 4;
+    /// Resources whose purchase names the pieces bought, not the tokens paid.
+    std::vector<std::string> SoldByThePiece;
+    /// What the masterpiece events pay out, in whole tokens.
+    Resource PrizePool;
+    /// Where the outside ID provider's sign-in sends the player.
+    std::string IdProviderPage;
 
     void Check(const ContentCheck& check) const;
 };
-BOOST_DESCRIBE_STRUCT(ChainContent, (), (Name, OtherTokens, ExternalWalletFunds))
+BOOST_DESCRIBE_STRUCT(ChainContent, (),
+                      (Name, OtherTokens, ExternalWalletFunds, WithdrawalSeconds, PurchaseSeconds, IndexerSeconds,
+                       SoldByThePiece, PrizePool, IdProviderPage))
 
 /// A mined transaction, kept under its hash. Each has a block of its own.
 struct ChainReceipt {

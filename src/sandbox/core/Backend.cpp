@@ -21,6 +21,26 @@ struct Installation {
 };
 BOOST_DESCRIBE_STRUCT(Installation, (), (SigningKey, FirstLaunch))
 
+constexpr std::size_t AdminTokenLength = 40;
+
+/// The admin API's bearer: the one set, or the one made at the first start and kept beside the world.
+std::string AdminTokenFor(const ServerOptions& options) {
+    if (!options.AdminToken.empty()) {
+        return options.AdminToken;
+    }
+    if (options.DataDirectory.empty()) {
+        return Crypto::RandomText(AdminTokenLength);
+    }
+    const std::string path = options.DataDirectory + "/admin-token";
+    std::string token = Files::TryRead(path).value_or("");
+    if (token.empty()) {
+        token = Crypto::RandomText(AdminTokenLength);
+        Files::Write(path, token, Files::Access::OwnerOnly);
+    }
+    Log::Info("[Sandbox] The admin API's bearer token is in {}", path);
+    return token;
+}
+
 HttpResponse ErrorResponse(const HttpRequest& request, const Refusal& refusal) {
     if (request.Path == GraphQL::EndpointPath) {
         return GraphQL::ErrorResponse(refusal);
@@ -48,9 +68,14 @@ World Backend::OpenWorld(const ServerOptions& options, std::string baseUrl) {
         }
         installation = stored;
     });
-    return {
-        _store,     _content, _features, Tokens(installation.SigningKey), std::move(baseUrl), installation.FirstLaunch,
-        preset.Name};
+    return {_store,
+            _content,
+            _features,
+            Tokens(installation.SigningKey),
+            std::move(baseUrl),
+            installation.FirstLaunch,
+            preset.Name,
+            AdminTokenFor(options)};
 }
 
 DateTime Backend::Now() const {

@@ -32,6 +32,7 @@ public:
 
     /// Who sent the latest request with a valid bearer.
     const std::string& LatestPlayer() const { return _latestPlayer; }
+    const std::string& AdminToken() const { return _world.AdminToken; }
 
 private:
     HttpResponse Dispatch(const HttpRequest& request);

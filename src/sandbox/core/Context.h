@@ -40,6 +40,8 @@ struct World {
     DateTime FirstLaunch;
     /// The name of the preset that new players start from.
     std::string StartingPreset;
+    /// What the admin API takes after "Bearer ".
+    std::string AdminToken;
     std::vector<PendingPush> Outbox;
 };
 
@@ -59,6 +61,7 @@ public:
 
     Store& Documents() const { return _world->Documents; }
     const Tokens& Signer() const { return _world->Signer; }
+    const std::string& AdminToken() const { return _world->AdminToken; }
     const Registry& Features() const { return _world->Features; }
     DateTime FirstLaunch() const { return _world->FirstLaunch; }
 

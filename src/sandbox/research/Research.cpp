@@ -29,9 +29,10 @@ struct ResearchContent {
             }
             entry.That(earlier.insert(research.Symbol).second, "is listed twice");
         }
-        // The client shows an area through the research of its symbol.
+        // The client shows an area through the research of its symbol. Coins and tokens grow in no area.
         for (const auto& kind : check.Get<ResourceContent>().Resources) {
-            check.At(kind.Symbol).That(kind.Symbol == "COIN" || earlier.contains(kind.Symbol), "has no research");
+            check.At(kind.Symbol)
+                .That(kind.Symbol == "COIN" || kind.IsToken() || earlier.contains(kind.Symbol), "has no research");
         }
     }
 };
@@ -154,6 +155,14 @@ std::set<std::string> ResearchedBy(const Context& context, const Preset& preset)
 bool IsResearched(const Context& player, const std::string& symbol) {
     const auto* study = FindBy(player.Own<Laboratory>().Studies, &Study::Symbol, symbol);
     return study != nullptr && study->Claimed;
+}
+
+void FinishRunningResearch(const Context& player) {
+    for (auto& study : player.Own<Laboratory>().Studies) {
+        if (!study.Claimed) {
+            study.ReadyAt = std::min(study.ReadyAt, player.Now());
+        }
+    }
 }
 
 void ShortenResearch(const Context& player, const std::string& symbol, TimeSpan amount) {

@@ -28,6 +28,9 @@ std::set<std::string> ResearchedBy(const Context& context, const Preset& preset)
 
 bool IsResearched(const Context& player, const std::string& symbol);
 
+/// Makes every running research ready to claim now.
+void FinishRunningResearch(const Context& player);
+
 /// Refuses the request unless that research is running.
 void ShortenResearch(const Context& player, const std::string& symbol, TimeSpan amount);
 

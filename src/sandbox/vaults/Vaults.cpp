@@ -1,4 +1,4 @@
-#include "sandbox/account/Resources.h"
+#include "sandbox/account/Account.h"
 #include "sandbox/buildings/Buildings.h"
 #include "sandbox/core/Feature.h"
 
@@ -78,10 +78,62 @@ void SetUp(const Context& player, const Preset& preset) {
     }
 }
 
+Json UnlockVault(const Call& call) {
+    const auto& slot =
+        RequireBy(call.Config<VaultContent>().Slots, &Slot::Symbol, call.Argument("symbol"), "vault slot");
+    Require(BuildingLevel(call, VaultBuilding) >= slot.BuildingUnlockLevel, "The vault needs level {} for {}",
+            slot.BuildingUnlockLevel, slot.Symbol);
+    auto& filling = call.Own<VaultRoom>().FillingSince;
+    Require(!filling.contains(slot.Symbol), "The vault slot of {} is open already", slot.Symbol);
+    filling[slot.Symbol] = call.Now();
+    return Json::Object({{"account", AccountValue(call)}});
+}
+
+/// Empties every slot into the account; each starts filling again from now.
+Json ClaimVault(const Call& call) {
+    for (const auto& slot : call.Config<VaultContent>().Slots) {
+        if (const double stored = StoredIn(call, slot); stored > 0) {
+            Credit(call, {slot.Symbol, stored});
+            call.Own<VaultRoom>().FillingSince[slot.Symbol] = call.Now();
+        }
+    }
+    return Json::Object({{"account", AccountValue(call)}});
+}
+
+Json Configuration(const Call& call) {
+    auto symbols = Json::Array();
+    for (const auto& slot : call.Config<VaultContent>().Slots) {
+        symbols.Add(Json::Object({{"symbol", slot.Symbol}}));
+    }
+    return symbols;
+}
+
+/// What the vault gains by reaching a level: more room in each slot, and the slots that open at it.
+Json Upgrade(const Call& call) {
+    const int level = call.Argument<int>("vaultLevel");
+    auto perks = Json::Array();
+    for (const auto& slot : call.Config<VaultContent>().Slots) {
+        if (slot.BuildingUnlockLevel > level) {
+            continue;
+        }
+        const int capacity = slot.CapacityAt(level);
+        const int before = slot.BuildingUnlockLevel < level ? slot.CapacityAt(level - 1) : 0;
+        if (capacity > before) {
+            perks.Add(
+                Json::Object({{"symbol", slot.Symbol}, {"capacity", capacity}, {"addedCapacity", capacity - before}}));
+        }
+    }
+    return Json::Object({{"upgradePerks", perks}});
+}
+
 void Install(Registry& registry) {
     registry.Load<VaultContent>();
     registry.OnAccountCreated(SetUp);
     registry.Field("Account", "vaults", Slots);
+    registry.Query("vaultConfiguration", Configuration);
+    registry.Query("vaultUpgrade", Upgrade);
+    registry.Mutation("unlockVault", UnlockVault);
+    registry.Mutation("claimVault", ClaimVault);
 }
 
 const Feature Vaults(Install);

@@ -155,14 +155,13 @@ TEST_F(WalletContracts, MoveTokensOnTheSandboxNodeUnlessThePlayerRejects) {
 TEST_F(WalletContracts, MoveTokensOfASmartWalletThroughTheRelay) {
     WalletKit& kit = OpenOnSandbox();
     const auto smart = Await(kit.UpgradeToSmartWallet(Await(kit.ConnectInAppWallet({AuthProvider::Google})), ChainId));
+    sandbox.Become("player");
+    const double held = sandbox.Balance("MUD");
 
     ExpectTokensToMove(Ledger::TokenAddress("MUD"), Fund(smart->GetAddress()));
-    sandbox.As("player", [](const Sandbox::Context& context) {
-        const auto deposits = Ledger(context).TakeDeposits();
-        ASSERT_EQ(deposits.size(), 1u);
-        EXPECT_EQ(std::tie(deposits[0].Uid, deposits[0].Symbol), std::tuple("player", "MUD"));
-        EXPECT_EQ(Ledger::ToTokens(deposits[0].Amount), 30);
-    });
+    sandbox.SetClockOffset(TimeSpan::FromSeconds(30));
+    sandbox.Tick();
+    EXPECT_EQ(sandbox.Balance("MUD"), held + 30) << "the backend credits what reached the player's escrow";
 }
 
 } // namespace

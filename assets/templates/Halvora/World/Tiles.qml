@@ -8,10 +8,12 @@ Item {
 
     property size cellSize: Qt.size(64, 64)
     property bool isometric: false
+    // What draws one cell.
+    property Component look: Component { Sprite {} }
 
     Script {
         type: "Tilemap"
-        property Component look: Component { Sprite {} }
+        property Component look: root.look
         property size cellSize: root.cellSize
         property bool isometric: root.isometric
     }

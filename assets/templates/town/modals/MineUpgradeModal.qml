@@ -51,5 +51,5 @@ ProducerModal {
     Stat { id: output; objectName: "Output"; iconSource: "icons/withdraw"; name: Texts.get("stat_output") }
     Stat { id: duration; objectName: "Duration"; iconSource: "icons/clock"; name: Texts.get("stat_duration") }
 
-    footer: UpgradeButton { id: upgrade; onClicked: view.call("UpgradeMine") }
+    footer: UpgradeButton { id: upgrade; tradeSource: "MineUpgrade"; onClicked: view.call("UpgradeMine") }
 }

@@ -2,15 +2,19 @@ import QtQuick
 import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
+import "../../economy/exchange"
 
 // The foot of a factory's or a mine's modal.
 Item {
     id: root
 
+    // The name of the TradeSource with which a missing resource is bought.
+    property alias tradeSource: trade.tradeSource
+
     signal clicked
 
     Layout.fillWidth: true
-    implicitHeight: 66
+    implicitHeight: 66 + (trade.visible ? trade.height + Theme.gap : 0)
 
     component Face: CostButton {
         id: face
@@ -36,12 +40,17 @@ Item {
         property Item activeCostView: affordable
         property Item disabledCostView: lacking
         property Item maxLevelReached: crowned
+        property Item missingResourceTrade: trade
     }
+
+    MissingResourceTrade { id: trade; objectName: "MissingResourceTrade"; width: root.width; visible: false }
 
     Item {
         id: faces
 
-        anchors.fill: parent
+        y: root.height - 66
+        width: root.width
+        height: 66
 
         Face { id: affordable; objectName: "Upgrade"; sound: "upgrade"; onClicked: root.clicked() }
 
@@ -61,7 +70,7 @@ Item {
         id: crowned
 
         objectName: "MaxLevelReached"
-        anchors.centerIn: parent
+        anchors.centerIn: faces
         implicitHeight: 42
         tone: Theme.honey
         pale: true

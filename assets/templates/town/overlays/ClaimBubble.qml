@@ -6,6 +6,8 @@ import Halvora.Kit
 Item {
     id: root
 
+    readonly property alias button: button
+
     width: 68
     height: 76
 
@@ -89,7 +91,8 @@ Item {
             Row {
                 id: experience
 
-                x: 4 - width
+                // On the side away from the producers, whose bubbles stand to the storage's left.
+                x: root.width - 4
                 y: 16
                 spacing: -1
 

@@ -2,17 +2,24 @@ import QtQuick
 import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
+import "../../engagement"
 
 Item {
     anchors.fill: parent
 
     Script { id: view; type: "MineRuinUIView" }
 
+    TutorialPointer { parent: rebuild; x: rebuild.width - 4; y: rebuild.height / 2; direction: "left"; states: ["REBUILD_MINE"] }
+
+    // The mine stands at the left edge of its terrace: nudged right, the bubble stays on the screen.
     RuinBubble {
+        x: (parent.width - width) / 2 + 20
         y: 10 - height
-        width: 156
+        width: 150
 
         Button {
+            id: rebuild
+
             objectName: "Rebuild"
             Layout.fillWidth: true
             implicitHeight: 46

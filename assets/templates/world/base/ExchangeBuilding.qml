@@ -2,4 +2,5 @@ Building {
     objectName: "ExchangeBuilding"
     type: "EXCHANGE"
     page: "EXCHANGE"
+    view: "ExchangeBuildingView"
 }

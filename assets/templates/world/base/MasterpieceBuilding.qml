@@ -3,4 +3,5 @@ Building {
     type: "MASTERPIECE"
     page: "MASTERPIECE_MAP"
     view: "MasterpieceBuildingView"
+    tutorialStates: ["OPEN_MASTERPIECE_MODAL"]
 }

@@ -2,4 +2,5 @@ Building {
     objectName: "ShopBuilding"
     type: "SHOP"
     page: "SHOP"
+    view: "ShopBuildingView"
 }

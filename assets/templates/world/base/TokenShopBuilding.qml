@@ -1,4 +1,9 @@
 Building {
     objectName: "TokenShopBuilding"
     type: "TOKEN_SHOP"
+    view: "BuyTokenBuildingView"
+
+    // The token paid with, and the resource bought.
+    property string inputSymbol: "DRISK"
+    property string outputSymbol: "VORREL"
 }

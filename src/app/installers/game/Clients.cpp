@@ -5,6 +5,12 @@
 #include "backend/clients/ClientConfigClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/installers/BackendInstaller.h"
+#include "chain/installers/ChainInstallers.h"
+#include "economy/clients/BankClient.h"
+#include "economy/clients/ExchangeClient.h"
+#include "economy/clients/ShopClient.h"
+#include "economy/clients/VaultClient.h"
+#include "engagement/clients/TutorialClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "masterpieces/clients/MasterpieceClient.h"
 #include "progression/clients/ProficiencyClient.h"
@@ -19,9 +25,11 @@
 #include "state/clients/HalvoraClient.h"
 #include "state/clients/ResourceMetadataClient.h"
 #include "state/clients/UnlockClient.h"
+#include "world/clients/FriendHalvoraClient.h"
 #include "world/clients/LandPlotClient.h"
 #include "world/clients/PlayerBaseClient.h"
 #include "world/clients/PlayerBaseDefinitionClient.h"
+#include "world/clients/WorldMapClient.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
@@ -39,6 +47,9 @@ void InstallClients(Container& container) {
     container.Bind<EventClient>();
     container.Bind<MasterpieceClient>();
     container.Bind<LandPlotClient>();
+    container.Bind<WorldMapClient>();
+    container.Bind<FriendHalvoraClient>();
+    container.Bind<WorldMapConfigurationClient>();
     NetworkMonitorInstaller::InstallBindings(container);
     WebSocketInstaller::InstallBindings(container);
     container.Bind<UserActionsBatchClient>();
@@ -50,6 +61,12 @@ void InstallClients(Container& container) {
     container.Bind<ResourceMetadataClient>();
     container.Bind<UnlockClient>().As<IUnlockedSymbols>();
     container.Bind<ClientConfigClient>();
+    ChainInstaller::InstallClients(container);
+    container.Bind<ExchangeClient>();
+    container.Bind<BankClient>();
+    container.Bind<ShopClient>();
+    container.Bind<TutorialClient>();
+    container.Bind<VaultClient>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

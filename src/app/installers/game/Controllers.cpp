@@ -3,6 +3,11 @@
 #include "auth/controllers/AuthNotificationController.h"
 #include "auth/controllers/WalletController.h"
 #include "backend/models/TimeProvider.h"
+#include "chain/installers/ChainInstallers.h"
+#include "economy/controllers/BankController.h"
+#include "economy/controllers/ExchangeController.h"
+#include "economy/controllers/VaultController.h"
+#include "engagement/controllers/TutorialController.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "masterpieces/controllers/MasterpieceController.h"
@@ -25,13 +30,16 @@
 #include "state/controllers/ResourceController.h"
 #include "state/controllers/StorageController.h"
 #include "state/controllers/ZibHutController.h"
+#include "world/controllers/FriendHalvoraController.h"
 #include "world/controllers/LandPlotController.h"
 #include "world/controllers/PlayerBaseController.h"
+#include "world/controllers/WorldMapController.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallControllers(Container& container) {
     container.Bind<FTUETracker>().Eager();
+    container.Bind<TutorialController>().Eager();
     container.Bind<FacebookTrackingController>();
     container.Bind<AnalyticsController>();
     container.Bind<SentryController>();
@@ -57,7 +65,13 @@ void InstallControllers(Container& container) {
     container.Bind<PlayerBaseController>();
     container.Bind<ResearchController>();
     container.Bind<LandPlotController>();
+    container.Bind<WorldMapController>().Eager();
+    container.Bind<FriendHalvoraController>().Eager();
     container.Bind<AuthNotificationController>();
+    ChainInstaller::InstallControllers(container);
+    container.Bind<BankController>();
+    container.Bind<ExchangeController>();
+    container.Bind<VaultController>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

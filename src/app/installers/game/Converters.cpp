@@ -2,6 +2,10 @@
 
 #include "auth/converters/ProfileConverter.h"
 #include "chain/converters/OnChainTokenItemConverter.h"
+#include "chain/installers/ChainInstallers.h"
+#include "economy/converters/ExchangeConverters.h"
+#include "economy/converters/VaultConverters.h"
+#include "engagement/converters/TutorialConverter.h"
 #include "masterpieces/converters/EventConverter.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
 #include "progression/converters/ProficiencyConverter.h"
@@ -20,6 +24,7 @@
 namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallConverters(Container& container) {
+    container.Bind<TutorialConverter>();
     container.Bind<TrackingMetadataConverter>();
     container.Bind<ProficiencyConfigConverter>();
     container.Bind<ProficiencyConverter>();
@@ -43,6 +48,13 @@ void InstallConverters(Container& container) {
     container.Bind<ProfileConverter>().As<IProfileConverter>();
     container.Bind<ResourceConverter>().As<IItemConverter<ResourceModel>>();
     container.Bind<AccountConverter>();
+    container.Bind<ExchangeConverter>();
+    container.Bind<QuoteConverter>();
+    container.Bind<TradeExecutionConverter>();
+    container.Bind<TradeHistoryConverter>();
+    container.Bind<VaultItemConverter>();
+    container.Bind<VaultDefinitionConverter>();
+    container.Bind<VaultUpgradePerkConverter>();
     container.Bind<GameBalancingConverter>();
     container.Bind<AccountLevelConverter>();
     container.Bind<FactoryDefinitionConverter>();
@@ -56,6 +68,7 @@ void InstallConverters(Container& container) {
     container.Bind<AreaConverter>();
     container.Bind<HighlightDeserializeConverter>();
     container.Bind<HighlightSerializeConverter>();
+    ChainInstaller::InstallConverters(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

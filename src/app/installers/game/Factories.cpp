@@ -1,6 +1,9 @@
 #include "app/installers/GameInstaller.h"
 
 #include "auth/installers/AuthInstallers.h"
+#include "bots/installers/DebugPanelInstaller.h"
+#include "bots/installers/GameplayBotInstaller.h"
+#include "economy/installers/EconomyInstallers.h"
 #include "masterpieces/installers/MasterpieceInstallers.h"
 #include "progression/installers/ProgressionInstallers.h"
 #include "state/factories/PlotModelFactory.h"
@@ -33,8 +36,13 @@ void InstallFactories(Container& container) {
     ResearchInstaller::InstallBindings(container);
     AvatarInstaller::InstallBindings(container);
     LinkedServicesInstaller::InstallBindings(container);
+    ExchangeInstaller::InstallBindings(container);
+    GameplayBotInstaller::InstallBindings(container);
     WorldMapInstaller::InstallBindings(container);
     MasterpieceInstaller::InstallBindings(container);
+    VaultInstaller::InstallBindings(container);
+    BankInstaller::InstallBindings(container);
+    DebugPanelInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -1,9 +1,9 @@
 #include "app/installers/GameInstaller.h"
 
-#include "app/controllers/SoundManager.h"
 #include "app/installers/BindFocusListener.h"
 #include "app/utils/FocusChangeProvider.h"
 #include "app/views/GameInitializer.h"
+#include "economy/views/shop/ZibCoinDisplayView.h"
 #include "platform/engine/Scenes.h"
 #include "town/views/CameraView.h"
 #include "town/views/PowerView.h"
@@ -18,13 +18,13 @@ namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallInterface(Container& container) {
     container.Resolve<Scene>().BindComponent<GameInitializer>();
-    container.Bind<SoundManager>();
     BindFocusListener<FocusChangeProvider>(container).Eager();
 
     Scene& scene = container.Resolve<Scene>();
     scene.BindComponent<PlayerResourceBarView>();
     scene.BindComponent<AccountLevelView>();
     scene.BindComponent<PowerView>();
+    scene.BindComponent<ZibCoinDisplayView>();
     scene.BindComponent<CameraView>();
     scene.BindComponent<GameView>();
     scene.BindComponent<HalvoraMapView>();

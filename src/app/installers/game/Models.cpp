@@ -4,6 +4,13 @@
 #include "app/models/GameLinksModel.h"
 #include "auth/models/LiteProfileModel.h"
 #include "backend/models/ClientConfigModel.h"
+#include "chain/installers/ChainInstallers.h"
+#include "economy/models/BankModels.h"
+#include "economy/models/ExchangeModel.h"
+#include "economy/models/ShopDefinitionModel.h"
+#include "economy/models/TradeModels.h"
+#include "economy/models/VaultModels.h"
+#include "engagement/models/TutorialModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "progression/models/ProficiencyModel.h"
@@ -21,6 +28,7 @@
 #include "ui/models/PageModel.h"
 #include "world/models/PlayerBaseDefinitionModel.h"
 #include "world/models/PlayerBaseModel.h"
+#include "world/models/WorldMapModels.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
@@ -46,11 +54,20 @@ void InstallModels(Container& container) {
     container.Bind<AccountModel>();
     container.Bind<GameBalancingModel>();
     container.Bind<HalvoraConfigurationModel>();
+    container.Bind<WorldMapConfigurationModel>();
     container.Bind<AreaBoosterConfigurationModel>();
     container.Bind<HalvoraModel>();
     container.Bind<GameResourcesMetadataModel>();
     container.Bind<AvailableResourceModel>();
     container.Bind<ZibProductionCycleModel>();
+    ChainInstaller::InstallModels(container);
+    container.Bind<ExchangeModel>();
+    container.Bind<TradeHistoryModel>();
+    container.Bind<ShopDefinitionModel>();
+    container.Bind<TutorialModel>();
+    container.Bind<BankModel>();
+    container.Bind<VaultModel>();
+    container.Bind<VaultDefinitionModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

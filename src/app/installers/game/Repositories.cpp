@@ -1,5 +1,6 @@
 #include "app/installers/GameInstaller.h"
 
+#include "chain/installers/ChainInstallers.h"
 #include "progression/models/ProficiencyLeaderboardModel.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "world/models/LandPlotRepository.h"
@@ -10,6 +11,7 @@ void InstallRepositories(Container& container) {
     container.Bind<LandPlotRepository>();
     container.Bind<ResearchTreeModel>();
     container.Bind<ProficiencyLeaderboardModel>();
+    ChainInstaller::InstallRepositories(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -1,5 +1,6 @@
 #include "app/installers/ProjectInstaller.h"
 
+#include "app/controllers/TrelkInputModule.h"
 #include "platform/audio/Mixer.h"
 #include "platform/kits/AnalyticsKit.h"
 #include "platform/kits/LocalCrashReporter.h"
@@ -20,6 +21,7 @@ void InstallKits(Container& container) {
     container.Bind<StandardFirebaseAnalyticsClient>().As<IAnalyticsClient>();
     container.Bind<LocalRewardedAdKit>().As<IRewardedAdKit>();
     container.Bind<LocalSocialEventsKit>().As<ISocialEventsKit>();
+    container.Bind<TrelkInputModule>().Eager();
 }
 
 } // namespace Trelk::Core::inline Installers::ProjectInstaller

@@ -10,6 +10,7 @@
 #include "ui/factories/ItemFactory.h"
 #include "ui/models/PageModel.h"
 #include "ui/views/NumberRenderers.h"
+#include "world/controllers/FriendHalvoraController.h"
 
 namespace Trelk::Core::inline Views {
 
@@ -17,7 +18,9 @@ HALVORA_COMPONENT(ProfileModalView, OpenEditProfileModal, OnVisitButtonClicked, 
 
 ProfileModalView::ProfileModalView(ProfileClient& client, ModalFactory& modals, ItemFactory& items,
                                    std::shared_ptr<ErrorHandlerBuilder> errors, AuthUserModel& user,
-                                   SignalBus& signalBus, PageModel& pages, WalletController& wallets)
+                                   SignalBus& signalBus, PageModel& pages, WalletController& wallets,
+                                   FriendHalvoraController& friendHalvora,
+                                   std::shared_ptr<ErrorHandlerBuilder> visitErrors)
     : _client(client),
       _modals(modals),
       _items(items),
@@ -25,8 +28,11 @@ ProfileModalView::ProfileModalView(ProfileClient& client, ModalFactory& modals, 
       _user(user),
       _signalBus(signalBus),
       _pages(pages),
-      _wallets(wallets) {
+      _wallets(wallets),
+      _friendHalvora(friendHalvora),
+      _visitErrors(std::move(visitErrors)) {
     _errors->WithHeadline("Error").WithMessage("Failed to load user profile").SetAction(Life(), [this] { Close(); });
+    _visitErrors->WithHeadline("Error").WithMessage("This town cannot be visited now.");
 }
 
 Task<> ProfileModalView::Initialize(std::string uid) {
@@ -52,8 +58,8 @@ void ProfileModalView::OpenEditProfileModal() {
 
 Task<> ProfileModalView::OnVisitButtonClicked() {
     _visitButton.SetInteractable(false);
+    co_await WhenDone(WithErrorHandler(_friendHalvora.VisitFriendHalvora(_profile), _visitErrors->Create()));
     Close();
-    co_return;
 }
 
 void ProfileModalView::OnConnectToWalletButtonClicked() {

@@ -43,7 +43,8 @@ public:
 
     ProfileModalView(ProfileClient& client, ModalFactory& modals, ItemFactory& items,
                      std::shared_ptr<ErrorHandlerBuilder> errors, AuthUserModel& user, SignalBus& signalBus,
-                     PageModel& pages, WalletController& wallets);
+                     PageModel& pages, WalletController& wallets, FriendHalvoraController& friendHalvora,
+                     std::shared_ptr<ErrorHandlerBuilder> visitErrors);
 
     Task<> Initialize(std::string uid);
 
@@ -68,6 +69,8 @@ private:
     SignalBus& _signalBus;
     PageModel& _pages;
     WalletController& _wallets;
+    FriendHalvoraController& _friendHalvora;
+    std::shared_ptr<ErrorHandlerBuilder> _visitErrors;
 
     Child<LevelRenderer> _levelRenderer{this, "levelRenderer"};
     Child<Text> _nameText{this, "nameText"};

@@ -1,9 +1,11 @@
 #include "app/signals/Signals.h"
 #include "auth/factories/AuthModals.h"
 #include "auth/models/AuthUserModel.h"
+#include "auth/models/FullProfileModel.h"
 #include "auth/views/profile/AvatarRenderer.h"
 #include "auth/views/profile/ProfileRenderer.h"
 #include "ui/models/PageModel.h"
+#include "world/controllers/FriendHalvoraController.h"
 
 namespace Trelk::Core::inline Views {
 
@@ -11,8 +13,13 @@ namespace Trelk::Core::inline Views {
 class TopNavView : public Component {
 public:
     TopNavView(ModalFactory& modals, LiteProfileModel& profile, AuthUserModel& user, SignalBus& signalBus,
-               PageModel& pages)
-        : _modals(modals), _profile(profile), _user(user), _signalBus(signalBus), _pages(pages) {}
+               PageModel& pages, const FriendHalvoraController& friendHalvora)
+        : _modals(modals),
+          _profile(profile),
+          _user(user),
+          _signalBus(signalBus),
+          _pages(pages),
+          _friendHalvora(friendHalvora) {}
 
     void OpenProfileModal() { CreateProfileModal(_modals, _user.UID.Value()); }
     void BackToGlobalMap() { _pages.CurrentPage.Set(Page::GLOBAL_WORLD_MAP); }
@@ -39,6 +46,10 @@ private:
 
     Routine ShowFriendProfile() {
         co_await Delay(Seconds(*_showFriendProfileDelay));
+        if (const auto& host = _friendHalvora.LatestVisitedProfile()) {
+            _friendProfile->Render(std::make_shared<LiteProfileModel>(*host));
+            _friendLevelText.SetText(std::to_string(host->LevelNumber));
+        }
         _friendProfile->SetActive(true);
     }
 
@@ -47,6 +58,7 @@ private:
     AuthUserModel& _user;
     SignalBus& _signalBus;
     PageModel& _pages;
+    const FriendHalvoraController& _friendHalvora;
     Setting<float> _showFriendProfileDelay{this, "showFriendProfileDelay", 1};
     Child<AvatarRenderer> _avatarRenderer{this, "avatarRenderer"};
     Child<ProfileRenderer> _friendProfile{this, "friendProfile"};

@@ -16,7 +16,10 @@ public:
         if (!_tilemap) {
             return;
         }
-        const auto tile = enable ? std::make_shared<Tile>(Tile{.Object = *_conveyorBeltTile}) : nullptr;
+        auto tile = enable ? std::make_shared<Tile>() : nullptr;
+        if (tile) {
+            tile->Object = *_conveyorBeltTile;
+        }
         for (const auto& cells : GetNode().GetComponentsInChildren<ConveyorBeltTilemapCoordinates>(Inactive::Include)) {
             for (const Vector2 point : *cells->TileCoordinates) {
                 const Vector2Int cell{static_cast<int>(point.X), static_cast<int>(point.Y)};

@@ -1,5 +1,7 @@
 #include "town/views/modals/ProducerUpgradeView.h"
 
+#include "app/utils/Utils.h"
+#include "economy/views/exchange/MissingResourceTradeView.h"
 #include "state/models/AccountModel.h"
 #include "ui/views/resources/ResourceView.h"
 
@@ -14,6 +16,7 @@ void ProducerUpgradeView::SetCost(const std::shared_ptr<ResourceModel>& cost) {
     _upgradeButton.SetActive(cost != nullptr);
     _maxLevelReached.SetActive(!cost);
     if (!cost) {
+        OfferMissingResource(nullptr);
         return;
     }
 
@@ -25,7 +28,20 @@ void ProducerUpgradeView::SetCost(const std::shared_ptr<ResourceModel>& cost) {
         _disabledUpgradeButtonCostResourceView->Initialize(_upgradeCost);
     }
     ShowFace();
-    _accountModel.ObserveResourceAmount(_upgradeCost).Subscribe(_accountResourceSubscription, [this] { ShowFace(); });
+    _accountModel.ObserveResourceAmount(_upgradeCost).Subscribe(_accountResourceSubscription, [this] {
+        ShowFace();
+        OfferMissingResource(_upgradeCost);
+    });
+}
+
+void ProducerUpgradeView::OfferMissingResource(const std::shared_ptr<ResourceModel>& cost) {
+    if (!_missingResourceTrade) {
+        return;
+    }
+    if (!std::exchange(_tradeInitialized, true)) {
+        _missingResourceTrade->Initialize();
+    }
+    LogExceptionIfFaulted(_missingResourceTrade->SetCost(cost ? cost->MultiplyAndCopy(1) : nullptr));
 }
 
 void ProducerUpgradeView::ShowFace() const {

@@ -2,6 +2,9 @@
 
 #include "app/signals/Signals.h"
 #include "app/utils/Localization.h"
+#include "app/utils/Utils.h"
+#include "economy/controllers/VaultController.h"
+#include "economy/factories/VaultFactory.h"
 #include "platform/di/SignalBus.h"
 #include "platform/reactive/ScopeExit.h"
 #include "platform/text/Enum.h"
@@ -75,17 +78,26 @@ void UpgradeBuildingModalView::ShowCost(const BuildingLevelDefinitionModel& next
 
 void UpgradeBuildingModalView::ShowPerks(const BuildingLevelDefinitionModel& next) {
     if (next.Type == BuildingType::VAULT) {
-        HandleVault();
+        HandleVault(next.Level);
     } else if (next.Type == BuildingType::WORKSHOP) {
         HandleWorkshop(next);
+    } else if (next.Type == BuildingType::RESEARCH_CENTER) {
+        ShowSubtitle("upgrade_building_research_center_subtitle");
     } else {
         Log::Error("buildingType: can't handle {}", EnumName(next.Type));
     }
 }
 
-void UpgradeBuildingModalView::HandleVault() {
+void UpgradeBuildingModalView::HandleVault(int level) {
     ShowSubtitle("upgrade_building_vault_subtitle");
     _perksVerticalList.SetActive(true);
+    LogExceptionIfFaulted(ShowVaultPerks(level));
+}
+
+Task<> UpgradeBuildingModalView::ShowVaultPerks(int level) {
+    for (const auto& perk : co_await _vaultController->GetVaultUpgradePerks(level)) {
+        _vaultFactory->CreateVaultUpgradeCapacityRenderer(perk, _perksVerticalList);
+    }
 }
 
 void UpgradeBuildingModalView::HandleWorkshop(const BuildingLevelDefinitionModel& next) const {

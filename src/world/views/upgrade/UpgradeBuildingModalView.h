@@ -16,9 +16,11 @@ class WorkshopConfigurationModel;
 
 namespace Trelk::Core::inline Controllers {
 class PlayerBaseController;
+class VaultController;
 }
 
 namespace Trelk::Core::inline Factories {
+class VaultFactory;
 class WorkshopSkillFactory;
 }
 
@@ -42,7 +44,8 @@ public:
 private:
     void ShowCost(const BuildingLevelDefinitionModel& next) const;
     void ShowPerks(const BuildingLevelDefinitionModel& next);
-    void HandleVault();
+    void HandleVault(int level);
+    Task<> ShowVaultPerks(int level);
     void HandleWorkshop(const BuildingLevelDefinitionModel& next) const;
     void ShowSubtitle(std::string_view localizationKey) const;
 
@@ -51,6 +54,8 @@ private:
     WorkshopSkillFactory& _workshopSkillFactory;
     SignalBus& _signalBus;
     WorkshopConfigurationModel& _workshopConfigurationModel;
+    Injected<VaultController> _vaultController;
+    Injected<VaultFactory> _vaultFactory;
 
     Child<Text> _buildingNameText{this, "buildingNameText"};
     Child<BuildingLevelDefinitionRenderer> _buildingLevelCurrent{this, "buildingLevelCurrent"};

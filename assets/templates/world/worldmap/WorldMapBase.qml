@@ -1,0 +1,53 @@
+import QtQuick
+import Halvora.Engine
+import Halvora.Kit
+
+// A player's base on the world map, standing in the middle of its cell, with the owner's portrait above it.
+Item {
+    id: root
+
+    property bool own: false
+
+    objectName: "WorldMapBase"
+    width: 128
+    height: 64
+
+    Script { type: "WorldMapBaseTileView"; property Item avatarRenderer: avatar; property Item displayName: name }
+
+    Sprite { x: 64 - origin.x; y: 32 - origin.y; source: root.own ? "map/base_own" : "map/base_1" }
+
+    Plate {
+        x: 64 - width / 2
+        y: -62
+        width: 48
+        height: 48
+        round: true
+        color: root.own ? Theme.honey : Theme.cream
+        outline: 2
+
+        Sprite {
+            id: avatar
+
+            objectName: "Avatar"
+            anchors.centerIn: parent
+            source: "avatars/default"
+            radius: width / 2
+
+            Script { type: "NormalizedSpriteRenderer"; property real targetWidth: 0.4 }
+        }
+    }
+
+    Label {
+        id: name
+
+        objectName: "Name"
+        x: -16
+        y: 40
+        width: 160
+        size: Theme.caption
+        color: Theme.white
+        outlined: true
+        markup: false
+        horizontalAlignment: Text.AlignHCenter
+    }
+}

@@ -1,0 +1,93 @@
+#include "app/installers/SceneInstaller.h"
+#include "app/models/AppConfiguration.h"
+#include "app/views/GameInitializer.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
+#include "platform/kits/Device.h"
+#include "platform/net/Network.h"
+#include "platform/storage/Files.h"
+#include "platform/time/Clock.h"
+#include "sandbox/Server.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace Trelk::Testing {
+namespace {
+
+constexpr Seconds FrameLength{1.0 / 60};
+
+/// The late-game town, signed in and on screen, against a sandbox of its own.
+class LateTown {
+public:
+    LateTown() {
+        std::filesystem::remove_all(_folder);
+        SetDataDirectory(_folder);
+        auto configuration = Core::AppConfiguration::Load();
+        configuration.UseLocalBackend(_sandbox.HttpUrl(), _sandbox.SocketUrl());
+        Core::LaunchGame(_app, _device, configuration, Core::GameScene::InitScene);
+        for (int frame = 0; frame < 6000 && !IsInTown(); ++frame) {
+            Step();
+        }
+        if (!IsInTown()) {
+            throw std::runtime_error("The town did not come up");
+        }
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+        }
+    }
+    ~LateTown() { std::filesystem::remove_all(_folder); }
+
+    /// One frame of the game's own work: input, updates, layout. Nothing is drawn.
+    void Step() {
+        Network::PumpUntil([] { return Network::InFlight() == 0; });
+        Clock::Advance(std::chrono::round<std::chrono::milliseconds>(FrameLength));
+        _app.Step(FrameLength);
+    }
+
+    Application& App() { return _app; }
+
+private:
+    bool IsInTown() {
+        const auto initializer = _app.Root().GetComponentInChildren<Core::GameInitializer>();
+        return initializer && initializer->IsReady() && _app.GetScenes().LoadedNames().size() == 1;
+    }
+
+    std::filesystem::path _folder =
+        std::filesystem::temp_directory_path() / fmt::format("halvora-bench-data-{}", getpid());
+    Sandbox::Server _sandbox{Sandbox::ServerOptions{.Account = "late"}};
+    Device _device;
+    Application _app{Application::Display::Headless};
+};
+
+/// Frames of dragging the town to and fro, each timed alone. The target is 2 ms at the 99th percentile.
+void PanTheLateTown(benchmark::State& state) {
+    Clock::Freeze(DateTime::FromUnixMilliseconds(Clock::UtcNow().ToUnixMilliseconds()));
+    LateTown town;
+    const Vector2 middle = Screen::Size() / 2;
+    std::vector<double> frames;
+    int frame = 0;
+    town.App().SendPointer(Application::Pointer::Press, middle);
+    for (auto _ : state) {
+        // The town opens at its top: down over its plots and back up, every four seconds, as a player looks about.
+        const float phase = static_cast<float>(frame++ % 240) / 240 * 2 * Math::Pi;
+        town.App().SendPointer(Application::Pointer::Move,
+                               middle + Vector2{std::sin(phase) * 100, (1 - std::cos(phase)) * 250});
+        const auto start = std::chrono::steady_clock::now();
+        town.Step();
+        const double seconds = Seconds(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds);
+    }
+    town.App().SendPointer(Application::Pointer::Release, middle);
+    std::ranges::sort(frames);
+    state.counters["p99_ms"] = frames.at(frames.size() * 99 / 100) * 1000;
+    state.counters["median_ms"] = frames.at(frames.size() / 2) * 1000;
+    Clock::Release();
+}
+BENCHMARK(PanTheLateTown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1200);
+
+} // namespace
+} // namespace Trelk::Testing

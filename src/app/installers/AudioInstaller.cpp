@@ -1,0 +1,11 @@
+#include "app/installers/ProjectInstaller.h"
+
+#include "app/controllers/SoundManager.h"
+
+namespace Trelk::Core::inline Installers::AudioInstaller {
+
+void InstallBindings(Container& container) {
+    container.Bind<SoundManager>();
+}
+
+} // namespace Trelk::Core::inline Installers::AudioInstaller

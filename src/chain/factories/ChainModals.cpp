@@ -1,0 +1,30 @@
+#include "chain/factories/ChainModals.h"
+
+#include "chain/views/purchase/PurchaseViews.h"
+
+namespace Trelk::Core::inline Factories {
+
+Task<Ref<TopUpTokenModalView>> CreateTopUpTokenModal(ModalFactory& modals, std::string tokenSymbol,
+                                                     std::string outputSymbol, std::function<void()> onClosed) {
+    return modals.Open<TopUpTokenModalView>("chain/TopUpTokenModal", tokenSymbol, outputSymbol, onClosed);
+}
+
+Task<Ref<BuyTokensModalView>> CreateBuyTokensModal(ModalFactory& modals, std::string inputSymbol,
+                                                   std::string outputSymbol) {
+    const std::string source =
+        EqualsIgnoreCase(outputSymbol, "VORREL") ? "chain/BuyVorrelModal" : "chain/BuyTokensModal";
+    return modals.Open<BuyTokensModalView>(source, inputSymbol, outputSymbol);
+}
+
+Task<Ref<BuyTokenProcessModal>> CreateBuyTokenProcessModal(ModalFactory& modals, std::string inputTokenSymbol,
+                                                           std::string outputTokenSymbol, int chainId) {
+    return modals.Open<BuyTokenProcessModal>("chain/BuyTokenProcessModal", inputTokenSymbol, outputTokenSymbol,
+                                             chainId);
+}
+
+Task<Ref<ClaimOxtalIdModalView>> CreateClaimOxtalIdModal(ModalFactory& modals, std::function<void()> onSuccess,
+                                                         std::function<void()> onClosed) {
+    return modals.Open<ClaimOxtalIdModalView>("chain/ClaimOxtalIdModal", onSuccess, onClosed);
+}
+
+} // namespace Trelk::Core::inline Factories

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/factories/ModalFactory.h"
+
+namespace Trelk::Core::inline Views {
+class BuyTokenProcessModal;
+class BuyTokensModalView;
+class ClaimOxtalIdModalView;
+class TopUpTokenModalView;
+} // namespace Trelk::Core::inline Views
+
+// The modals of tokens: topping up the smart wallet, buying with its tokens, and proving a wallet.
+namespace Trelk::Core::inline Factories {
+
+/// `onClosed` runs when the modal closes in any way, before it goes.
+Task<Ref<TopUpTokenModalView>> CreateTopUpTokenModal(ModalFactory& modals, std::string tokenSymbol,
+                                                     std::string outputSymbol, std::function<void()> onClosed);
+/// "VORREL" has a template of its own.
+Task<Ref<BuyTokensModalView>> CreateBuyTokensModal(ModalFactory& modals, std::string inputSymbol,
+                                                   std::string outputSymbol);
+Task<Ref<BuyTokenProcessModal>> CreateBuyTokenProcessModal(ModalFactory& modals, std::string inputTokenSymbol,
+                                                           std::string outputTokenSymbol, int chainId);
+/// A success runs `onSuccess` first and `onClosed` after it.
+Task<Ref<ClaimOxtalIdModalView>> CreateClaimOxtalIdModal(ModalFactory& modals, std::function<void()> onSuccess,
+                                                         std::function<void()> onClosed);
+
+} // namespace Trelk::Core::inline Factories

@@ -1,0 +1,156 @@
+#include "world/views/worldmap/GlobalWorldMapView.h"
+
+#include "auth/factories/AuthModals.h"
+#include "auth/models/AuthUserModel.h"
+#include "platform/localisation/Texts.h"
+#include "town/views/CameraView.h"
+#include "ui/utils/SpriteCache.h"
+#include "ui/views/layout/NormalizedSpriteRenderer.h"
+#include "world/controllers/WorldMapController.h"
+#include "world/views/worldmap/EnvironmentTiles.h"
+#include "world/views/worldmap/NavigatableMap.h"
+
+namespace Trelk::Core::inline Views {
+
+HALVORA_COMPONENT(GlobalWorldMapView);
+HALVORA_COMPONENT(WorldMapBaseTileView);
+HALVORA_COMPONENT(WorldMapEnvironmentView);
+
+namespace {
+
+Tilemap::TilePtr ObjectTile(std::string name, const Template& object) {
+    auto tile = std::make_shared<Tile>();
+    tile->Name = std::move(name);
+    tile->Object = object;
+    return tile;
+}
+
+std::string CoordinatesText(Vector2Int coordinates) {
+    return fmt::format("({}, {})", coordinates.X, coordinates.Y);
+}
+
+} // namespace
+
+GlobalWorldMapView::GlobalWorldMapView(ModalFactory& modals, CameraView& cameraView, const AuthUserModel& user,
+                                       WorldMapController& controller)
+    : _modals(modals), _cameraView(cameraView), _user(user), _controller(controller) {}
+
+void GlobalWorldMapView::Awake() {
+    _selection = ObjectTile("Selection", *_selectionTile);
+    _base = ObjectTile("Base", *_baseTile);
+    _ownBase = ObjectTile("OwnBase", *_ownBaseTile);
+}
+
+void GlobalWorldMapView::Initialize() {
+    _navigatableMap->Initialize(_cameraView.GetCamera());
+    _navigatableMap->OnTileClicked.Subscribe(Life(), [this](Vector2Int coordinate) { OnMapClicked(coordinate); });
+}
+
+Task<> GlobalWorldMapView::SetCurrentRegion(Vector2Int region) {
+    _navigatableMap->ClearAllTiles(PlayerBasesLayer);
+    _navigatableMap->ClearAllTiles(SelectionLayer);
+    co_await LoadRegion(region);
+}
+
+Task<> GlobalWorldMapView::LoadRegion(Vector2Int region) {
+    _navigatableMap->SetCurrentRegion(region);
+    const auto tiles = co_await _controller.GetTilesForChunks({CoordinateModel(region)});
+    // Cells wrap at the region's edge, so the bases of a region left meanwhile would land on the one shown now.
+    if (IsDestroyed() || _navigatableMap->CurrentCurrentRegion() != region) {
+        co_return;
+    }
+    for (const auto& tile : tiles) {
+        const bool isOwn = tile->Profile->UID.Value() == _user.UID.Value();
+        const Vector2Int coordinate = tile->GlobalCoordinate->ToVector2Int();
+        const Node placed = _navigatableMap->SetTile(PlayerBasesLayer, coordinate, isOwn ? _ownBase : _base);
+        const auto view = placed ? placed.GetComponent<WorldMapBaseTileView>() : nullptr;
+        if (!view) {
+            Log::Error("Failed to set tile at {}", CoordinatesText(coordinate));
+            continue;
+        }
+        view->Initialize(tile, isOwn);
+    }
+}
+
+void GlobalWorldMapView::MoveCameraToCoordinate(Vector2Int coordinate, bool animateCamera) const {
+    _cameraView.MoveCamera(_navigatableMap->GetWorldPosition(coordinate), animateCamera, true, true);
+}
+
+Task<> GlobalWorldMapView::OnMapClicked(Vector2Int worldCoordinate) {
+    if (!co_await TryHandlePlayerBaseTapped(worldCoordinate)) {
+        TryHandleEmptyTileTapped(worldCoordinate);
+    }
+}
+
+Ref<WorldMapBaseTileView> GlobalWorldMapView::GetPlayerBaseTile(Vector2Int coordinate) const {
+    const Node object = _navigatableMap->GetObjectAtPosition(PlayerBasesLayer, coordinate);
+    return object ? object.GetComponent<WorldMapBaseTileView>() : nullptr;
+}
+
+Task<bool> GlobalWorldMapView::TryHandlePlayerBaseTapped(Vector2Int coordinate) {
+    const auto base = GetPlayerBaseTile(coordinate);
+    if (!base || !base->Tile) {
+        co_return false;
+    }
+    co_await CreateProfileModal(_modals, base->Tile->Profile->UID.Value());
+    co_return true;
+}
+
+bool GlobalWorldMapView::TryHandleEmptyTileTapped(Vector2Int coordinate) {
+    if (coordinate == _currentSelectedTile) {
+        return false;
+    }
+    const auto tile = _navigatableMap->GetTopTileAtPosition<IEnvironmentRuleTile>(coordinate);
+    OnTileSelected(tile.get(), _currentSelectedTile, coordinate);
+    return true;
+}
+
+void GlobalWorldMapView::OnTileSelected(const IEnvironmentRuleTile* tile, Vector2Int oldCoordinate,
+                                        Vector2Int newCoordinate) {
+    const Node marker = _navigatableMap->SetTile(SelectionLayer, newCoordinate, _selection);
+    const auto view = marker ? marker.GetComponent<WorldMapEnvironmentView>() : nullptr;
+    if (tile && view) {
+        const auto* localized = dynamic_cast<const IEnvironmentRuleTileWithLocalization*>(tile);
+        if (localized && !localized->LocalizedString().empty()) {
+            view->InitializeLocalized(localized->LocalizedString(), newCoordinate);
+        } else {
+            view->Initialize(tile->EnvironmentName(), newCoordinate);
+        }
+    }
+    _navigatableMap->SetTile(SelectionLayer, oldCoordinate, nullptr);
+    _currentSelectedTile = newCoordinate;
+}
+
+Task<> WorldMapBaseTileView::Initialize(std::shared_ptr<GlobalWorldMapTileModel> tile, bool isOwnTile) {
+    Tile = std::move(tile);
+    if (const auto& avatar = Tile->Profile->AvatarUrl.Value()) {
+        const Sprite sprite = co_await _sprites.GetOrLoadSprite(*avatar, 100);
+        // The region may have been cleared while the picture came.
+        if (!_avatarRenderer) {
+            co_return;
+        }
+        _avatarRenderer->SetSprite(sprite);
+    }
+    if (!isOwnTile) {
+        _displayName.SetPlainText(Tile->Profile->FormattedDisplayName());
+    }
+}
+
+void WorldMapEnvironmentView::Initialize(const std::string& environmentName, Vector2Int coordinates) {
+    _locale.Reset();
+    _environmentName.SetPlainText(environmentName);
+    ShowCoordinates(coordinates);
+}
+
+void WorldMapEnvironmentView::InitializeLocalized(const std::string& localizedString, Vector2Int coordinates) {
+    _locale.Reset();
+    Texts::Locale().Subscribe(_locale,
+                              [this, localizedString] { _environmentName.SetText(Texts::Get(localizedString)); });
+    ShowCoordinates(coordinates);
+}
+
+void WorldMapEnvironmentView::ShowCoordinates(Vector2Int coordinates) const {
+    _coordinates.SetPlainText(CoordinatesText(coordinates));
+}
+
+} // namespace Trelk::Core::inline Views

@@ -1,0 +1,162 @@
+#include "backend/models/Repository.h"
+#include "chain/clients/OnChainResourceClient.h"
+#include "chain/contracts/BlockExplorer.h"
+#include "chain/contracts/Contracts.h"
+#include "chain/models/ChainResourceModel.h"
+#include "chain/models/ChainTransferModel.h"
+#include "chain/models/OnChainResourceMappingModel.h"
+#include "state/models/AccountModel.h"
+#include "support/Game.h"
+#include "support/ScriptedGraphQL.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class ChainClient : public Game {
+protected:
+    OnChainResourceClient& Client() { return Resolve<OnChainResourceClient>(); }
+    std::string Wallet() { return Resolve<AccountModel>().WalletAddress.Value(); }
+
+    template <class T>
+    void ExpectFailure(const Task<T>& task, const std::string& message) {
+        EXPECT_THAT([&] { Await(task); }, ThrowsMessage<std::exception>(HasSubstr(message)));
+    }
+};
+
+TEST_F(ChainClient, AWithdrawalWaitsForItsBlockAndReachesTheWallet) {
+    Launch("mid");
+    const double fire = Backend().Balance("FIRE");
+    ASSERT_FALSE(Wallet().empty());
+    const auto& balances = Resolve<IRepository<ChainResourceModel>>();
+    ASSERT_TRUE(balances.ContainsKey("FIRE")) << "the start-up fetches every balance, even at 0";
+    EXPECT_EQ(balances.GetById("FIRE")->Amount.Value(), 0);
+
+    const auto history = Await(Client().GetTransferHistory());
+    EXPECT_EQ(history->History->Count(), 0);
+    EXPECT_EQ(Await(Client().GetLatestTransferId(ChainTransactionType::WITHDRAW)), -1);
+
+    const std::string id = Await(Client().TransferToChain(5, "FIRE", Wallet()));
+    ExpectFailure(Client().FetchHistoryAndThrowIfPendingTransaction(id),
+                  "Block number for transfer id " + id + " is 0");
+    ASSERT_EQ(history->History->Count(), 1) << "every fetch lands in the model that the first one returned";
+    const auto row = (*history->History)[0];
+    EXPECT_EQ(row->BlockNumber.Value(), 0);
+    EXPECT_EQ(Backend().Balance("FIRE"), fire - 5);
+
+    Advance(10s);
+    Await(Client().FetchHistoryAndThrowIfPendingTransaction(id));
+    EXPECT_EQ(Await(Client().GetTransferHistory()), history);
+    EXPECT_GT(row->BlockNumber.Value(), 0) << "the row is updated in place";
+    EXPECT_FALSE(row->TransactionHash.Value().empty());
+    EXPECT_EQ(Await(Client().GetLatestTransferId(ChainTransactionType::WITHDRAW)), std::stoll(id));
+    EXPECT_EQ(Await(Client().GetLatestTransferId(ChainTransactionType::DEPOSIT)), -1);
+
+    EXPECT_EQ(Await(Client().FetchOnChainResourceByWalletAddress(Wallet(), "FIRE"))->Amount.Value(), 5);
+    Client().ScheduleResourcePolling(1);
+    Advance(6s);
+    EXPECT_EQ(balances.GetById("FIRE")->Amount.Value(), 5);
+}
+
+TEST_F(ChainClient, RefusesWhatCannotMoveBeforeSendingAnything) {
+    Launch("mid");
+    const int requests = Backend().CountRequests("");
+    ExpectFailure(Client().TransferToChain(0, "FIRE", Wallet()), "amount must be positive");
+    ExpectFailure(Client().Deposit("FIRE", -1), "amount must be positive");
+    ExpectFailure(Client().Transfer(Wallet(), "FIRE", 0), "amount must be positive");
+    EXPECT_EQ(Backend().CountRequests(""), requests);
+
+    ExpectFailure(Client().Deposit("NOTHING", 1), "no mapping for symbol NOTHING");
+    EXPECT_TRUE(Resolve<OnChainResourceMappingModel>().Contracts.has_value()) << "the mapping is fetched first";
+    const auto empty = Await(Client().FetchOnChainResourceByWalletAddress(Wallet(), "NOTHING"));
+    EXPECT_EQ(empty->Symbol.Value(), "NOTHING");
+    EXPECT_EQ(empty->Amount.Value(), 0);
+
+    const PrizePoolDTO pool = Await(Client().GetPrizePool());
+    EXPECT_EQ(pool.Symbol, "DRISK");
+    EXPECT_EQ(pool.Amount, BigInteger::Pow(10, 18) * 25000) << "prize pools come in the token's smallest unit";
+}
+
+/// The client against lined-up answers, with tokens that never reach a chain.
+class ScriptedChainClient : public ChainClient {
+protected:
+    void SetUp() override {
+        Launch("mid");
+        client = Services().Create<OnChainResourceClient>(
+            static_cast<IGraphQLClient&>(server), mapping, static_cast<ITokenFactory&>(tokens),
+            static_cast<IRepository<ChainResourceModel>&>(balances),
+            static_cast<IRepository<ChainTransferHistoryModel>&>(histories));
+    }
+
+    static std::string Transfer(const char* id, const char* type, std::optional<int> block) {
+        return fmt::format(R"({{"id": "{}", "type": "{}", "transactionHash": "0x{}", "blockNumber": {},
+                              "resource": {{"symbol": "MUD", "amount": 3}}}})",
+                           id, type, id, block ? std::to_string(*block) : "null");
+    }
+
+    void AnswerHistory(const std::vector<std::string>& rows) {
+        server.Answer(fmt::format(R"({{"account": {{"transfers": [{}]}}}})", fmt::join(rows, ",")));
+    }
+
+    ScriptedGraphQL server;
+    OnChainResourceMappingModel mapping;
+    MockTokenFactory tokens;
+    Repository<ChainResourceModel> balances;
+    Repository<ChainTransferHistoryModel> histories;
+    std::shared_ptr<OnChainResourceClient> client;
+};
+
+TEST_F(ScriptedChainClient, TheLaterRowOfASymbolWinsAndAnEmptyReceiptIsAFailedApproval) {
+    server.Answer(R"({"resources": [
+        {"symbol": "MUD", "contractAddress": "0x00000000000000000000000000000000000000a1", "chainId": 7},
+        {"symbol": "MUD", "contractAddress": "0x00000000000000000000000000000000000000b2", "chainId": 7}]})");
+    server.Answer(R"({"depositAddress": "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"})");
+    ExpectFailure(client->Deposit("MUD", 3), "Approval transaction failed");
+    ASSERT_TRUE(mapping.Contracts.has_value());
+    EXPECT_EQ(mapping.Contracts->Count(), 1);
+    EXPECT_EQ(mapping.Contracts->At("MUD")->Contract(), "0x00000000000000000000000000000000000000b2");
+    EXPECT_EQ(server.Queries.size(), 2u) << "the mapping is fetched once, then the deposit address";
+}
+
+TEST_F(ScriptedChainClient, TheHistoryIsReconciledInPlaceAndIdsCompareAsNumbers) {
+    AnswerHistory({Transfer("9", "DEPOSIT", 40), Transfer("10", "DEPOSIT", 41), Transfer("11", "WITHDRAW", {}),
+                   Transfer("12", "DEPOSIT", {})});
+    EXPECT_EQ(Await(client->GetLatestTransferId(ChainTransactionType::DEPOSIT)), 10);
+    const auto history = histories.GetById(ChainTransferHistoryModel::ModelId);
+    const auto pending = (*history->History)[2];
+
+    AnswerHistory({Transfer("10", "DEPOSIT", 41), Transfer("11", "WITHDRAW", 42)});
+    Await(client->FetchHistoryAndThrowIfPendingTransaction("11"));
+    EXPECT_EQ(history->History->Count(), 2) << "rows that the server no longer lists go";
+    EXPECT_EQ((*history->History)[1], pending) << "a row that got its block is the same row";
+    EXPECT_EQ(pending->BlockNumber.Value(), 42);
+
+    AnswerHistory({});
+    EXPECT_EQ(Await(client->GetLatestTransferId(ChainTransactionType::WITHDRAW)), -1);
+    ChainTransferHistoryModel empty;
+    empty.History = nullptr;
+    EXPECT_THROW(history->UpdateFrom(empty), std::logic_error);
+}
+
+TEST_F(ScriptedChainClient, ABalanceListWithAHoleKeepsWhatCameBeforeIt) {
+    server.Answer(R"({"account": {"resourcesOnChain": [{"symbol": "MUD", "amount": 4}, null]}})");
+    ExpectFailure(client->FetchOnChainResources(), "DTO was null");
+    EXPECT_EQ(balances.GetById("MUD")->Amount.Value(), 4);
+}
+
+TEST(ChainAmounts, WholeTokensGoOnTheChainAndTypedAmountsAreClamped) {
+    EXPECT_EQ(ToTokenUnits(2.9), BigInteger::Pow(10, 18) * 2);
+    EXPECT_EQ(ToTokenUnits(0.5), BigInteger());
+    const std::tuple<double, double, double> clamps[] = {{10, 12.7, 10}, {10, 3.6, 3}, {10, -1, 0}, {5.5, 7.8, 5}};
+    for (const auto& [maximum, amount, expected] : clamps) {
+        EXPECT_EQ(EthUtils::ValidateInputForTransfer(maximum, amount), expected) << maximum << " " << amount;
+    }
+    EXPECT_THROW(EthUtils::ValidateInputForTransfer(-1, 3), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Trelk::Testing

@@ -1,0 +1,157 @@
+#include "economy/clients/BankClient.h"
+#include "economy/clients/ExchangeClient.h"
+#include "economy/controllers/BankController.h"
+#include "economy/controllers/ExchangeController.h"
+#include "economy/models/ExchangeModel.h"
+#include "sandbox/exchange/Pools.h"
+#include "state/models/AccountModel.h"
+#include "support/Game.h"
+#include "support/LoggedErrors.h"
+#include "support/ScriptedGraphQL.h"
+#include "ui/models/PageModel.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+using namespace std::chrono_literals;
+
+std::string Execution(std::string_view id, std::string_view trade) {
+    return fmt::format(R"({{"id": "{}", "errorReason": "", "quote": {{"type": "EXACT_INPUT",
+        "input": {{"symbol": "MUD", "amount": 5}}, "output": {{"symbol": "COIN", "amount": 0.1}}}}, "trade": {}}})",
+                       id, trade);
+}
+
+constexpr auto Completed =
+    R"({"transaction": {"hash": "0xab", "blockNumber": 7}, "input": {"symbol": "MUD", "amount": 5},
+        "output": {"symbol": "COIN", "amount": 0.12}})";
+
+class Exchange : public Game {
+protected:
+    void SetUp() override { Launch("mid"); }
+
+    double Held(const std::string& symbol) { return GetValueBySymbol(Resolve<AccountModel>().Resources, symbol); }
+
+    std::shared_ptr<ExchangeInputModel> Form(const std::string& input) {
+        auto form = std::make_shared<ExchangeInputModel>();
+        form->Input.Set(MakeResource(input, 0));
+        form->Output.Set(MakeResource("COIN", 0));
+        return form;
+    }
+
+    /// A client of the game's own models and account whose answers the test gives.
+    std::shared_ptr<ExchangeClient> ScriptedClient() { return Services().Create<ExchangeClient>(scripted); }
+
+    ScriptedGraphQL scripted;
+};
+
+TEST_F(Exchange, AnEditMakesTheQuoteInFlightStaleAndTheFormInvalid) {
+    auto& controller = Resolve<ExchangeController>();
+    const auto form = Form("MUD");
+    Backend().HoldReplies("exactInputQuote");
+    controller.UpdateInput(form, 5);
+    Advance(0.3s);
+    EXPECT_FALSE(form->IsValid.Value());
+
+    controller.UpdateInput(form, 7);
+    Backend().ReleaseReplies();
+    Advance(0.1s);
+    EXPECT_FALSE(form->IsValid.Value()) << "the answer for 5 must not settle the form that now asks for 7";
+    EXPECT_EQ(form->CurrentQuote.Value(), nullptr);
+
+    Advance(1s);
+    ASSERT_TRUE(form->IsValid.Value());
+    EXPECT_DOUBLE_EQ(form->CurrentQuote.Value()->Input.Value()->Amount.Value(), 7);
+
+    for (const auto& edit : std::vector<std::function<void()>>{[&] { controller.SetInput("CLAY", form); },
+                                                               [&] { controller.SwapDirection(form); },
+                                                               [&] { controller.SetOutput("SAND", form); }}) {
+        Backend().HoldReplies("Quote");
+        edit();
+        EXPECT_FALSE(form->IsValid.Value());
+        Backend().ReleaseReplies();
+        Advance(1s);
+    }
+}
+
+TEST_F(Exchange, AnAmountThatMatchesNoQuoteCannotBeTraded) {
+    auto& controller = Resolve<ExchangeController>();
+    const auto form = Form("MUD");
+    controller.UpdateInput(form, 0);
+    Advance(0.5s);
+    EXPECT_TRUE(form->IsValid.Value());
+    EXPECT_THROW(Await(controller.ExecuteTrade(form, TradeSource::Exchange)), std::exception);
+    EXPECT_TRUE(Tracked("trade").empty());
+
+    Resolve<PageModel>().CurrentPage.Set(Page::EXCHANGE);
+    Advance(2s);
+    for (const auto* typed : {"-5", "-0.5", "abc"}) {
+        Type("ExchangePage/Give", typed);
+        Advance(1s);
+        EXPECT_TRUE(IsShown("ExchangePage/SwapDisabled")) << typed;
+        EXPECT_EQ(Backend().CountRequests("-5"), 0) << typed;
+    }
+}
+
+TEST_F(Exchange, ATradeThatComesBackSettledIsNeitherFollowedNorTakenTwice) {
+    const auto client = ScriptedClient();
+    const double mud = Held("MUD");
+    scripted.Answer(fmt::format(R"({{"executeTrade": {{"tradeExecution": {}}}}})", Execution("settled", Completed)));
+    const auto execution =
+        Await(client->ExecuteTrade(MakeResource("MUD", 5), MakeResource("COIN", 0.1), QuoteType::EXACT_INPUT));
+    EXPECT_EQ(execution->State.Value(), TransactionState::COMPLETED);
+    EXPECT_EQ(Resolve<TradeHistoryModel>().Trades[0], execution);
+    EXPECT_TRUE(Resolve<TradeHistoryModel>().PendingTrades.IsEmpty());
+    EXPECT_DOUBLE_EQ(Held("MUD"), mud);
+}
+
+TEST_F(Exchange, ATradeThatTheAccountCannotCoverLocallyIsStillFollowed) {
+    const auto client = ScriptedClient();
+    ExpectLoggedError("could not be taken locally");
+    scripted.Answer(fmt::format(R"({{"executeTrade": {{"tradeExecution": {}}}}})", Execution("big", "null")));
+    const auto execution =
+        Await(client->ExecuteTrade(MakeResource("MUD", 1e9), MakeResource("COIN", 0.1), QuoteType::EXACT_INPUT));
+    EXPECT_EQ(Resolve<TradeHistoryModel>().PendingTrades.Count(), 1);
+
+    scripted.Answer(fmt::format(R"({{"account": {{"tradeExecutionById": {}}}}})", Execution("big", Completed)));
+    Advance(3s);
+    Sync();
+    EXPECT_EQ(execution->State.Value(), TransactionState::COMPLETED);
+    EXPECT_TRUE(Resolve<TradeHistoryModel>().PendingTrades.IsEmpty());
+}
+
+TEST_F(Exchange, ATradeThatThePriceHasRunAwayFromFailsWithItsReasonAndGivesTheInputBack) {
+    Resolve<PageModel>().CurrentPage.Set(Page::EXCHANGE);
+    Advance(2s);
+    const double earth = Held("EARTH");
+    Type("ExchangePage/Give", "100");
+    Advance(1s);
+    Backend().As(Uid(), [](const Sandbox::Context& player) {
+        auto& market = Sandbox::OpenMarket(player);
+        Sandbox::SwapExactInput(market, {"EARTH", 2000000}, "COIN");
+    });
+    Tap("ExchangePage/Swap");
+    Advance(0.5s);
+    EXPECT_DOUBLE_EQ(Held("EARTH"), earth - 100);
+    Advance(10s);
+    Sync();
+    SavePicture("exchange-refused");
+    EXPECT_EQ(TextOf("ExchangePage/History/ErrorReason"), "The price of COIN moved too far since the quote");
+    EXPECT_TRUE(IsShown("ExchangePage/History/Failed"));
+    EXPECT_DOUBLE_EQ(Held("EARTH"), earth);
+}
+
+TEST_F(Exchange, ALiquidityWriteThatTheServerRefusesFailsAtOnceWithItsReason) {
+    const auto client = Services().Create<BankClient>(scripted);
+    const auto controller = Services().Create<BankController>(*client);
+    scripted.Answer(
+        R"({"liquidityPositionExecution": {"id": "x", "blockNumber": 12, "errorReason": "Resource COIN is short"}})");
+    const auto wait = controller->WaitForLiquidityPositionExecution("x");
+    Advance(0.1s);
+    ASSERT_TRUE(wait.IsFaulted());
+    EXPECT_THAT([&] { wait.Result(); }, testing::ThrowsMessage<std::runtime_error>("Resource COIN is short"));
+    EXPECT_EQ(scripted.Queries.size(), 1u);
+}
+
+} // namespace
+} // namespace Trelk::Testing

@@ -1,0 +1,356 @@
+#include "auth/controllers/WalletController.h"
+#include "backend/models/Repository.h"
+#include "chain/clients/OnChainResourceClient.h"
+#include "chain/clients/Web3Client.h"
+#include "chain/factories/ChainModals.h"
+#include "chain/models/ChainResourceModel.h"
+#include "chain/models/OnChainTokenModel.h"
+#include "chain/models/WatchTokensModel.h"
+#include "chain/views/purchase/PurchaseViews.h"
+#include "platform/kits/Device.h"
+#include "platform/storage/Preferences.h"
+#include "sandbox/chain/Ledger.h"
+#include "sandbox/wallets/AccountWallets.h"
+#include "state/models/AccountModel.h"
+#include "support/Game.h"
+#include "ui/factories/ItemFactory.h"
+#include "ui/models/PageModel.h"
+#include "ui/views/controls/Link.h"
+#include "world/views/buildings/AbstractBuildingReactiveView.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+using namespace std::chrono_literals;
+
+constexpr auto Friend = "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed";
+
+class Chain : public Game {
+protected:
+    void Open(Page page) {
+        Resolve<PageModel>().CurrentPage.Set(page);
+        Advance(2s);
+    }
+
+    double OnChain(const std::string& address, const std::string& symbol) {
+        return Await(Resolve<OnChainResourceClient>().FetchOnChainResourceByWalletAddress(address, symbol))
+            ->Amount.Value();
+    }
+
+    void Answer(const std::string& button, int times = 1) {
+        for (int sheet = 0; sheet < times; ++sheet) {
+            Tap("ApprovalSheet/" + button);
+        }
+    }
+
+    void TapTokenShop() {
+        Find("TokenShopBuilding").Require<AbstractBuildingReactiveView>()->OnBuildingClick();
+        Advance(1s);
+    }
+
+    std::string SmartWallet() { return Resolve<WalletController>().SmartWalletAddress().value_or(""); }
+
+    double Held(const std::string& symbol) {
+        const auto resource =
+            Resolve<AccountModel>().Resources.Find([&](const auto& held) { return held->Symbol.Value() == symbol; });
+        return resource ? resource->Amount.Value() : 0;
+    }
+
+    void FundSmartWallet(const std::string& symbol, double tokens) {
+        Backend().As(Uid(), [&](const Sandbox::Context& player) {
+            Sandbox::Ledger(player).Mint(symbol, SmartWallet(), Sandbox::Ledger::ToUnits(tokens));
+        });
+    }
+};
+
+TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
+    Launch("mid");
+    const double fire = Backend().Balance("FIRE");
+    Open(Page::TRANSFER);
+    SavePicture("transfer-deposit");
+
+    Tap("GameToWalletTab");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("GameToWallet"));
+    EXPECT_FALSE(IsShown("WalletToGame"));
+    EXPECT_TRUE(IsShown("GameToWallet/TransferDisabled"));
+    Type("GameToWallet/AmountInput", "2.7");
+    Advance(1s);
+    EXPECT_EQ(TextOf("GameToWallet/AmountInput"), "2") << "only whole tokens move";
+    Type("GameToWallet/WalletAddress", "0X5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed");
+    Tap("GameToWallet/Transfer");
+    EXPECT_EQ(TextOf("NotificationModal/Body"), "Please enter a valid wallet address");
+    Tap("OkButton");
+    Advance(1s);
+
+    Type("GameToWallet/WalletAddress", Friend);
+    Tap("GameToWallet/Transfer");
+    SavePicture("transfer-confirm");
+    Tap("OkButton");
+    EXPECT_TRUE(AdvanceUntil([&] { return IsShown("GameToWallet/Pending"); }, 5s));
+    SavePicture("transfer-pending");
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("GameToWallet/Pending"); }, 40s));
+    Sync();
+    SavePicture("transfer-withdrawn");
+
+    EXPECT_EQ(Backend().Balance("FIRE"), fire - 2);
+    EXPECT_EQ(
+        Resolve<AccountModel>().Resources.Find([](auto& r) { return r->Symbol.Value() == "FIRE"; })->Amount.Value(),
+        fire - 2);
+    EXPECT_EQ(OnChain(Friend, "FIRE"), 2);
+    EXPECT_TRUE(IsShown("TransferRow/Done"));
+    const std::string link = *Find("TransferRow").Require<Link>()->URL;
+    EXPECT_THAT(link, testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/explorer/tx/0x[0-9a-f]{64}"));
+    EXPECT_EQ(TextOf("GameToWallet/AmountInput"), "0");
+    EXPECT_EQ(Tracked("withdraw").size(), 1u);
+    const std::string stored = Resolve<Preferences>().GetString("watchingtokens");
+    EXPECT_EQ(stored, R"({"_tokens":["FIRE"]})");
+}
+
+TEST_F(Chain, ADepositAsksForAWalletSurvivesARejectionAndIsCreditedOnceIndexed) {
+    Launch("mid");
+    Await(Resolve<IWeb3Client>().Disconnect());
+    const double fire = Backend().Balance("FIRE");
+    Open(Page::TRANSFER);
+
+    Tap("WalletToGame/TransferDisabled");
+    WaitFor("ConnectModal");
+    Tap("ConnectModal/Close");
+    WaitFor("NotificationModal/Body");
+    EXPECT_EQ(TextOf("NotificationModal/Body"), "Please connect your wallet to continue");
+    Tap("OkButton");
+    Tap("WalletToGame/TransferDisabled");
+    WaitFor("ConnectModal");
+    Tap("MetaMask");
+    Answer("Approve", 2);
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ConnectModal"); }));
+
+    Tap("WalletToGame/Symbol");
+    Tap("Choice_FIRE");
+    Advance(1s);
+    Tap("WalletToGame/Max");
+    Advance(1s);
+    EXPECT_EQ(TextOf("WalletToGame/AmountInput"), "50") << "the linked wallet's tokens can come in";
+
+    Tap("WalletToGame/Transfer");
+    Tap("OkButton");
+    WaitFor("ApprovalSheet");
+    SavePicture("deposit-sign");
+    ExpectLoggedError("User rejected the request");
+    Answer("Reject");
+    EXPECT_TRUE(AdvanceUntil([&] { return IsShown("WalletToGame/TransferDisabled"); }, 5s))
+        << "a rejected signature leaves the form usable";
+    EXPECT_FALSE(IsShown("WalletToGame/Pending"));
+
+    Tap("WalletToGame/Max");
+    Advance(1s);
+    Tap("WalletToGame/Transfer");
+    Tap("OkButton");
+    Answer("Approve");
+    EXPECT_TRUE(IsShown("WalletToGame/Pending"));
+    EXPECT_TRUE(IsShown("TransferRow/Pending")) << "a placeholder stands for the deposit";
+    Answer("Approve");
+    SavePicture("deposit-pending");
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("WalletToGame/Pending"); }, 20s));
+    Sync();
+    SavePicture("deposit-done");
+    EXPECT_EQ(Backend().Balance("FIRE"), fire + 50);
+    EXPECT_TRUE(IsShown("TransferRow/Done"));
+    EXPECT_FALSE(IsShown("TransferRow/Pending"));
+    EXPECT_EQ(Tracked("deposit").size(), 1u);
+
+    Await(Resolve<IWeb3Client>().Disconnect());
+    Tap("WalletToGame/Max");
+    EXPECT_TRUE(IsShown("ConnectModal")) << "an earlier success says nothing once its wallet has gone";
+}
+
+TEST_F(Chain, AnEmptySmartWalletIsToppedUpFromALinkedWalletAndThenBuysAVorrel) {
+    Launch("mid");
+    ASSERT_FALSE(SmartWallet().empty());
+    TapTokenShop();
+    WaitFor("TopUpTokenModal");
+    EXPECT_TRUE(IsShown("TopUpTokenModal/Options")) << "the smart wallet itself is no source";
+    SavePicture("topup-options");
+
+    Tap("ConnectWalletOption");
+    Tap("MetaMask");
+    Answer("Approve", 2);
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ConnectModal"); }));
+    Advance(1s);
+    const std::string external = Await(Resolve<IWeb3Client>().GetConnectedWalletAddress());
+    EXPECT_EQ(TextOf("SourceWallet"), external);
+    EXPECT_EQ(TextOf("TopUpAmount/Amount"), "1k") << "what the linked wallet holds";
+    EXPECT_TRUE(IsShown("Send/Disabled"));
+    Type("TopUpAmount/Input", "200");
+    Advance(1s);
+    SavePicture("topup-send");
+    Tap("Send/Enabled");
+    Answer("Approve");
+    WaitFor("BuyVorrelModal");
+    EXPECT_EQ(OnChain(SmartWallet(), "DRISK"), 200);
+    EXPECT_EQ(OnChain(external, "DRISK"), 800);
+
+    Advance(1s);
+    EXPECT_EQ(Find("BuyVorrelModal/Get").GetComponentInChildren<InputField>().GetText(), "1");
+    EXPECT_EQ(Find("BuyVorrelModal/Pay").GetComponentInChildren<InputField>().GetText(), "100");
+    SavePicture("buy-vorrel");
+    const double vorrel = Held("VORREL");
+    Tap("BuyVorrelModal/Buy");
+    WaitFor("BuyTokenProcessModal/InProgress");
+    SavePicture("buy-progress");
+    WaitFor("BuyTokenProcessModal/Finished", 20s);
+    SavePicture("buy-finished");
+    EXPECT_TRUE(IsShown("TransactionLink"));
+    EXPECT_FALSE(IsShown("BuyVorrelModal"));
+    EXPECT_EQ(Held("VORREL"), vorrel + 1);
+    EXPECT_EQ(OnChain(SmartWallet(), "DRISK"), 100);
+    Tap("BuyTokenProcessModal/Done");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("BuyTokenProcessModal"));
+}
+
+TEST_F(Chain, BothFieldsFollowTheRateAndARefusedPurchaseReturnsToTheFilledModal) {
+    Launch("mid");
+    FundSmartWallet("DRISK", 40);
+    Await(CreateBuyTokensModal(Resolve<ModalFactory>(), "DRISK", "COIN"));
+    Advance(1s);
+    const auto field = [&](const char* path) { return Find(path).GetComponentInChildren<InputField>(); };
+    EXPECT_TRUE(IsShown("BuyTokensModal/BuyDisabled"));
+    Type("BuyTokensModal/Pay", "7");
+    Advance(1s);
+    EXPECT_EQ(field("BuyTokensModal/Get").GetText(), "3");
+    Type("BuyTokensModal/Get", "4");
+    Advance(1s);
+    EXPECT_EQ(field("BuyTokensModal/Pay").GetText(), "8");
+    EXPECT_TRUE(IsShown("BuyTokensModal/Buy"));
+    SavePicture("buy-coin");
+
+    Backend().Fail(Sandbox::Fault::Refused, "Deposit");
+    ExpectLoggedError("");
+    Tap("BuyTokensModal/Buy");
+    EXPECT_EQ(TextOf("Body"), "Failed to buy COIN");
+    Tap("Confirm");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("BuyTokensModal"));
+    EXPECT_FALSE(IsShown("BuyTokenProcessModal"));
+    EXPECT_EQ(field("BuyTokensModal/Pay").GetText(), "8");
+
+    const double coins = Held("COIN");
+    Tap("BuyTokensModal/Buy");
+    WaitFor("BuyTokenProcessModal/Finished", 20s);
+    EXPECT_EQ(Held("COIN"), coins + 4);
+    EXPECT_EQ(OnChain(SmartWallet(), "DRISK"), 32);
+}
+
+TEST_F(Chain, WithoutASmartWalletTheTokenShopAsksForAWalletAndRefusesOneThatIsNotLinked) {
+    Launch("mid");
+    Backend().As(Uid(), [](const Sandbox::Context& player) {
+        std::erase_if(player.Own<Sandbox::AccountWallets>().Wallets,
+                      [](const auto& wallet) { return wallet.Type == Sandbox::WalletType::SMART; });
+    });
+    TapTokenShop();
+    WaitFor("ClaimOxtalIdModal");
+    SavePicture("claim");
+    TapTokenShop();
+    EXPECT_EQ(static_cast<int>(Find("ModalCanvas").GetComponentsInChildren<ClaimOxtalIdModalView>().size()), 1)
+        << "a second tap while the first runs opens nothing";
+
+    Tap("LoginTarvo");
+    Answer("Approve");
+    EXPECT_EQ(TextOf("NotificationModal/Body"),
+              "Please connect with a wallet that is already connected to your account");
+    Tap("OkButton");
+    EXPECT_TRUE(IsShown("ClaimOxtalIdModal")) << "the claim modal stays open";
+
+    Tap("LinkWallet");
+    Tap("MetaMask");
+    Answer("Approve", 2);
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ClaimOxtalIdModal"); }));
+    Advance(1s);
+    EXPECT_FALSE(IsShown("TopUpTokenModal")) << "a linked wallet is no smart wallet: the balance check fails";
+    ExpectLoggedError("no smart wallet");
+    TapTokenShop();
+    EXPECT_TRUE(IsShown("ClaimOxtalIdModal")) << "the building takes taps again";
+}
+
+TEST_F(Chain, WatchedTokensAndTheWalletAddressSurviveARestartAndTheProviderOpensInTheBrowser) {
+    Launch("mid");
+    Open(Page::TRANSFER);
+    Tap("WatchTokens");
+    Advance(1s);
+    const auto symbols = Resolve<WatchTokensModel>().Tokens().Items();
+    EXPECT_GT(symbols.size(), 20u);
+    EXPECT_TRUE(std::ranges::count(symbols, "DRISK"));
+    Tap("WalletAddress/Copy");
+    EXPECT_EQ(ThisDevice.Clipboard(), Resolve<AccountModel>().WalletAddress.Value());
+
+    Restart();
+    EXPECT_EQ(Resolve<WatchTokensModel>().Tokens().Items(), symbols);
+
+    Await(CreateTopUpTokenModal(Resolve<ModalFactory>(), "DRISK", "COIN", {}));
+    Tap("ProviderOption");
+    Advance(1s);
+    ASSERT_FALSE(ThisDevice.OpenedUrls().empty());
+    EXPECT_EQ(ThisDevice.OpenedUrls().back(), "https://id.fsl.example/authorize");
+}
+
+TEST_F(Chain, AnOnChainTokenRewardShowsItsIconAndTellsWhereToLearnAboutIt) {
+    Launch("mid");
+    ItemDTO item;
+    item.Symbol = "DRISK";
+    item.InfoUrl = "https://halvora.example/tokens/drisk";
+    const auto token = std::make_shared<OnChainTokenModel>(item);
+    Resolve<ItemFactory>().CreateItemRenderer(token, Find("ModalCanvas"));
+    Advance(1s);
+    Tap("TokenItem");
+    Advance(1s);
+    SavePicture("token-item");
+    EXPECT_THAT(ShownTexts(), testing::Contains("DRISK is a token on the chain. Learn more at "
+                                                "https://halvora.example/tokens/drisk"));
+    EXPECT_FALSE(token->Combine(*token->Clone())) << "two token rewards stay two";
+}
+
+TEST_F(Chain, APurchaseWhoseAnswerIsLostIsNotSentAgain) {
+    Launch("mid");
+    FundSmartWallet("DRISK", 40);
+    Await(CreateBuyTokensModal(Resolve<ModalFactory>(), "DRISK", "COIN"));
+    Type("BuyTokensModal/Pay", "10");
+    Advance(1s);
+    Backend().Fail(Sandbox::Fault::LostReply, "Deposit");
+    ExpectLoggedError("");
+    Tap("BuyTokensModal/Buy");
+    WaitFor("Confirm");
+    EXPECT_EQ(OnChain(SmartWallet(), "DRISK"), 30) << "paid once, though the answer never came";
+    EXPECT_EQ(Backend().CountRequests("mutation Deposit"), 1);
+}
+
+TEST_F(Chain, AFinishedPurchaseCanBeClosedEvenWithoutALinkToItsTransaction) {
+    Launch("mid");
+    const auto modal = Await(CreateBuyTokenProcessModal(Resolve<ModalFactory>(), "DRISK", "VORREL", 5));
+    Await(modal->Finish("0x1234"));
+    EXPECT_TRUE(IsShown("BuyTokenProcessModal/Finished"));
+    EXPECT_FALSE(IsShown("TransactionLink"));
+    Tap("BuyTokenProcessModal/Done");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("BuyTokenProcessModal"));
+}
+
+TEST_F(Chain, TheHistoryIsFetchedAgainOnlyAfterALongAbsence) {
+    Launch("mid");
+    Open(Page::TRANSFER);
+    const auto fetches = [&] { return Backend().CountRequests("transfers {"); };
+    const int first = fetches();
+    EXPECT_GE(first, 1);
+    for (const auto [away, more] : {std::pair(4min, 0), std::pair(6min, 1)}) {
+        const int before = fetches();
+        SetFocus(false);
+        Advance(away);
+        SetFocus(true);
+        Advance(2s);
+        EXPECT_EQ(fetches(), before + more) << "away for " << away.count() << " min";
+    }
+}
+
+} // namespace
+} // namespace Trelk::Testing

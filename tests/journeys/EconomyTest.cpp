@@ -1,0 +1,245 @@
+#include "economy/factories/EconomyModals.h"
+#include "economy/models/ExchangeModel.h"
+#include "economy/models/TradeModels.h"
+#include "economy/models/VaultModels.h"
+#include "sandbox/account/Account.h"
+#include "sandbox/core/Faults.h"
+#include "state/controllers/AccountController.h"
+#include "state/controllers/MineController.h"
+#include "state/models/AccountModel.h"
+#include "state/models/HalvoraModel.h"
+#include "state/models/MineModel.h"
+#include "support/Game.h"
+#include "town/factories/TownModals.h"
+#include "ui/factories/ModalFactory.h"
+#include "ui/models/PageModel.h"
+#include "world/factories/BuildingModals.h"
+#include "world/models/PlayerBaseModel.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+using namespace std::chrono_literals;
+using testing::Contains;
+
+class Economy : public Game {
+protected:
+    void Open(Page page) {
+        Resolve<PageModel>().CurrentPage.Set(page);
+        Advance(2s);
+    }
+
+    double Held(const std::string& symbol) { return GetValueBySymbol(Resolve<AccountModel>().Resources, symbol); }
+};
+
+TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
+    Launch("mid");
+    Open(Page::EXCHANGE);
+    SavePicture("exchange");
+    EXPECT_TRUE(IsShown("ExchangePage/Prices"));
+    const double earth = Held("EARTH");
+    const double coins = Held("COIN");
+
+    Type("ExchangePage/Give", "2.5");
+    Advance(1s);
+    SavePicture("exchange-quote");
+    EXPECT_TRUE(IsShown("ExchangePage/Swap"));
+    EXPECT_THAT(TextOf("ExchangePage/Impact"), testing::EndsWith(" %"));
+
+    Tap("ExchangePage/Swap");
+    Advance(0.5s);
+    SavePicture("exchange-pending");
+    EXPECT_TRUE(IsShown("ExchangePage/PendingTrades"));
+    EXPECT_DOUBLE_EQ(Held("EARTH"), earth - 2.5);
+    EXPECT_DOUBLE_EQ(Held("COIN"), coins);
+
+    Advance(10s);
+    Sync();
+    SavePicture("exchange-settled");
+    EXPECT_FALSE(IsShown("ExchangePage/PendingTrades"));
+    EXPECT_GT(Held("COIN"), coins);
+    EXPECT_DOUBLE_EQ(Held("EARTH"), earth - 2.5);
+    EXPECT_DOUBLE_EQ(Backend().Balance("COIN"), Held("COIN"));
+
+    Tap("ExchangePage/History/TradeRow(Clone)");
+    SavePicture("exchange-history");
+    ASSERT_EQ(ThisDevice.OpenedUrls().size(), 1u);
+    EXPECT_THAT(ThisDevice.OpenedUrls()[0], testing::HasSubstr("/tx/0x"));
+
+    const int onChainFetches = Backend().CountRequests("resourcesOnChain");
+    Open(Page::HALVORA);
+    Open(Page::EXCHANGE);
+    EXPECT_EQ(Backend().CountRequests("resourcesOnChain"), onChainFetches + 1);
+}
+
+TEST_F(Economy, AnUpgradeThatCostsMoreThanIsHeldBuysTheRestWithOneTap) {
+    Launch("mid");
+    const auto mine = Resolve<HalvoraModel>().Mines[0];
+    const auto cost = mine->CurrentUpgradeCost();
+    const std::string symbol = cost->Symbol.Value();
+    const double short_ = 20;
+    Backend().As(Uid(), [&](const Sandbox::Context& player) {
+        player.Own<Sandbox::Account>().Balances[symbol] = cost->Amount.Value() - short_;
+    });
+    Restart();
+
+    Await(CreateUpgradeMineModal(Resolve<ModalFactory>(), mine, Resolve<MineController>()));
+    Advance(1s);
+    SavePicture("missing-resource-trade");
+    EXPECT_TRUE(IsShown("MissingResourceTrade/BuyMissing"));
+    EXPECT_TRUE(IsShown("UpgradeDisabled"));
+    EXPECT_THAT(TextOf("MissingResourceTrade/Missing"), testing::StartsWith("20"));
+
+    Tap("MissingResourceTrade/BuyMissing/Enabled");
+    Advance(0.5s);
+    EXPECT_TRUE(IsShown("MissingResourceTrade/Pending"));
+    Advance(8s);
+    Sync();
+    Advance(3s);
+    SavePicture("missing-resource-bought");
+    EXPECT_FALSE(IsShown("MissingResourceTrade"));
+    EXPECT_TRUE(IsShown("Upgrade"));
+    EXPECT_GE(Held(symbol), cost->Amount.Value());
+    EXPECT_THAT(Tracked("trade"), Contains(testing::_));
+}
+
+TEST_F(Economy, TheShopOpensAtItsLevelAndTheHudCoinFollowsTheBalance) {
+    Launch("new");
+    SavePicture("shop-locked");
+    EXPECT_TRUE(IsShown("ShopButton/Locked"));
+    EXPECT_FALSE(IsShown("ShopButton/Open"));
+    EXPECT_EQ(TextOf("ShopButton/LockLevel"), "7");
+    EXPECT_EQ(TextOf("ZibCoinDisplay/Amount"), "0");
+
+    Backend().Give("COIN", 1234);
+    Resolve<AccountController>().RequestAccountUpdate();
+    Sync();
+    EXPECT_EQ(TextOf("ZibCoinDisplay/Amount"), "1,234");
+    Tap("ZibCoinDisplay");
+    Advance(1s);
+    SavePicture("coin-tooltip");
+    EXPECT_THAT(ShownTexts(), Contains(testing::HasSubstr("from level 8")));
+
+    Resolve<AccountModel>().LevelIndex.Set(6);
+    Step();
+    EXPECT_TRUE(IsShown("ShopButton/Open"));
+    EXPECT_FALSE(IsShown("ShopButton/LockLevel"));
+}
+
+TEST_F(Economy, TheShopBuildingShowsTheAccountIdAndItsQuests) {
+    Launch("mid");
+    Await(CreateGetMoreTicketsModal(Resolve<ModalFactory>()));
+    Advance(1s);
+    SavePicture("get-more-tickets");
+    EXPECT_EQ(TextOf("GetMoreTicketsModal/AccountId"), Uid());
+    Tap("GetMoreTicketsModal/AccountIdQuest");
+    Tap("GetMoreTicketsModal/SpendGriselQuest");
+    EXPECT_EQ(ThisDevice.OpenedUrls().size(), 2u);
+}
+
+TEST_F(Economy, AVaultSlotIsUnlockedFillsUpAndIsClaimedIntoTheAccount) {
+    Launch("mid");
+    Open(Page::VAULT);
+    SavePicture("vault");
+    EXPECT_TRUE(IsShown("VaultSlot_EARTH/Unlock"));
+    EXPECT_TRUE(IsShown("VaultSlot_CLAY/Locked"));
+    EXPECT_EQ(TextOf("VaultSlot_GLASS/Locked"), "4");
+    EXPECT_TRUE(IsShown("VaultPage/NothingToClaim"));
+
+    Tap("VaultSlot_EARTH/Unlock");
+    Advance(1s);
+    SavePicture("vault-unlocked");
+    EXPECT_TRUE(IsShown("KonfettiFlash"));
+    EXPECT_TRUE(IsShown("VaultSlot_EARTH/Unlocked"));
+
+    Advance(2h);
+    Open(Page::HALVORA);
+    Open(Page::VAULT);
+    SavePicture("vault-filling");
+    const double stored = Resolve<VaultModel>().Items[0]->ProvidedResource->Amount.Value();
+    EXPECT_GT(stored, 0);
+    EXPECT_TRUE(IsShown("VaultPage/Claim"));
+
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Sandbox::Fault::Refused, "claimVault");
+    Tap("VaultPage/Claim");
+    Sync();
+    Advance(1s);
+    EXPECT_TRUE(Find("VaultPage/Claim").IsInteractable()) << "a failed claim leaves the button usable";
+    ModalFactory& modals = Resolve<ModalFactory>();
+    modals.CloseAllModals();
+    Step();
+
+    const double earth = Held("EARTH");
+    Tap("VaultPage/Claim");
+    Sync();
+    EXPECT_GE(Held("EARTH"), earth + stored);
+    EXPECT_TRUE(IsShown("VaultPage/NothingToClaim"));
+}
+
+TEST_F(Economy, TheVaultsUpgradeListsItsCapacityPerksAndOpensNewSlots) {
+    Launch("mid");
+    const auto vault = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::VAULT);
+    Await(CreateUpgradeBuildingModal(Resolve<ModalFactory>(), vault));
+    Advance(1s);
+    SavePicture("vault-upgrade");
+    EXPECT_EQ(ShownTexts(Find("PerksList")).size() > 0, true);
+    EXPECT_TRUE(IsShown("PerksList/New"));
+    EXPECT_THAT(ShownTexts(Find("PerksList")), Contains("+600"));
+
+    Open(Page::VAULT);
+    EXPECT_TRUE(IsShown("VaultSlot_CLAY/Locked"));
+    vault->Definition.Set(vault->UpgradeDefinition());
+    Step();
+    EXPECT_TRUE(IsShown("VaultSlot_CLAY/Unlock"));
+}
+
+TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
+    Backend("mid");
+    Launch("mid");
+    Backend().Give("EARTH", 200000);
+    Backend().Give("COIN", 5000);
+    Resolve<AccountController>().RequestAccountUpdate();
+    Sync();
+    Open(Page::BANK);
+    SavePicture("bank");
+    EXPECT_FALSE(IsShown("BankPage/Positions"));
+
+    Type("Invest_EARTH/Amount/Input", "150000");
+    Advance(1s);
+    EXPECT_NE(TextOf("Invest_EARTH/CoinsNeeded"), "0");
+    const double coins = Held("COIN");
+    Tap("Invest_EARTH/Invest/Enabled");
+    Advance(10s);
+    Sync();
+    SavePicture("bank-invested");
+    EXPECT_TRUE(IsShown("BankPage/Positions"));
+    EXPECT_FALSE(IsShown("Invest_EARTH"));
+    EXPECT_LT(Held("COIN"), coins);
+    EXPECT_DOUBLE_EQ(Held("EARTH"), 200400 - 150000);
+
+    // Other traders come every minute, and each pays the pool a fee.
+    Advance(30min);
+    Tap("BankPage/Refresh");
+    Sync();
+    SavePicture("bank-fees");
+    EXPECT_TRUE(IsShown("BankPage/Positions/Fees"));
+    const double beforeFees = Held("COIN") + Held("EARTH");
+    Tap("BankPage/Positions/CollectFees");
+    Advance(10s);
+    Sync();
+    EXPECT_GT(Held("COIN") + Held("EARTH"), beforeFees);
+    EXPECT_FALSE(IsShown("BankPage/Positions/Fees"));
+
+    Tap("BankPage/Positions/Burn");
+    Advance(10s);
+    Sync();
+    SavePicture("bank-closed");
+    EXPECT_FALSE(IsShown("BankPage/Positions"));
+    EXPECT_TRUE(IsShown("Invest_EARTH"));
+    EXPECT_GT(Held("EARTH"), 200400 - 150000);
+}
+
+} // namespace
+} // namespace Trelk::Testing

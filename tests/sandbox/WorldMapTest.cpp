@@ -1,0 +1,87 @@
+#include "sandbox/SandboxTest.h"
+
+namespace Trelk::Sandbox {
+namespace {
+
+using SandboxWorldMap = SandboxTest;
+
+const std::string Chunks =
+    "query ($input: [CoordinateInput!]!) { fetchWorldMapChunks(input: $input) { globalCoordinate { x y } "
+    "profile { uid displayName avatarUrl } } }";
+const std::string Town = "query ($uid: ID!) { fetchHalvora(uid: $uid) { uid experiencePoints landPlots { name } "
+                         "mines { id } zibs { production { symbol } } resources { symbol amount } "
+                         "playerBase { type level } } }";
+
+Json ChunkInput(std::initializer_list<std::pair<int, int>> chunks) {
+    auto input = Json::Array();
+    for (const auto& [x, y] : chunks) {
+        input.Add(Json::Object({{"x", x}, {"y", y}}));
+    }
+    return Json::Object({{"input", input}});
+}
+
+std::string Claim(TestSandbox& sandbox) {
+    return sandbox.Query("mutation { claimSpotInWorldMap { x y } }")["claimSpotInWorldMap"].ToString();
+}
+
+TEST_F(SandboxWorldMap, ASpotIsClaimedOnceInsideARegionAndTwoPlayersSeeEachOther) {
+    sandbox.Become("ann", "mid");
+    const std::string annSpot = Claim(sandbox);
+    EXPECT_EQ(Claim(sandbox), annSpot);
+    EXPECT_EQ(Fetch("globalCoordinate { x y }").ToString(), annSpot);
+
+    sandbox.Become("bob", "mid");
+    const std::string bobSpot = Claim(sandbox);
+    EXPECT_NE(bobSpot, annSpot);
+
+    const auto regions = sandbox.Query("{ regionsMetadata { name coordinates { x y } } }")["regionsMetadata"];
+    ASSERT_GE(regions.Size(), 2u);
+    const auto first = regions[0]["coordinates"];
+    const auto tiles =
+        sandbox.Query(Chunks, ChunkInput({{first["x"].AsInt(), first["y"].AsInt()}}))["fetchWorldMapChunks"];
+    std::map<std::string, std::string> owners;
+    for (const auto& tile : tiles.Items()) {
+        EXPECT_TRUE(owners.emplace(tile["globalCoordinate"].ToString(), tile["profile"]["uid"].AsString()).second)
+            << "two bases on " << tile["globalCoordinate"].ToString();
+        const int x = tile["globalCoordinate"]["x"].AsInt();
+        const int y = tile["globalCoordinate"]["y"].AsInt();
+        EXPECT_EQ(std::floor(x / 100.0), first["x"].AsInt());
+        EXPECT_EQ(std::floor(y / 100.0), first["y"].AsInt());
+    }
+    EXPECT_EQ(owners[annSpot], "ann");
+    EXPECT_EQ(owners[bobSpot], "bob");
+    // The seeded rivals fill every region; players join the first.
+    EXPECT_GT(owners.size(), 50u);
+}
+
+TEST_F(SandboxWorldMap, ChunksOutsideTheRegionsAndAnEmptyListHoldNoBases) {
+    sandbox.Become("ann");
+    EXPECT_EQ(sandbox.Query(Chunks, ChunkInput({}))["fetchWorldMapChunks"].Size(), 0u);
+    EXPECT_EQ(sandbox.Query(Chunks, ChunkInput({{7, 7}}))["fetchWorldMapChunks"].Size(), 0u);
+    const auto both = sandbox.Query(Chunks, ChunkInput({{0, 0}, {1, 0}, {0, 0}}))["fetchWorldMapChunks"];
+    const auto one = sandbox.Query(Chunks, ChunkInput({{1, 0}}))["fetchWorldMapChunks"];
+    EXPECT_GT(one.Size(), 0u);
+    EXPECT_GT(both.Size(), one.Size());
+}
+
+TEST_F(SandboxWorldMap, TheTownOfARivalOrAPlayerCanBeLookedAtAndAStrangerHasNone) {
+    sandbox.Become("ann", "mid");
+    const auto tiles = sandbox.Query(Chunks, ChunkInput({{0, 0}}))["fetchWorldMapChunks"];
+    const std::string rival = tiles[0]["profile"]["uid"].AsString();
+
+    const auto rivalTown = sandbox.Query(Town, Json::Object({{"uid", rival}}))["fetchHalvora"];
+    EXPECT_EQ(rivalTown["uid"].AsString(), rival);
+    EXPECT_GE(rivalTown["landPlots"].Size(), 1u);
+    EXPECT_GT(rivalTown["playerBase"].Size(), 0u);
+    // Worked out, not stored: a second look shows the same town.
+    EXPECT_EQ(sandbox.Query(Town, Json::Object({{"uid", rival}}))["fetchHalvora"]["resources"].ToString(),
+              rivalTown["resources"].ToString());
+
+    sandbox.Become("bob");
+    const auto annTown = sandbox.Query(Town, Json::Object({{"uid", "ann"}}))["fetchHalvora"];
+    EXPECT_EQ(annTown["landPlots"].Size(), 3u);
+    EXPECT_TRUE(sandbox.Query(Town, Json::Object({{"uid", "nobody"}}))["fetchHalvora"].IsNull());
+}
+
+} // namespace
+} // namespace Trelk::Sandbox

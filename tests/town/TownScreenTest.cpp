@@ -1,0 +1,403 @@
+#include "backend/models/TimeProvider.h"
+#include "platform/localisation/Texts.h"
+#include "progression/models/ResearchTreeModel.h"
+#include "sandbox/account/Account.h"
+#include "state/controllers/BatteryController.h"
+#include "state/controllers/MineController.h"
+#include "state/models/AccountModel.h"
+#include "state/models/AreaModel.h"
+#include "state/models/FactoryModel.h"
+#include "state/models/HalvoraModel.h"
+#include "state/models/MineModel.h"
+#include "support/TownMapGame.h"
+#include "town/factories/TownModals.h"
+#include "town/views/plots/PlotWorldView.h"
+#include "ui/factories/CommonModals.h"
+#include "ui/models/PageModel.h"
+#include "world/factories/BuildingModals.h"
+#include "world/models/LandPlotRepository.h"
+#include "world/models/PlayerBaseModel.h"
+#include "world/views/map/LandPlotWorldView.h"
+#include "world/views/map/LandPlotsUIView.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+using namespace std::chrono_literals;
+
+class TownScreen : public TownMapGame {
+protected:
+    /// Taps the worker hut on the terrace of that name.
+    void TapWorkerHut(std::string_view terrace) {
+        Tap(Find("Halvora/" + std::string(terrace) + "/WorkerHut"));
+        Advance(1s);
+    }
+
+    AccountModel& Player() { return Resolve<AccountModel>(); }
+    double Held(std::string_view symbol) { return GetValueBySymbol(Player().Resources, symbol); }
+};
+
+TEST_F(TownScreen, AMineIsRebuiltStartedAndItsOutputClaimedFromTheStorage) {
+    Launch("new");
+    Texts::Select("de");
+    App().ResizeWindow(360, 640);
+    Step();
+    SavePicture("town-new");
+    Tap("MineRuinUIView_EARTH/Rebuild");
+    Advance(4s);
+    SavePicture("town-mine-rebuilt");
+    Tap("MineUIView_EARTH/MainButtonBasePlay");
+    Advance(1s);
+    SavePicture("town-mine-running");
+    const auto mine = Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0);
+    Advance(Seconds(mine->CurrentDurationInMilliseconds() / 1000.0) + 10s);
+    SavePicture("town-mine-done");
+    Tap("StorageUIView_EARTH/ResourceWorldIconClaim");
+    Advance(2s);
+    SavePicture("town-mine-claimed");
+    Sync();
+    const double earth = Held("EARTH");
+    const BigInteger experience = Player().ExperiencePoints.Value();
+    EXPECT_GT(earth, 0);
+    EXPECT_EQ(Backend().Balance("EARTH"), earth);
+    Restart();
+    EXPECT_EQ(Held("EARTH"), earth);
+    EXPECT_EQ(Player().ExperiencePoints.Value(), experience);
+    EXPECT_TRUE(IsShown("MineUIView_EARTH/MainButtonBasePlay"));
+}
+
+TEST_F(TownScreen, AFactoryRunReachesTheStorageWholeAlsoWhenThePageIsLeftMidRun) {
+    Launch("mid");
+    const auto area = Resolve<LandPlotRepository>().GetAllAreasBySymbol("MUD").at(0);
+    const auto factory = area->Factories[0];
+    const double before = Held("MUD");
+    const BigInteger experience = Player().ExperiencePoints.Value();
+    LookAt("Mud");
+    SavePicture("town-factory-idle");
+    Tap("FactoryUIView_MUD/MainButtonBasePlay");
+    const Seconds run(factory->CurrentDurationInMilliseconds() / 1000.0);
+    Advance(run / 2);
+    SavePicture("town-factory-running");
+    Resolve<PageModel>().CurrentPage.Set(Page::RESEARCH);
+    Advance(run);
+    Resolve<PageModel>().CurrentPage.Set(Page::HALVORA);
+    Advance(20s);
+    SavePicture("town-factory-done");
+    Tap("StorageUIView_MUD/ResourceWorldIconClaim");
+    Advance(2s);
+    Sync();
+    EXPECT_EQ(Held("MUD") - before, factory->GetProductionData().OutputAmount);
+    EXPECT_GT(Player().ExperiencePoints.Value(), experience);
+    EXPECT_EQ(Backend().Balance("MUD"), Held("MUD"));
+}
+
+TEST_F(TownScreen, AResearchRunsOverItsTerraceAndARefusedClaimCanBeMadeAgain) {
+    Launch("new");
+    LookAt("Mud");
+    Backend().Give("EARTH", 2);
+    Sync();
+    EXPECT_TRUE(IsShown("AreaUIView_MUD/Unlock/Disabled"));
+    Backend().Give("EARTH", 1);
+    Sync();
+    Tap("AreaUIView_MUD/Unlock");
+    Advance(1s);
+    SavePicture("town-research-running");
+    EXPECT_TRUE(IsShown("AreaUIView_MUD/ProgressBarWithDuration"));
+    EXPECT_FALSE(IsShown("AreaUIView_MUD/CancelResearch"));
+
+    const auto research = Resolve<ResearchTreeModel>().GetById("MUD");
+    Advance(std::chrono::milliseconds(research->Duration) + 1s);
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Sandbox::Fault::Refused, "claimResearchByAreaId");
+    Tap("AreaUIView_MUD/Claim");
+    Advance(5s);
+    SavePicture("town-research-refused");
+    Tap("ErrorModal/Confirm");
+    Advance(1s);
+    ASSERT_TRUE(IsShown("AreaUIView_MUD/Claim"));
+    EXPECT_TRUE(AreaNamed("Mud").IsLocked.Value());
+
+    Tap("AreaUIView_MUD/Claim");
+    Advance(5s);
+    SavePicture("town-research-claimed");
+    EXPECT_FALSE(AreaNamed("Mud").IsLocked.Value());
+    EXPECT_EQ(research->State.Value(), ResearchState::ACTIVE);
+}
+
+TEST_F(TownScreen, AnAdBoostedMineWaitsForTheServerAndAFailedCheckLeavesItsButtons) {
+    Launch("mid");
+    const auto mine = Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0);
+    const float fullRun = mine->CurrentLevelDefinition().MillisecondsPerCompletion;
+    LookAt("Earth");
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Sandbox::Fault::Refused, "boostedNextRun");
+    Tap("MineUIView_EARTH/AdEnabled");
+    Advance(3s);
+    EXPECT_TRUE(IsShown("MineUIView_EARTH/MainButtonBasePlay"));
+    EXPECT_FALSE(IsShown("MineUIView_EARTH/WaitingForBoost"));
+    EXPECT_FALSE(IsShown("MineUIView_EARTH/MainButtonBaseCrafting"));
+
+    Tap("MineUIView_EARTH/AdEnabled");
+    Advance(1s);
+    SavePicture("town-mine-boosted");
+    EXPECT_TRUE(IsShown("MineUIView_EARTH/MainButtonBaseCrafting"));
+    EXPECT_TRUE(mine->IsCurrentlyBoostedByAd.Value());
+    EXPECT_EQ(mine->CurrentDurationInMilliseconds(), fullRun / 2);
+}
+
+TEST_F(TownScreen, ADragMovesTheCameraOnlyWhileNoModalIsOpen) {
+    Launch("late");
+    const float top = CameraPosition().Z;
+    Drag({270, 300}, {270, 700}, 0.5s);
+    Advance(1s);
+    const float lower = CameraPosition().Z;
+    EXPECT_LT(lower, top - 1);
+
+    const auto modal = Await(CreateConfirmation(Resolve<ModalFactory>(), "Log out?",
+                                                {.bodyText = "Your town stays on this device.", .okCallback = [] {}}));
+    Drag({270, 300}, {270, 700}, 0.5s);
+    Advance(1s);
+    EXPECT_EQ(CameraPosition().Z, lower);
+
+    Tap("CancelButton");
+    Advance(1s);
+    Drag({270, 700}, {270, 300}, 0.5s);
+    Advance(1s);
+    EXPECT_GT(CameraPosition().Z, lower + 1);
+}
+
+TEST_F(TownScreen, ARefusedBuildingUpgradeShowsItsErrorAndLeavesTheModalUsable) {
+    Launch("mid");
+    Backend().As(Uid(), [](const Sandbox::Context& player) { Sandbox::GainExperience(player, 100'000'000); });
+    const auto costs = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER)->UpgradeDefinition();
+    for (const auto& cost : costs->RequiredResources) {
+        Backend().Give(cost->Id(), cost->Amount.Value());
+    }
+    Restart();
+    Texts::Select("de");
+    // The modal shows the first cost and says so about the others.
+    AllowLoggedError("can't handle");
+    const auto centre = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER);
+    const int level = centre->Level();
+    Await(CreateUpgradeBuildingModal(Resolve<ModalFactory>(), centre));
+    Advance(1s);
+    SavePicture("town-upgrade-centre");
+
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Sandbox::Fault::Refused, "upgradeBuilding");
+    Tap("UpgradeBuildingModal/Upgrade");
+    Advance(1s);
+    Tap("ErrorModal/Confirm");
+    Advance(1s);
+    EXPECT_EQ(centre->Level(), level);
+
+    Tap("UpgradeBuildingModal/Upgrade");
+    Advance(2s);
+    EXPECT_FALSE(IsShown("UpgradeBuildingModal"));
+    EXPECT_EQ(centre->Level(), level + 1);
+}
+
+TEST_F(TownScreen, WorkersSpeedAnAreaAndSendingThemAwayDuringARunAsksFirst) {
+    Launch("mid");
+    LookAt("Mud");
+    const auto area = Resolve<LandPlotRepository>().GetAllAreasBySymbol("MUD").at(0);
+    Tap("FactoryUIView_MUD/MainButtonBasePlay");
+    TapWorkerHut("Mud");
+    Tap("WorkerHutModal/Workers/Add");
+    Tap("WorkerHutModal/Workers/Add");
+    Tap("WorkerHutModal/Assign");
+    Advance(2s);
+    SavePicture("town-workers");
+    EXPECT_EQ(area->BoosterAmount.Value(), 2);
+    EXPECT_TRUE(IsShown("StorageUIView_MUD/BoostedByWorkers"));
+
+    const auto running = [&] {
+        return std::ranges::count_if(area->PresentFactories(),
+                                     [](const auto& factory) { return factory->IsRunning(); });
+    };
+    ASSERT_GT(running(), 0);
+    TapWorkerHut("Mud");
+    Tap("WorkerHutModal/Workers/Subtract");
+    Tap("WorkerHutModal/Assign");
+    Advance(1s);
+    SavePicture("town-workers-stop");
+    Tap("StopFactoriesModal/Keep");
+    Advance(1s);
+    EXPECT_EQ(area->BoosterAmount.Value(), 2);
+    EXPECT_GT(running(), 0);
+    Tap("WorkerHutModal/Assign");
+    Advance(1s);
+    Tap("StopFactoriesModal/Confirm");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("WorkerHutModal"));
+    EXPECT_EQ(area->BoosterAmount.Value(), 1);
+    EXPECT_EQ(running(), 0);
+}
+
+TEST_F(TownScreen, WithoutPowerAFactoryOffersTheBatteryAndAnAdFillsIt) {
+    Launch("mid");
+    Backend().As(Uid(), [](const Sandbox::Context& player) {
+        Sandbox::SpendPower(player, Sandbox::CurrentBattery(player).Power);
+    });
+    Player().DecreasePowerBy(Player().Power.Value());
+    LookAt("Mud");
+    // An empty battery offers a fill by itself, once.
+    Tap("BatteryFillModal/Close");
+    Advance(1s);
+    // While ads can fill the battery, the play button keeps its usual face.
+    Tap("FactoryUIView_MUD/MainButtonBasePlay");
+    Advance(1s);
+    SavePicture("town-battery-offer");
+    const float fill = Resolve<BatteryController>().GetBatteryFillValue();
+    Tap("BatteryFillModal/AdEnabled");
+    Advance(1s);
+    Sync();
+    EXPECT_GT(fill, 0);
+    EXPECT_EQ(Player().Power.Value(), fill);
+    Restart();
+    EXPECT_GE(Player().Power.Value(), fill);
+}
+
+TEST_F(TownScreen, APlotBoosterSpeedsOnlyTheFocusedPlotUntilItRunsOut) {
+    Launch("mid");
+    LookAt("Mud");
+    const auto focused = FindView<LandPlotsUIView>()->FocusedLandPlot.Value()->LandPlot();
+    const auto boosted = [&](const LandPlotModel& plot) {
+        const DateTime now = Resolve<TimeProvider>().Now();
+        for (const auto& area : plot.Areas) {
+            for (const auto& factory : area->PresentFactories()) {
+                if (factory->GetActiveLandPlotBooster(now)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    Tap("LandPlotBooster/AdEnabled");
+    Advance(2s);
+    Sync();
+    SavePicture("town-plot-boosted");
+    EXPECT_TRUE(IsShown("LandPlotBooster/Boosted"));
+    EXPECT_TRUE(boosted(*focused));
+    for (const auto& plot : Resolve<LandPlotRepository>().GetAll()) {
+        EXPECT_TRUE(plot == focused || !boosted(*plot)) << plot->Name.Value();
+    }
+
+    Advance(11min);
+    EXPECT_TRUE(IsShown("LandPlotBooster/AdEnabled"));
+    EXPECT_FALSE(boosted(*focused));
+}
+
+TEST_F(TownScreen, ASecondRepairOnAPlotFirstCompletesTheFirst) {
+    Launch("new");
+    const auto plot = FindView<PlotWorldView>();
+    std::vector<std::string> done;
+    plot->TriggerRepairAnimation([&] { done.emplace_back("first repaired"); },
+                                 [&] { done.emplace_back("first shown"); });
+    Step();
+    plot->TriggerRepairAnimation([&] { done.emplace_back("second repaired"); },
+                                 [&] { done.emplace_back("second shown"); });
+    EXPECT_THAT(done, testing::ElementsAre("first repaired", "first shown"));
+    Advance(5s);
+    EXPECT_THAT(done, testing::ElementsAre("first repaired", "first shown", "second repaired", "second shown"));
+}
+
+TEST_F(TownScreen, APlotOpensAtItsLevelWithConfettiAndStaysOpenAfterARestart) {
+    Launch("mid");
+    Advance(1s);
+    const auto locked = [&] {
+        std::vector<std::string> names;
+        for (const auto& plot : Resolve<LandPlotRepository>().GetAll()) {
+            if (plot->IsLocked.Value()) {
+                names.push_back(plot->Name.Value());
+            }
+        }
+        return names;
+    };
+    const auto before = locked();
+    EXPECT_THAT(ShownTexts(Find("LevelLocked")), testing::Contains("15"));
+    Tap("SwipeLeft");
+    Advance(1s);
+    Tap("Unlockable/UnlockLandPlot");
+    Advance(0.5s);
+    SavePicture("town-plot-unlocking");
+    EXPECT_TRUE(IsShown("KonfettiFlash"));
+    Advance(3s);
+    Sync();
+    const auto after = locked();
+    ASSERT_EQ(after.size() + 1, before.size());
+
+    Restart();
+    Advance(1s);
+    EXPECT_EQ(locked(), after);
+    std::map<std::string, int> plots;
+    for (const auto& plot : Resolve<LandPlotRepository>().GetAll()) {
+        ++plots[plot->Name.Value()];
+    }
+    for (const auto& [name, count] : plots) {
+        EXPECT_EQ(count, 1) << name;
+    }
+}
+
+TEST_F(TownScreen, AFactorysModalShowsWhatAnUpgradeAddsAndItsLastLevelHasNoButton) {
+    Launch("mid");
+    LookAt("Mud");
+    const auto factory = Resolve<LandPlotRepository>().GetAllAreasBySymbol("MUD").at(0)->Factories[0];
+    std::set<std::string> costs;
+    for (const auto& levelDefinition : factory->Definition->Levels) {
+        for (const auto& cost : levelDefinition.UpgradeCost) {
+            costs.insert(cost->Id());
+        }
+    }
+    for (const auto& symbol : costs) {
+        Backend().Give(symbol, 10'000'000);
+    }
+    Sync();
+    Tap(Find("FactoryUIView_MUD").Parent());
+    Advance(1s);
+    SavePicture("town-factory-modal");
+    const int level = factory->Level.Value();
+    const std::string output = TextOf("FactoryUpgradeModal/Output/Value");
+    EXPECT_TRUE(IsShown("FactoryUpgradeModal/Output/Increase"));
+
+    while (IsShown("FactoryUpgradeModal/Upgrade")) {
+        Tap("FactoryUpgradeModal/Upgrade");
+        Advance(1s);
+    }
+    SavePicture("town-factory-modal-max");
+    EXPECT_GT(factory->Level.Value(), level);
+    EXPECT_TRUE(factory->MaxLevelReached());
+    EXPECT_NE(TextOf("FactoryUpgradeModal/Output/Value"), output);
+    EXPECT_TRUE(IsShown("FactoryUpgradeModal/MaxLevelReached"));
+    EXPECT_FALSE(IsShown("FactoryUpgradeModal/Output/Increase"));
+}
+
+TEST_F(TownScreen, TheTownsModalsOpenAndCloseInGermanOnASmallScreen) {
+    Launch("late");
+    Texts::Select("de");
+    App().ResizeWindow(360, 640);
+    auto& modals = Resolve<ModalFactory>();
+    const auto area = Resolve<LandPlotRepository>().GetAllAreasBySymbol("MUD").at(0);
+    const auto& town = Resolve<HalvoraModel>();
+    std::vector<std::pair<std::string, std::function<void()>>> opens{
+        {"WorkerHutModal", [&] { CreateWorkerHutModal(modals, area); }},
+        {"MineUpgradeModal",
+         [&] { CreateUpgradeMineModal(modals, town.GetMinesBySymbol("EARTH").at(0), Resolve<MineController>()); }},
+        {"StopFactoriesModal", [&] { CreateStopFactoriesModal(modals, "MUD", [](bool) {}); }},
+        {"BatteryFillModal", [&] { CreateBatteryFillModal(modals, "batteryFill_BatteryHUDTap"); }},
+        {"ZibHutModal", [&] { CreateZibHutModal(modals, town.ZibHuts[0]); }},
+    };
+    for (const auto& [name, open] : opens) {
+        open();
+        Advance(1s);
+        SavePicture("town-de-" + name);
+        ASSERT_TRUE(IsShown(name));
+        Tap(name + "/Close");
+        Advance(1s);
+        EXPECT_FALSE(IsShown(name));
+    }
+}
+
+} // namespace
+} // namespace Trelk::Testing
