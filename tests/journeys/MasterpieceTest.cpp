@@ -1,3 +1,4 @@
+#include "app/utils/Localization.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "sandbox/account/Account.h"
@@ -111,6 +112,40 @@ TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
     EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
     Advance(1s);
     EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
+
+    // The power left after 10 MUD, 60 - 0.5, pays for 119 CERAMICS at 0.5 each.
+    Type("Input_MUD/AmountInput", "10");
+    Advance(1s);
+    Tap("Input_CERAMICS/Max");
+    Advance(1s);
+    EXPECT_EQ(Find("Input_CERAMICS/AmountInput").Get("text").As<std::string>(), "119");
+    EXPECT_EQ(TextOf("SpendResourcesModal/PointsText"), "+1,914");
+}
+
+TEST_F(Masterpieces, ShortOfPowerTheAdRefillsTheBatteryAndEnablesSpend) {
+    Launch("mid");
+    Backend().As(Uid(), [](const Sandbox::Context& player) {
+        Sandbox::SpendPower(player, Sandbox::CurrentBattery(player).Power - 1);
+    });
+    Await(Resolve<AccountClient>().FetchAndUpdateAccount());
+    OpenMap();
+    Tap("MasterpieceUI/Contribute");
+    Advance(1s);
+    Type("Input_MUD/AmountInput", "40");
+    Advance(1s);
+    SavePicture("masterpiece-no-power");
+    ASSERT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
+    Tap("SpendResourcesModal/SpendDisabled");
+    Advance(0.5s);
+    EXPECT_THAT(ShownTexts(),
+                testing::Contains(Localization::GetLocalizedString("masterpiece_contribute_no_power_tooltip")));
+
+    Tap("SpendResourcesModal/FillBattery/AdEnabled");
+    Advance(1s);
+    Sync();
+    Advance(1s);
+    EXPECT_GT(Resolve<AccountModel>().Power.Value(), 2);
+    EXPECT_TRUE(IsShown("SpendResourcesModal/Spend"));
 }
 
 TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
@@ -176,15 +211,22 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     Advance(2s);
     CentreOn("MasterpieceEventBuilding");
     SavePicture("event-plot");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "18,446,744,073,709,551,616.00");
+    EXPECT_EQ(TextOf("PrizePool/Symbol"), "DRISK");
+    EXPECT_FLOAT_EQ(Find("PrizePool").Opacity(), 1);
 
+    Backend().As(Uid(), [](const Sandbox::Context& player) { Sandbox::Credit(player, {"PETAL", 50}); });
+    Await(Resolve<AccountClient>().FetchAndUpdateAccount());
     TapInWorld("MasterpieceEventBuilding");
     Advance(3s);
     SavePicture("event-masterpiece-map");
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::MASTERPIECE_MAP);
     EXPECT_TRUE(IsShown("MasterpieceUI"));
+    Contribute("PETAL", 5);
     Tap("OwnBase/Back");
     Advance(3s);
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "18,446,744,073,709,551,621.00");
 
     Backend().As(Uid(),
                  [&](const Sandbox::Context& player) { Sandbox::BoosterFor(player, event->EventId).NftsAmount = 3; });

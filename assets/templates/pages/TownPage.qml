@@ -43,6 +43,7 @@ MapPage {
         FinishedResearchButton { anchors.right: parent.right }
         EventButton { anchors.right: parent.right }
     }
+    PrizePoolBanner { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.hudHeight + 76 }
 
     LandPlotBoosterButton {
         landPlots: overlays

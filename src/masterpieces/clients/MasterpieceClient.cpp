@@ -46,6 +46,10 @@ std::string MasterpieceClient::MasterpiecesQueryFragment() {
     return "masterpieces { " + Fragments::MasterpieceWithProfileFragment() + " }";
 }
 
+std::string MasterpieceClient::SingleMasterpieceQueryFragment() {
+    return "masterpiece(id: $id) { " + Fragments::MasterpieceWithProfileFragment() + " }";
+}
+
 void MasterpieceClient::UpdateMasterpiecesFromResponse(const Json& response) {
     const Json& list = response.Get("masterpieces");
     if (!list.IsArray()) {
@@ -68,10 +72,9 @@ Task<> MasterpieceClient::FetchMasterpieces() {
 }
 
 Task<> MasterpieceClient::FetchSingleMasterpiece(int masterpieceID) {
-    const Json answer =
-        co_await _client.Fetch("query Masterpiece($id: ID, " + UserIdDeclaration + ") { masterpiece(id: $id) { " +
-                                   Fragments::MasterpieceWithProfileFragment() + " } }",
-                               Variables(Json::Object({{"id", masterpieceID}})));
+    const Json answer = co_await _client.Fetch("query Masterpiece($id: ID, " + UserIdDeclaration + ") { " +
+                                                   SingleMasterpieceQueryFragment() + " }",
+                                               Variables(Json::Object({{"id", masterpieceID}})));
     if (!answer.Get("masterpiece").IsObject()) {
         throw JsonException("The answer has no \"masterpiece\"");
     }

@@ -42,6 +42,8 @@ public:
 
     /// The slice of the start-up query; it declares `$userId`.
     static std::string MasterpiecesQueryFragment();
+    /// The one field of a query for one masterpiece; it declares `$id` and `$userId`.
+    static std::string SingleMasterpieceQueryFragment();
     void UpdateMasterpiecesFromResponse(const Json& response);
 
     Task<> FetchMasterpieces();

@@ -29,6 +29,22 @@ Outcome OutcomeOf(const Series& series, const std::vector<Resource>& gifts) {
     return outcome;
 }
 
+/// Every point that players have given to the event builds of the running events.
+Json PrizePoolValue(const Context& context) {
+    const auto& pool = context.Config<MasterpieceContent>().PrizePool;
+    double points = 0;
+    for (const auto& key : context.Documents().Keys<Masterpiece>()) {
+        const auto& build = RequireMasterpiece(context, std::stoi(key));
+        if (build.EventId) {
+            for (const auto& [uid, given] : PointsOn(context, build)) {
+                points += build.Gifts.contains(uid) ? given : 0;
+            }
+        }
+    }
+    return Json::Object({{"symbol", pool.Symbol},
+                         {"amount", pool.Base + BigInteger(static_cast<int64_t>(points)) * BigInteger(pool.PerPoint)}});
+}
+
 Json PredictReward(const Call& call) {
     const auto& build = RequireMasterpiece(call, call.Parent.At("id").AsInt());
     return ToJson(OutcomeOf(SeriesOf(call, build), call.Argument<std::vector<Resource>>("resources")));
@@ -57,12 +73,16 @@ Json SpendResources(const Call& call) {
         given[gift.Symbol] += gift.Amount;
     }
     GainExperience(call, static_cast<int64_t>(outcome.ExperiencePoints));
+    if (build.EventId) {
+        call.Broadcast("PRIZE_POOL_UPDATE", PrizePoolValue(call));
+    }
     return Json::Object({{"account", AccountValue(call)}});
 }
 
 void Install(Registry& registry) {
     registry.Field("Masterpiece", "predictReward", PredictReward);
     registry.Mutation("spendResources", SpendResources);
+    registry.Query("prizePool", PrizePoolValue);
 }
 
 const Feature Contributions(Install);

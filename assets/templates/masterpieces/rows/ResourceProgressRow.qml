@@ -7,7 +7,8 @@ import Halvora.Widgets
 // One resource of a build, read-only.
 RowLayout {
     objectName: "ResourceProgressRow"
-    spacing: 8
+    Layout.fillWidth: true
+    spacing: 6
 
     Script {
         type: "MasterpieceResourceProgressRowView"
@@ -19,9 +20,9 @@ RowLayout {
         property Item requiredText: required
     }
 
-    ResourceCost { id: resource; size: 28; followsAccount: false; label.visible: false }
-    Bar { id: bar; tone: Theme.honey }
-    Small { id: spent }
-    Small { text: "/" ; color: Theme.mute }
-    Small { id: required; color: Theme.mute }
+    ResourceCost { id: resource; size: 26; followsAccount: false; label.visible: false }
+    Bar { id: bar; Layout.fillWidth: true; implicitHeight: 14; tone: Theme.honey }
+    Caption { id: spent; color: Theme.ink }
+    Caption { text: "/"; color: Theme.mute }
+    Caption { id: required; color: Theme.mute }
 }

@@ -11,6 +11,7 @@
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "masterpieces/controllers/MasterpieceController.h"
+#include "masterpieces/controllers/PrizePoolController.h"
 #include "progression/controllers/ProficiencyController.h"
 #include "progression/controllers/ResearchController.h"
 #include "progression/controllers/WorkshopController.h"
@@ -48,6 +49,7 @@ void InstallControllers(Container& container) {
     container.Bind<ItemController>();
     container.Bind<EventController>();
     container.Bind<MasterpieceController>();
+    container.Bind<PrizePoolController>().As<IWebSocketMessageHandler>();
     container.Bind<TimeProvider>().Eager();
     container.Bind<WalletController>();
     container.Bind<ZibHutController>();

@@ -1,5 +1,6 @@
 #include "masterpieces/views/contribution/MasterpieceInputView.h"
 
+#include "masterpieces/factories/MasterpieceFactory.h"
 #include "platform/log/Log.h"
 #include "platform/text/Format.h"
 #include "state/models/AccountModel.h"
@@ -16,6 +17,7 @@ HALVORA_COMPONENT(TextRenderer);
 HALVORA_COMPONENT(PowerCostButtonRenderer);
 HALVORA_COMPONENT(MasterpieceInputView, OnMaxButtonClicked);
 HALVORA_COMPONENT(MasterpieceResourceProgressRowView);
+HALVORA_COMPONENT(MasterpieceResourceProgressView);
 
 bool MasterpieceInputValidator::IsValid(const std::string& text) const {
     if (text.empty()) {
@@ -147,6 +149,11 @@ void MasterpieceResourceProgressRowView::Refresh() const {
     _spentText.SetText(ToGameString(amount));
     _spentText.SetColor(_model->IsComplete() ? *_textColorFinished : *_textColorInProgress);
     _requiredText.SetText(ToGameString(target));
+}
+
+Ref<MasterpieceResourceProgressRowView>
+MasterpieceResourceProgressView::CreateRow(const std::shared_ptr<MasterpieceResourceProgressModel>& progress) {
+    return _factory.CreateResourceProgressRow(progress, RowParent());
 }
 
 } // namespace Trelk::Core::inline Views

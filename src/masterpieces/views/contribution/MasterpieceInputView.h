@@ -4,6 +4,7 @@
 #include "ui/views/IInitializer.h"
 #include "ui/views/IRenderer.h"
 #include "ui/views/controls/InputFieldDecorator.h"
+#include "ui/views/lists/ReactiveListView.h"
 #include "ui/views/progress/ProgressWithLabelView.h"
 #include "ui/views/resources/ResourceView.h"
 
@@ -12,6 +13,10 @@ class AccountModel;
 template <class T>
 class ResourceContainer;
 } // namespace Trelk::Core::inline Models
+
+namespace Trelk::Core::inline Factories {
+class MasterpieceFactory;
+}
 
 namespace Trelk::Core::inline Views {
 
@@ -116,6 +121,20 @@ private:
     Child<Text> _spentText{this, "spentText"};
     Child<Text> _requiredText{this, "requiredText"};
     std::shared_ptr<MasterpieceResourceProgressModel> _model;
+};
+
+/// What a build takes, resource by resource.
+class MasterpieceResourceProgressView
+    : public ReactiveListView<std::shared_ptr<MasterpieceResourceProgressModel>, MasterpieceResourceProgressRowView> {
+public:
+    explicit MasterpieceResourceProgressView(MasterpieceFactory& factory) : _factory(factory) {}
+
+protected:
+    Ref<MasterpieceResourceProgressRowView>
+    CreateRow(const std::shared_ptr<MasterpieceResourceProgressModel>& progress) override;
+
+private:
+    MasterpieceFactory& _factory;
 };
 
 } // namespace Trelk::Core::inline Views

@@ -86,9 +86,9 @@ Routine WorldMapMasterpieceUIView::PlayContribution(float points) {
 
 Routine WorldMapMasterpieceUIView::PlaySending() {
     const Node animator = _worldMapBuilding->BuildingAnimator();
-    animator.Set("sending", true);
+    animator.Set(SendingAnimatorParam, true);
     co_await Delay(Seconds(*_masterpieceAnimationDuration));
-    animator.Set("sending", false);
+    animator.Set(SendingAnimatorParam, false);
 }
 
 void WorldMapMasterpieceRewardUIView::Initialize(std::shared_ptr<MasterpieceModel> masterpiece) {

@@ -41,6 +41,9 @@ protected:
 /// Over the masterpiece under construction: its name, progress and visual, and what a contribution looks like.
 class WorldMapMasterpieceUIView : public WorldMapBuildingUIView<WorldMapBuildingView> {
 public:
+    /// The building's flag while it sends its points; the templates' properties begin in lower case.
+    static constexpr const char* SendingAnimatorParam = "sending";
+
     WorldMapMasterpieceUIView(WorldMapFactory& factory, ModalFactory& modals, UIElementSpawner& spawner,
                               SignalBus& signalBus);
 
@@ -74,11 +77,14 @@ private:
 /// Over a reward chest: the progress toward the next stage, and the tap that opens the rewards.
 class WorldMapMasterpieceRewardUIView : public WorldMapBuildingUIView<WorldMapMasterpieceRewardBuildingView> {
 public:
+    /// The chest's flag while it takes in points.
+    static constexpr const char* ReceivingAnimatorParam = "receiving";
+
     WorldMapMasterpieceRewardUIView(ModalFactory& modals, AccountModel& account) : _modals(modals), _account(account) {}
 
     void Initialize(std::shared_ptr<MasterpieceModel> masterpiece);
     void HandleBuildingClick() override;
-    void SetPlayingRewardAnimation(bool playing) const { _rewardAnimation.Set("receiving", playing); }
+    void SetPlayingRewardAnimation(bool playing) const { _rewardAnimation.Set(ReceivingAnimatorParam, playing); }
     Node PointsDestination() const { return _pointsDestination; }
 
 private:

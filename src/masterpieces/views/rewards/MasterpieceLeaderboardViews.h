@@ -2,6 +2,7 @@
 
 #include "auth/views/profile/ProfileView.h"
 #include "masterpieces/models/MasterpieceModel.h"
+#include "masterpieces/views/contribution/MasterpieceInputView.h"
 #include "ui/views/IMessageView.h"
 #include "ui/views/IRenderer.h"
 #include "ui/views/lists/ReactiveListView.h"
@@ -129,6 +130,7 @@ private:
     Child<Text> _masterpieceName{this, "masterpieceName"};
     Child<ScrollView> _scrollRect{this, "scrollRect"};
     Child<> _spendButton{this, "spendButton"};
+    Child<MasterpieceResourceProgressView> _resourceProgress{this, "resourceProgress"};
     std::shared_ptr<MasterpieceModel> _masterpieceModel;
     /// The running scroll to the player's row; a touch stops it.
     Lifetime _scroll{Life()};
