@@ -13,6 +13,7 @@
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/utils/ErrorHandlers.h"
 #include "engagement/clients/TutorialClient.h"
+#include "engagement/controllers/BadgeController.h"
 #include "engagement/controllers/TutorialController.h"
 #include "platform/engine/Application.h"
 #include "platform/reactive/ScopeExit.h"
@@ -105,6 +106,7 @@ void GameInitializer::InitializeHud() {
 Task<> GameInitializer::Initialize() {
     InitializeHud();
     _tutorialController->Initialize();
+    _badgeController->Initialize();
     co_await _halvoraUIView->Initialize(*_halvoraMapView, *_halvoraController);
     _sceneController->UnloadInactiveScenes();
     _soundManager->EnableBackgroundSound();

@@ -3,6 +3,8 @@
 #include "auth/controllers/AuthNotificationController.h"
 #include "auth/controllers/WalletController.h"
 #include "backend/models/TimeProvider.h"
+#include "engagement/controllers/BadgeController.h"
+#include "engagement/controllers/QuestsController.h"
 #include "engagement/controllers/TutorialController.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
@@ -32,6 +34,8 @@ namespace Trelk::Core::inline Installers::GameInstaller {
 void InstallControllers(Container& container) {
     container.Bind<FTUETracker>().Eager();
     container.Bind<TutorialController>().Eager();
+    container.Bind<QuestsController>();
+    container.Bind<BadgeController>();
     container.Bind<FacebookTrackingController>();
     container.Bind<AnalyticsController>();
     container.Bind<SentryController>();

@@ -1,6 +1,7 @@
 #include "app/installers/GameInstaller.h"
 
 #include "auth/installers/AuthInstallers.h"
+#include "engagement/installers/EngagementInstallers.h"
 #include "progression/installers/ProgressionInstallers.h"
 #include "state/factories/PlotModelFactory.h"
 #include "town/factories/PlotUIFactory.h"
@@ -32,6 +33,7 @@ void InstallFactories(Container& container) {
     ResearchInstaller::InstallBindings(container);
     AvatarInstaller::InstallBindings(container);
     LinkedServicesInstaller::InstallBindings(container);
+    QuestFactoryInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

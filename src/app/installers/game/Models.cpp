@@ -4,6 +4,7 @@
 #include "app/models/GameLinksModel.h"
 #include "auth/models/LiteProfileModel.h"
 #include "backend/models/ClientConfigModel.h"
+#include "engagement/models/AccountQuestsModel.h"
 #include "engagement/models/TutorialModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
@@ -53,6 +54,7 @@ void InstallModels(Container& container) {
     container.Bind<AvailableResourceModel>();
     container.Bind<ZibProductionCycleModel>();
     container.Bind<TutorialModel>();
+    container.Bind<AccountQuestsModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
