@@ -1,5 +1,6 @@
 #include "engagement/factories/EngagementModals.h"
 
+#include "engagement/views/announcements/AnnouncementModalView.h"
 #include "engagement/views/quests/QuestsView.h"
 #include "ui/factories/ModalFactory.h"
 
@@ -17,6 +18,11 @@ Task<Ref<MissionsRankUpOverlay>> CreateMissionsRankUpOverlay(ModalFactory& modal
                                                              std::function<void()> onClose) {
     return modals.Open<MissionsRankUpOverlay>("engagement/quests/MissionsRankUpOverlay", std::move(rank),
                                               std::move(onClose));
+}
+
+Task<Ref<AnnouncementModalView>> CreateAnnouncementModal(ModalFactory& modals,
+                                                         std::shared_ptr<AnnouncementModel> announcement) {
+    return modals.Open<AnnouncementModalView>("engagement/AnnouncementModal", std::move(announcement));
 }
 
 } // namespace Trelk::Core::inline Factories

@@ -4,10 +4,12 @@
 #include "platform/engine/Node.h"
 
 namespace Trelk::Core::inline Models {
+struct AnnouncementModel;
 struct RankModel;
-}
+} // namespace Trelk::Core::inline Models
 
 namespace Trelk::Core::inline Views {
+class AnnouncementModalView;
 class MissionsInfoModalView;
 class MissionsRankUpOverlay;
 } // namespace Trelk::Core::inline Views
@@ -21,5 +23,8 @@ Task<Ref<MissionsInfoModalView>> CreateMissionsInfoModal(ModalFactory& modals, s
                                                          bool isForeshadowed, std::shared_ptr<RankModel> rank);
 Task<Ref<MissionsRankUpOverlay>> CreateMissionsRankUpOverlay(ModalFactory& modals, std::shared_ptr<RankModel> rank,
                                                              std::function<void()> onClose);
+
+Task<Ref<AnnouncementModalView>> CreateAnnouncementModal(ModalFactory& modals,
+                                                         std::shared_ptr<AnnouncementModel> announcement);
 
 } // namespace Trelk::Core::inline Factories

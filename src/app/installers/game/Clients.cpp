@@ -5,6 +5,7 @@
 #include "backend/clients/ClientConfigClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/installers/BackendInstaller.h"
+#include "engagement/clients/AnnouncementClient.h"
 #include "engagement/clients/BadgeClient.h"
 #include "engagement/clients/QuestsClient.h"
 #include "engagement/clients/TutorialClient.h"
@@ -54,6 +55,7 @@ void InstallClients(Container& container) {
     container.Bind<TutorialClient>();
     container.Bind<QuestsClient>().Eager();
     container.Bind<BadgeClient>().As<IBadgeClient>();
+    container.Bind<AnnouncementClient>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

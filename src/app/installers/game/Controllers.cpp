@@ -3,6 +3,7 @@
 #include "auth/controllers/AuthNotificationController.h"
 #include "auth/controllers/WalletController.h"
 #include "backend/models/TimeProvider.h"
+#include "engagement/controllers/AnnouncementController.h"
 #include "engagement/controllers/BadgeController.h"
 #include "engagement/controllers/QuestsController.h"
 #include "engagement/controllers/TutorialController.h"
@@ -36,6 +37,7 @@ void InstallControllers(Container& container) {
     container.Bind<TutorialController>().Eager();
     container.Bind<QuestsController>();
     container.Bind<BadgeController>();
+    container.Bind<AnnouncementController>();
     container.Bind<FacebookTrackingController>();
     container.Bind<AnalyticsController>();
     container.Bind<SentryController>();

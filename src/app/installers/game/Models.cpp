@@ -5,6 +5,7 @@
 #include "auth/models/LiteProfileModel.h"
 #include "backend/models/ClientConfigModel.h"
 #include "engagement/models/AccountQuestsModel.h"
+#include "engagement/models/AnnouncementModels.h"
 #include "engagement/models/TutorialModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
@@ -55,6 +56,7 @@ void InstallModels(Container& container) {
     container.Bind<ZibProductionCycleModel>();
     container.Bind<TutorialModel>();
     container.Bind<AccountQuestsModel>();
+    container.Bind<AnnouncementCollectionModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
