@@ -16,6 +16,7 @@
 #include "chain/clients/WatchTokensClient.h"
 #include "economy/views/shop/ZibCoinDisplayView.h"
 #include "engagement/clients/TutorialClient.h"
+#include "engagement/controllers/BadgeController.h"
 #include "engagement/controllers/TutorialController.h"
 #include "masterpieces/clients/MasterpieceClient.h"
 #include "platform/engine/Application.h"
@@ -115,6 +116,7 @@ void GameInitializer::InitializeHud() {
 Task<> GameInitializer::Initialize() {
     InitializeHud();
     _tutorialController->Initialize();
+    _badgeController->Initialize();
     co_await _halvoraUIView->Initialize(*_halvoraMapView, *_halvoraController);
     _sceneController->UnloadInactiveScenes();
     _soundManager->EnableBackgroundSound();

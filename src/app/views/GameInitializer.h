@@ -27,6 +27,7 @@ class HalvoraController;
 class SceneController;
 class SentryController;
 class SoundManager;
+class BadgeController;
 class TutorialController;
 } // namespace Trelk::Core::inline Controllers
 
@@ -107,6 +108,7 @@ private:
     Injected<HalvoraController> _halvoraController;
     Injected<TutorialClient> _tutorialClient;
     Injected<TutorialController> _tutorialController;
+    Injected<BadgeController> _badgeController;
     Injected<HalvoraMapView> _halvoraMapView;
     Injected<HalvoraUIView> _halvoraUIView;
     Injected<MasterpieceClient> _masterpieceClient;

@@ -6,6 +6,7 @@
 #include "backend/clients/Fragments.h"
 #include "economy/clients/ShopClient.h"
 #include "economy/clients/VaultClient.h"
+#include "engagement/clients/AnnouncementClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "masterpieces/clients/MasterpieceClient.h"
 #include "progression/clients/ProficiencyClient.h"
@@ -90,6 +91,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             ProficiencyClient::ProficiencyAccountFragments(),
             ProfileClient::PlayerProfileFragment(),
             VaultClient::VaultAccountFragments(),
+            AnnouncementClient::AnnouncementQueryFragments(),
         },
         .StateReaders = {
             read.Whole(&ResourceMetadataClient::UpdateGameResourcesFromResponse),
@@ -106,6 +108,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             read.Whole(&GameFeatureClient::UpdateFromResponse),
             read.Account(&ProfileClient::UpdateProfileFromAccount),
             read.Account(&VaultClient::UpdateVaultFromResponse),
+            read.Account(&AnnouncementClient::UpdateFromResponse),
         },
         .UserId = [&account = container.Resolve<AccountClient>()] { return account.UID(); },
     });

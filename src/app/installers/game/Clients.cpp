@@ -10,6 +10,9 @@
 #include "economy/clients/ExchangeClient.h"
 #include "economy/clients/ShopClient.h"
 #include "economy/clients/VaultClient.h"
+#include "engagement/clients/AnnouncementClient.h"
+#include "engagement/clients/BadgeClient.h"
+#include "engagement/clients/QuestsClient.h"
 #include "engagement/clients/TutorialClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "masterpieces/clients/MasterpieceClient.h"
@@ -67,6 +70,9 @@ void InstallClients(Container& container) {
     container.Bind<ShopClient>();
     container.Bind<TutorialClient>();
     container.Bind<VaultClient>();
+    container.Bind<QuestsClient>().Eager();
+    container.Bind<BadgeClient>().As<IBadgeClient>();
+    container.Bind<AnnouncementClient>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -7,6 +7,9 @@
 #include "economy/controllers/BankController.h"
 #include "economy/controllers/ExchangeController.h"
 #include "economy/controllers/VaultController.h"
+#include "engagement/controllers/AnnouncementController.h"
+#include "engagement/controllers/BadgeController.h"
+#include "engagement/controllers/QuestsController.h"
 #include "engagement/controllers/TutorialController.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
@@ -40,6 +43,9 @@ namespace Trelk::Core::inline Installers::GameInstaller {
 void InstallControllers(Container& container) {
     container.Bind<FTUETracker>().Eager();
     container.Bind<TutorialController>().Eager();
+    container.Bind<QuestsController>();
+    container.Bind<BadgeController>();
+    container.Bind<AnnouncementController>();
     container.Bind<FacebookTrackingController>();
     container.Bind<AnalyticsController>();
     container.Bind<SentryController>();

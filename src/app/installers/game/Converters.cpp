@@ -6,6 +6,7 @@
 #include "economy/converters/ExchangeConverters.h"
 #include "economy/converters/VaultConverters.h"
 #include "engagement/converters/TutorialConverter.h"
+#include "engagement/models/AnnouncementModels.h"
 #include "masterpieces/converters/EventConverter.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
 #include "progression/converters/ProficiencyConverter.h"
@@ -25,6 +26,7 @@ namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallConverters(Container& container) {
     container.Bind<TutorialConverter>();
+    container.Bind<AnnouncementConvertor>();
     container.Bind<TrackingMetadataConverter>();
     container.Bind<ProficiencyConfigConverter>();
     container.Bind<ProficiencyConverter>();

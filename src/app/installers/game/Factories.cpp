@@ -5,6 +5,7 @@
 #include "bots/installers/GameplayBotInstaller.h"
 #include "economy/installers/EconomyInstallers.h"
 #include "masterpieces/installers/MasterpieceInstallers.h"
+#include "engagement/installers/EngagementInstallers.h"
 #include "progression/installers/ProgressionInstallers.h"
 #include "state/factories/PlotModelFactory.h"
 #include "town/factories/PlotUIFactory.h"
@@ -43,6 +44,7 @@ void InstallFactories(Container& container) {
     VaultInstaller::InstallBindings(container);
     BankInstaller::InstallBindings(container);
     DebugPanelInstaller::InstallBindings(container);
+    QuestFactoryInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -10,6 +10,8 @@
 #include "economy/models/ShopDefinitionModel.h"
 #include "economy/models/TradeModels.h"
 #include "economy/models/VaultModels.h"
+#include "engagement/models/AccountQuestsModel.h"
+#include "engagement/models/AnnouncementModels.h"
 #include "engagement/models/TutorialModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
@@ -68,6 +70,8 @@ void InstallModels(Container& container) {
     container.Bind<BankModel>();
     container.Bind<VaultModel>();
     container.Bind<VaultDefinitionModel>();
+    container.Bind<AccountQuestsModel>();
+    container.Bind<AnnouncementCollectionModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -1,6 +1,8 @@
 #include "app/installers/GameInstaller.h"
 
 #include "chain/installers/ChainInstallers.h"
+#include "engagement/models/BadgeModel.h"
+#include "engagement/models/EquipmentModels.h"
 #include "progression/models/ProficiencyLeaderboardModel.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "world/models/LandPlotRepository.h"
@@ -12,6 +14,8 @@ void InstallRepositories(Container& container) {
     container.Bind<ResearchTreeModel>();
     container.Bind<ProficiencyLeaderboardModel>();
     ChainInstaller::InstallRepositories(container);
+    container.Bind<Repository<EquipmentDefinitionModel>>().As<IRepository<EquipmentDefinitionModel>>();
+    container.Bind<Repository<BadgeModel>>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
