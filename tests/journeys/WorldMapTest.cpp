@@ -3,6 +3,7 @@
 #include "platform/json/Records.h"
 #include "platform/world/Camera.h"
 #include "sandbox/account/Account.h"
+#include "sandbox/buildings/Buildings.h"
 #include "state/models/AccountModel.h"
 #include "support/Game.h"
 #include "support/LoggedErrors.h"
@@ -12,6 +13,7 @@
 #include "world/controllers/WorldMapController.h"
 #include "world/models/LandPlotRepository.h"
 #include "world/utils/WorldMapUtil.h"
+#include "world/views/buildings/BuildingView.h"
 #include "world/views/map/LandPlotWorldView.h"
 #include "world/views/worldmap/GlobalWorldMapView.h"
 #include "world/views/worldmap/MapGenerators.h"
@@ -282,6 +284,51 @@ TEST_F(WorldMap, AVisitThatFailsIsShownAndLeavesThePlayerWhereTheyWere) {
     SavePicture("friends-town-failed");
     EXPECT_THAT(ShownTexts(), testing::Contains("This town cannot be visited now."));
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
+}
+
+TEST_F(WorldMap, ATownThatLacksABuildingOrHasOneUnknownShowsEverythingElse) {
+    Launch("mid");
+    Backend().Become("bob", "mid");
+    Backend().As("bob", [](const Sandbox::Context& player) {
+        auto& buildings = player.Own<Sandbox::PlayerBase>().Buildings;
+        std::erase_if(buildings, [](const auto& building) { return building.Type == "RESEARCH_CENTER"; });
+        std::ranges::find(buildings, "WORKSHOP", &Sandbox::Building::Type)->Level = 99;
+    });
+    ExpectLoggedError("Building definition for WORKSHOP  at level 99 not found");
+    Visit("bob");
+    SavePicture("friends-town-missing-buildings");
+
+    const Node town = Find("FriendHalvora");
+    int unlocked = 0;
+    for (const auto& plot : Resolve<FriendHalvoraController>().GetLandPlotsModels()) {
+        unlocked += plot->IsLocked.Value() ? 0 : 1;
+    }
+    EXPECT_EQ(std::ssize(town.GetComponentsInChildren<LandPlotWorldView>()), unlocked);
+    const auto& friends = Resolve<FriendHalvoraController>();
+    EXPECT_FALSE(friends.GetBuildingModel(BuildingType::RESEARCH_CENTER));
+    EXPECT_FALSE(friends.GetBuildingModel(BuildingType::WORKSHOP));
+    int shown = 0;
+    for (const auto& building : town.GetComponentsInChildren<BuildingView>(Inactive::Include)) {
+        const auto type = building->GetBuildingType();
+        EXPECT_EQ(building->IsActive(), friends.GetBuildingModel(type) != nullptr) << EnumName(type);
+        shown += building->IsActive() ? 1 : 0;
+    }
+    EXPECT_GT(shown, 3);
+}
+
+TEST_F(WorldMap, ASpotOutsideEveryRegionShowsTheFirstRegion) {
+    Launch("mid");
+    Sync();
+    Backend().As(Uid(), [](const Sandbox::Context& player) {
+        player.Own<Sandbox::Account>().GlobalCoordinate = Sandbox::Coordinate{7050, -3020};
+    });
+    Restart();
+    OpenMapAndCelebrate();
+    const auto regions = Await(Resolve<WorldMapController>().GetRegionsMetadata());
+    EXPECT_EQ(Map().WorldMap().CurrentCurrentRegion(), regions[0].Coordinates.ToVector2Int());
+    const auto bases = Await(Resolve<WorldMapController>().GetTilesForChunks({regions[0].Coordinates}));
+    ASSERT_FALSE(bases.empty());
+    EXPECT_TRUE(Map().GetPlayerBaseTile(bases.front()->GlobalCoordinate->ToVector2Int()));
 }
 
 TEST_F(WorldMap, TheGeneratorsSceneGrowsTheGroundARowAFrameAndFindsTheSpotsOfTheContent) {
