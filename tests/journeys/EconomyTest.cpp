@@ -1,3 +1,4 @@
+#include "app/models/GameFeaturesModel.h"
 #include "economy/factories/EconomyModals.h"
 #include "economy/models/ExchangeModel.h"
 #include "economy/models/TradeModels.h"
@@ -15,6 +16,7 @@
 #include "ui/models/PageModel.h"
 #include "world/factories/BuildingModals.h"
 #include "world/models/PlayerBaseModel.h"
+#include "world/views/buildings/AbstractBuildingReactiveView.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -31,6 +33,11 @@ protected:
     }
 
     double Held(const std::string& symbol) { return GetValueBySymbol(Resolve<AccountModel>().Resources, symbol); }
+
+    void TapBuilding(const std::string& name) {
+        Find(name).GetComponentInChildren<AbstractBuildingReactiveView>(Inactive::Include)->OnBuildingClick();
+        Advance(1s);
+    }
 };
 
 TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
@@ -71,6 +78,28 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     Open(Page::HALVORA);
     Open(Page::EXCHANGE);
     EXPECT_EQ(Backend().CountRequests("resourcesOnChain"), onChainFetches + 1);
+}
+
+TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {
+    Launch("mid");
+    auto& features = Resolve<GameFeaturesModel>();
+    const auto set = [&](const std::string& name, bool active) { features.Upsert(std::make_shared<GameFeatureModel>(GameFeatureModel{name, active})); };
+    TapBuilding("ExchangeBuilding");
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::EXCHANGE);
+
+    Open(Page::HALVORA);
+    set("EXCHANGE", false);
+    TapBuilding("ExchangeBuilding");
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::TRANSFER);
+
+    Open(Page::HALVORA);
+    set("TRANSFER", false);
+    set("LIQUIDITY_POOL", false);
+    ExpectLoggedError("No economy features enabled");
+    TapBuilding("ExchangeBuilding");
+    SavePicture("exchange-building-off");
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
+    EXPECT_THAT(ShownTexts(), Contains("No economy features enabled"));
 }
 
 TEST_F(Economy, AnUpgradeThatCostsMoreThanIsHeldBuysTheRestWithOneTap) {
@@ -129,8 +158,7 @@ TEST_F(Economy, TheShopOpensAtItsLevelAndTheHudCoinFollowsTheBalance) {
 
 TEST_F(Economy, TheShopBuildingShowsTheAccountIdAndItsQuests) {
     Launch("mid");
-    Await(CreateGetMoreTicketsModal(Resolve<ModalFactory>()));
-    Advance(1s);
+    TapBuilding("ShopBuilding");
     SavePicture("get-more-tickets");
     EXPECT_EQ(TextOf("GetMoreTicketsModal/AccountId"), Uid());
     Tap("GetMoreTicketsModal/AccountIdQuest");
