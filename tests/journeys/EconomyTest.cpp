@@ -1,8 +1,11 @@
 #include "app/models/GameFeaturesModel.h"
+#include "economy/factories/BankFactory.h"
 #include "economy/factories/EconomyModals.h"
+#include "economy/factories/VaultFactory.h"
 #include "economy/models/ExchangeModel.h"
 #include "economy/models/TradeModels.h"
 #include "economy/models/VaultModels.h"
+#include "economy/views/shop/GetMoreTicketsModalView.h"
 #include "sandbox/account/Account.h"
 #include "sandbox/core/Faults.h"
 #include "state/controllers/AccountController.h"
@@ -83,7 +86,9 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
 TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {
     Launch("mid");
     auto& features = Resolve<GameFeaturesModel>();
-    const auto set = [&](const std::string& name, bool active) { features.Upsert(std::make_shared<GameFeatureModel>(GameFeatureModel{name, active})); };
+    const auto set = [&](const std::string& name, bool active) {
+        features.Upsert(std::make_shared<GameFeatureModel>(GameFeatureModel{name, active}));
+    };
     TapBuilding("ExchangeBuilding");
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::EXCHANGE);
 
@@ -158,6 +163,16 @@ TEST_F(Economy, TheShopOpensAtItsLevelAndTheHudCoinFollowsTheBalance) {
 
 TEST_F(Economy, TheShopBuildingShowsTheAccountIdAndItsQuests) {
     Launch("mid");
+    Tap("ShopButton/Open");
+    Advance(1s);
+    SavePicture("shop-page");
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::SHOP);
+    Tap("ShopPage/MoreTickets");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("GetMoreTicketsModal"));
+    Find("GetMoreTicketsModal").Require<GetMoreTicketsModalView>()->Close();
+    Open(Page::HALVORA);
+
     TapBuilding("ShopBuilding");
     SavePicture("get-more-tickets");
     EXPECT_EQ(TextOf("GetMoreTicketsModal/AccountId"), Uid());
@@ -221,6 +236,24 @@ TEST_F(Economy, TheVaultsUpgradeListsItsCapacityPerksAndOpensNewSlots) {
     vault->Definition.Set(vault->UpgradeDefinition());
     Step();
     EXPECT_TRUE(IsShown("VaultSlot_CLAY/Unlock"));
+}
+
+TEST_F(Economy, WhatTheServerLeavesOutGivesAPlainOrDisabledViewAndNoCrash) {
+    Launch("mid");
+    Open(Page::VAULT);
+    const auto unstyled = std::make_shared<VaultItemModel>(MakeResource("GAS", 5));
+    unstyled->Capacity.Set(10);
+    Resolve<VaultFactory>().CreateVaultItemView(unstyled, Find("VaultSlots"));
+    Step();
+    EXPECT_EQ(Find("VaultSlot_GAS/Fill").Get("source").As<std::string>(), "effects/bubble");
+
+    Open(Page::BANK);
+    Resolve<BankFactory>().CreateNonInvestedResourceRow("NOTHING", Find("BankPage/Investable"));
+    Step();
+    EXPECT_TRUE(IsShown("Invest_NOTHING/Invest/Disabled"));
+    Type("Invest_NOTHING/Amount/Input", "5");
+    Advance(1s);
+    EXPECT_EQ(Backend().CountRequests("NOTHING"), 0);
 }
 
 TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
