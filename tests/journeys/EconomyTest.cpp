@@ -1,7 +1,11 @@
+#include "app/models/GameFeaturesModel.h"
+#include "economy/factories/BankFactory.h"
 #include "economy/factories/EconomyModals.h"
+#include "economy/factories/VaultFactory.h"
 #include "economy/models/ExchangeModel.h"
 #include "economy/models/TradeModels.h"
 #include "economy/models/VaultModels.h"
+#include "economy/views/shop/GetMoreTicketsModalView.h"
 #include "sandbox/account/Account.h"
 #include "sandbox/core/Faults.h"
 #include "state/controllers/AccountController.h"
@@ -15,6 +19,7 @@
 #include "ui/models/PageModel.h"
 #include "world/factories/BuildingModals.h"
 #include "world/models/PlayerBaseModel.h"
+#include "world/views/buildings/AbstractBuildingReactiveView.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -31,6 +36,11 @@ protected:
     }
 
     double Held(const std::string& symbol) { return GetValueBySymbol(Resolve<AccountModel>().Resources, symbol); }
+
+    void TapBuilding(const std::string& name) {
+        Find(name).GetComponentInChildren<AbstractBuildingReactiveView>(Inactive::Include)->OnBuildingClick();
+        Advance(1s);
+    }
 };
 
 TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
@@ -71,6 +81,30 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     Open(Page::HALVORA);
     Open(Page::EXCHANGE);
     EXPECT_EQ(Backend().CountRequests("resourcesOnChain"), onChainFetches + 1);
+}
+
+TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {
+    Launch("mid");
+    auto& features = Resolve<GameFeaturesModel>();
+    const auto set = [&](const std::string& name, bool active) {
+        features.Upsert(std::make_shared<GameFeatureModel>(GameFeatureModel{name, active}));
+    };
+    TapBuilding("ExchangeBuilding");
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::EXCHANGE);
+
+    Open(Page::HALVORA);
+    set("EXCHANGE", false);
+    TapBuilding("ExchangeBuilding");
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::TRANSFER);
+
+    Open(Page::HALVORA);
+    set("TRANSFER", false);
+    set("LIQUIDITY_POOL", false);
+    ExpectLoggedError("No economy features enabled");
+    TapBuilding("ExchangeBuilding");
+    SavePicture("exchange-building-off");
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
+    EXPECT_THAT(ShownTexts(), Contains("No economy features enabled"));
 }
 
 TEST_F(Economy, AnUpgradeThatCostsMoreThanIsHeldBuysTheRestWithOneTap) {
@@ -129,8 +163,17 @@ TEST_F(Economy, TheShopOpensAtItsLevelAndTheHudCoinFollowsTheBalance) {
 
 TEST_F(Economy, TheShopBuildingShowsTheAccountIdAndItsQuests) {
     Launch("mid");
-    Await(CreateGetMoreTicketsModal(Resolve<ModalFactory>()));
+    Tap("ShopButton/Open");
     Advance(1s);
+    SavePicture("shop-page");
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::SHOP);
+    Tap("ShopPage/MoreTickets");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("GetMoreTicketsModal"));
+    Find("GetMoreTicketsModal").Require<GetMoreTicketsModalView>()->Close();
+    Open(Page::HALVORA);
+
+    TapBuilding("ShopBuilding");
     SavePicture("get-more-tickets");
     EXPECT_EQ(TextOf("GetMoreTicketsModal/AccountId"), Uid());
     Tap("GetMoreTicketsModal/AccountIdQuest");
@@ -193,6 +236,24 @@ TEST_F(Economy, TheVaultsUpgradeListsItsCapacityPerksAndOpensNewSlots) {
     vault->Definition.Set(vault->UpgradeDefinition());
     Step();
     EXPECT_TRUE(IsShown("VaultSlot_CLAY/Unlock"));
+}
+
+TEST_F(Economy, WhatTheServerLeavesOutGivesAPlainOrDisabledViewAndNoCrash) {
+    Launch("mid");
+    Open(Page::VAULT);
+    const auto unstyled = std::make_shared<VaultItemModel>(MakeResource("GAS", 5));
+    unstyled->Capacity.Set(10);
+    Resolve<VaultFactory>().CreateVaultItemView(unstyled, Find("VaultSlots"));
+    Step();
+    EXPECT_EQ(Find("VaultSlot_GAS/Fill").Get("source").As<std::string>(), "effects/bubble");
+
+    Open(Page::BANK);
+    Resolve<BankFactory>().CreateNonInvestedResourceRow("NOTHING", Find("BankPage/Investable"));
+    Step();
+    EXPECT_TRUE(IsShown("Invest_NOTHING/Invest/Disabled"));
+    Type("Invest_NOTHING/Amount/Input", "5");
+    Advance(1s);
+    EXPECT_EQ(Backend().CountRequests("NOTHING"), 0);
 }
 
 TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {

@@ -95,6 +95,7 @@ Item {
                     property string source
                     property color tint: Theme.lilac
 
+                    objectName: "Fill"
                     width: gauge.width - 4
                     height: parent.height
 
