@@ -5,6 +5,8 @@ import Halvora.Kit
 import Halvora.Widgets
 import "../progression"
 import "../progression/research"
+import "../world/upgrade"
+import "../engagement"
 
 GamePage {
     objectName: "ResearchPage"
@@ -13,6 +15,8 @@ GamePage {
     tone: Theme.teal
 
     Script { type: "ResearchInitializer" }
+    Script { type: "StaticBuildingTypeProviderView"; property string buildingType: "RESEARCH_CENTER" }
+    Script { type: "BuildingPageView" }
 
     FeatureBanner {
         building: "buildings/research_center_3"
@@ -37,6 +41,12 @@ GamePage {
             }
         }
         FinishedResearchButton { id: finished; size: 52 }
+
+        BuildingUpgradeButton {
+            id: upgradeCentre
+
+            TutorialPointer { parent: upgradeCentre; x: upgradeCentre.width / 2; y: 6; states: ["OPEN_UPGRADE_RESEARCH_MODAL"] }
+        }
     }
 
     ScrollList {

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
 import Halvora.Widgets
+import "../engagement"
 
 // Over a building of the base: its name and level, and the panel that restores its ruin.
 Item {
@@ -17,7 +18,10 @@ Item {
         property Item restoreBuildingContainer: restore
         property Item upgradeIndicator: upgrade
         property Item upgradeButton: price
+        property Item tutorialPointer: pointer
     }
+
+    TutorialPointer { id: pointer; x: root.width / 2; y: root.height * 0.3 }
 
     Pill {
         objectName: "Name"

@@ -12,6 +12,9 @@
 #include "backend/clients/IWebSocketClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/utils/ErrorHandlers.h"
+#include "engagement/clients/TutorialClient.h"
+#include "engagement/controllers/BadgeController.h"
+#include "engagement/controllers/TutorialController.h"
 #include "platform/engine/Application.h"
 #include "platform/reactive/ScopeExit.h"
 #include "services/controllers/AnalyticsController.h"
@@ -55,6 +58,7 @@ void GameInitializer::SyncWithBackend() {
 }
 
 Task<> GameInitializer::StartUp() {
+    LoadLocalData();
     co_await NextFrame();
     co_await WithErrorHandler(WaitForUid(), RestartHandler());
     co_await FetchRemoteData();
@@ -89,6 +93,10 @@ Task<> GameInitializer::WaitForUid() {
     }
 }
 
+void GameInitializer::LoadLocalData() {
+    _tutorialClient->GetTutorialData();
+}
+
 void GameInitializer::InitializeHud() {
     _powerView->Initialize();
     _accountLevelView->Initialize();
@@ -97,6 +105,8 @@ void GameInitializer::InitializeHud() {
 
 Task<> GameInitializer::Initialize() {
     InitializeHud();
+    _tutorialController->Initialize();
+    _badgeController->Initialize();
     co_await _halvoraUIView->Initialize(*_halvoraMapView, *_halvoraController);
     _sceneController->UnloadInactiveScenes();
     _soundManager->EnableBackgroundSound();

@@ -10,6 +10,7 @@ class Device;
 namespace Trelk::Core::inline Clients {
 class AccountClient;
 class AggregatedHalvoraClient;
+class TutorialClient;
 class IFirebaseAuthWrapper;
 class IGraphQLClient;
 class IWebSocketClient;
@@ -23,6 +24,8 @@ class HalvoraController;
 class SceneController;
 class SentryController;
 class SoundManager;
+class BadgeController;
+class TutorialController;
 } // namespace Trelk::Core::inline Controllers
 
 namespace Trelk::Core::inline Factories {
@@ -63,6 +66,8 @@ private:
     Task<> FetchRemoteData();
     Task<> FetchResourcesBalance();
     Task<> WaitForUid();
+    /// What this device keeps, before anything is asked of the server.
+    void LoadLocalData();
     Task<> Initialize();
     void InitializeHud();
     Task<> WithFetchErrorHandlers(Task<> fetch);
@@ -94,6 +99,9 @@ private:
     Injected<PowerView> _powerView;
     Injected<PlayerResourceBarView> _playerResourceBarView;
     Injected<HalvoraController> _halvoraController;
+    Injected<TutorialClient> _tutorialClient;
+    Injected<TutorialController> _tutorialController;
+    Injected<BadgeController> _badgeController;
     Injected<HalvoraMapView> _halvoraMapView;
     Injected<HalvoraUIView> _halvoraUIView;
     bool _isReady = false;

@@ -4,6 +4,7 @@
 #include "auth/clients/ProfileClient.h"
 #include "backend/clients/AggregatedHalvoraClient.h"
 #include "backend/clients/Fragments.h"
+#include "engagement/clients/AnnouncementClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
@@ -80,6 +81,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             WorkshopClient::WorkshopAccountFragments(),
             ProficiencyClient::ProficiencyAccountFragments(),
             ProfileClient::PlayerProfileFragment(),
+            AnnouncementClient::AnnouncementQueryFragments(),
         },
         .StateReaders = {
             read.Whole(&ResourceMetadataClient::UpdateGameResourcesFromResponse),
@@ -94,6 +96,7 @@ std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
             read.Account(&ProficiencyClient::UpdateProficiencyFromResponse),
             read.Whole(&GameFeatureClient::UpdateFromResponse),
             read.Account(&ProfileClient::UpdateProfileFromAccount),
+            read.Account(&AnnouncementClient::UpdateFromResponse),
         },
         .UserId = [&account = container.Resolve<AccountClient>()] { return account.UID(); },
     });

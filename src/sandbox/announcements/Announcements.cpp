@@ -59,7 +59,19 @@ void SetUp(const Context& player, const Preset& preset) {
     }
 }
 
+Json MarkRead(const Call& call) {
+    const auto given = call.Argument<Json>("announcementId");
+    const int id = given.IsString() ? std::stoi(given.AsString()) : static_cast<int>(given.AsDouble());
+    auto& read = call.Own<ReadAnnouncements>().Ids;
+    if (std::ranges::count(read, id) > 0) {
+        return Json(false);
+    }
+    read.push_back(id);
+    return Json(true);
+}
+
 void Install(Registry& registry) {
+    registry.Mutation("markAnnouncementRead", MarkRead);
     registry.Load<AnnouncementContent>();
     registry.OnAccountCreated(SetUp);
     registry.Field("Account", "announcements", Unread);

@@ -6,6 +6,7 @@ import Halvora.Kit
 // Minus and plus around whatever shows the amount.
 RowLayout {
     default property alias content: middle.data
+    readonly property alias addButton: add
 
     spacing: Theme.gap
 

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
 import ".."
+import "../../engagement"
 
 // One research. While it runs none of its faces is up, and the card itself shows through.
 Plate {
@@ -85,6 +86,7 @@ Plate {
         Script { id: view; type: "ResearchReadyStateView"; property Item durationText: start.label }
 
         Action { id: start; objectName: "Start"; iconSource: "icons/flask"; onClicked: view.call("StartResearch") }
+        TutorialPointer { parent: start; x: start.width / 2; y: 6; states: ["MUD", "CLAY"].includes(root.symbol) ? ["RESEARCH_" + root.symbol] : [] }
     }
     Face {
         id: blocked

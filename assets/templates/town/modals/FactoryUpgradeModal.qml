@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
 import Halvora.Widgets
+import "../../engagement"
 
 ProducerModal {
     id: root
@@ -88,5 +89,13 @@ ProducerModal {
     Stat { id: power; objectName: "PowerUse"; iconSource: "icons/bolt"; name: Texts.get("stat_power") }
     Stat { id: yieldRow; objectName: "Yield"; iconSource: "icons/yield"; name: Texts.get("stat_yield") }
 
-    footer: UpgradeButton { id: upgrade; onClicked: view.call("Upgrade") }
+    footer: UpgradeButton {
+        id: upgrade
+
+        onClicked: view.call("Upgrade")
+
+        TutorialPointer { x: upgrade.width / 2 + 150; y: upgrade.height / 2; direction: "left"; states: ["UPGRADE_FACTORY"] }
+    }
+
+    TutorialPointer { parent: root.closeButton; x: root.closeButton.width / 2; y: 6; states: ["CLOSE_FACTORY_MODAL"] }
 }

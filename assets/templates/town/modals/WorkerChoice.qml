@@ -11,6 +11,7 @@ Card {
     property int places: 0
     property alias title: title.text
     property alias iconSource: dots.iconSource
+    readonly property alias addButton: input.addButton
 
     Script {
         type: "WorkerChoiceView"

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
 import Halvora.Widgets
+import "../../engagement"
 
 Modal {
     id: root
@@ -21,7 +22,11 @@ Modal {
         property Item boostEffectRibbonRenderer: ribbon
         property string onAssignSound: "assign"
         property string onConfirmationRequiredSound: "warning"
+        property var tutorialPointers: [addPointer, assignPointer]
     }
+
+    TutorialPointer { id: addPointer; parent: workers.addButton; x: workers.addButton.width / 2; y: 6; states: ["ASSIGN_WORKER"] }
+    TutorialPointer { id: assignPointer; parent: assign; x: assign.width / 2; y: 8; states: ["CONFIRM_WORKER_ASSIGNMENT"] }
 
     BuildingScene {
         image.source: "town/worker_hut"

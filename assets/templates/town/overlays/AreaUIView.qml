@@ -5,6 +5,7 @@ import Halvora.Kit
 import Halvora.Widgets
 import Halvora.World
 import "../../services"
+import "../../engagement"
 
 // A point of the map, with the area's sign around it.
 Item {
@@ -12,6 +13,13 @@ Item {
 
     // For an area that has no resource yet, the button buys it.
     readonly property bool forSale: mystery.visible
+    // The tutorial researches two resources, each in a step of its own. The name follows the area's resource.
+    component ResearchPointer: TutorialPointer {
+        required property string symbol
+
+        visible: root.objectName === "AreaUIView_" + symbol
+        states: ["RESEARCH_" + symbol]
+    }
 
     Script { type: "WorldTrackerUI" }
     Script { type: "ZoomTrackerUI" }
@@ -118,6 +126,9 @@ Item {
             iconSource: root.forSale ? "icons/land" : "icons/flask"
             enabledFace.onClicked: view.call("Unlock")
 
+            ResearchPointer { parent: unlock.enabledFace; x: unlock.width / 2; y: 6; symbol: "MUD" }
+            ResearchPointer { parent: unlock.enabledFace; x: unlock.width / 2; y: 6; symbol: "CLAY" }
+
             TapArea {
                 id: obstacle
 
@@ -143,6 +154,8 @@ Item {
             onClicked: view.call("ClaimUnlock")
 
             Icon { id: claimed; size: 28 }
+            ResearchPointer { parent: claim; x: claim.width / 2; y: 6; symbol: "MUD" }
+            ResearchPointer { parent: claim; x: claim.width / 2; y: 6; symbol: "CLAY" }
         }
 
         Button {

@@ -6,6 +6,8 @@ import Halvora.Kit
 Item {
     id: root
 
+    readonly property alias button: button
+
     width: 68
     height: 76
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
+import "../../engagement"
 import Halvora.Widgets
 
 Item {
@@ -33,6 +34,8 @@ Item {
             tone: Theme.honey
             sound: "build"
             onClicked: view.call("Rebuild")
+
+            TutorialPointer { parent: rebuild; x: rebuild.width / 2; y: 6; states: ["REBUILD_FACTORY"] }
 
             ResourceCost { id: price; size: 26; followsAccount: false; label.color: Theme.white }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import Halvora.Engine
 import Halvora.Kit
+import "../../engagement"
 
 Item {
     anchors.fill: parent
@@ -53,6 +54,9 @@ Item {
     ProducerMarks { id: marks }
 
     Face { id: play; objectName: "MainButtonBasePlay"; sound: "start"; onClicked: view.call("StartFactory") }
+    TutorialPointer { parent: play; x: play.width / 2; y: 6; states: ["START_FACTORY", "WAITING_FOR_FACTORY_UPGRADABLE"] }
+    // A tap on the factory opens its modal.
+    TutorialPointer { x: parent.width / 2; y: parent.height * 0.35; states: ["OPEN_FACTORY_MODAL"] }
 
     Face {
         id: lacking
@@ -63,6 +67,7 @@ Item {
 
         Script { type: "TriggerTextHintView"; property string message: Texts.get("area_view_not_enough_resources") }
     }
+    TutorialPointer { parent: lacking; x: lacking.width / 2; y: 6; states: ["START_FACTORY"] }
 
     Face {
         id: noPower

@@ -2,6 +2,7 @@ import QtQuick
 import Halvora.Engine
 import Halvora.Kit
 import "../../services"
+import "../../engagement"
 
 Item {
     anchors.fill: parent
@@ -53,6 +54,8 @@ Item {
                 sound: "start"
                 onClicked: view.call("StartMine")
             }
+
+            TutorialPointer { parent: play; x: play.width / 2; y: 6; states: ["START_MINE", "CLAIM_MINE"] }
 
             Spinner { id: waiting; objectName: "WaitingForBoost"; size: 47; visible: false }
             RewardedAdButton { id: ad; adType: "MineBoost"; round: true; implicitHeight: 47; onAdRewarded: view.call("StartMineByBoost") }

@@ -1,6 +1,7 @@
 import QtQuick
 import Halvora.Engine
 import Halvora.Kit
+import "../../engagement"
 
 Item {
     id: root
@@ -26,6 +27,13 @@ Item {
     }
 
     ClaimBubble { id: claim; x: (root.width - width) / 2; y: 22 - height }
+    StorageTutorialPointer {
+        parent: claim.button
+        x: claim.width / 2
+        y: 10
+        storage: root
+        states: ["CLAIM_MINE", "START_FACTORY", "CLAIM_FACTORY", "WAITING_FOR_FACTORY_UPGRADABLE"]
+    }
 
     Caption {
         id: stock

@@ -2,6 +2,7 @@ import QtQuick
 import Halvora.Engine
 import Halvora.Kit
 import Halvora.Widgets
+import "../../engagement"
 
 Item {
     id: root
@@ -13,7 +14,10 @@ Item {
         property Item workersAmountIndicator: workers
         property Item lockedOverlay: lock
         property Item unlockLevelText: lock.level
+        property Item tutorialPointer: pointer
     }
+
+    TutorialPointer { id: pointer; x: root.width / 2; y: root.height * 0.3; states: ["OPEN_WORKER_HUT"] }
 
     Plate {
         id: workers

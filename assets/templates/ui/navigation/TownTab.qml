@@ -1,12 +1,17 @@
 import QtQuick
 import Halvora.Engine
 import Halvora.Kit
+import "../../engagement"
 
 NavigationTab {
+    id: root
+
     objectName: "HalvoraButton"
     iconSource: "icons/town"
     text: Texts.get("page_town")
     onClicked: view.call("OnButtonClicked")
 
     Script { id: view; type: "HalvoraButtonView" }
+
+    TutorialPointer { parent: root; x: root.width / 2; y: 10; states: ["RETURN_TO_PLAYER_BASE_CLAY"] }
 }

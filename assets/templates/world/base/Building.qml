@@ -12,6 +12,8 @@ Item {
     required property string type
     property string page: "HALVORA"
     property string view: "BuildingView"
+    // The names of the tutorial's states in which the building's overlay points at it.
+    property var tutorialStates: []
     readonly property alias behaviour: behaviour
     readonly property alias sprite: body.sprite
     readonly property alias hook: hook
@@ -27,6 +29,7 @@ Item {
         property Item buildingCenterHook: hook
         property Item buildingSpriteRenderer: body.sprite
         property string pageToOpen: root.page
+        property var pointerActiveOnStates: root.tutorialStates
     }
 
     SequentialAnimation {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
+import "../../engagement"
 
 Modal {
     id: root
@@ -79,6 +80,7 @@ Modal {
             Script { type: "UpgradeBuildingEnableStateView" }
 
             Face { id: upgrade; objectName: "Upgrade"; sound: "upgrade"; onClicked: view.call("Upgrade") }
+            TutorialPointer { parent: upgrade; x: upgrade.width - 8; y: upgrade.height / 2; direction: "left"; states: ["UPGRADE_RESEARCH_CENTER"] }
 
             Face {
                 id: lacking

@@ -5,6 +5,10 @@
 #include "backend/clients/ClientConfigClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/installers/BackendInstaller.h"
+#include "engagement/clients/AnnouncementClient.h"
+#include "engagement/clients/BadgeClient.h"
+#include "engagement/clients/QuestsClient.h"
+#include "engagement/clients/TutorialClient.h"
 #include "masterpieces/clients/EventClient.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
@@ -48,6 +52,10 @@ void InstallClients(Container& container) {
     container.Bind<ResourceMetadataClient>();
     container.Bind<UnlockClient>().As<IUnlockedSymbols>();
     container.Bind<ClientConfigClient>();
+    container.Bind<TutorialClient>();
+    container.Bind<QuestsClient>().Eager();
+    container.Bind<BadgeClient>().As<IBadgeClient>();
+    container.Bind<AnnouncementClient>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -3,6 +3,10 @@
 #include "auth/controllers/AuthNotificationController.h"
 #include "auth/controllers/WalletController.h"
 #include "backend/models/TimeProvider.h"
+#include "engagement/controllers/AnnouncementController.h"
+#include "engagement/controllers/BadgeController.h"
+#include "engagement/controllers/QuestsController.h"
+#include "engagement/controllers/TutorialController.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "progression/controllers/ProficiencyController.h"
@@ -30,6 +34,10 @@ namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallControllers(Container& container) {
     container.Bind<FTUETracker>().Eager();
+    container.Bind<TutorialController>().Eager();
+    container.Bind<QuestsController>();
+    container.Bind<BadgeController>();
+    container.Bind<AnnouncementController>();
     container.Bind<FacebookTrackingController>();
     container.Bind<AnalyticsController>();
     container.Bind<SentryController>();

@@ -2,6 +2,8 @@
 
 #include "auth/converters/ProfileConverter.h"
 #include "chain/converters/OnChainTokenItemConverter.h"
+#include "engagement/converters/TutorialConverter.h"
+#include "engagement/models/AnnouncementModels.h"
 #include "masterpieces/converters/EventConverter.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
 #include "progression/converters/ProficiencyConverter.h"
@@ -20,6 +22,8 @@
 namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallConverters(Container& container) {
+    container.Bind<TutorialConverter>();
+    container.Bind<AnnouncementConvertor>();
     container.Bind<TrackingMetadataConverter>();
     container.Bind<ProficiencyConfigConverter>();
     container.Bind<ProficiencyConverter>();

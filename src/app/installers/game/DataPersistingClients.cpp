@@ -1,6 +1,7 @@
 #include "app/installers/GameInstaller.h"
 
 #include "app/installers/BindStored.h"
+#include "engagement/dtos/TutorialDTO.h"
 #include "masterpieces/dtos/EventDTO.h"
 #include "services/dtos/TrackingMetadataDTO.h"
 #include "state/dtos/StoredDTOs.h"
@@ -8,6 +9,7 @@
 namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallDataPersistingClients(Container& container) {
+    BindStored<TutorialDTO>(container, DataPersistingConfig::Tutorial);
     BindStored<TrackingMetadataDTO>(container, DataPersistingConfig::Tracking);
     BindStored<ScannedEventCodesDTO>(container, DataPersistingConfig::ScannedEventCodes);
     BindStored<UnlockDTO>(container, DataPersistingConfig::Unlock);

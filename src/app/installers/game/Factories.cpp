@@ -3,6 +3,7 @@
 #include "auth/installers/AuthInstallers.h"
 #include "bots/installers/DebugPanelInstaller.h"
 #include "bots/installers/GameplayBotInstaller.h"
+#include "engagement/installers/EngagementInstallers.h"
 #include "progression/installers/ProgressionInstallers.h"
 #include "state/factories/PlotModelFactory.h"
 #include "town/factories/PlotUIFactory.h"
@@ -36,6 +37,7 @@ void InstallFactories(Container& container) {
     LinkedServicesInstaller::InstallBindings(container);
     GameplayBotInstaller::InstallBindings(container);
     DebugPanelInstaller::InstallBindings(container);
+    QuestFactoryInstaller::InstallBindings(container);
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -4,6 +4,9 @@
 #include "app/models/GameLinksModel.h"
 #include "auth/models/LiteProfileModel.h"
 #include "backend/models/ClientConfigModel.h"
+#include "engagement/models/AccountQuestsModel.h"
+#include "engagement/models/AnnouncementModels.h"
+#include "engagement/models/TutorialModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "progression/models/ProficiencyModel.h"
@@ -51,6 +54,9 @@ void InstallModels(Container& container) {
     container.Bind<GameResourcesMetadataModel>();
     container.Bind<AvailableResourceModel>();
     container.Bind<ZibProductionCycleModel>();
+    container.Bind<TutorialModel>();
+    container.Bind<AccountQuestsModel>();
+    container.Bind<AnnouncementCollectionModel>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

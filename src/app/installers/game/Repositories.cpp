@@ -1,5 +1,7 @@
 #include "app/installers/GameInstaller.h"
 
+#include "engagement/models/BadgeModel.h"
+#include "engagement/models/EquipmentModels.h"
 #include "progression/models/ProficiencyLeaderboardModel.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "world/models/LandPlotRepository.h"
@@ -10,6 +12,8 @@ void InstallRepositories(Container& container) {
     container.Bind<LandPlotRepository>();
     container.Bind<ResearchTreeModel>();
     container.Bind<ProficiencyLeaderboardModel>();
+    container.Bind<Repository<EquipmentDefinitionModel>>().As<IRepository<EquipmentDefinitionModel>>();
+    container.Bind<Repository<BadgeModel>>();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engagement/models/TutorialModel.h"
 #include "platform/engine/Component.h"
 #include "world/models/PlayerBaseModel.h"
 
@@ -23,6 +24,8 @@ public:
     BuildingType GetBuildingType() const { return _buildingType; }
     /// What the building's slot follows. A mere decoration has none, and gets no overlay.
     Node BuildingCenterHook() const { return _buildingCenterHook; }
+    /// The tutorial's steps in which the building's overlay points at it.
+    const std::vector<TutorialState>& PointerActiveOnStates() const { return *_pointerActiveOnStates; }
 
     /// Null until the building is there.
     std::shared_ptr<BuildingModel> Model;
@@ -39,6 +42,7 @@ private:
     void BindTo(BuildingType type);
 
     OptionalChild<> _buildingCenterHook{this, "buildingCenterHook"};
+    Setting<std::vector<TutorialState>> _pointerActiveOnStates{this, "pointerActiveOnStates", {}};
     BuildingType _buildingType{};
 };
 

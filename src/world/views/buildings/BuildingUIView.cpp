@@ -1,5 +1,6 @@
 #include "world/views/buildings/BuildingUIView.h"
 
+#include "engagement/views/tutorial/TutorialPointerView.h"
 #include "platform/world/WorldNode.h"
 #include "state/models/AccountModel.h"
 #include "town/views/plots/PlotUISlotView.h"
@@ -34,11 +35,17 @@ void BaseBuildingUIView::HandleBuildingClick() {
 void BuildingUIView::Initialize(AbstractBuildingReactiveView& buildingView) {
     BaseBuildingUIView::Initialize(buildingView);
     _upgradeButton.OnClick(Life(), [this] { UpgradeBuilding(); });
+    if (_tutorialPointer) {
+        _tutorialPointer->SetActiveStates(buildingView.PointerActiveOnStates());
+    }
     FollowBuilding();
 }
 
 void BuildingUIView::InitializeOther(AbstractBuildingReactiveView& buildingView) {
     BaseBuildingUIView::InitializeOther(buildingView);
+    if (_tutorialPointer) {
+        _tutorialPointer.GetNode().Destroy();
+    }
     FollowBuilding();
 }
 

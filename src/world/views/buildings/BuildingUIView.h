@@ -19,6 +19,7 @@ namespace Trelk::Core::inline Views {
 
 class GameView;
 class LevelRenderer;
+class TutorialPointerView;
 
 /// The plainest overlay of a building: in the player's own town it passes taps on to it.
 class BaseBuildingUIView : public Component, public IPlotUIView {
@@ -62,6 +63,7 @@ private:
     Child<> _restoreBuildingContainer{this, "restoreBuildingContainer"};
     Child<> _upgradeIndicator{this, "upgradeIndicator"};
     Child<Button> _upgradeButton{this, "upgradeButton"};
+    OptionalChild<TutorialPointerView> _tutorialPointer{this, "tutorialPointer"};
 
     std::shared_ptr<BuildingModel> _buildingModel;
     Lifetime _accountResourceSubscription{Life()};

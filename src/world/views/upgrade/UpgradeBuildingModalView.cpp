@@ -78,6 +78,8 @@ void UpgradeBuildingModalView::ShowPerks(const BuildingLevelDefinitionModel& nex
         HandleVault();
     } else if (next.Type == BuildingType::WORKSHOP) {
         HandleWorkshop(next);
+    } else if (next.Type == BuildingType::RESEARCH_CENTER) {
+        ShowSubtitle("upgrade_building_research_center_subtitle");
     } else {
         Log::Error("buildingType: can't handle {}", EnumName(next.Type));
     }

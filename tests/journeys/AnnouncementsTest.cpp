@@ -1,0 +1,59 @@
+#include "sandbox/account/Account.h"
+#include "sandbox/core/Context.h"
+#include "state/models/AccountModel.h"
+#include "support/Game.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+using namespace std::chrono_literals;
+
+class Announcements : public Game {
+protected:
+    void ReachLevelThree() {
+        Backend().As(Uid(),
+                     [](const Sandbox::Context& player) { player.Own<Sandbox::Account>().ExperiencePoints = 30; });
+    }
+};
+
+TEST_F(Announcements, AnAnnouncementOpensOnceAMomentAfterItsLevelAndNeverAgainOnceRead) {
+    Launch();
+    ReachLevelThree();
+    Restart();
+    EXPECT_EQ(Resolve<AccountModel>().LevelIndex.Value(), 2);
+    Advance(2s);
+    EXPECT_FALSE(IsShown("AnnouncementModal")) << "it waits three seconds";
+    Advance(2s);
+    ASSERT_TRUE(IsShown("AnnouncementModal"));
+    SavePicture("announcement");
+    EXPECT_EQ(TextOf("AnnouncementModal/Title"), "The market square opens");
+    EXPECT_FALSE(IsShown("AnnouncementModal/GoToEvent"));
+
+    Resolve<AccountModel>().LevelIndex.SetAndForceNotify(2);
+    Advance(4s);
+    EXPECT_EQ(App().Root().Find("ModalCanvas").ChildCount(), 1) << "a second trigger stacks no second modal";
+
+    Tap("AnnouncementModal/OkButton");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("AnnouncementModal"));
+    Restart();
+    Advance(5s);
+    EXPECT_FALSE(IsShown("AnnouncementModal"));
+}
+
+TEST_F(Announcements, AFailedReadStillClosesTheModal) {
+    Launch();
+    ReachLevelThree();
+    Restart();
+    Advance(4s);
+    ASSERT_TRUE(IsShown("AnnouncementModal"));
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Sandbox::Fault::Refused, "markAnnouncementRead");
+    Tap("AnnouncementModal/OkButton");
+    Advance(2s);
+    EXPECT_FALSE(IsShown("AnnouncementModal"));
+}
+
+} // namespace
+} // namespace Trelk::Testing

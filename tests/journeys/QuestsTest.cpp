@@ -1,0 +1,100 @@
+#include "engagement/controllers/QuestsController.h"
+#include "engagement/models/AccountQuestsModel.h"
+#include "platform/engine/Widgets.h"
+#include "sandbox/core/Context.h"
+#include "state/controllers/HalvoraController.h"
+#include "state/controllers/MineController.h"
+#include "state/models/HalvoraModel.h"
+#include "support/Game.h"
+#include "ui/models/PageModel.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+using namespace std::chrono_literals;
+
+class Quests : public Game {
+protected:
+    AccountQuestsModel& Model() { return Resolve<AccountQuestsModel>(); }
+
+    void OpenQuests() {
+        Tap("QuestsButton");
+        Advance(2s);
+    }
+
+    void Raise(const std::string& kind, const std::string& subject, double amount) {
+        Backend().As(Uid(), [&](const Sandbox::Context& player) { player.Raise({kind, subject, amount}); });
+    }
+
+    float Bar() { return Slider(Find("RankHeader/RankProgress")).GetValue(); }
+
+    void StartTheEarthMine() {
+        auto& town = Resolve<HalvoraController>();
+        town.RebuildMineRuin("earth");
+        town.BuildMine("earth");
+        Resolve<MineController>().StartMine(*Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0));
+        Sync();
+    }
+};
+
+TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
+    Launch();
+    Advance(2s);
+    OpenQuests();
+    SavePicture("quests");
+    EXPECT_TRUE(IsShown("Quest_start-earth-mine"));
+    EXPECT_FALSE(IsShown("Quest_partner-visit")) << "the partner's quests stay out";
+    Tap("HalvoraButton");
+    Advance(2s);
+
+    StartTheEarthMine();
+    Advance(31s);
+    EXPECT_EQ(Model().UnclaimedQuests.Value(), 1);
+    EXPECT_TRUE(Find("QuestsButton/Calls/Claimable").IsActiveInHierarchy());
+    EXPECT_EQ(TextOf("QuestsButton/Calls/Badge/Dot"), "1");
+    SavePicture("quests-claimable-town");
+
+    OpenQuests();
+    EXPECT_EQ(TextOf("QuestsPage/ONCE/Badge/Dot"), "1");
+    SavePicture("quests-claimable");
+    Tap("Quest_start-earth-mine/Claim");
+    Advance(3s);
+    SavePicture("quests-claimed");
+    EXPECT_EQ(Model().QuestPoints.Value(), BigInteger(44));
+    EXPECT_EQ(Model().UnclaimedQuests.Value(), 0);
+    EXPECT_TRUE(Find("Quest_start-earth-mine/Claimed").IsActiveInHierarchy());
+}
+
+TEST_F(Quests, AClaimThatCrossesARankCelebratesItAndTheBarGoesOn) {
+    Launch();
+    StartTheEarthMine();
+    Raise("RESOURCE_COLLECTED", "EARTH", 30);
+    OpenQuests();
+    EXPECT_EQ(TextOf("RankHeader/RankName"), "Sprout");
+    EXPECT_EQ(TextOf("RankHeader/SubRank"), "1");
+
+    Tap("Quest_start-earth-mine/Claim");
+    Advance(3s);
+    EXPECT_NEAR(Bar(), 0.44f, 1e-3);
+    Tap("Quest_collect-earth/Claim");
+    Advance(3s);
+    SavePicture("quests-rank-up");
+    ASSERT_TRUE(IsShown("MissionsRankUpOverlay"));
+    EXPECT_EQ(TextOf("MissionsRankUpOverlay/SubRank"), "2");
+    EXPECT_EQ(TextOf("RankHeader/SubRank"), "1") << "the old rank stays until the overlay is closed";
+    Tap("MissionsRankUpOverlay/Close");
+    Advance(3s);
+    SavePicture("quests-new-rank");
+    EXPECT_EQ(TextOf("RankHeader/SubRank"), "2");
+    EXPECT_NEAR(Bar(), 110.f / 250, 1e-3);
+
+    Raise("RESEARCH_COMPLETED", "MUD", 1);
+    Await(Resolve<QuestsController>().FetchQuests());
+    Tap("Quest_research-mud/Claim");
+    Advance(3s);
+    EXPECT_NEAR(Bar(), 198.f / 250, 1e-3) << "the next claim still moves the bar";
+}
+
+} // namespace
+} // namespace Trelk::Testing
