@@ -1,5 +1,6 @@
 #include "platform/graphics/Sprite.h"
 
+#include "platform/graphics/Texture.h"
 #include "platform/graphics/qt/Art.h"
 
 namespace Trelk {
@@ -21,6 +22,32 @@ Sprite::Sprite(std::string source) : _source(std::move(source)) {
     }
 }
 
+namespace {
+
+Sprite Keep(QImage pixels, float pixelsPerUnit) {
+    pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+    static int decoded = 0;
+    const auto source = fmt::format("picture:{}", ++decoded);
+    const auto picture = std::make_shared<const Picture>(Picture{std::move(pixels), pixelsPerUnit});
+    std::erase_if(Pictures(), [](const auto& entry) { return entry.second.expired(); });
+    Pictures()[source] = picture;
+    return Sprite(source);
+}
+
+} // namespace
+
+Sprite Sprite::FromTexture(const Texture& texture, float pixelsPerUnit) {
+    QImage pixels(texture.Width(), texture.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < texture.Height(); ++y) {
+        for (int x = 0; x < texture.Width(); ++x) {
+            const Color color = texture.GetPixel(x, y);
+            // The texture counts rows from the bottom, the image from the top.
+            pixels.setPixelColor(x, texture.Height() - 1 - y, QColor::fromRgbF(color.R, color.G, color.B, color.A));
+        }
+    }
+    return Keep(std::move(pixels), pixelsPerUnit);
+}
+
 Sprite Sprite::Decode(std::string_view bytes, float pixelsPerUnit, Transparency transparency) {
     QImage pixels;
     for (const char* format : {"PNG", "JPEG"}) {
@@ -37,14 +64,7 @@ Sprite Sprite::Decode(std::string_view bytes, float pixelsPerUnit, Transparency 
         QPainter(&opaque).drawImage(0, 0, pixels);
         pixels = opaque;
     }
-    pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
-
-    static int decoded = 0;
-    const auto source = fmt::format("picture:{}", ++decoded);
-    const auto picture = std::make_shared<const Picture>(Picture{std::move(pixels), pixelsPerUnit});
-    std::erase_if(Pictures(), [](const auto& entry) { return entry.second.expired(); });
-    Pictures()[source] = picture;
-    return Sprite(source);
+    return Keep(std::move(pixels), pixelsPerUnit);
 }
 
 bool Sprite::Exists(std::string_view art) {

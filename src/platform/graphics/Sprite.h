@@ -8,6 +8,7 @@
 namespace Trelk {
 
 struct Picture;
+class Texture;
 
 /// Something an image can show: a drawing of assets/art, a decoded picture, or nothing. Cheap to copy.
 class Sprite {
@@ -22,6 +23,9 @@ public:
     /// Decodes a PNG or JPEG file; raises when the bytes are neither.
     static Sprite Decode(std::string_view bytes, float pixelsPerUnit = 100,
                          Transparency transparency = Transparency::Keep);
+
+    /// A picture of the texture as it is now; later changes to the texture do not show.
+    static Sprite FromTexture(const Texture& texture, float pixelsPerUnit = 100);
 
     /// Whether assets/art holds that drawing. A name that would lead out of the folder never exists.
     static bool Exists(std::string_view art);
