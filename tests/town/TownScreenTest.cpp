@@ -9,8 +9,10 @@
 #include "state/models/FactoryModel.h"
 #include "state/models/HalvoraModel.h"
 #include "state/models/MineModel.h"
+#include "state/models/ZibHutModel.h"
 #include "support/TownMapGame.h"
 #include "town/factories/TownModals.h"
+#include "town/views/modals/ZibCardView.h"
 #include "town/views/plots/PlotWorldView.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
@@ -397,6 +399,26 @@ TEST_F(TownScreen, TheTownsModalsOpenAndCloseInGermanOnASmallScreen) {
         Advance(1s);
         EXPECT_FALSE(IsShown(name));
     }
+}
+
+TEST_F(TownScreen, ACreatureHutShowsItsCardsAndFillsItsStorageEachCycle) {
+    Launch("late");
+    const auto hut = Resolve<HalvoraModel>().ZibHuts[0];
+    Tap("SwipeRight");
+    Advance(1s);
+    Tap(Find("ZibHutUIView_" + hut->Symbol).Parent());
+    Advance(1s);
+    EXPECT_EQ(Find("ZibHutModal/Cards").GetComponentsInChildren<ZibCardView>().size(), hut->Zibs.Count());
+    Tap("ZibHutModal/Close");
+    Advance(1s);
+
+    const double before = Held(hut->Symbol);
+    Advance(Seconds(hut->MillisecondsPerCompletion() / 1000) + 10s);
+    Tap("StorageUIView_" + hut->Symbol + "/ResourceWorldIconClaim");
+    Advance(2s);
+    Sync();
+    EXPECT_GE(Held(hut->Symbol) - before, hut->OutputPerCycle()->Amount.Value());
+    EXPECT_EQ(Backend().Balance(hut->Symbol), Held(hut->Symbol));
 }
 
 } // namespace
