@@ -1,4 +1,5 @@
 #include "backend/models/TimeProvider.h"
+#include "platform/engine/Input.h"
 #include "platform/localisation/Texts.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "sandbox/account/Account.h"
@@ -13,6 +14,7 @@
 #include "support/TownMapGame.h"
 #include "town/factories/TownModals.h"
 #include "town/views/modals/ZibCardView.h"
+#include "town/views/overlays/AreaUIView.h"
 #include "town/views/plots/PlotWorldView.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
@@ -37,6 +39,19 @@ protected:
     }
 
     AccountModel& Player() { return Resolve<AccountModel>(); }
+
+    /// Swipes right along the plots until the control at the path is on the screen.
+    void SwipeTo(std::string_view path) {
+        for (int swipe = 0; swipe < 8; ++swipe) {
+            if (const Node found = TryFind(path);
+                found && Rect::FromCorners({0, 0}, Screen::Size()).Contains(found.ScreenRect().Center())) {
+                return;
+            }
+            Tap("SwipeRight");
+            Advance(1s);
+        }
+        FAIL() << path << " never came into view";
+    }
     double Held(std::string_view symbol) { return GetValueBySymbol(Player().Resources, symbol); }
 };
 
@@ -419,6 +434,45 @@ TEST_F(TownScreen, ACreatureHutShowsItsCardsAndFillsItsStorageEachCycle) {
     Sync();
     EXPECT_GE(Held(hut->Symbol) - before, hut->OutputPerCycle()->Amount.Value());
     EXPECT_EQ(Backend().Balance(hut->Symbol), Held(hut->Symbol));
+}
+
+TEST_F(TownScreen, AFlexibleAreasResourceIsChangedForTheStatedRefund) {
+    Launch("late");
+    const auto area = Resolve<LandPlotRepository>().GetAllAreasBySymbol("CEMENT").at(0);
+    ASSERT_TRUE(area->IsFlexibleArea());
+    const auto total = [&] {
+        double sum = 0;
+        for (const auto& resource : Player().Resources) {
+            sum += resource->Amount.Value();
+        }
+        return sum;
+    };
+    const double before = total();
+    SwipeTo("StorageUIView_CEMENT/AssignResource");
+    Tap("StorageUIView_CEMENT/AssignResource");
+    Advance(1s);
+    SavePicture("town-area-change");
+    EXPECT_THAT(TextOf("SelectAreaResourceModal/Info"), testing::HasSubstr("50%"));
+    Tap("SelectAreaResourceModal/Unassign");
+    Advance(3s);
+    Sync();
+    SavePicture("town-area-cleared");
+    EXPECT_EQ(area->Symbol.Value(), "");
+    EXPECT_GT(total(), before);
+    for (const auto& resource : Player().Resources) {
+        EXPECT_EQ(Backend().Balance(resource->Id()), resource->Amount.Value()) << resource->Id();
+    }
+
+    // The cleared area lies at the bottom of the screen, under the booster's button.
+    Drag({270, 300}, {270, 600}, 0.5s);
+    Advance(1s);
+    Tap("AreaUIView/SelectResource");
+    Advance(1s);
+    Tap("SelectAreaResourceModal/AssignResource_CEMENT");
+    Advance(3s);
+    Sync();
+    EXPECT_EQ(area->Symbol.Value(), "CEMENT");
+    EXPECT_TRUE(IsShown("FactoryRuinUIView_CEMENT"));
 }
 
 } // namespace
