@@ -18,9 +18,11 @@
 #include "town/views/plots/PlotWorldView.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
+#include "world/controllers/PlayerBaseController.h"
 #include "world/factories/BuildingModals.h"
 #include "world/models/LandPlotRepository.h"
 #include "world/models/PlayerBaseModel.h"
+#include "world/views/buildings/BuildingUIView.h"
 #include "world/views/map/LandPlotWorldView.h"
 #include "world/views/map/LandPlotsUIView.h"
 
@@ -473,6 +475,46 @@ TEST_F(TownScreen, AFlexibleAreasResourceIsChangedForTheStatedRefund) {
     Sync();
     EXPECT_EQ(area->Symbol.Value(), "CEMENT");
     EXPECT_TRUE(IsShown("FactoryRuinUIView_CEMENT"));
+}
+
+TEST_F(TownScreen, OnlyTheNextRuinOfTheBaseOffersARestoreThatTakesItsCost) {
+    Launch("new");
+    Backend().As(Uid(), [](const Sandbox::Context& player) { Sandbox::GainExperience(player, 100'000'000); });
+    Backend().Give("MUD", 10);
+    Backend().Give("CLAY", 10);
+    Restart();
+    // A bigger research centre lets the first ruins be restored. The masterpiece's building, the first of them, has
+    // a view of its own; the workshop comes next.
+    Await(Resolve<PlayerBaseController>().UpgradeBuilding(BuildingType::RESEARCH_CENTER));
+    Await(Resolve<PlayerBaseController>().UpgradeBuilding(BuildingType::MASTERPIECE));
+    const auto next = Resolve<PlayerBaseViewModel>().NextBuildingToRestore.Value();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->Type(), BuildingType::WORKSHOP);
+    const auto cost = next->UpgradeDefinition()->RequiredResources[0];
+    Backend().Give(cost->Id(), cost->Amount.Value());
+    Sync();
+    LookAtBase();
+    // The overlays of the base come back once both upgrades have played.
+    Advance(5s);
+    SavePicture("town-base-ruin");
+    int panels = 0;
+    for (const auto& panel : App().Root().GetComponentsInChildren<BuildingUIView>()) {
+        panels += panel->GetNode().FindDescendant("RestorePanel", Inactive::Skip) ? 1 : 0;
+    }
+    EXPECT_EQ(panels, 1);
+
+    const auto building = Resolve<PlayerBaseModel>().GetBuilding(next->Type());
+    const int level = building->Level();
+    const double held = Held(cost->Id());
+    Tap("RestorePanel/RestoreButton");
+    Advance(0.3s);
+    SavePicture("town-base-restoring");
+    Advance(3s);
+    Sync();
+    SavePicture("town-base-restored");
+    EXPECT_EQ(building->Level(), level + 1);
+    EXPECT_EQ(Held(cost->Id()), held - cost->Amount.Value());
+    EXPECT_EQ(Backend().Balance(cost->Id()), Held(cost->Id()));
 }
 
 } // namespace
