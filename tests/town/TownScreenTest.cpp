@@ -1,4 +1,5 @@
 #include "backend/models/TimeProvider.h"
+#include "masterpieces/models/EventCollectionModel.h"
 #include "platform/engine/Input.h"
 #include "platform/localisation/Texts.h"
 #include "progression/models/ResearchTreeModel.h"
@@ -515,6 +516,25 @@ TEST_F(TownScreen, OnlyTheNextRuinOfTheBaseOffersARestoreThatTakesItsCost) {
     EXPECT_EQ(building->Level(), level + 1);
     EXPECT_EQ(Held(cost->Id()), held - cost->Amount.Value());
     EXPECT_EQ(Backend().Balance(cost->Id()), Held(cost->Id()));
+}
+
+TEST_F(TownScreen, AnEventsPlotGoesWhenTheEventEnds) {
+    Launch("mid");
+    Advance(1s);
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event && event->EndTime.Value());
+    const auto plots = [&] { return std::ssize(Resolve<LandPlotRepository>().GetAll()); };
+    const auto shownPlots = [&] { return App().Root().GetComponentsInChildren<LandPlotWorldView>().size(); };
+    const auto plotsWhileRunning = plots();
+    const auto shownWhileRunning = shownPlots();
+    EXPECT_THAT(ShownTexts(), testing::Contains("Event ends in"));
+
+    Advance(Seconds((*event->EndTime.Value() - Resolve<TimeProvider>().Now()).TotalSeconds()) + 1min);
+    Sync();
+    SavePicture("town-event-ended");
+    EXPECT_EQ(Resolve<EventCollectionModel>().CurrentRunningEvent.Value(), nullptr);
+    EXPECT_LT(plots(), plotsWhileRunning);
+    EXPECT_LT(shownPlots(), shownWhileRunning);
 }
 
 } // namespace
