@@ -1,4 +1,6 @@
 #include "backend/models/TimeProvider.h"
+#include "masterpieces/models/EventCollectionModel.h"
+#include "platform/engine/Input.h"
 #include "platform/localisation/Texts.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "sandbox/account/Account.h"
@@ -9,14 +11,19 @@
 #include "state/models/FactoryModel.h"
 #include "state/models/HalvoraModel.h"
 #include "state/models/MineModel.h"
+#include "state/models/ZibHutModel.h"
 #include "support/TownMapGame.h"
 #include "town/factories/TownModals.h"
+#include "town/views/modals/ZibCardView.h"
+#include "town/views/overlays/AreaUIView.h"
 #include "town/views/plots/PlotWorldView.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
+#include "world/controllers/PlayerBaseController.h"
 #include "world/factories/BuildingModals.h"
 #include "world/models/LandPlotRepository.h"
 #include "world/models/PlayerBaseModel.h"
+#include "world/views/buildings/BuildingUIView.h"
 #include "world/views/map/LandPlotWorldView.h"
 #include "world/views/map/LandPlotsUIView.h"
 
@@ -35,6 +42,19 @@ protected:
     }
 
     AccountModel& Player() { return Resolve<AccountModel>(); }
+
+    /// Swipes right along the plots until the control at the path is on the screen.
+    void SwipeTo(std::string_view path) {
+        for (int swipe = 0; swipe < 8; ++swipe) {
+            if (const Node found = TryFind(path);
+                found && Rect::FromCorners({0, 0}, Screen::Size()).Contains(found.ScreenRect().Center())) {
+                return;
+            }
+            Tap("SwipeRight");
+            Advance(1s);
+        }
+        FAIL() << path << " never came into view";
+    }
     double Held(std::string_view symbol) { return GetValueBySymbol(Player().Resources, symbol); }
 };
 
@@ -397,6 +417,124 @@ TEST_F(TownScreen, TheTownsModalsOpenAndCloseInGermanOnASmallScreen) {
         Advance(1s);
         EXPECT_FALSE(IsShown(name));
     }
+}
+
+TEST_F(TownScreen, ACreatureHutShowsItsCardsAndFillsItsStorageEachCycle) {
+    Launch("late");
+    const auto hut = Resolve<HalvoraModel>().ZibHuts[0];
+    Tap("SwipeRight");
+    Advance(1s);
+    Tap(Find("ZibHutUIView_" + hut->Symbol).Parent());
+    Advance(1s);
+    EXPECT_EQ(Find("ZibHutModal/Cards").GetComponentsInChildren<ZibCardView>().size(), hut->Zibs.Count());
+    Tap("ZibHutModal/Close");
+    Advance(1s);
+
+    const double before = Held(hut->Symbol);
+    Advance(Seconds(hut->MillisecondsPerCompletion() / 1000) + 10s);
+    Tap("StorageUIView_" + hut->Symbol + "/ResourceWorldIconClaim");
+    Advance(2s);
+    Sync();
+    EXPECT_GE(Held(hut->Symbol) - before, hut->OutputPerCycle()->Amount.Value());
+    EXPECT_EQ(Backend().Balance(hut->Symbol), Held(hut->Symbol));
+}
+
+TEST_F(TownScreen, AFlexibleAreasResourceIsChangedForTheStatedRefund) {
+    Launch("late");
+    const auto area = Resolve<LandPlotRepository>().GetAllAreasBySymbol("CEMENT").at(0);
+    ASSERT_TRUE(area->IsFlexibleArea());
+    const auto total = [&] {
+        double sum = 0;
+        for (const auto& resource : Player().Resources) {
+            sum += resource->Amount.Value();
+        }
+        return sum;
+    };
+    const double before = total();
+    SwipeTo("StorageUIView_CEMENT/AssignResource");
+    Tap("StorageUIView_CEMENT/AssignResource");
+    Advance(1s);
+    SavePicture("town-area-change");
+    EXPECT_THAT(TextOf("SelectAreaResourceModal/Info"), testing::HasSubstr("50%"));
+    Tap("SelectAreaResourceModal/Unassign");
+    Advance(3s);
+    Sync();
+    SavePicture("town-area-cleared");
+    EXPECT_EQ(area->Symbol.Value(), "");
+    EXPECT_GT(total(), before);
+    for (const auto& resource : Player().Resources) {
+        EXPECT_EQ(Backend().Balance(resource->Id()), resource->Amount.Value()) << resource->Id();
+    }
+
+    // The cleared area lies at the bottom of the screen, under the booster's button.
+    Drag({270, 300}, {270, 600}, 0.5s);
+    Advance(1s);
+    Tap("AreaUIView/SelectResource");
+    Advance(1s);
+    Tap("SelectAreaResourceModal/AssignResource_CEMENT");
+    Advance(3s);
+    Sync();
+    EXPECT_EQ(area->Symbol.Value(), "CEMENT");
+    EXPECT_TRUE(IsShown("FactoryRuinUIView_CEMENT"));
+}
+
+TEST_F(TownScreen, OnlyTheNextRuinOfTheBaseOffersARestoreThatTakesItsCost) {
+    Launch("new");
+    Backend().As(Uid(), [](const Sandbox::Context& player) { Sandbox::GainExperience(player, 100'000'000); });
+    Backend().Give("MUD", 10);
+    Backend().Give("CLAY", 10);
+    Restart();
+    // A bigger research centre lets the first ruins be restored. The masterpiece's building, the first of them, has
+    // a view of its own; the workshop comes next.
+    Await(Resolve<PlayerBaseController>().UpgradeBuilding(BuildingType::RESEARCH_CENTER));
+    Await(Resolve<PlayerBaseController>().UpgradeBuilding(BuildingType::MASTERPIECE));
+    const auto next = Resolve<PlayerBaseViewModel>().NextBuildingToRestore.Value();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->Type(), BuildingType::WORKSHOP);
+    const auto cost = next->UpgradeDefinition()->RequiredResources[0];
+    Backend().Give(cost->Id(), cost->Amount.Value());
+    Sync();
+    LookAtBase();
+    // The overlays of the base come back once both upgrades have played.
+    Advance(5s);
+    SavePicture("town-base-ruin");
+    int panels = 0;
+    for (const auto& panel : App().Root().GetComponentsInChildren<BuildingUIView>()) {
+        panels += panel->GetNode().FindDescendant("RestorePanel", Inactive::Skip) ? 1 : 0;
+    }
+    EXPECT_EQ(panels, 1);
+
+    const auto building = Resolve<PlayerBaseModel>().GetBuilding(next->Type());
+    const int level = building->Level();
+    const double held = Held(cost->Id());
+    Tap("RestorePanel/RestoreButton");
+    Advance(0.3s);
+    SavePicture("town-base-restoring");
+    Advance(3s);
+    Sync();
+    SavePicture("town-base-restored");
+    EXPECT_EQ(building->Level(), level + 1);
+    EXPECT_EQ(Held(cost->Id()), held - cost->Amount.Value());
+    EXPECT_EQ(Backend().Balance(cost->Id()), Held(cost->Id()));
+}
+
+TEST_F(TownScreen, AnEventsPlotGoesWhenTheEventEnds) {
+    Launch("mid");
+    Advance(1s);
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event && event->EndTime.Value());
+    const auto plots = [&] { return std::ssize(Resolve<LandPlotRepository>().GetAll()); };
+    const auto shownPlots = [&] { return App().Root().GetComponentsInChildren<LandPlotWorldView>().size(); };
+    const auto plotsWhileRunning = plots();
+    const auto shownWhileRunning = shownPlots();
+    EXPECT_THAT(ShownTexts(), testing::Contains("Event ends in"));
+
+    Advance(Seconds((*event->EndTime.Value() - Resolve<TimeProvider>().Now()).TotalSeconds()) + 1min);
+    Sync();
+    SavePicture("town-event-ended");
+    EXPECT_EQ(Resolve<EventCollectionModel>().CurrentRunningEvent.Value(), nullptr);
+    EXPECT_LT(plots(), plotsWhileRunning);
+    EXPECT_LT(shownPlots(), shownWhileRunning);
 }
 
 } // namespace
