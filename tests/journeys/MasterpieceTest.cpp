@@ -203,7 +203,7 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
     ASSERT_TRUE(event);
     Advance(1s);
-    EXPECT_THAT(TextOf("EventButton/Live"), testing::MatchesRegex("[0-9]+d [0-9]+h"));
+    EXPECT_THAT(TextOf("EventButton/Countdown"), testing::MatchesRegex("[0-9]+d [0-9]+h"));
     Tap("EventButton/Live");
     Advance(2s);
     Resolve<LandPlotController>().UnlockLandPlot(*Resolve<LandPlotRepository>().TryGetLandPlot("BlossomGarden"));

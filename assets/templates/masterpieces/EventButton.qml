@@ -3,34 +3,43 @@ import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
 
-// The displayed event: live, or counting down to its start. A tap leads to its land plot.
+// The displayed event: live, or counting down to its start. A tap leads to its land plot. A disc with the countdown
+// on a tag below, small enough to stand at the screen's edge without covering the town's bubbles.
 Item {
     id: root
 
     objectName: "EventButton"
-    implicitWidth: 150
-    implicitHeight: 54
+    implicitWidth: 76
+    implicitHeight: onFace.height + countdown.height - 8
 
-    Script { id: view; type: "EventButtonView"; property Item infoText: onFace.label; property Item button: root }
+    Script { id: view; type: "EventButtonView"; property Item infoText: countdown.label; property Item button: root }
     Script { type: "ButtonView"; property Item enabledButton: onFace; property Item disabledButton: offFace }
 
-    Button {
+    RoundButton {
         id: onFace
 
         objectName: "Live"
-        anchors.fill: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        size: 60
         tone: Theme.berry
         iconSource: "icons/calendar"
         onClicked: view.call("OnButtonClicked")
     }
-    Button {
+    RoundButton {
         id: offFace
 
         objectName: "Upcoming"
-        anchors.fill: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        size: 60
         visible: false
         muted: true
         iconSource: "icons/clock"
-        text: onFace.text
+    }
+    Pill {
+        id: countdown
+
+        objectName: "Countdown"
+        anchors { horizontalCenter: parent.horizontalCenter; top: onFace.bottom; topMargin: -8 }
+        tone: offFace.visible ? Theme.mute : Theme.berry
     }
 }

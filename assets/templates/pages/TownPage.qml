@@ -35,14 +35,9 @@ MapPage {
 
     EventSign { id: sign }
 
-    // Over the trees at the top right, clear of the mine's bubble at the top left.
-    Column {
-        anchors { right: parent.right; rightMargin: 14; top: parent.top; topMargin: Theme.hudHeight + 16 }
-        spacing: 10
-
-        FinishedResearchButton { anchors.right: parent.right }
-        EventButton { anchors.right: parent.right }
-    }
+    FinishedResearchButton { x: parent.width - width - 14; y: Theme.hudHeight + 16 }
+    // At the right edge, under the corner arrows and beside the bubbles of the top terrace.
+    EventButton { x: parent.width - width - 6; y: Theme.hudHeight + 86 }
     PrizePoolBanner { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.hudHeight + 76 }
 
     LandPlotBoosterButton {
