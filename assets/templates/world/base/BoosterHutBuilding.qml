@@ -1,4 +1,5 @@
 Building {
     objectName: "BoosterHutBuilding"
+    badgeTypes: ["CLAIMABLE_EVENT_BOOSTER"]
     type: "BOOSTER_HUT"
 }
