@@ -11,8 +11,10 @@ Item {
     implicitWidth: 150
     implicitHeight: 54
 
-    Script { id: view; type: "EventButtonView"; property Item infoText: onFace.label; property Item button: root }
+    Script { id: view; type: "EventButtonView"; property Item infoText: info; property Item button: root }
     Script { type: "ButtonView"; property Item enabledButton: onFace; property Item disabledButton: offFace }
+
+    Label { id: info; visible: false }
 
     Button {
         id: onFace
@@ -21,6 +23,7 @@ Item {
         anchors.fill: parent
         tone: Theme.berry
         iconSource: "icons/calendar"
+        text: info.text
         onClicked: view.call("OnButtonClicked")
     }
     Button {
@@ -31,6 +34,6 @@ Item {
         visible: false
         muted: true
         iconSource: "icons/clock"
-        text: onFace.text
+        text: info.text
     }
 }

@@ -36,7 +36,7 @@ MapPage {
     EventSign { id: sign }
 
     FinishedResearchButton { x: parent.width - width - 14; y: Theme.hudHeight + 16 }
-    EventButton { x: 14; y: Theme.hudHeight + 16 }
+    EventButton { x: 14; y: parent.height - Theme.navigationHeight - height - 18 }
     PrizePoolBanner { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.hudHeight + 76 }
 
     LandPlotBoosterButton {

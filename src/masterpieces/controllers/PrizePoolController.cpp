@@ -1,7 +1,7 @@
 #include "masterpieces/controllers/PrizePoolController.h"
 
 #include "app/utils/Utils.h"
-#include "backend/clients/IGraphQLClient.h"
+#include "chain/clients/OnChainResourceClient.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "platform/log/Log.h"
 
@@ -16,8 +16,7 @@ void PrizePoolController::Initialize() {
 }
 
 Task<> PrizePoolController::FetchPrizePool() {
-    const Json answer = co_await _graphQL.FetchResilient("query GetPrizePool { prizePool { symbol amount } }");
-    Model.UpdatePrizePool(FromJson<std::optional<PrizePoolDTO>>(answer.Get("prizePool")));
+    Model.UpdatePrizePool(co_await _onChainResourceClient.GetPrizePool());
 }
 
 Task<> PrizePoolController::HandleMessage(Json data) {
