@@ -92,7 +92,9 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     EXPECT_TRUE(IsShown("SpendResourcesModal/Spend"));
 
     Tap("SpendResourcesModal/Spend");
-    Advance(4s);
+    Advance(1.9s);
+    SavePicture("masterpiece-sending");
+    Advance(2.1s);
     EXPECT_FALSE(IsShown("SpendResourcesModal"));
     EXPECT_EQ(Resolve<AccountModel>().RequireResource("MUD").Amount.Value(), mud - 40);
     EXPECT_FLOAT_EQ(Resolve<AccountModel>().Power.Value(), power - 2);
