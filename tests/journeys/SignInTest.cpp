@@ -106,6 +106,8 @@ TEST_F(SigningIn, ThePromptAtLevelSevenSavesTheTownUnderAnEmailAddress) {
     EXPECT_THAT(TextOf("Resend"), HasSubstr(" in "));
     EXPECT_FALSE(Find("Resend").IsInteractable());
     Advance(Seconds(10));
+    // The news of the new level has opened over the prompt meanwhile.
+    Tap("AnnouncementModal/OkButton");
     Tap("Resend");
     Advance(Seconds(0.5));
     EXPECT_EQ(Backend().CountRequests("/codes"), 2);
