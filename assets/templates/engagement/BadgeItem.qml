@@ -27,7 +27,7 @@ Item {
     TapArea { anchors.fill: parent; onClicked: view.call("OnBadgeClicked") }
     Sprite { id: image; objectName: "Image"; anchors.fill: parent }
     Spinner { id: loader; visible: false; anchors.centerIn: parent; size: 36 }
-    Item { id: tip; anchors.fill: parent; Script { type: "TooltipElement" } }
+    Item { id: tip; anchors.fill: parent; Script { type: "TooltipElement"; property bool autoToggle: false } }
 
     IconButton {
         id: info
