@@ -189,6 +189,12 @@ TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     Tap("PreviousChestUI");
     Advance(1s);
     SavePicture("masterpiece-rewards");
+    Tap("MasterpieceRewardModal/RanksTab");
+    Advance(1s);
+    SavePicture("masterpiece-ranks");
+    EXPECT_TRUE(IsShown("MasterpieceRewardModal/Tier_2-3"));
+    Tap("MasterpieceRewardModal/TiersTab");
+    Advance(1s);
     ASSERT_TRUE(IsShown("MasterpieceRewardModal/Claim"));
     const double earth = Resolve<AccountModel>().RequireResource("EARTH").Amount.Value();
     Tap("MasterpieceRewardModal/Claim");
