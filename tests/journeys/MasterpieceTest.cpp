@@ -237,7 +237,8 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     Tap("OwnBase/Back");
     Advance(3s);
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
-    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000,000,000,000,000,000,000.00");
+    // The five points given to the event's build grew the pool, and its push reached the banner.
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000,000,000,000,000,000,005.00");
 
     const auto push = [&](const std::string& data) {
         Backend().As(Uid(),
