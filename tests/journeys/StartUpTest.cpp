@@ -127,5 +127,18 @@ TEST_F(StartUp, ClosingTheWindowFirstSendsTheQueuedActions) {
     EXPECT_TRUE(IsShown("BusyOverlay"));
 }
 
+TEST_F(StartUp, ClosingTheWindowDuringARepairStillRebuildsTheMine) {
+    Launch();
+    Tap("MineRuinUIView_EARTH/Rebuild");
+    App().RequestClose();
+    Advance(1s);
+    EXPECT_EQ(Uploads(), 1);
+
+    Boot();
+    WaitForTown();
+    EXPECT_FALSE(IsShown("MineRuinUIView_EARTH"));
+    EXPECT_TRUE(IsShown("MineUIView_EARTH"));
+}
+
 } // namespace
 } // namespace Trelk::Testing

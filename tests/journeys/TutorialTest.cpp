@@ -42,6 +42,7 @@ protected:
             } else if (const auto hands = Hands(); hands.empty()) {
                 Advance(5s);
             } else {
+                ExpectInPlainSight(hands.front());
                 BringIntoView(hands.front());
                 Tap(hands.front().Parent().Parent());
                 // Long enough for a repair to end before the new building's button is pressed.
@@ -54,6 +55,22 @@ protected:
             }
         }
         return passed;
+    }
+
+    /// A hand in the town that the top bars cover points at nothing that a player can see. Modals lie above them.
+    void ExpectInPlainSight(const Node& hand) {
+        for (Node above = hand; above; above = above.Parent()) {
+            if (above.Name() == "ModalCanvas") {
+                return;
+            }
+        }
+        const Rect drawn = hand.Children().back().ScreenRect();
+        for (const char* bar : {"Hud/ResourcesBar", "Hud/ProfileButton"}) {
+            if (const Node covering = TryFind(bar); covering && covering.IsActiveInHierarchy()) {
+                EXPECT_FALSE(drawn.Overlaps(covering.ScreenRect()))
+                    << EnumName(State()) << ": the hand lies under " << bar;
+            }
+        }
     }
 
     /// Drags the map until the node stands in the middle band of the screen, as a player would.

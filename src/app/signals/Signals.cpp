@@ -17,7 +17,7 @@ void DeclareGameSignals(SignalBus& bus) {
             MasterpieceModalOpenedSignal, MasterpieceBuildingClickSignal, TrophyConnectModalSignal,
             ProfileModalOpenedSignal, AchievementBadgeReceivedSignal, GlobalWorldMapNavigateSignal, VisitFriendSignal,
             NavigateToEventLandPlotSignal>(bus, SignalBus::Subscriber::Expected);
-    Declare<ScreenSizeChangedSignal, ShowPrizePoolSignal>(bus, SignalBus::Subscriber::Optional);
+    Declare<ScreenSizeChangedSignal, ShowPrizePoolSignal, GameClosingSignal>(bus, SignalBus::Subscriber::Optional);
 }
 
 } // namespace Trelk::Core::inline Signals

@@ -25,6 +25,9 @@ namespace Trelk::Core::inline Signals {
 /// A click that no element of the interface took.
 struct ClickFallthroughSignal {};
 
+/// The window is closing: what is under way ends now, so that its actions leave with the last upload.
+struct GameClosingSignal {};
+
 struct ScreenSizeChangedSignal {
     Vector2Int ScreenSize;
 };

@@ -2,6 +2,7 @@
 
 #include "app/controllers/SceneController.h"
 #include "app/controllers/SoundManager.h"
+#include "app/signals/Signals.h"
 #include "app/utils/DeviceUtils.h"
 #include "app/utils/FocusChangeProvider.h"
 #include "app/utils/Localization.h"
@@ -154,6 +155,7 @@ Task<> GameInitializer::CatchUp(bool isLongPause) {
 
 Task<> GameInitializer::SendActionsAndQuit() {
     const ScopeExit quit([&application = *_application] { application.Quit(); });
+    _signalBus->Fire<GameClosingSignal>();
     co_await WhenAny({WithLoadingStatus(_userActionsBatchClient->SendEverything()), Delay(LongestGoodbye)});
 }
 

@@ -4,6 +4,7 @@
 
 namespace Trelk {
 class Application;
+class SignalBus;
 class Device;
 } // namespace Trelk
 
@@ -83,6 +84,7 @@ private:
     Task<> SendActionsAndQuit();
 
     Injected<Application> _application;
+    Injected<SignalBus> _signalBus;
     Injected<Device> _device;
     Injected<SceneController> _sceneController;
     Injected<SoundManager> _soundManager;

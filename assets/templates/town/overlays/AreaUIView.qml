@@ -126,8 +126,8 @@ Item {
             iconSource: root.forSale ? "icons/land" : "icons/flask"
             enabledFace.onClicked: view.call("Unlock")
 
-            ResearchPointer { parent: unlock.enabledFace; x: unlock.width / 2; y: 6; symbol: "MUD" }
-            ResearchPointer { parent: unlock.enabledFace; x: unlock.width / 2; y: 6; symbol: "CLAY" }
+            ResearchPointer { parent: unlock.enabledFace; x: unlock.width - 4; y: unlock.height / 2; direction: "left"; symbol: "MUD" }
+            ResearchPointer { parent: unlock.enabledFace; x: unlock.width - 4; y: unlock.height / 2; direction: "left"; symbol: "CLAY" }
 
             TapArea {
                 id: obstacle
@@ -154,8 +154,8 @@ Item {
             onClicked: view.call("ClaimUnlock")
 
             Icon { id: claimed; size: 28 }
-            ResearchPointer { parent: claim; x: claim.width / 2; y: 6; symbol: "MUD" }
-            ResearchPointer { parent: claim; x: claim.width / 2; y: 6; symbol: "CLAY" }
+            ResearchPointer { parent: claim; x: claim.width - 4; y: claim.height / 2; direction: "left"; symbol: "MUD" }
+            ResearchPointer { parent: claim; x: claim.width - 4; y: claim.height / 2; direction: "left"; symbol: "CLAY" }
         }
 
         Button {

@@ -35,7 +35,8 @@ Item {
             sound: "build"
             onClicked: view.call("Rebuild")
 
-            TutorialPointer { parent: rebuild; x: rebuild.width / 2; y: 6; states: ["REBUILD_FACTORY"] }
+            // From the right, as for the mine: from above, the hand would hide the panel's title.
+            TutorialPointer { parent: rebuild; x: rebuild.width - 4; y: rebuild.height / 2; direction: "left"; states: ["REBUILD_FACTORY"] }
 
             ResourceCost { id: price; size: 26; followsAccount: false; label.color: Theme.white }
         }

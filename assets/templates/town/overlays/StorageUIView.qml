@@ -28,9 +28,11 @@ Item {
 
     ClaimBubble { id: claim; x: (root.width - width) / 2; y: 22 - height }
     StorageTutorialPointer {
+        // From the right, as the storage of the first plot stands right under the top bars.
         parent: claim.button
-        x: claim.width / 2
-        y: 10
+        x: claim.button.width - 4
+        y: claim.button.height / 2
+        direction: "left"
         storage: root
         states: ["CLAIM_MINE", "START_FACTORY", "CLAIM_FACTORY", "WAITING_FOR_FACTORY_UPGRADABLE"]
     }

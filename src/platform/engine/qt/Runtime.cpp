@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <private/qquickwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
+#include <xcb/xcb.h>
 
 namespace Trelk {
 namespace {
@@ -55,6 +56,24 @@ QSize FirstWindowSize() {
     return DesignSize * std::min(1.0, room / DesignSize.height());
 }
 
+/// Whether the display has destroyed the window behind Qt's back, as a close without a window manager does. Qt
+/// sees only that the window is no longer exposed, as when it is minimised, and would go on without one.
+bool IsDestroyedByTheDisplay(const QWindow& window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window.handle()) {
+        return false;
+    }
+    xcb_connection_t* connection = x11->connection();
+    xcb_generic_error_t* error = nullptr;
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
+        xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, static_cast<xcb_window_t>(window.winId())), &error),
+        &std::free);
+    const bool isGone = error && error->error_code == XCB_WINDOW;
+    std::free(error);
+    return isGone;
+}
+
 } // namespace
 
 /// Makes QML's animations and timers follow game time.
@@ -96,6 +115,11 @@ private:
             event->ignore();
             Guarded([this] { _runtime.CloseRequested.Raise(); });
             return true;
+        case QEvent::Expose:
+            if (!isExposed() && IsDestroyedByTheDisplay(*this)) {
+                Guarded([this] { _runtime.CloseRequested.Raise(); });
+            }
+            break;
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             Guarded([&] { _runtime.FocusChanged.Raise(event->type() == QEvent::FocusIn); });

@@ -1,5 +1,6 @@
 #include "town/views/plots/RuinRepairAnimationView.h"
 
+#include "app/signals/Signals.h"
 #include "platform/engine/Tween.h"
 #include "platform/world/ParticleSystem.h"
 #include "ui/models/PageModel.h"
@@ -17,7 +18,8 @@ void RunOnce(std::function<void()>& action) {
 
 HALVORA_COMPONENT(RuinRepairAnimationView);
 
-RuinRepairAnimationView::RuinRepairAnimationView(PageModel& pageModel) : _pageModel(pageModel) {}
+RuinRepairAnimationView::RuinRepairAnimationView(PageModel& pageModel, SignalBus& signalBus)
+    : _pageModel(pageModel), _signalBus(signalBus) {}
 
 void RuinRepairAnimationView::Awake() {
     _baseScale = _plotVisual.Scale();
@@ -26,6 +28,8 @@ void RuinRepairAnimationView::Awake() {
             FinishRepairInstantly();
         }
     });
+    // Or the rebuild, which the server learns of halfway, would be lost with the window.
+    _signalBus.Subscribe<GameClosingSignal>(Life(), [this] { FinishRepairInstantly(); });
 }
 
 void RuinRepairAnimationView::StartRepairAnimation(std::function<void()> repairLogic, std::function<void()> callBack) {

@@ -4,6 +4,7 @@
 
 namespace Trelk {
 class ParticleSystem;
+class SignalBus;
 }
 
 namespace Trelk::Core::inline Models {
@@ -15,7 +16,7 @@ namespace Trelk::Core::inline Views {
 /// Shrinks a ruin under a hammer and lets the new building spring up.
 class RuinRepairAnimationView : public Component {
 public:
-    explicit RuinRepairAnimationView(PageModel& pageModel);
+    RuinRepairAnimationView(PageModel& pageModel, SignalBus& signalBus);
 
     /// Each action runs exactly once, however the repair ends: `repairLogic` halfway, `callBack` last.
     void StartRepairAnimation(std::function<void()> repairLogic, std::function<void()> callBack);
@@ -27,6 +28,7 @@ private:
     void Step(float progress);
 
     PageModel& _pageModel;
+    SignalBus& _signalBus;
     Child<Animator> _repairAnimation{this, "repairAnimation"};
     Child<ParticleSystem> _repairFX{this, "repairFX"};
     Child<> _plotVisual{this, "plotVisual"};
