@@ -203,6 +203,24 @@ TEST_F(Tutorial, StepsMatchTheirStateOrAnyAndOtherAreasAreIgnored) {
     EXPECT_EQ(State(), OFF) << "every move is stored";
 }
 
+TEST_F(Tutorial, AStepInsideAModalResumesWhereClosingItLeads) {
+    using enum TutorialState;
+    Launch("mid");
+    const std::vector<std::pair<TutorialState, TutorialState>> cases{
+        {UPGRADE_FACTORY, OPEN_FACTORY_MODAL},
+        {CLOSE_FACTORY_MODAL, OFF},
+        {UPGRADE_RESEARCH_CENTER, OPEN_UPGRADE_RESEARCH_MODAL},
+        {ASSIGN_WORKER, OPEN_WORKER_HUT},
+        {CONFIRM_WORKER_ASSIGNMENT, OPEN_WORKER_HUT},
+        {START_FACTORY, START_FACTORY},
+    };
+    for (const auto& [stored, resumed] : cases) {
+        Resolve<TutorialController>().SetTutorialState(stored);
+        Restart();
+        EXPECT_EQ(State(), resumed) << "stored " << EnumName(stored);
+    }
+}
+
 TEST_F(Tutorial, AStoredNameThatIsNoStateCountsAsNone) {
     Launch("mid");
     Resolve<Preferences>().SetString("tutorial", R"({"State":"FLY_TO_THE_MOON"})");

@@ -47,6 +47,12 @@ void TutorialController::Initialize() {
     if (_account.ExperiencePoints.Value() == 0) {
         ResetTutorial();
     }
+    // A restart closes every modal without its signal. A step that waits inside a modal would then show no hand and
+    // hold the next chapter back, so it goes where closing its modal leads.
+    for (const TutorialEvent closed : {TutorialEvent::FACTORY_MODAL_CLOSED, TutorialEvent::RESEARCH_UPGRADE_CLOSED,
+                                       TutorialEvent::WORKER_HUT_CLOSED}) {
+        ProcessTutorialEvent(closed);
+    }
     SubscribeToSignals();
     FollowPages();
     FollowMines();
