@@ -141,8 +141,8 @@ void Server::Tick() {
     _host->Run([&] { _host->Tick(); });
 }
 
-void Server::Fail(Fault fault, std::string match, int times) {
-    _host->Run([&] { _host->Faults.Add(fault, std::move(match), times); });
+void Server::Fail(Fault fault, std::string match, int times, int skip) {
+    _host->Run([&] { _host->Faults.Add(fault, std::move(match), times, skip); });
 }
 
 void Server::ClearFaults() {

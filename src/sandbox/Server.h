@@ -78,8 +78,8 @@ public:
     /// Catches up with the clock and sends what is due. The sandbox ticks by itself unless the clock is frozen.
     void Tick();
 
-    /// Fails the next requests whose path, query or body contains `match`.
-    void Fail(Fault fault, std::string match = {}, int times = 1);
+    /// Fails the next requests whose path, query or body contains `match`, after letting `skip` of them pass.
+    void Fail(Fault fault, std::string match = {}, int times = 1, int skip = 0);
     void ClearFaults();
     void SetMaintenance(bool isOn);
     /// How far the server's clock is ahead of the device's.
