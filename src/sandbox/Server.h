@@ -89,6 +89,12 @@ public:
     int HeldReplies();
     void ReleaseReplies();
 
+    /// Rewrites the text of an answer or a push before it leaves, as a faulty link or backend might.
+    using Damage = std::function<std::string(const std::string&)>;
+    /// Passes the answers to requests that mention `match`, and every push, through `damage`, on the server's
+    /// thread. An empty one ends it.
+    void DamageReplies(Damage damage, std::string match = {});
+
     bool HasSocket(const std::string& uid);
     /// Sends any text, such as an error message, to a player's websockets.
     void SendToSocket(const std::string& uid, const std::string& text);

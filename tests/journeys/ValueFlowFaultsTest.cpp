@@ -67,29 +67,6 @@ public:
         return points;
     }
 
-    /// Closes whatever modal a failure left, as a player would, until the town is back and idle.
-    void Recover() {
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            std::ignore = AdvanceUntil([this] { return IsInTown(); }, 30s);
-            Advance(1s);
-            bool closed = false;
-            for (const auto* button : {"ErrorModal/Confirm", "MaintenanceModal/Confirm", "NotificationModal/OkButton",
-                                       "OkButton", "Close"}) {
-                if (IsShown(button)) {
-                    Tap(button);
-                    closed = true;
-                    break;
-                }
-            }
-            if (!closed && IsInTown()) {
-                Sync();
-                return;
-            }
-        }
-        FAIL() << "The game did not come back to the town. The screen reads: "
-               << fmt::format("{}", fmt::join(ShownTexts(), " | "));
-    }
-
     /// After a settled sync, what the client shows of each balance is what the server holds.
     void ExpectBalancesAgree() {
         Resolve<AccountController>().RequestAccountUpdate();
@@ -222,7 +199,7 @@ TEST_P(ValueFlowFaults, EndsInTheOldStateOrTheNewAndNeverChargesTwice) {
         const auto& failed = requests[sent + skip];
         RecordProperty("failed", failed.Path + " " + failed.Body.substr(0, 80));
     }
-    Recover();
+    ReturnToTown();
 
     const double after = flow.Measure(*this);
     if (skip < 0) {

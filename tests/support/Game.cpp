@@ -49,6 +49,24 @@ void Game::WaitForTown() {
     std::ignore = AdvanceUntil([this] { return _sandbox->HasSocket(Uid()); }, Seconds(1));
 }
 
+void Game::ReturnToTown() {
+    static constexpr std::array Buttons{"ErrorModal/Confirm", "MaintenanceModal/Confirm", "NotificationModal/OkButton",
+                                        "OkButton", "Close"};
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::ignore = AdvanceUntil([this] { return IsInTown(); });
+        Advance(Seconds(1));
+        const auto* button = std::ranges::find_if(Buttons, [this](const char* path) { return IsShown(path); });
+        if (button != Buttons.end()) {
+            Tap(*button);
+        } else if (IsInTown()) {
+            Sync();
+            return;
+        }
+    }
+    throw std::runtime_error(
+        fmt::format("The game did not come back to the town. The screen reads: {}", fmt::join(ShownTexts(), " | ")));
+}
+
 void Game::Restart() {
     if (IsInTown()) {
         Sync();
