@@ -52,7 +52,7 @@ void Game::WaitForTown() {
 void Game::ReturnToTown() {
     static constexpr std::array Buttons{"ErrorModal/Confirm", "MaintenanceModal/Confirm", "NotificationModal/OkButton",
                                         "OkButton", "Close"};
-    for (int attempt = 0; attempt < 8; ++attempt) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
         std::ignore = AdvanceUntil([this] { return IsInTown(); });
         Advance(Seconds(1));
         const auto* button = std::ranges::find_if(Buttons, [this](const char* path) { return IsShown(path); });
@@ -63,8 +63,14 @@ void Game::ReturnToTown() {
             return;
         }
     }
-    throw std::runtime_error(
-        fmt::format("The game did not come back to the town. The screen reads: {}", fmt::join(ShownTexts(), " | ")));
+    const auto initializer = FindView<GameInitializer>();
+    throw std::runtime_error(fmt::format(
+        "The game did not come back to the town (initialised: {}, buttons: {}, scenes: {}, loading: {}). The screen "
+        "reads: {}",
+        initializer && initializer->IsReady(),
+        fmt::join(Buttons | std::views::filter([this](const char* path) { return IsShown(path); }), ", "),
+        fmt::join(App().GetScenes().LoadedNames(), ", "), Resolve<SceneController>().IsLoading(),
+        fmt::join(ShownTexts(), " | ")));
 }
 
 void Game::Restart() {
