@@ -66,6 +66,8 @@ public:
     FaultScript Faults;
     bool IsInMaintenance = false;
     std::optional<std::string> HeldMatch;
+    Server::Damage Damage;
+    std::string DamageMatch;
     std::vector<std::pair<HttpServer::Reply, HttpResponse>> Held;
 
 private:
@@ -74,6 +76,9 @@ private:
             _onRequest(request);
         }
         auto response = Answer(request);
+        if (Damage && Mentions(request, DamageMatch)) {
+            response.Body = Damage(response.Body);
+        }
         Sockets.SendPushes();
         if (HeldMatch && Mentions(request, *HeldMatch)) {
             Held.emplace_back(std::move(reply), std::move(response));
@@ -141,8 +146,8 @@ void Server::Tick() {
     _host->Run([&] { _host->Tick(); });
 }
 
-void Server::Fail(Fault fault, std::string match, int times) {
-    _host->Run([&] { _host->Faults.Add(fault, std::move(match), times); });
+void Server::Fail(Fault fault, std::string match, int times, int skip) {
+    _host->Run([&] { _host->Faults.Add(fault, std::move(match), times, skip); });
 }
 
 void Server::ClearFaults() {
@@ -171,6 +176,14 @@ void Server::ReleaseReplies() {
         for (auto& [reply, response] : std::exchange(_host->Held, {})) {
             reply(std::move(response));
         }
+    });
+}
+
+void Server::DamageReplies(Damage damage, std::string match) {
+    _host->Run([&] {
+        _host->Damage = damage;
+        _host->DamageMatch = std::move(match);
+        _host->Sockets.Damage = std::move(damage);
     });
 }
 

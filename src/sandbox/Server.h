@@ -78,8 +78,8 @@ public:
     /// Catches up with the clock and sends what is due. The sandbox ticks by itself unless the clock is frozen.
     void Tick();
 
-    /// Fails the next requests whose path, query or body contains `match`.
-    void Fail(Fault fault, std::string match = {}, int times = 1);
+    /// Fails the next requests whose path, query or body contains `match`, after letting `skip` of them pass.
+    void Fail(Fault fault, std::string match = {}, int times = 1, int skip = 0);
     void ClearFaults();
     void SetMaintenance(bool isOn);
     /// How far the server's clock is ahead of the device's.
@@ -88,6 +88,12 @@ public:
     void HoldReplies(std::string match = {});
     int HeldReplies();
     void ReleaseReplies();
+
+    /// Rewrites the text of an answer or a push before it leaves, as a faulty link or backend might.
+    using Damage = std::function<std::string(const std::string&)>;
+    /// Passes the answers to requests that mention `match`, and every push, through `damage`, on the server's
+    /// thread. An empty one ends it.
+    void DamageReplies(Damage damage, std::string match = {});
 
     bool HasSocket(const std::string& uid);
     /// Sends any text, such as an error message, to a player's websockets.

@@ -55,6 +55,30 @@ void Game::WaitForTown() {
     std::ignore = AdvanceUntil([this] { return _sandbox->HasSocket(Uid()); }, Seconds(1));
 }
 
+void Game::ReturnToTown() {
+    static constexpr std::array Buttons{"ErrorModal/Confirm", "MaintenanceModal/Confirm", "NotificationModal/OkButton",
+                                        "OkButton", "Close"};
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        std::ignore = AdvanceUntil([this] { return IsInTown(); });
+        Advance(Seconds(1));
+        const auto* button = std::ranges::find_if(Buttons, [this](const char* path) { return IsShown(path); });
+        if (button != Buttons.end()) {
+            Tap(*button);
+        } else if (IsInTown()) {
+            Sync();
+            return;
+        }
+    }
+    const auto initializer = FindView<GameInitializer>();
+    throw std::runtime_error(fmt::format(
+        "The game did not come back to the town (initialised: {}, buttons: {}, scenes: {}, loading: {}). The screen "
+        "reads: {}",
+        initializer && initializer->IsReady(),
+        fmt::join(Buttons | std::views::filter([this](const char* path) { return IsShown(path); }), ", "),
+        fmt::join(App().GetScenes().LoadedNames(), ", "), Resolve<SceneController>().IsLoading(),
+        fmt::join(ShownTexts(), " | ")));
+}
+
 void Game::Restart() {
     if (IsInTown()) {
         Sync();

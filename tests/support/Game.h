@@ -23,6 +23,9 @@ protected:
     /// Raises, with what the screen reads, when no start-up of the main scene comes to its end.
     void WaitForTown();
     bool IsInTown();
+    /// Closes what a failure has left on the screen, as a player would, until the town is back and synced. Raises,
+    /// with what the screen reads, when it does not come back.
+    void ReturnToTown();
     /// Sends what is queued, quits, and launches again on the same device.
     void Restart();
 

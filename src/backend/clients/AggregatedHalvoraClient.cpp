@@ -39,12 +39,27 @@ Task<> AggregatedHalvoraClient::FetchServerTime() {
 Task<> AggregatedHalvoraClient::FetchHalvoraConfiguration() {
     const TaskSource<bool> available = FirstConfigurationLoad();
     try {
-        Apply(_slices.ConfigurationReaders, co_await ObtainConfiguration());
+        co_await ApplyConfiguration();
     } catch (...) {
         available.SetResult(false);
         throw;
     }
     available.SetResult(true);
+}
+
+Task<> AggregatedHalvoraClient::ApplyConfiguration() {
+    if (const auto cached = co_await CurrentCachedConfiguration()) {
+        // A damaged file can keep its checksum; read as it is, it would fail every start, so it is downloaded anew.
+        try {
+            Apply(_slices.ConfigurationReaders, *cached);
+            co_return;
+        } catch (const std::exception& error) {
+            Log::Warning("The cached configuration could not be read, and is downloaded again: {}", error.what());
+        }
+        _cachedConfiguration.reset();
+        ClearCachedConfiguration();
+    }
+    Apply(_slices.ConfigurationReaders, co_await FetchHalvoraConfigurationFromServer());
 }
 
 Task<> AggregatedHalvoraClient::FetchHalvora() {
@@ -64,7 +79,7 @@ void AggregatedHalvoraClient::ClearCachedConfiguration() {
     Files::Delete(GetCachedConfigFilePath());
 }
 
-Task<Json> AggregatedHalvoraClient::ObtainConfiguration() {
+Task<std::optional<Json>> AggregatedHalvoraClient::CurrentCachedConfiguration() {
     std::optional<std::string> cachedChecksum;
     std::optional<std::string> serverChecksum;
     if (const auto& cached = LoadCachedConfiguration()) {
@@ -76,7 +91,7 @@ Task<Json> AggregatedHalvoraClient::ObtainConfiguration() {
     }
     Log::Warning("Fetching configuration from server. Checksums are {} and {}", cachedChecksum.value_or("(null)"),
                  serverChecksum.value_or("(null)"));
-    co_return co_await FetchHalvoraConfigurationFromServer();
+    co_return std::nullopt;
 }
 
 Task<std::optional<std::string>> AggregatedHalvoraClient::FetchChecksumFromServer() {

@@ -49,8 +49,10 @@ public:
     static void ClearCachedConfiguration();
 
 private:
-    /// The cached configuration when its checksum is the server's, else a fresh download.
-    Task<Json> ObtainConfiguration();
+    /// Applies the cached configuration when it is current and readable, else a fresh download.
+    Task<> ApplyConfiguration();
+    /// The cached configuration when its checksum is the server's.
+    Task<std::optional<Json>> CurrentCachedConfiguration();
     Task<std::optional<std::string>> FetchChecksumFromServer();
     /// Downloads the whole configuration and caches it.
     Task<Json> FetchHalvoraConfigurationFromServer();

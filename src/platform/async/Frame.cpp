@@ -99,6 +99,15 @@ std::int64_t Count() {
     return TheLoop().Count;
 }
 
+int ScheduledCount() {
+    const auto& loop = TheLoop();
+    int count = loop.Posted.SubscriberCount() + loop.Waits.SubscriberCount();
+    for (const auto& phase : loop.Phases) {
+        count += phase.SubscriberCount();
+    }
+    return count;
+}
+
 Subscription On(Phase phase, const LifetimeToken& owner, std::function<void()> callback) {
     return TheLoop().At(phase).Subscribe(owner, [callback = std::move(callback)] { Guarded(callback); });
 }

@@ -26,6 +26,8 @@ double Time();
 float DeltaTime();
 float SmoothDeltaTime();
 std::int64_t Count();
+/// How many callbacks, posted actions, timers and waits the loop holds; a figure that must not grow in a long game.
+int ScheduledCount();
 
 /// Calls back once in every frame. What the callback throws is logged.
 Subscription On(Phase phase, const LifetimeToken& owner, std::function<void()> callback);

@@ -100,6 +100,10 @@ bool Slots::Any() const {
     return _list && std::ranges::any_of(_list->Items, &Slot::IsAlive);
 }
 
+int Slots::Count() const {
+    return _list ? static_cast<int>(std::ranges::count_if(_list->Items, &Slot::IsAlive)) : 0;
+}
+
 void Slots::Clear() {
     if (_list) {
         for (const auto& slot : std::vector(_list->Items)) {

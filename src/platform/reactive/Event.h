@@ -27,6 +27,7 @@ public:
     Subscription Add(const LifetimeToken& owner, Receiver receiver);
     void Call(const void* const* arguments);
     bool Any() const;
+    int Count() const;
     void Clear();
 
     /// Expires with the subscribers' list.
@@ -67,6 +68,7 @@ public:
     }
 
     bool HasSubscribers() const { return _slots.Any(); }
+    int SubscriberCount() const { return _slots.Count(); }
     void UnsubscribeAll() { _slots.Clear(); }
     std::weak_ptr<const void> Presence() const { return _slots.Presence(); }
 

@@ -28,14 +28,18 @@ bool Mentions(const HttpRequest& request, std::string_view text) {
     return Contains(request.Path, text) || Contains(request.Parameter("query"), text) || Contains(request.Body, text);
 }
 
-void FaultScript::Add(Fault fault, std::string match, int times) {
-    _entries.push_back({fault, std::move(match), times});
+void FaultScript::Add(Fault fault, std::string match, int times, int skip) {
+    _entries.push_back({fault, std::move(match), times, skip});
 }
 
 std::optional<Fault> FaultScript::Take(const HttpRequest& request) {
     for (auto& entry : _entries) {
         const bool applies = GraphQLCodeOf(entry.Kind) == nullptr || request.Path == GraphQL::EndpointPath;
         if (entry.Remaining > 0 && applies && Mentions(request, entry.Match)) {
+            if (entry.Skip > 0) {
+                --entry.Skip;
+                continue;
+            }
             --entry.Remaining;
             return entry.Kind;
         }

@@ -10,7 +10,8 @@ bool Mentions(const HttpRequest& request, std::string_view text);
 /// The faults that a test has ordered.
 class FaultScript {
 public:
-    void Add(Fault fault, std::string match, int times);
+    /// The first `skip` requests that apply pass untouched.
+    void Add(Fault fault, std::string match, int times, int skip = 0);
     void Clear() { _entries.clear(); }
 
     /// Uses up one fault that applies to the request.
@@ -23,6 +24,7 @@ private:
         Fault Kind;
         std::string Match;
         int Remaining;
+        int Skip;
     };
 
     std::vector<Entry> _entries;

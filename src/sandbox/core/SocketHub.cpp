@@ -42,9 +42,10 @@ void SocketHub::SendPushes() {
             if (push.Uid.empty() || push.Uid == uid) {
                 const auto id = Uuid::V4();
                 _unacknowledged[id] = uid;
-                _http.Send(
-                    uid, Json::Object({{"type", push.Type}, {"data", push.Data}, {"confirmation", true}, {"uuid", id}})
-                             .ToString());
+                const auto text =
+                    Json::Object({{"type", push.Type}, {"data", push.Data}, {"confirmation", true}, {"uuid", id}})
+                        .ToString();
+                _http.Send(uid, Damage ? Damage(text) : text);
             }
         }
     }

@@ -19,6 +19,9 @@ public:
 
     int Unacknowledged() const { return static_cast<int>(_unacknowledged.size()); }
 
+    /// Rewrites the text of each push before it is sent; empty sends them as they are.
+    std::function<std::string(const std::string&)> Damage;
+
 private:
     HttpServer& _http;
     Backend& _backend;

@@ -1,0 +1,174 @@
+#include "bots/factories/GameplayBotFactory.h"
+#include "platform/reactive/Lifetime.h"
+#include "platform/storage/Files.h"
+#include "state/controllers/AccountController.h"
+#include "state/models/AccountModel.h"
+#include "support/Game.h"
+
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+using namespace std::chrono_literals;
+using Sandbox::Fault;
+
+double FromEnvironment(const char* name, double fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::stod(value) : fallback;
+}
+
+/// The resident memory of this process in megabytes.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+int CountNodes(const Node& node) {
+    int count = 1;
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        count += CountNodes(node.ChildAt(index));
+    }
+    return count;
+}
+
+/// What must stay flat in a long game.
+struct Sample {
+    double Hour;
+    double Megabytes;
+    int Nodes;
+    int Ties;
+    int Scheduled;
+};
+
+class Soak : public Game {
+protected:
+    /// After a settled sync, each balance that the client shows is the server's.
+    void ExpectBalancesAgree(double hour) {
+        Resolve<AccountController>().RequestAccountUpdate();
+        Sync();
+        for (const auto& resource : Resolve<AccountModel>().Resources.Items()) {
+            const auto& symbol = resource->Symbol.Value();
+            EXPECT_DOUBLE_EQ(resource->Amount.Value(), Backend().Balance(symbol)) << symbol << " at hour " << hour;
+        }
+    }
+
+    Sample Measure(double hour) {
+        return {hour, ResidentMegabytes(), CountNodes(App().Root()), Detail::Tie::LiveCount(), Frame::ScheduledCount()};
+    }
+};
+
+// The bots play from a seed while the backend fails in every way that it can, one trouble at a time; after each the
+// player closes what it left, and the client and the server agree.
+TEST_F(Soak, TheBotsPlayThroughFaultsWithoutACrashAHangOrAGrowingFigure) {
+    AllowLoggedError("");
+    const double hours = FromEnvironment("HALVORA_SOAK_HOURS", 0.25);
+    std::mt19937 random(static_cast<std::uint32_t>(FromEnvironment("HALVORA_SEED", 1)));
+    Launch("mid");
+    Node bot = Resolve<GameplayBotFactory>().CreateGameplayBot();
+
+    std::vector<Sample> samples;
+    std::map<std::string, int> troubles;
+    const auto span = 2min;
+    const int rounds = static_cast<int>(hours * 60 / 2);
+    for (int round = 0; round < rounds; ++round) {
+        const double hour = round * 2 / 60.0;
+        const int trouble = std::uniform_int_distribution(0, 11)(random);
+        switch (trouble) {
+        case 0:
+            Backend().Fail(Fault::Unauthorized, "", 2);
+            ++troubles["401"];
+            break;
+        case 1:
+            Backend().Fail(Fault::InternalServerError, "", 2);
+            ++troubles["500"];
+            break;
+        case 2:
+            Backend().Fail(Fault::BadGateway, "", 2);
+            ++troubles["502"];
+            break;
+        case 3:
+            Backend().Fail(Fault::LostReply, "", 2);
+            ++troubles["lost reply"];
+            break;
+        case 4:
+            // Answers that do not come for a while are what a time-out looks like from the client.
+            Backend().HoldReplies();
+            Advance(20s);
+            Backend().ReleaseReplies();
+            ++troubles["time-out"];
+            break;
+        case 5:
+            Backend().DropSockets();
+            ++troubles["dropped sockets"];
+            break;
+        case 6:
+            Backend().SetMaintenance(true);
+            Advance(60s);
+            Backend().SetMaintenance(false);
+            ++troubles["maintenance"];
+            break;
+        case 7:
+            Backend().SetClockOffset(TimeSpan::FromMinutes(std::uniform_int_distribution(-30, 30)(random)));
+            ++troubles["clock jump"];
+            break;
+        case 8:
+            SetFocus(false);
+            Advance(30s);
+            SetFocus(true);
+            ++troubles["focus"];
+            break;
+        default:
+            break;
+        }
+        Advance(span);
+        Backend().ClearFaults();
+        // The bots rest while the player closes what the trouble left, or they would open it again.
+        if (bot.Exists()) {
+            bot.SetActive(false);
+        }
+        ReturnToTown();
+        if (bot.Exists()) {
+            bot.SetActive(true);
+        } else {
+            bot = Resolve<GameplayBotFactory>().CreateGameplayBot();
+        }
+        ExpectBalancesAgree(hour);
+        if (round % 3 == 0) {
+            samples.push_back(Measure(hour));
+        }
+    }
+    Backend().SetClockOffset({});
+    samples.push_back(Measure(hours));
+
+    for (const auto& [name, count] : troubles) {
+        RecordProperty(name, count);
+    }
+    std::string figures;
+    for (const auto& sample : samples) {
+        figures += fmt::format("hour {:.1f}: {:.0f} MB, {} nodes, {} ties, {} scheduled\n", sample.Hour,
+                               sample.Megabytes, sample.Nodes, sample.Ties, sample.Scheduled);
+    }
+    RecordProperty("figures", figures);
+    std::fputs(figures.c_str(), stdout);
+
+    // The first samples are taken while the game still opens its pages and fills its caches.
+    ASSERT_GE(samples.size(), 3u);
+    const auto& settled = samples[1];
+    const auto& last = samples.back();
+    EXPECT_LE(last.Nodes, settled.Nodes * 1.1 + 50) << figures;
+    EXPECT_LE(last.Ties, settled.Ties * 1.1 + 200) << figures;
+    EXPECT_LE(last.Scheduled, settled.Scheduled * 1.1 + 20) << figures;
+    if (hours >= 4) {
+        EXPECT_LE(last.Megabytes, samples[samples.size() / 2].Megabytes + 64) << figures;
+    }
+}
+
+} // namespace
+} // namespace Trelk::Testing
