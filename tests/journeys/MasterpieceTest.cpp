@@ -211,7 +211,7 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     Advance(2s);
     CentreOn("MasterpieceEventBuilding");
     SavePicture("event-plot");
-    EXPECT_EQ(TextOf("PrizePool/Amount"), "18,446,744,073,709,551,616.00");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000.00");
     EXPECT_EQ(TextOf("PrizePool/Symbol"), "DRISK");
     EXPECT_FLOAT_EQ(Find("PrizePool").Opacity(), 1);
 
@@ -226,7 +226,7 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     Tap("OwnBase/Back");
     Advance(3s);
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
-    EXPECT_EQ(TextOf("PrizePool/Amount"), "18,446,744,073,709,551,621.00");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,005.00");
 
     Backend().As(Uid(),
                  [&](const Sandbox::Context& player) { Sandbox::BoosterFor(player, event->EventId).NftsAmount = 3; });
