@@ -72,11 +72,14 @@ void OpenRegion(benchmark::State& state) {
 }
 BENCHMARK(OpenRegion)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-/// One frame of panning across the region, with its terrain and bases. The target is 16.7 ms, for 60 a second.
+/// One frame of panning across the middle of the region, with its terrain and bases, at an orthographic size of the
+/// argument in tenths: 48 is the map's first view, 96 as far out as the player may zoom. The target is 16.7 ms, for
+/// 60 frames a second.
 void PanRegion(benchmark::State& state) {
     Bench bench;
     const Node region = bench.OpenRegion();
     Camera& camera = Camera::Main();
+    camera.SetOrthographicSize(static_cast<float>(state.range(0)) / 10);
     const Vector3 middle = region.FindDescendant("Ground").Require<Tilemap>()->CellToWorld({50, 50});
     float travelled = 0;
     for (auto _ : state) {
@@ -85,7 +88,7 @@ void PanRegion(benchmark::State& state) {
         bench.Frame();
     }
 }
-BENCHMARK(PanRegion)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(PanRegion)->Unit(benchmark::kMillisecond)->Arg(48)->Arg(96)->MinTime(2)->UseRealTime();
 
 /// The same on a plain square map of the given side: a frame should cost the same whatever the size.
 void PanMapOfSide(benchmark::State& state) {
@@ -111,7 +114,7 @@ void PanMapOfSide(benchmark::State& state) {
         bench.Frame();
     }
 }
-BENCHMARK(PanMapOfSide)->Unit(benchmark::kMillisecond)->Arg(50)->Arg(100)->Arg(400)->MinTime(1);
+BENCHMARK(PanMapOfSide)->Unit(benchmark::kMillisecond)->Arg(50)->Arg(100)->Arg(400)->MinTime(1)->UseRealTime();
 
 } // namespace
 } // namespace Trelk::Testing

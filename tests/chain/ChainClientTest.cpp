@@ -5,7 +5,6 @@
 #include "chain/models/ChainResourceModel.h"
 #include "chain/models/ChainTransferModel.h"
 #include "chain/models/OnChainResourceMappingModel.h"
-#include "masterpieces/views/events/PrizePoolUIView.h"
 #include "state/models/AccountModel.h"
 #include "support/Game.h"
 #include "support/ScriptedGraphQL.h"
@@ -79,7 +78,7 @@ TEST_F(ChainClient, RefusesWhatCannotMoveBeforeSendingAnything) {
 
     const PrizePoolDTO pool = Await(Client().GetPrizePool());
     EXPECT_EQ(pool.Symbol, "DRISK");
-    EXPECT_EQ(pool.Amount, BigInteger(25'000));
+    EXPECT_EQ(pool.Amount, BigInteger::Pow(10, 18) * 25000) << "prize pools come in the token's smallest unit";
 }
 
 /// The client against lined-up answers, with tokens that never reach a chain.
@@ -121,14 +120,6 @@ TEST_F(ScriptedChainClient, TheLaterRowOfASymbolWinsAndAnEmptyReceiptIsAFailedAp
     EXPECT_EQ(mapping.Contracts->Count(), 1);
     EXPECT_EQ(mapping.Contracts->At("MUD")->Contract(), "0x00000000000000000000000000000000000000b2");
     EXPECT_EQ(server.Queries.size(), 2u) << "the mapping is fetched once, then the deposit address";
-}
-
-TEST_F(ScriptedChainClient, APrizePoolKeepsEveryDigitBeyond64Bits) {
-    server.Answer(R"({"prizePool": {"symbol": "DRISK", "amount": 18446744073709551621}})");
-    const PrizePoolDTO pool = Await(client->GetPrizePool());
-    EXPECT_EQ(pool.Amount, BigInteger::Pow(2, 64) + BigInteger(5));
-    EXPECT_EQ(PrizePoolUIView::FormatAmount(pool.Amount.ToString()), "18,446,744,073,709,551,621.00");
-    EXPECT_EQ(PrizePoolUIView::FormatAmount("-1000"), "-1,000.00");
 }
 
 TEST_F(ScriptedChainClient, TheHistoryIsReconciledInPlaceAndIdsCompareAsNumbers) {

@@ -1,7 +1,11 @@
 #include "bots/factories/GameplayBotFactory.h"
 #include "bots/utils/GameplayTestUtils.h"
 #include "bots/utils/ProductionTestUtils.h"
+#include "bots/utils/TestsUiUtils.h"
 #include "bots/views/AbstractBot.h"
+#include "engagement/models/TutorialModel.h"
+#include "sandbox/account/Account.h"
+#include "sandbox/core/Context.h"
 #include "state/models/AccountModel.h"
 #include "state/models/GameBalancingModel.h"
 #include "support/Game.h"
@@ -152,6 +156,44 @@ TEST_F(Bots, AScriptLogsOutAndStartsANewGameByObjectNamesAlone) {
     const auto loaded = Utils::WaitForMainSceneToLoad();
     ASSERT_TRUE(AdvanceUntil([&] { return loaded.IsCompleted(); }, 60s));
     EXPECT_TRUE(IsInTown());
+}
+
+/// A new player from the first frame, played by a script that knows only the names of the scene's objects.
+class Script : public Game {
+protected:
+    template <class T>
+    void Run(const Task<T>& task, Seconds limit = 60s) {
+        ASSERT_TRUE(AdvanceUntil([&] { return task.IsCompleted(); }, limit));
+        EXPECT_NO_THROW(task.Result());
+    }
+};
+
+TEST_F(Script, WaitsOutLoadingFollowsTheTutorialAndClosesAnAnnouncement) {
+    Backend("new");
+    Boot();
+    Run(Utils::WaitForInitialLoadingToComplete());
+    EXPECT_EQ(TimesLogged("Scene loaded: "), 1);
+    if (Utils::ActiveSceneName() == Utils::LoginSceneName) {
+        Run(Utils::StartNewGameSequence());
+    }
+    Run(Utils::WaitForMainSceneToLoad());
+    ASSERT_TRUE(AdvanceUntil([this] { return IsInTown(); }));
+
+    // The first steps of the tutorial: rebuild the mine, start it.
+    const auto& tutorial = Resolve<TutorialModel>();
+    ASSERT_EQ(tutorial.State.Value(), TutorialState::REBUILD_MINE);
+    Run(Utils::NextTutorialSequence("MineRuinUIView_EARTH"));
+    ASSERT_TRUE(AdvanceUntil([&] { return tutorial.State.Value() == TutorialState::START_MINE; }));
+    Run(Utils::NextTutorialSequence("MineUIView_EARTH"));
+    ASSERT_TRUE(AdvanceUntil([&] { return tutorial.State.Value() == TutorialState::CLAIM_MINE; }));
+    SavePicture("script-tutorial");
+
+    // Level three brings the first announcement.
+    Backend().As(Uid(), [](const Sandbox::Context& player) { player.Own<Sandbox::Account>().ExperiencePoints = 30; });
+    Restart();
+    Run(TestsUiUtils::WaitForAnnouncementModalAndCloseIt());
+    Advance(1s);
+    EXPECT_FALSE(IsShown("AnnouncementModal"));
 }
 
 } // namespace

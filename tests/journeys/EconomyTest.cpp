@@ -117,6 +117,7 @@ TEST_F(Economy, AnUpgradeThatCostsMoreThanIsHeldBuysTheRestWithOneTap) {
         player.Own<Sandbox::Account>().Balances[symbol] = cost->Amount.Value() - short_;
     });
     Restart();
+    EXPECT_EQ(TextOf("ZibCoinDisplay/Amount"), "250");
 
     Await(CreateUpgradeMineModal(Resolve<ModalFactory>(), mine, Resolve<MineController>()));
     Advance(1s);

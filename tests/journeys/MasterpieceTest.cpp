@@ -1,8 +1,11 @@
 #include "app/utils/Localization.h"
+#include "masterpieces/controllers/PrizePoolController.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
+#include "platform/kits/Device.h"
 #include "sandbox/account/Account.h"
 #include "sandbox/events/Events.h"
+#include "sandbox/wallets/AccountWallets.h"
 #include "state/clients/AccountClient.h"
 #include "state/models/AccountModel.h"
 #include "support/TownMapGame.h"
@@ -89,7 +92,9 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     EXPECT_TRUE(IsShown("SpendResourcesModal/Spend"));
 
     Tap("SpendResourcesModal/Spend");
-    Advance(4s);
+    Advance(1.9s);
+    SavePicture("masterpiece-sending");
+    Advance(2.1s);
     EXPECT_FALSE(IsShown("SpendResourcesModal"));
     EXPECT_EQ(Resolve<AccountModel>().RequireResource("MUD").Amount.Value(), mud - 40);
     EXPECT_FLOAT_EQ(Resolve<AccountModel>().Power.Value(), power - 2);
@@ -211,7 +216,7 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     Advance(2s);
     CentreOn("MasterpieceEventBuilding");
     SavePicture("event-plot");
-    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000.00");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000,000,000,000,000,000,000.00");
     EXPECT_EQ(TextOf("PrizePool/Symbol"), "DRISK");
     EXPECT_FLOAT_EQ(Find("PrizePool").Opacity(), 1);
 
@@ -226,16 +231,42 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     Tap("OwnBase/Back");
     Advance(3s);
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
-    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,005.00");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000,000,000,000,000,000,000.00");
 
-    Backend().As(Uid(),
-                 [&](const Sandbox::Context& player) { Sandbox::BoosterFor(player, event->EventId).NftsAmount = 3; });
-    Await(Resolve<AccountClient>().FetchAndUpdateAccount());
+    const auto push = [&](const std::string& data) {
+        Backend().As(Uid(),
+                     [&](const Sandbox::Context& player) { player.Push("PRIZE_POOL_UPDATE", Json::Parse(data)); });
+        Advance(1s);
+    };
+    push(R"({"symbol": "DRISK", "amount": 0})");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "0.00");
+    push(R"({"symbol": "", "amount": 7})");
+    push(R"({"symbol": "DRISK", "amount": -7})");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "0.00");
+    push(R"({"symbol": "DRISK", "amount": 123456789012345678901234567890})");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "123,456,789,012,345,678,901,234,567,890.00");
+
     CentreOn("BoosterHutBuilding");
     TapInWorld("BoosterHutBuilding");
     Advance(1s);
     SavePicture("booster-hut");
+    EXPECT_TRUE(IsShown("EventBoosterHutModal/NoTokens"));
+    EXPECT_FALSE(IsShown("EventBoosterHutModal/Claim"));
+
+    // The identity provider's page links the wallet, which holds three collectibles.
+    Tap("EventBoosterHutModal/Connect");
+    Advance(1s);
+    EXPECT_THAT(Resolve<Device>().OpenedUrls(), testing::Contains("https://id.fsl.example/authorize"));
+    Backend().As(Uid(), [&](const Sandbox::Context& player) {
+        player.Own<Sandbox::AccountWallets>().Wallets.push_back(
+            {.Address = "0x00000000000000000000000000000000000f5100", .Provider = "FSL"});
+        Sandbox::BoosterFor(player, event->EventId).NftsAmount = 3;
+    });
+    SetFocus(false);
+    SetFocus(true);
+    Advance(2s);
     EXPECT_EQ(TextOf("EventBoosterHutModal/OwnedText"), "You own 3 Pelloks");
+    EXPECT_FALSE(IsShown("EventBoosterHutModal/Connect"));
     Tap("EventBoosterHutModal/Claim");
     Advance(2s);
     SavePicture("booster-hut-claimed");

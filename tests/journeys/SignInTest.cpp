@@ -106,6 +106,8 @@ TEST_F(SigningIn, ThePromptAtLevelSevenSavesTheTownUnderAnEmailAddress) {
     EXPECT_THAT(TextOf("Resend"), HasSubstr(" in "));
     EXPECT_FALSE(Find("Resend").IsInteractable());
     Advance(Seconds(10));
+    // Level seven also brings the town's news, which opens over the form.
+    Tap("AnnouncementModal/OkButton");
     Tap("Resend");
     Advance(Seconds(0.5));
     EXPECT_EQ(Backend().CountRequests("/codes"), 2);

@@ -73,7 +73,7 @@ protected:
 private:
     void Collect(const Node& node, std::vector<Node>& shown) {
         for (const Node& child : node.Children()) {
-            if (child.Name() == "Marker" && child.IsActiveInHierarchy()) {
+            if (child.Name() == "Target" && child.IsActiveInHierarchy()) {
                 shown.push_back(child);
             }
             Collect(child, shown);

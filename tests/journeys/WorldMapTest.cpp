@@ -346,7 +346,9 @@ TEST_F(WorldMap, TheGeneratorsSceneGrowsTheGroundARowAFrameAndFindsTheSpotsOfThe
     Step();
     Step();
     EXPECT_EQ(rowsBuilt(), before + 2);
-    Advance(4s);
+    // When the ground stands, the preview marks its empty plots and the player's plot in the middle.
+    const auto& elements = *Find("GroundBuilder/Elements").Require<Tilemap>();
+    EXPECT_TRUE(AdvanceUntil([&] { return elements.HasTile({50, 50}); }, Seconds(10)));
     SavePicture("world-map-generators");
     EXPECT_EQ(rowsBuilt(), 100);
 

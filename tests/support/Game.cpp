@@ -1,5 +1,7 @@
 #include "support/Game.h"
 
+#include "platform/storage/Preferences.h"
+
 #include "app/installers/SceneInstaller.h"
 #include "app/views/GameInitializer.h"
 #include "auth/models/AuthUserModel.h"
@@ -33,6 +35,10 @@ void Game::Boot(const std::string& scene) {
     Backend();
     RestartApplication();
     LaunchGame(App(), ThisDevice, Configuration, scene);
+    if (auto& preferences = App().Project().Resolve<Preferences>();
+        HasAnsweredRating && !preferences.HasKey("RateUsAlreadyShown")) {
+        preferences.SetString("RateUsAlreadyShown", "True");
+    }
 }
 
 bool Game::IsInTown() {

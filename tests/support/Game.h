@@ -13,6 +13,7 @@ namespace Trelk::Testing {
 ///     TEST_F(Game, …) { Launch("mid"); Tap("…"); Sync(); EXPECT_EQ(Backend().Balance("MUD"), …); }
 class Game : public Stage {
 protected:
+    Game() { ThisDevice.PushToken = "device-push-token"; }
     ~Game() override;
 
     /// Starts the game and waits for the town. A new player gets the ready-made account "new", "mid" or "late".
@@ -48,8 +49,10 @@ protected:
     /// The parameters of each analytics event with that name, as `{"key": {"<type>": value}}`.
     std::vector<Json> Tracked(std::string_view eventName) const;
 
-    /// Both may be changed before the launch.
+    /// Both may be changed before the launch. The device has a push service that the player has allowed.
     Device ThisDevice;
+    /// The player of this device has answered the request for a rating, so that it covers no other screen.
+    bool HasAnsweredRating = true;
     Core::AppConfiguration Configuration = Core::AppConfiguration::Load();
 
 private:

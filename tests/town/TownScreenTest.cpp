@@ -495,8 +495,10 @@ TEST_F(TownScreen, OnlyTheNextRuinOfTheBaseOffersARestoreThatTakesItsCost) {
     Backend().Give(cost->Id(), cost->Amount.Value());
     Sync();
     LookAtBase();
-    // The overlays of the base come back once both upgrades have played.
+    // The overlays of the base come back once both upgrades have played; the level also brings the town's news.
     Advance(5s);
+    Tap("AnnouncementModal/OkButton");
+    Advance(1s);
     SavePicture("town-base-ruin");
     int panels = 0;
     for (const auto& panel : App().Root().GetComponentsInChildren<BuildingUIView>()) {

@@ -9,6 +9,7 @@ Modal {
 
     property string banner: "banners/news_update"
 
+    objectName: "AnnouncementModal"
     tone: Theme.sky
     title: Texts.get("announcement.title")
     onDismissed: view.call("Close")

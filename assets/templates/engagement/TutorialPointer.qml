@@ -27,7 +27,7 @@ Item {
     Item {
         id: marker
 
-        objectName: "Marker"
+        objectName: "Target"
         visible: false
 
         Icon { anchors.centerIn: hand; size: 92; source: "effects/glow"; opacity: 0.8 }

@@ -26,7 +26,7 @@ Item {
         spacing: 0
 
         Outlined { text: Texts.get("prize_pool.title"); size: Theme.small }
-        Outlined { id: amount; objectName: "Amount"; size: 18; Layout.fillWidth: true }
+        Outlined { id: amount; objectName: "Amount"; size: 15; Layout.fillWidth: true }
         Outlined { id: symbol; objectName: "Symbol"; size: Theme.small; color: Theme.honey }
     }
 }

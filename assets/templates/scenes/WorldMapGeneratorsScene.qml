@@ -11,6 +11,8 @@ Rectangle {
 
     readonly property real cell: 4.6
     readonly property Component swatch: Component { Sprite { width: root.cell; height: root.cell } }
+    // What the generators find stands out of the ground.
+    readonly property Component marker: Component { Sprite { width: 3 * root.cell; height: 3 * root.cell } }
 
     anchors.fill: parent
     color: Theme.ink
@@ -34,12 +36,12 @@ Rectangle {
                 property var waterTile: ({ name: "Water", look: "map/water" })
                 property var playerPlotTile: ({ name: "PlayerPlot", look: "icons/home" })
                 property var plotTile: ({ name: "Plot", look: "icons/star" })
-                property real emptyPlotHeight: -0.6
+                property real emptyPlotHeight: -0.75
             }
             Script { type: "GlobalWorldTilemapPreview"; property Item builder: builder }
 
             Tiles { id: ground; objectName: "Ground"; cellSize: Qt.size(root.cell, root.cell); look: root.swatch }
-            Tiles { id: elements; objectName: "Elements"; z: 1; cellSize: Qt.size(root.cell, root.cell); look: root.swatch }
+            Tiles { id: elements; objectName: "Elements"; z: 1; cellSize: Qt.size(root.cell, root.cell); look: root.marker }
         }
 
         Item {
@@ -57,7 +59,7 @@ Rectangle {
             }
 
             WorldTerrain { cellSize: Qt.size(root.cell, root.cell); isometric: false; look: root.swatch }
-            Tiles { id: bases; objectName: "PlayerBases"; z: 2; cellSize: Qt.size(root.cell, root.cell); look: root.swatch }
+            Tiles { id: bases; objectName: "PlayerBases"; z: 2; cellSize: Qt.size(root.cell, root.cell); look: root.marker }
         }
     }
 

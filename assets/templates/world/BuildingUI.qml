@@ -21,6 +21,19 @@ Item {
         property Item tutorialPointer: pointer
     }
 
+    Item {
+        objectName: "Badge"
+        x: root.width - 30
+        y: 4
+        width: dot.implicitWidth
+        height: dot.implicitHeight
+
+        Script { type: "BadgeTypesProviderInitializer" }
+        Script { type: "BadgeView"; property Item badgeObject: dot; property Item badgeCountText: dot.label }
+
+        RedDot { id: dot; objectName: "Dot"; text: label.text }
+    }
+
     TutorialPointer { id: pointer; x: root.width / 2; y: root.height * 0.3 }
 
     Pill {

@@ -1,5 +1,6 @@
 #include "bots/utils/GameplayTestUtils.h"
 
+#include "engagement/views/tutorial/TutorialPointerView.h"
 #include "town/views/areas/AreaView.h"
 #include "town/views/modals/FactoryUpgradeModalView.h"
 #include "town/views/plots/PlotUISlotView.h"
@@ -213,6 +214,30 @@ Task<> LogoutSequence(LifetimeToken owner) {
     co_await ClickButton("Logout", FindObjectInHierarchy(settings, "Logout"), owner);
     const Node confirm = co_await WaitForSceneObjectToAppear("OkButton", owner);
     co_await ClickButton("Confirm logout", confirm, owner);
+}
+
+Task<> NextTutorialSequence(std::string tutorialSubjectName, LifetimeToken owner) {
+    const Node subject = co_await WaitForSceneObjectToAppear(tutorialSubjectName, owner);
+    const auto pointing = [&subject]() -> Node {
+        if (!subject) {
+            return {};
+        }
+        for (const auto& pointer : subject.GetComponentsInChildren<TutorialPointerView>()) {
+            if (const Node target = pointer.GetNode().Find("Target"); target.IsActive()) {
+                return pointer.GetNode();
+            }
+        }
+        return {};
+    };
+    Node pointer = pointing();
+    while (!pointer) {
+        co_await Delay(Seconds(0), owner);
+        pointer = pointing();
+    }
+    co_await Delay(AfterClick, owner);
+    if (const Button button = TestsSceneObjectUtils::FindComponentInParents<Button>(pointer, false)) {
+        button.Click();
+    }
 }
 
 Task<> WaitForAreaResearchToComplete(std::string areaName, LifetimeToken owner) {

@@ -52,6 +52,8 @@ Task<> WaitForMainSceneToLoad(LifetimeToken owner = Forever());
 Task<> StartNewGameSequence(LifetimeToken owner = Forever());
 /// Does nothing outside the main scene.
 Task<> LogoutSequence(LifetimeToken owner = Forever());
+/// Waits for the tutorial to point at something on that object, and taps what it points at.
+Task<> NextTutorialSequence(std::string tutorialSubjectName, LifetimeToken owner = Forever());
 Task<> WaitForAreaResearchToComplete(std::string areaName, LifetimeToken owner = Forever());
 
 /// The overlay "StorageUIView_" + symbol; raises when it is not shown.

@@ -33,7 +33,7 @@ Node FindObjectInHierarchy(const Node& root, std::string_view name);
 /// With `includeRoot`, the first `T` on the root or its active descendants; otherwise, or when there is none, the
 /// same asked of the parent, up to the top.
 template <class T>
-Ref<T> FindComponentInParents(Node root, bool includeRoot) {
+Handle<T> FindComponentInParents(Node root, bool includeRoot) {
     for (; root; root = root.Parent(), includeRoot = true) {
         if (includeRoot) {
             if (const auto found = root.GetComponent<T>()) {

@@ -69,7 +69,13 @@ Task<> ExchangeController::UpdateOutputQuote(std::shared_ptr<ExchangeInputModel>
 }
 
 Task<> ExchangeController::UpdateQuote(std::shared_ptr<ExchangeInputModel> model, bool exactInput) {
-    const auto driving = exactInput ? model->Input.Value() : model->Output.Value();
+    const auto input = model->Input.Value();
+    const auto output = model->Output.Value();
+    // A form whose side has been taken away meanwhile has nothing to quote.
+    if (!input || !output) {
+        co_return;
+    }
+    const auto& driving = exactInput ? input : output;
     auto& driven = exactInput ? model->Output : model->Input;
     if (driving->Amount.Value() == 0) {
         driven.Value()->Amount.Set(0);
@@ -78,9 +84,11 @@ Task<> ExchangeController::UpdateQuote(std::shared_ptr<ExchangeInputModel> model
     }
     const std::string requestId = Uuid::V7();
     _latestGetQuoteTaskId = requestId;
-    const auto quote = co_await (exactInput ? _client.GetInputQuote(model->Input.Value(), model->Output.Value())
-                                            : _client.GetOutputQuote(model->Input.Value(), model->Output.Value()));
-    if (!quote || _latestGetQuoteTaskId != requestId) {
+    const auto quote =
+        co_await (exactInput ? _client.GetInputQuote(input, output) : _client.GetOutputQuote(input, output));
+    // Dropped when a newer request went out, or when the form now trades other objects than those quoted.
+    if (!quote || _latestGetQuoteTaskId != requestId || model->Input.Value() != input ||
+        model->Output.Value() != output) {
         co_return;
     }
     model->CurrentQuote.Set(quote);

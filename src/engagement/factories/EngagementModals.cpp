@@ -1,6 +1,7 @@
 #include "engagement/factories/EngagementModals.h"
 
 #include "engagement/views/announcements/AnnouncementModalView.h"
+#include "engagement/views/notifications/PromptViews.h"
 #include "engagement/views/quests/QuestsView.h"
 #include "ui/factories/ModalFactory.h"
 
@@ -23,6 +24,18 @@ Task<Ref<MissionsRankUpOverlay>> CreateMissionsRankUpOverlay(ModalFactory& modal
 Task<Ref<AnnouncementModalView>> CreateAnnouncementModal(ModalFactory& modals,
                                                          std::shared_ptr<AnnouncementModel> announcement) {
     return modals.Open<AnnouncementModalView>("engagement/AnnouncementModal", std::move(announcement));
+}
+
+Task<Ref<NotificationPermissionView>> CreateNotificationPermissionModal(ModalFactory& modals) {
+    return modals.Open<NotificationPermissionView>("engagement/NotificationPermissionModal");
+}
+
+Task<Ref<RateUsModalView>> CreateRateUsModal(ModalFactory& modals) {
+    return modals.Open<RateUsModalView>("engagement/RateUsModal");
+}
+
+Task<Ref<FeedbackModalView>> CreateFeedbackModal(ModalFactory& modals) {
+    return modals.Open<FeedbackModalView>("engagement/FeedbackModal");
 }
 
 } // namespace Trelk::Core::inline Factories

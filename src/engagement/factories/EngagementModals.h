@@ -10,6 +10,9 @@ struct RankModel;
 
 namespace Trelk::Core::inline Views {
 class AnnouncementModalView;
+class FeedbackModalView;
+class NotificationPermissionView;
+class RateUsModalView;
 class MissionsInfoModalView;
 class MissionsRankUpOverlay;
 } // namespace Trelk::Core::inline Views
@@ -26,5 +29,9 @@ Task<Ref<MissionsRankUpOverlay>> CreateMissionsRankUpOverlay(ModalFactory& modal
 
 Task<Ref<AnnouncementModalView>> CreateAnnouncementModal(ModalFactory& modals,
                                                          std::shared_ptr<AnnouncementModel> announcement);
+
+Task<Ref<NotificationPermissionView>> CreateNotificationPermissionModal(ModalFactory& modals);
+Task<Ref<RateUsModalView>> CreateRateUsModal(ModalFactory& modals);
+Task<Ref<FeedbackModalView>> CreateFeedbackModal(ModalFactory& modals);
 
 } // namespace Trelk::Core::inline Factories

@@ -16,7 +16,7 @@ void PrizePoolController::Initialize() {
 }
 
 Task<> PrizePoolController::FetchPrizePool() {
-    Model.UpdatePrizePool(co_await _onChainResources.GetPrizePool());
+    Model.UpdatePrizePool(co_await _onChainResourceClient.GetPrizePool());
 }
 
 Task<> PrizePoolController::HandleMessage(Json data) {

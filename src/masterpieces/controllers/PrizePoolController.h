@@ -17,8 +17,8 @@ namespace Trelk::Core::inline Controllers {
 /// Keeps the displayed event's prize pool: fetched when the event changes, then kept by the server's pushes.
 class PrizePoolController : public IWebSocketMessageHandler, public IInitializable, public Owner {
 public:
-    PrizePoolController(OnChainResourceClient& onChainResources, EventCollectionModel& events)
-        : _onChainResources(onChainResources), _eventCollectionModel(events) {}
+    PrizePoolController(OnChainResourceClient& onChainResourceClient, EventCollectionModel& events)
+        : _onChainResourceClient(onChainResourceClient), _eventCollectionModel(events) {}
 
     void Initialize() override;
     SocketMessageType MessageType() const override { return SocketMessageType::PRIZE_POOL_UPDATE; }
@@ -31,7 +31,7 @@ public:
 private:
     Task<> FetchPrizePool();
 
-    OnChainResourceClient& _onChainResources;
+    OnChainResourceClient& _onChainResourceClient;
     EventCollectionModel& _eventCollectionModel;
 };
 

@@ -22,6 +22,8 @@ public:
     std::string OperatingSystem = "Linux";
     int SystemMemoryMb = 8192;
     std::string ApplicationVersion = "1.0.0";
+    /// The token of the device's push service, once it has one; a desktop has none.
+    std::string PushToken;
     /// How far notches and system bars reach into the screen, in logical pixels.
     struct Insets {
         float Top = 0;

@@ -1,5 +1,7 @@
 #include "progression/controllers/ResearchController.h"
 
+#include "engagement/controllers/NotificationController.h"
+
 #include "app/utils/Utils.h"
 #include "backend/utils/ErrorHandlers.h"
 #include "progression/clients/ResearchClient.h"
@@ -13,16 +15,18 @@ namespace Trelk::Core::inline Controllers {
 
 ResearchController::ResearchController(std::shared_ptr<ErrorHandlerBuilder> errors, ResearchClient& client,
                                        ModalFactory& modals, HalvoraController& halvoraController,
-                                       const AdsConfigurationModel& ads)
+                                       const AdsConfigurationModel& ads, NotificationController& notifications)
     : _errors(std::move(errors)),
       _client(client),
       _modals(modals),
       _halvoraController(halvoraController),
+      _notifications(notifications),
       _timeSkip(ads.GetAdConfiguration<ResearchTimeSkipModel>(RewardedAdType::ResearchTimeSkip)) {}
 
 Task<> ResearchController::StartResearch(std::shared_ptr<ResearchModel> research) {
     co_await WithErrorHandler(LogExceptionIfFaulted(_client.StartResearch(research->Symbol)),
                               _errors->WithMessage("Failed to start research").Create());
+    _notifications.ScheduleAreaClearedNotification(research->Duration / 1000);
 }
 
 Task<> ResearchController::ClaimResearch(std::string symbol, std::string areaId, std::string landPlotId,

@@ -23,13 +23,16 @@ class ErrorHandlerBuilder;
 
 namespace Trelk::Core::inline Controllers {
 
+class NotificationController;
+
 class HalvoraController;
 
 /// The player's research actions. A failure is shown to the player, and fails the task too.
 class ResearchController : public Owner {
 public:
     ResearchController(std::shared_ptr<ErrorHandlerBuilder> errors, ResearchClient& client, ModalFactory& modals,
-                       HalvoraController& halvoraController, const AdsConfigurationModel& ads);
+                       HalvoraController& halvoraController, const AdsConfigurationModel& ads,
+                       NotificationController& notifications);
 
     Task<> StartResearch(std::shared_ptr<ResearchModel> research);
     /// Ends when the celebration is open.
@@ -48,6 +51,7 @@ private:
     ResearchClient& _client;
     ModalFactory& _modals;
     HalvoraController& _halvoraController;
+    NotificationController& _notifications;
     const ResearchTimeSkipModel& _timeSkip;
 };
 

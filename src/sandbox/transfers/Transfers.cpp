@@ -179,6 +179,11 @@ std::optional<ChainTransfer> TransferById(const Call& call) {
     return std::nullopt;
 }
 
+Json PrizePool(const Context& context) {
+    const Resource& pool = context.Config<ChainContent>().PrizePool;
+    return Json::Object({{"symbol", pool.Symbol}, {"amount", Ledger::ToUnits(pool.Amount)}});
+}
+
 HttpResponse IdProviderRedirect(const Context& context, const HttpRequest&) {
     context.Uid();
     return JsonResponse(
@@ -252,6 +257,7 @@ void Install(Registry& registry) {
                    [](const Call& call) { return fmt::format("builtin://icons/{}", ToLower(SymbolOf(call))); });
     registry.Query("resourcesOnChain", WalletHoldings);
     registry.Query("depositAddress", DepositAddress);
+    registry.Query("prizePool", PrizePool);
     registry.Mutation("withdraw", Withdraw);
     registry.Mutation("deposit", Purchase);
     registry.Route("GET", "/oauth/token", IdProviderRedirect);

@@ -20,6 +20,7 @@ Modal {
         property string eventBoostAmountRowPrefab: "masterpieces/rows/BoostAmountRow"
         property string totalOfNftsTextTemplate: Texts.get("booster_hut.owned")
         property Item claimBoostButton: claim
+        property Item connectFSLButton: connect
         property Item boostAmountContainer: tiers
         property var ownNftsElements: [owned]
         property var noNftsElements: [none]
@@ -52,6 +53,7 @@ Modal {
     ColumnLayout { id: tiers; objectName: "Tiers"; spacing: 5 }
 
     footer: [
+        Button { id: connect; objectName: "Connect"; visible: false; implicitWidth: 200; implicitHeight: 56; tone: Theme.sky; iconSource: "icons/link"; text: Texts.get("booster_hut.connect"); onClicked: view.call("ConnectFSLId") },
         Button { id: claim; objectName: "Claim"; visible: false; implicitWidth: 200; implicitHeight: 60; tone: Theme.leaf; sound: "claim"; text: Texts.get("booster_hut.claim"); onClicked: view.call("ClaimBooster") }
     ]
 }

@@ -14,6 +14,8 @@ Item {
     property string view: "BuildingView"
     // The names of the tutorial's states in which the building's overlay points at it.
     property var tutorialStates: []
+    // The names of the red-dot counters that the building's overlay adds up.
+    property var badgeTypes: []
     readonly property alias behaviour: behaviour
     readonly property alias sprite: body.sprite
     readonly property alias hook: hook
@@ -30,6 +32,7 @@ Item {
         property Item buildingSpriteRenderer: body.sprite
         property string pageToOpen: root.page
         property var pointerActiveOnStates: root.tutorialStates
+        property var badgeTypes: root.badgeTypes
     }
 
     SequentialAnimation {

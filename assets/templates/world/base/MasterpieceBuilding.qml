@@ -1,5 +1,6 @@
 Building {
     objectName: "MasterpieceBuilding"
+    badgeTypes: ["MASTERPIECE_REWARDS"]
     type: "MASTERPIECE"
     page: "MASTERPIECE_MAP"
     view: "MasterpieceBuildingView"

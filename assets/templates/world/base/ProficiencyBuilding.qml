@@ -1,5 +1,6 @@
 Building {
     objectName: "ProficiencyBuilding"
+    badgeTypes: ["PROFICIENCY"]
     type: "PROFICIENCY"
     page: "PROFICIENCY"
 }

@@ -1,5 +1,6 @@
 Building {
     objectName: "VaultBuilding"
+    badgeTypes: ["VAULT"]
     type: "VAULT"
     page: "VAULT"
 }

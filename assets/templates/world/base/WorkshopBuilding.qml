@@ -1,5 +1,6 @@
 Building {
     objectName: "WorkshopBuilding"
+    badgeTypes: ["WORKSHOP"]
     type: "WORKSHOP"
     page: "WORKSHOP"
 }

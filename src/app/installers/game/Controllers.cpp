@@ -10,6 +10,7 @@
 #include "engagement/controllers/AnnouncementController.h"
 #include "engagement/controllers/BadgeController.h"
 #include "engagement/controllers/QuestsController.h"
+#include "engagement/controllers/RateUsNotificationController.h"
 #include "engagement/controllers/TutorialController.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
@@ -46,6 +47,7 @@ void InstallControllers(Container& container) {
     container.Bind<QuestsController>();
     container.Bind<BadgeController>();
     container.Bind<AnnouncementController>();
+    container.Bind<RateUsNotificationController>();
     container.Bind<FacebookTrackingController>();
     container.Bind<AnalyticsController>();
     container.Bind<SentryController>();

@@ -4,6 +4,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/kits/AnalyticsKit.h"
 #include "platform/kits/LocalCrashReporter.h"
+#include "platform/kits/LocalNotifications.h"
 #include "platform/kits/LocalRewardedAdKit.h"
 #include "platform/kits/SocialEventsKit.h"
 #include "platform/storage/Preferences.h"
@@ -22,6 +23,7 @@ void InstallKits(Container& container) {
     container.Bind<LocalRewardedAdKit>().As<IRewardedAdKit>();
     container.Bind<LocalSocialEventsKit>().As<ISocialEventsKit>();
     container.Bind<TrelkInputModule>().Eager();
+    container.Bind<LocalNotificationKit>().As<INotificationKit>();
 }
 
 } // namespace Trelk::Core::inline Installers::ProjectInstaller

@@ -216,8 +216,11 @@ void QuestsView::OnRankUpProgressComplete() {
 }
 
 Task<> QuestsView::OpenRankUpOverlay() {
-    co_await CreateMissionsRankUpOverlay(_modals, _currentRank,
-                                         [this] { _rankIndicatorAnimator.Play(RankChangeAnimID); });
+    co_await CreateMissionsRankUpOverlay(_modals, _currentRank, [this] { OnRankUpOverlayClose(); });
+}
+
+void QuestsView::OnRankUpOverlayClose() {
+    _rankIndicatorAnimator.Play(RankChangeAnimID);
 }
 
 void QuestsView::UpdateRankVisuals() {

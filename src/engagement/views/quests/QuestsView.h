@@ -64,6 +64,7 @@ private:
     void CompleteRankProgress(int required);
     void OnRankUpProgressComplete();
     Task<> OpenRankUpOverlay();
+    void OnRankUpOverlayClose();
     void AnimateBar(float target, float delay);
     void AnimatePoints(double target, float delay, std::function<void(double)> step, std::function<void()> done = {});
 

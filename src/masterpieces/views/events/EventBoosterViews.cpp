@@ -4,11 +4,17 @@
 #include "app/utils/Loader.h"
 #include "app/utils/Localization.h"
 #include "app/utils/Utils.h"
+#include "auth/controllers/WalletController.h"
 #include "backend/models/TimeProvider.h"
+#include "chain/clients/OnChainResourceClient.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/models/EventBoosterModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
+#include "platform/engine/Application.h"
+#include "platform/kits/Device.h"
 #include "platform/text/Format.h"
+#include "platform/text/Url.h"
+#include "state/clients/AccountClient.h"
 #include "state/models/AccountModel.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/factories/ModalFactory.h"
@@ -16,7 +22,7 @@
 namespace Trelk::Core::inline Views {
 
 HALVORA_COMPONENT(EventBoostAmountRowView);
-HALVORA_COMPONENT(EventBoosterHutModalView, ClaimBooster, Close);
+HALVORA_COMPONENT(EventBoosterHutModalView, ClaimBooster, ConnectFSLId, Close);
 HALVORA_COMPONENT(EventButtonView, OnButtonClicked);
 
 void EventBoostAmountRowView::Initialize(int ownedAmount, int extraWorkers, int maxExtraWorkers) {
@@ -30,14 +36,31 @@ void EventBoostAmountRowView::SetHighlighted(bool highlighted) const {
     GetNode().SetOpacity(highlighted ? *_highlightedAlpha : *_notHighlightedAlpha);
 }
 
-EventBoosterHutModalView::EventBoosterHutModalView(AccountModel& account, EventController& events,
-                                                   EventCollectionModel& eventCollection, ModalFactory& modals)
-    : _accountModel(account), _eventController(events), _eventCollection(eventCollection), _modalFactory(modals) {}
+EventBoosterHutModalView::EventBoosterHutModalView(AccountClient& accountClient, AccountModel& account,
+                                                   EventController& events, WalletController& wallets,
+                                                   EventCollectionModel& eventCollection, ModalFactory& modals,
+                                                   OnChainResourceClient& onChainResourceClient,
+                                                   Application& application, Device& device)
+    : _accountClient(accountClient),
+      _accountModel(account),
+      _eventController(events),
+      _walletController(wallets),
+      _eventCollection(eventCollection),
+      _modalFactory(modals),
+      _onChainResourceClient(onChainResourceClient),
+      _application(application),
+      _device(device) {}
 
 void EventBoosterHutModalView::Initialize(std::shared_ptr<EventModel> eventModel) {
     _eventModel = std::move(eventModel);
     InitializeWithNftsAmount(0, false);
     _eventDefinition = _eventCollection.GetEventDefinitionForSkinName(_eventModel->SkinName);
+    LogExceptionIfFaulted(UpdateConnectButton());
+    _application.HasFocus.Changed().Subscribe(Life(), [this](bool hasFocus) {
+        if (hasFocus && _updateEventBoosts) {
+            LogExceptionIfFaulted(RefreshAfterReturn());
+        }
+    });
     if (!_eventDefinition || !_eventDefinition->EventBoosterAvailableForEvent()) {
         return;
     }
@@ -97,6 +120,31 @@ Task<> EventBoosterHutModalView::ClaimBooster() {
     const bool granted = co_await WithLoadingStatus(_eventController.ClaimEventBooster(_eventBoosterModel->EventId));
     if (granted) {
         co_await CreateKonfettiFlash(_modalFactory);
+    }
+}
+
+// The link comes from the server; only a web address goes to the browser.
+Task<> EventBoosterHutModalView::ConnectFSLId() {
+    const std::string link = co_await WithLoadingStatus(_onChainResourceClient.GetFSLRedirectUrl());
+    const auto address = Url::TryParse(link);
+    if (!address || (address->Scheme != "https" && address->Scheme != "http")) {
+        throw std::invalid_argument("The identity provider's link is no web address");
+    }
+    _updateEventBoosts = true;
+    _device.OpenUrl(link);
+}
+
+Task<> EventBoosterHutModalView::UpdateConnectButton() {
+    const bool linked = co_await _walletController.HasWalletWithProvider(AuthProvider::FSL);
+    _connectFSLButton.SetActive(!linked);
+}
+
+// The refreshed account brings the collectibles and the claim. Its tokens are no observable value, so the modal
+// shows the whole state again from the models.
+Task<> EventBoosterHutModalView::RefreshAfterReturn() {
+    co_await WithLoadingStatus(WhenAll({_accountClient.FetchAndUpdateAccount(), UpdateConnectButton()}));
+    if (_eventBoosterModel) {
+        HandleBoosterClaimedChanged(_eventBoosterModel->Claimed.Value());
     }
 }
 

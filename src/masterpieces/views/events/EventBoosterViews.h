@@ -5,8 +5,10 @@
 #include "ui/views/controls/ButtonView.h"
 
 namespace Trelk {
+class Application;
+class Device;
 class SignalBus;
-}
+} // namespace Trelk
 
 namespace Trelk::Core::inline Models {
 class AccountModel;
@@ -15,9 +17,15 @@ class EventCollectionModel;
 class TimeProvider;
 } // namespace Trelk::Core::inline Models
 
+namespace Trelk::Core::inline Clients {
+class AccountClient;
+class OnChainResourceClient;
+} // namespace Trelk::Core::inline Clients
+
 namespace Trelk::Core::inline Controllers {
 class EventController;
-}
+class WalletController;
+} // namespace Trelk::Core::inline Controllers
 
 namespace Trelk::Core::inline Factories {
 class ModalFactory;
@@ -43,11 +51,14 @@ private:
 /// The booster hut's modal: the event's tiers, the player's collectibles, and the claim of the workers.
 class EventBoosterHutModalView : public Component {
 public:
-    EventBoosterHutModalView(AccountModel& account, EventController& events, EventCollectionModel& eventCollection,
-                             ModalFactory& modals);
+    EventBoosterHutModalView(AccountClient& accountClient, AccountModel& account, EventController& events,
+                             WalletController& wallets, EventCollectionModel& eventCollection, ModalFactory& modals,
+                             OnChainResourceClient& onChainResourceClient, Application& application, Device& device);
 
     void Initialize(std::shared_ptr<EventModel> eventModel);
     Task<> ClaimBooster();
+    /// Opens the identity provider's page in the browser; the return to the game refreshes the account.
+    Task<> ConnectFSLId();
     void Close() const { Destroy(); }
 
 private:
@@ -55,14 +66,22 @@ private:
     void HandleBoosterClaimedChanged(bool claimed);
     void InitializeWithNftsAmount(int totalNfts, bool isClaimed) const;
     void UpdateEventBoostAmountRowsSelection() const;
+    Task<> UpdateConnectButton();
+    Task<> RefreshAfterReturn();
 
+    AccountClient& _accountClient;
     AccountModel& _accountModel;
     EventController& _eventController;
+    WalletController& _walletController;
     EventCollectionModel& _eventCollection;
     ModalFactory& _modalFactory;
+    OnChainResourceClient& _onChainResourceClient;
+    Application& _application;
+    Device& _device;
     Setting<Template> _eventBoostAmountRowPrefab{this, "eventBoostAmountRowPrefab"};
     Setting<std::string> _totalOfNftsTextTemplate{this, "totalOfNftsTextTemplate", "You own {0} Pelloks"};
     Child<> _claimBoostButton{this, "claimBoostButton"};
+    Child<> _connectFSLButton{this, "connectFSLButton"};
     Child<> _boostAmountContainer{this, "boostAmountContainer"};
     Children<> _ownNftsElements{this, "ownNftsElements"};
     Children<> _noNftsElements{this, "noNftsElements"};
@@ -74,6 +93,7 @@ private:
     std::shared_ptr<EventBoosterModel> _eventBoosterModel;
     std::shared_ptr<EventDefinitionModel> _eventDefinition;
     std::shared_ptr<EventModel> _eventModel;
+    bool _updateEventBoosts = false;
     Lifetime _booster{Life()};
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engagement/models/BadgeModel.h"
 #include "engagement/models/TutorialModel.h"
 #include "platform/engine/Component.h"
 #include "world/models/PlayerBaseModel.h"
@@ -26,6 +27,8 @@ public:
     Node BuildingCenterHook() const { return _buildingCenterHook; }
     /// The tutorial's steps in which the building's overlay points at it.
     const std::vector<TutorialState>& PointerActiveOnStates() const { return *_pointerActiveOnStates; }
+    /// The red-dot counters that the building's overlay adds up.
+    const std::vector<BadgeType>& GetBadgeTypes() const { return *_badgeTypes; }
 
     /// Null until the building is there.
     std::shared_ptr<BuildingModel> Model;
@@ -43,6 +46,7 @@ private:
 
     OptionalChild<> _buildingCenterHook{this, "buildingCenterHook"};
     Setting<std::vector<TutorialState>> _pointerActiveOnStates{this, "pointerActiveOnStates", {}};
+    Setting<std::vector<BadgeType>> _badgeTypes{this, "badgeTypes", {}};
     BuildingType _buildingType{};
 };
 

@@ -1,5 +1,6 @@
 #include "world/views/buildings/BuildingUIView.h"
 
+#include "engagement/views/badges/BadgeView.h"
 #include "engagement/views/tutorial/TutorialPointerView.h"
 #include "platform/world/WorldNode.h"
 #include "state/models/AccountModel.h"
@@ -24,6 +25,11 @@ void BaseBuildingUIView::Initialize(AbstractBuildingReactiveView& buildingView) 
 void BaseBuildingUIView::InitializeOther(AbstractBuildingReactiveView& buildingView) {
     _buildingView = &buildingView;
     InitData(GetNode(), buildingView.GetBuildingType(), Inactive::Include);
+    BadgeTypes badges;
+    for (const BadgeType type : buildingView.GetBadgeTypes()) {
+        badges.emplace_back(type, std::string());
+    }
+    InitData(GetNode(), badges, Inactive::Include);
 }
 
 void BaseBuildingUIView::HandleBuildingClick() {

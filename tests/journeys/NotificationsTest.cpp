@@ -1,0 +1,112 @@
+#include "engagement/clients/NotificationClient.h"
+#include "platform/kits/LocalNotifications.h"
+#include "platform/time/Clock.h"
+#include "progression/controllers/ResearchController.h"
+#include "progression/models/ResearchTreeModel.h"
+#include "sandbox/account/Account.h"
+#include "sandbox/core/Context.h"
+#include "state/controllers/FactoryController.h"
+#include "state/models/AreaModel.h"
+#include "state/models/FactoryModel.h"
+#include "support/Game.h"
+#include "world/models/LandPlotRepository.h"
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace Core;
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::HasSubstr;
+
+class Notifications : public Game {
+protected:
+    std::vector<std::string> Scheduled() {
+        std::vector<std::string> titles;
+        for (const auto& notification : Resolve<INotificationKit>().Pending()) {
+            titles.push_back(notification.Title);
+        }
+        return titles;
+    }
+
+    void SetExperience(int64_t points) {
+        Backend().As(Uid(), [points](const Sandbox::Context& player) {
+            player.Own<Sandbox::Account>().ExperiencePoints = points;
+        });
+    }
+};
+
+TEST_F(Notifications, PowerAResearchAndALongRunAreRemindedAndShownWhenTheirTimeComes) {
+    Launch("late");
+    int started = 0;
+    for (const auto& area : Resolve<LandPlotRepository>().GetAllAreas()) {
+        for (const auto& factory : area->PresentFactories()) {
+            try {
+                Resolve<FactoryController>().StartFactory(*area, *factory);
+                ++started;
+            } catch (const std::exception&) {
+                // Lacking inputs or power: the next one may start.
+            }
+        }
+    }
+    ASSERT_GT(started, 0);
+    const auto researches = Resolve<ResearchTreeModel>().GetNextResearchesToUnlock();
+    ASSERT_FALSE(researches.empty());
+    Await(Resolve<ResearchController>().StartResearch(researches.front()));
+    Advance(2s);
+    SetFocus(false);
+    Step();
+
+    EXPECT_THAT(Scheduled(), Contains("Battery full"));
+    EXPECT_THAT(Scheduled(), Contains("Research complete"));
+    EXPECT_THAT(Scheduled(), testing::AnyOf(Contains("Your factory is done"), Contains("Your mine is full")));
+    SetFocus(true);
+
+    Clock::Advance(TimeSpan::FromDays(1));
+    Restart();
+    std::vector<std::string> shown;
+    for (const auto& entry : Reports("notifications")) {
+        if (entry.Contains("shown")) {
+            shown.push_back(entry["title"].AsString());
+        }
+    }
+    EXPECT_THAT(shown, Contains("Research complete"));
+    EXPECT_THAT(shown, Contains("Battery full"));
+}
+
+TEST_F(Notifications, LevelFourAsksForPushAndLevelSixAsksOnceForARatingThenForFeedback) {
+    ThisDevice.PushToken.clear();
+    HasAnsweredRating = false;
+    Launch();
+    SetExperience(320);
+    Restart();
+    Advance(4s);
+    Tap("AnnouncementModal/OkButton");
+    Advance(1s);
+    SavePicture("rate-us");
+    ASSERT_TRUE(IsShown("RateUsModal"));
+    Tap("RateUsModal/NotReally");
+    Advance(1s);
+    ASSERT_TRUE(IsShown("FeedbackModal"));
+    EXPECT_FALSE(IsShown("RateUsModal"));
+    SavePicture("feedback");
+    Tap("FeedbackModal/Send");
+    ASSERT_EQ(ThisDevice.OpenedUrls().size(), 1u);
+    EXPECT_THAT(ThisDevice.OpenedUrls()[0], HasSubstr("mailto:"));
+    EXPECT_THAT(ThisDevice.OpenedUrls()[0], HasSubstr(Uid()));
+    Tap("FeedbackModal/Close");
+    Advance(1s);
+
+    ASSERT_TRUE(IsShown("NotificationPermissionModal"));
+    SavePicture("notification-permission");
+    Tap("NotificationPermissionModal/Allow");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("NotificationPermissionModal"));
+
+    Restart();
+    Advance(5s);
+    EXPECT_FALSE(IsShown("RateUsModal")) << "the prompt comes once";
+}
+
+} // namespace
+} // namespace Trelk::Testing
