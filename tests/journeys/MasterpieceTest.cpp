@@ -216,7 +216,7 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     Advance(2s);
     CentreOn("MasterpieceEventBuilding");
     SavePicture("event-plot");
-    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000,000,000,000,000,000,000.00");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000.00");
     EXPECT_EQ(TextOf("PrizePool/Symbol"), "DRISK");
     EXPECT_FLOAT_EQ(Find("PrizePool").Opacity(), 1);
 
@@ -231,7 +231,7 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     Tap("OwnBase/Back");
     Advance(3s);
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
-    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000,000,000,000,000,000,000.00");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000.00");
 
     const auto push = [&](const std::string& data) {
         Backend().As(Uid(),

@@ -30,10 +30,11 @@ Outcome OutcomeOf(const Series& series, const std::vector<Resource>& gifts) {
     return outcome;
 }
 
-/// The pool as the chain's content has it: its players learn of it whenever an event build receives something.
+/// The pool as the chain's content has it, in whole tokens: its players learn of it whenever an event build receives
+/// something.
 Json PrizePoolValue(const Context& context) {
     const Resource& pool = context.Config<ChainContent>().PrizePool;
-    return Json::Object({{"symbol", pool.Symbol}, {"amount", Ledger::ToUnits(pool.Amount)}});
+    return Json::Object({{"symbol", pool.Symbol}, {"amount", BigInteger(static_cast<int64_t>(pool.Amount))}});
 }
 
 Json PredictReward(const Call& call) {

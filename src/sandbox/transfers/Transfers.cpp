@@ -179,9 +179,10 @@ std::optional<ChainTransfer> TransferById(const Call& call) {
     return std::nullopt;
 }
 
+/// In whole tokens, since the banner shows the amount as it comes.
 Json PrizePool(const Context& context) {
     const Resource& pool = context.Config<ChainContent>().PrizePool;
-    return Json::Object({{"symbol", pool.Symbol}, {"amount", Ledger::ToUnits(pool.Amount)}});
+    return Json::Object({{"symbol", pool.Symbol}, {"amount", BigInteger(static_cast<int64_t>(pool.Amount))}});
 }
 
 HttpResponse IdProviderRedirect(const Context& context, const HttpRequest&) {
