@@ -242,6 +242,9 @@ protected:
             modals.push_back(
                 {"MissionsRankUpOverlay", [this, rank] { CreateMissionsRankUpOverlay(Modals(), rank, [] {}); }});
         }
+        modals.push_back({"NotificationPermissionModal", [this] { CreateNotificationPermissionModal(Modals()); }});
+        modals.push_back({"RateUsModal", [this] { CreateRateUsModal(Modals()); }});
+        modals.push_back({"FeedbackModal", [this] { CreateFeedbackModal(Modals()); }});
         if (const auto& announcements = Resolve<AnnouncementCollectionModel>().Announcements; !announcements.empty()) {
             modals.push_back({"AnnouncementModal", [this, announcement = announcements.at(0)] {
                                   CreateAnnouncementModal(Modals(), announcement);
