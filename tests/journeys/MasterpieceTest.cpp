@@ -189,6 +189,12 @@ TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     Tap("PreviousChestUI");
     Advance(1s);
     SavePicture("masterpiece-rewards");
+    Tap("MasterpieceRewardModal/RanksTab");
+    Advance(1s);
+    SavePicture("masterpiece-ranks");
+    EXPECT_TRUE(IsShown("MasterpieceRewardModal/Tier_2-3"));
+    Tap("MasterpieceRewardModal/TiersTab");
+    Advance(1s);
     ASSERT_TRUE(IsShown("MasterpieceRewardModal/Claim"));
     const double earth = Resolve<AccountModel>().RequireResource("EARTH").Amount.Value();
     Tap("MasterpieceRewardModal/Claim");
@@ -216,7 +222,7 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     Advance(2s);
     CentreOn("MasterpieceEventBuilding");
     SavePicture("event-plot");
-    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000.00");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000,000,000,000,000,000,000.00");
     EXPECT_EQ(TextOf("PrizePool/Symbol"), "DRISK");
     EXPECT_FLOAT_EQ(Find("PrizePool").Opacity(), 1);
 
@@ -231,7 +237,8 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     Tap("OwnBase/Back");
     Advance(3s);
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
-    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000.00");
+    // The five points given to the event's build grew the pool, and its push reached the banner.
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000,000,000,000,000,000,005.00");
 
     const auto push = [&](const std::string& data) {
         Backend().As(Uid(),

@@ -1,6 +1,7 @@
 #include "engagement/controllers/QuestsController.h"
 #include "engagement/models/AccountQuestsModel.h"
 #include "platform/engine/Widgets.h"
+#include "platform/time/Clock.h"
 #include "sandbox/core/Context.h"
 #include "state/controllers/HalvoraController.h"
 #include "state/controllers/MineController.h"
@@ -94,6 +95,34 @@ TEST_F(Quests, AClaimThatCrossesARankCelebratesItAndTheBarGoesOn) {
     Tap("Quest_research-mud/Claim");
     Advance(3s);
     EXPECT_NEAR(Bar(), 198.f / 250, 1e-3) << "the next claim still moves the bar";
+}
+
+TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank) {
+    Launch();
+    OpenQuests();
+    EXPECT_TRUE(IsShown("Quest_first-glass/Locked"));
+    EXPECT_FALSE(IsShown("Quest_first-glass/Claim"));
+    Tap("QuestsPage/SPECIAL");
+    Advance(1s);
+    SavePicture("quests-timed");
+    EXPECT_THAT(TextOf("Quest_festival-rush/Timer"), testing::StartsWith("Starts in: 59m"));
+    EXPECT_THAT(TextOf("Quest_lantern-week/Timer"), testing::StartsWith("Ends in: 2d 23h"));
+
+    Advance(2min);
+    Clock::Advance(TimeSpan::FromMinutes(90));
+    Tap("QuestsPage/ONCE");
+    Tap("QuestsPage/SPECIAL");
+    Advance(1s);
+    EXPECT_THAT(TextOf("Quest_festival-rush/Timer"), testing::StartsWith("Ends in: 1h 2"));
+
+    // A countdown goes by its own steps while it shows; it starts afresh from the clock when its tab comes back.
+    Clock::Advance(TimeSpan::FromHours(2));
+    Tap("QuestsPage/ONCE");
+    Tap("QuestsPage/SPECIAL");
+    Advance(1s);
+    SavePicture("quests-expired");
+    EXPECT_TRUE(IsShown("Quest_festival-rush/Expired"));
+    EXPECT_FALSE(IsShown("Quest_festival-rush/Timer"));
 }
 
 } // namespace

@@ -30,13 +30,6 @@ struct ChainTransferDTO {
 };
 BOOST_DESCRIBE_STRUCT(ChainTransferDTO, (), (BlockNumber, Id, Resource, TransactionHash, ErrorReason, Type))
 
-/// The tokens that the masterpiece events pay out.
-struct PrizePoolDTO {
-    std::string Symbol;
-    BigInteger Amount;
-};
-BOOST_DESCRIBE_STRUCT(PrizePoolDTO, (), (Symbol, Amount))
-
 /// The symbols whose tokens have been offered to the wallet, as the device stores them.
 struct WatchTokensDTO {
     static constexpr JsonName JsonNames[] = {{"_tokens", "_tokens"}};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chain/dtos/ChainDTOs.h"
+#include "masterpieces/dtos/PrizePoolDTO.h"
 #include "platform/reactive/Property.h"
 
 namespace Trelk::Core::inline Models {

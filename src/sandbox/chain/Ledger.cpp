@@ -40,7 +40,6 @@ void ChainContent::Check(const ContentCheck& check) const {
     for (const std::string& symbol : SoldByThePiece) {
         checkToken("soldByThePiece", symbol);
     }
-    checkToken("prizePool", PrizePool.Symbol);
 }
 
 std::string RequireAddress(const std::string& text) {

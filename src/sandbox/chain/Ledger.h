@@ -21,8 +21,6 @@ struct ChainContent {
     double IndexerSeconds = 4;
     /// Resources whose purchase names the pieces bought, not the tokens paid.
     std::vector<std::string> SoldByThePiece;
-    /// What the masterpiece events pay out, in whole tokens.
-    Resource PrizePool;
     /// Where the outside ID provider's sign-in sends the player.
     std::string IdProviderPage;
 
@@ -30,7 +28,7 @@ struct ChainContent {
 };
 BOOST_DESCRIBE_STRUCT(ChainContent, (),
                       (Name, OtherTokens, ExternalWalletFunds, WithdrawalSeconds, PurchaseSeconds, IndexerSeconds,
-                       SoldByThePiece, PrizePool, IdProviderPage))
+                       SoldByThePiece, IdProviderPage))
 
 /// A mined transaction, kept under its hash. Each has a block of its own.
 struct ChainReceipt {

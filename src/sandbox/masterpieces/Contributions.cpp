@@ -1,5 +1,4 @@
 #include "sandbox/account/Account.h"
-#include "sandbox/chain/Ledger.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/masterpieces/Masterpieces.h"
 
@@ -30,11 +29,20 @@ Outcome OutcomeOf(const Series& series, const std::vector<Resource>& gifts) {
     return outcome;
 }
 
-/// The pool as the chain's content has it, in whole tokens: its players learn of it whenever an event build receives
-/// something.
+/// Every point that players have given to the event builds of the running events.
 Json PrizePoolValue(const Context& context) {
-    const Resource& pool = context.Config<ChainContent>().PrizePool;
-    return Json::Object({{"symbol", pool.Symbol}, {"amount", BigInteger(static_cast<int64_t>(pool.Amount))}});
+    const auto& pool = context.Config<MasterpieceContent>().PrizePool;
+    double points = 0;
+    for (const auto& key : context.Documents().Keys<Masterpiece>()) {
+        const auto& build = RequireMasterpiece(context, std::stoi(key));
+        if (build.EventId) {
+            for (const auto& [uid, given] : PointsOn(context, build)) {
+                points += build.Gifts.contains(uid) ? given : 0;
+            }
+        }
+    }
+    return Json::Object({{"symbol", pool.Symbol},
+                         {"amount", pool.Base + BigInteger(static_cast<int64_t>(points)) * BigInteger(pool.PerPoint)}});
 }
 
 Json PredictReward(const Call& call) {
@@ -74,6 +82,7 @@ Json SpendResources(const Call& call) {
 void Install(Registry& registry) {
     registry.Field("Masterpiece", "predictReward", PredictReward);
     registry.Mutation("spendResources", SpendResources);
+    registry.Query("prizePool", PrizePoolValue);
 }
 
 const Feature Contributions(Install);

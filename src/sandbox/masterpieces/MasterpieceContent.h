@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/numerics/BigInteger.h"
 #include "sandbox/core/Content.h"
 
 namespace Trelk::Sandbox {
@@ -50,17 +51,26 @@ BOOST_DESCRIBE_STRUCT(Series, (),
                       (EventId, Names, Type, AddressableLabel, HoursToBuild, Resources, RewardStages,
                        LeaderboardRewards))
 
+/// What the players of an event compete for: it grows with every point given to the event's builds.
+struct PrizePool {
+    std::string Symbol;
+    BigInteger Base;
+    int64_t PerPoint = 0;
+};
+BOOST_DESCRIBE_STRUCT(PrizePool, (), (Symbol, Base, PerPoint))
+
 struct MasterpieceContent {
     static constexpr auto File = "masterpieces.json";
 
     int RivalsPerBuild = 0;
     /// How many of each series were finished before the first launch.
     int EarlierBuilds = 0;
+    Sandbox::PrizePool PrizePool;
     std::vector<std::string> SquadNames;
     std::vector<Sandbox::Series> Series;
 
     void Check(const ContentCheck& check) const;
 };
-BOOST_DESCRIBE_STRUCT(MasterpieceContent, (), (RivalsPerBuild, EarlierBuilds, SquadNames, Series))
+BOOST_DESCRIBE_STRUCT(MasterpieceContent, (), (RivalsPerBuild, EarlierBuilds, PrizePool, SquadNames, Series))
 
 } // namespace Trelk::Sandbox

@@ -179,12 +179,6 @@ std::optional<ChainTransfer> TransferById(const Call& call) {
     return std::nullopt;
 }
 
-/// In whole tokens, since the banner shows the amount as it comes.
-Json PrizePool(const Context& context) {
-    const Resource& pool = context.Config<ChainContent>().PrizePool;
-    return Json::Object({{"symbol", pool.Symbol}, {"amount", BigInteger(static_cast<int64_t>(pool.Amount))}});
-}
-
 HttpResponse IdProviderRedirect(const Context& context, const HttpRequest&) {
     context.Uid();
     return JsonResponse(
@@ -258,7 +252,6 @@ void Install(Registry& registry) {
                    [](const Call& call) { return fmt::format("builtin://icons/{}", ToLower(SymbolOf(call))); });
     registry.Query("resourcesOnChain", WalletHoldings);
     registry.Query("depositAddress", DepositAddress);
-    registry.Query("prizePool", PrizePool);
     registry.Mutation("withdraw", Withdraw);
     registry.Mutation("deposit", Purchase);
     registry.Route("GET", "/oauth/token", IdProviderRedirect);

@@ -44,7 +44,7 @@ Card {
         property Item nextRankBadgeView: nextRank
         property color claimedTextColor: Theme.mute
         property color claimedStaticIconColor: Theme.honey
-        property color defaultNonInteractableColor: Theme.white
+        property color defaultNonInteractableColor: Theme.ink
         property color startsInColor: Theme.wood
         property color timeLeftColor: Theme.good
     }

@@ -118,9 +118,9 @@ void QuestEntryView::ShowLook(Look look) const {
             SetAlpha(_claimedQuestIcon, *_claimedQuestIconAlpha);
         }
     }
-    const Color text = claimed ? *_claimedTextColor : *_defaultNonInteractableColor;
-    _nonInteractableQuestPoints.SetColor(text);
-    _staticQuestPointsIcon.SetColor(claimed ? *_claimedStaticIconColor : *_defaultNonInteractableColor);
+    _nonInteractableQuestPoints.SetColor(claimed ? *_claimedTextColor : *_defaultNonInteractableColor);
+    // Untinted until claimed.
+    _staticQuestPointsIcon.SetColor(claimed ? *_claimedStaticIconColor : Color{1, 1, 1, 1});
     GetNode().Set("claimed", claimed);
 }
 

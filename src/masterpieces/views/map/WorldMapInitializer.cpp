@@ -1,6 +1,7 @@
 #include "masterpieces/views/map/WorldMapInitializer.h"
 
 #include "app/signals/Signals.h"
+#include "engagement/controllers/BadgeController.h"
 #include "masterpieces/clients/MasterpieceClient.h"
 #include "masterpieces/factories/WorldMapFactory.h"
 #include "masterpieces/models/EventCollectionModel.h"
@@ -13,12 +14,13 @@ HALVORA_COMPONENT(WorldMapInitializer);
 
 WorldMapInitializer::WorldMapInitializer(WorldMapFactory& factory, PageModel& pages, MasterpieceClient& client,
                                          MasterpieceHistoryModel& history, UIElementSpawner& spawner,
-                                         SignalBus& signalBus, EventCollectionModel& events)
+                                         BadgeController& badges, SignalBus& signalBus, EventCollectionModel& events)
     : _factory(factory),
       _pageModel(pages),
       _client(client),
       _history(history),
       _spawner(spawner),
+      _badgeController(badges),
       _signalBus(signalBus),
       _events(events) {}
 
@@ -54,6 +56,7 @@ Task<> WorldMapInitializer::Enter(std::shared_ptr<MasterpieceModel> masterpiece)
     _currentWorldMapView = scene;
     _client.StartSingleMasterpiecePolling(masterpiece->MasterpieceId.Value(), MASTERPIECE_POLLING_INTERVAL);
     CreateOverlays(*scene);
+    _badgeController.SetLastSeenMasterpieceStartTime(*masterpiece);
 }
 
 void WorldMapInitializer::CreateOverlays(WorldMapView& scene) const {

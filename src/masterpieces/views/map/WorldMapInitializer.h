@@ -17,6 +17,10 @@ namespace Trelk::Core::inline Clients {
 class MasterpieceClient;
 }
 
+namespace Trelk::Core::inline Controllers {
+class BadgeController;
+}
+
 namespace Trelk::Core::inline Factories {
 class WorldMapFactory;
 }
@@ -33,8 +37,8 @@ public:
     static constexpr int64_t MASTERPIECE_POLLING_INTERVAL = 3000;
 
     WorldMapInitializer(WorldMapFactory& factory, PageModel& pages, MasterpieceClient& client,
-                        MasterpieceHistoryModel& history, UIElementSpawner& spawner, SignalBus& signalBus,
-                        EventCollectionModel& events);
+                        MasterpieceHistoryModel& history, UIElementSpawner& spawner, BadgeController& badges,
+                        SignalBus& signalBus, EventCollectionModel& events);
 
     Task<> InitializeTask() override;
     void OnTransitionEnded() override {}
@@ -50,6 +54,7 @@ private:
     MasterpieceClient& _client;
     MasterpieceHistoryModel& _history;
     UIElementSpawner& _spawner;
+    BadgeController& _badgeController;
     SignalBus& _signalBus;
     EventCollectionModel& _events;
     Child<> _basesUIParent{this, "basesUIParent"};
