@@ -78,7 +78,7 @@ TEST_F(ChainClient, RefusesWhatCannotMoveBeforeSendingAnything) {
 
     const PrizePoolDTO pool = Await(Client().GetPrizePool());
     EXPECT_EQ(pool.Symbol, "DRISK");
-    EXPECT_EQ(pool.Amount, BigInteger::Pow(10, 18) * 25000) << "prize pools come in the token's smallest unit";
+    EXPECT_EQ(pool.Amount, BigInteger(25'000)) << "a pool that a player can read at a glance";
 }
 
 /// The client against lined-up answers, with tokens that never reach a chain.

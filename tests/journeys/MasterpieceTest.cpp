@@ -222,7 +222,7 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     Advance(2s);
     CentreOn("MasterpieceEventBuilding");
     SavePicture("event-plot");
-    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000,000,000,000,000,000,000.00");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000.00");
     EXPECT_EQ(TextOf("PrizePool/Symbol"), "DRISK");
     EXPECT_FLOAT_EQ(Find("PrizePool").Opacity(), 1);
 
@@ -238,7 +238,7 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     Advance(3s);
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
     // The five points given to the event's build grew the pool, and its push reached the banner.
-    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000,000,000,000,000,000,005.00");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,005.00");
 
     const auto push = [&](const std::string& data) {
         Backend().As(Uid(),
