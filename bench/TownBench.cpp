@@ -8,10 +8,13 @@
 #include "platform/storage/Files.h"
 #include "platform/time/Clock.h"
 #include "sandbox/Server.h"
+#include "town/views/overlays/FactoryUIView.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <numeric>
 #include <unistd.h>
 
 namespace Trelk::Testing {
@@ -19,14 +22,17 @@ namespace {
 
 constexpr Seconds FrameLength{1.0 / 60};
 
-/// The late-game town, signed in and on screen, against a sandbox of its own.
+/// The late-game town, signed in and on screen, against a sandbox of its own. In a window, every frame is also drawn.
 class LateTown {
 public:
-    LateTown() {
+    explicit LateTown(Application::Display display) : _app(Shown(display)) {
         std::filesystem::remove_all(_folder);
         SetDataDirectory(_folder);
         auto configuration = Core::AppConfiguration::Load();
         configuration.UseLocalBackend(_sandbox.HttpUrl(), _sandbox.SocketUrl());
+        if (display == Application::Display::Window) {
+            _app.ShowWindow();
+        }
         Core::LaunchGame(_app, _device, configuration, Core::GameScene::InitScene);
         for (int frame = 0; frame < 6000 && !IsInTown(); ++frame) {
             Step();
@@ -40,16 +46,26 @@ public:
     }
     ~LateTown() { std::filesystem::remove_all(_folder); }
 
-    /// One frame of the game's own work: input, updates, layout. Nothing is drawn.
+    /// One frame of the game's own work: input, updates, layout. In a window, the frame is then drawn.
     void Step() {
         Network::PumpUntil([] { return Network::InFlight() == 0; });
         Clock::Advance(std::chrono::round<std::chrono::milliseconds>(FrameLength));
         _app.Step(FrameLength);
+        if (_display == Application::Display::Window) {
+            _app.ProcessEvents();
+        }
     }
 
     Application& App() { return _app; }
 
 private:
+    Application::Display Shown(Application::Display display) {
+        _display = display;
+        // A window asks to be drawn through a timer of this many milliseconds: none, so that a frame is drawn at once.
+        setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 1);
+        return display;
+    }
+
     bool IsInTown() {
         const auto initializer = _app.Root().GetComponentInChildren<Core::GameInitializer>();
         return initializer && initializer->IsReady() && _app.GetScenes().LoadedNames().size() == 1;
@@ -59,13 +75,12 @@ private:
         std::filesystem::temp_directory_path() / fmt::format("halvora-bench-data-{}", getpid());
     Sandbox::Server _sandbox{Sandbox::ServerOptions{.Account = "late"}};
     Device _device;
-    Application _app{Application::Display::Headless};
+    Application::Display _display = Application::Display::Headless;
+    Application _app;
 };
 
-/// Frames of dragging the town to and fro, each timed alone. The target is 2 ms at the 99th percentile.
-void PanTheLateTown(benchmark::State& state) {
-    Clock::Freeze(DateTime::FromUnixMilliseconds(Clock::UtcNow().ToUnixMilliseconds()));
-    LateTown town;
+/// Drags the town to and fro, a frame at a time, and gives each frame's length in seconds.
+std::vector<double> DragAbout(benchmark::State& state, LateTown& town) {
     const Vector2 middle = Screen::Size() / 2;
     std::vector<double> frames;
     int frame = 0;
@@ -82,12 +97,37 @@ void PanTheLateTown(benchmark::State& state) {
         frames.push_back(seconds);
     }
     town.App().SendPointer(Application::Pointer::Release, middle);
+    return frames;
+}
+
+/// Frames of dragging the town, each timed alone, with nothing drawn. The target is 2 ms at the 99th percentile.
+void PanTheLateTown(benchmark::State& state) {
+    Clock::Freeze(DateTime::FromUnixMilliseconds(Clock::UtcNow().ToUnixMilliseconds()));
+    LateTown town(Application::Display::Headless);
+    // The town's factories, built or being built: the figure should grow no faster than their number.
+    state.counters["factories"] =
+        static_cast<double>(town.App().Root().GetComponentsInChildren<Core::FactoryUIView>(Inactive::Include).size());
+    std::vector<double> frames = DragAbout(state, town);
     std::ranges::sort(frames);
     state.counters["p99_ms"] = frames.at(frames.size() * 99 / 100) * 1000;
     state.counters["median_ms"] = frames.at(frames.size() / 2) * 1000;
     Clock::Release();
 }
 BENCHMARK(PanTheLateTown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1200);
+
+/// The same in a window under a display, each frame drawn as well. The target is 60 frames a second.
+void DrawThePanningTown(benchmark::State& state) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("This needs a display");
+        return;
+    }
+    Clock::Freeze(DateTime::FromUnixMilliseconds(Clock::UtcNow().ToUnixMilliseconds()));
+    LateTown town(Application::Display::Window);
+    const std::vector<double> frames = DragAbout(state, town);
+    state.counters["fps"] = static_cast<double>(frames.size()) / std::accumulate(frames.begin(), frames.end(), 0.0);
+    Clock::Release();
+}
+BENCHMARK(DrawThePanningTown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
 
 } // namespace
 } // namespace Trelk::Testing

@@ -78,7 +78,7 @@ TEST_F(ChainClient, RefusesWhatCannotMoveBeforeSendingAnything) {
 
     const PrizePoolDTO pool = Await(Client().GetPrizePool());
     EXPECT_EQ(pool.Symbol, "DRISK");
-    EXPECT_EQ(pool.Amount, BigInteger(25'000)) << "a pool that a player can read at a glance";
+    EXPECT_GE(pool.Amount, BigInteger(25000)) << "the pool starts from the content's base and grows with points";
 }
 
 /// The client against lined-up answers, with tokens that never reach a chain.

@@ -540,4 +540,18 @@ TEST_F(TownScreen, AnEventsPlotGoesWhenTheEventEnds) {
 }
 
 } // namespace
+
+TEST_F(TownScreen, ARebuiltMineOffersItsStartOnlyOnceItsBuildIsQueued) {
+    Launch("new");
+    Tap("MineRuinUIView_EARTH/Rebuild");
+    // A start tapped before the build would reach the server first, which knows no such mine yet.
+    for (int step = 0; step < 100 && !IsShown("MineUIView_EARTH/MainButtonBasePlay"); ++step) {
+        Advance(0.1s);
+    }
+    Tap("MineUIView_EARTH/MainButtonBasePlay");
+    Sync();
+    EXPECT_TRUE(Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0)->IsInProgress());
+    EXPECT_FALSE(IsShown("ErrorModal"));
+}
+
 } // namespace Trelk::Testing

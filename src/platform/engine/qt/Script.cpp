@@ -106,9 +106,14 @@ void Script::AssignFields(const Component& component) const {
 }
 
 void Script::CheckCalls() const {
+    // Looking an id up is cheap, where asking a context for an object's id walks all of its ids: most templates call
+    // nothing, and a list makes hundreds of their rows at once.
     const QQmlContext* context = qmlContext(this);
-    for (const auto& operation : CallsIn(context->baseUrl()).values(context->nameForObject(this))) {
-        OperationNamed(operation.toStdString());
+    const auto& calls = CallsIn(context->baseUrl());
+    for (auto call = calls.begin(); call != calls.end(); ++call) {
+        if (context->objectForName(call.key()) == this) {
+            OperationNamed(call.value().toStdString());
+        }
     }
 }
 

@@ -20,7 +20,8 @@ void ISpecializedAreaView::Initialize(std::shared_ptr<AreaModel> areaModel,
 void ISpecializedAreaView::Place::Show(const PlotContent& content, bool showConveyorBelt) const {
     Plot->SetBuilding(content.Building, showConveyorBelt);
     Slot->SetUI(content.Overlay);
-    Slot->SetActive(true);
+    // A building that a repair brings shows its overlay when the repair has played, not before its build is queued.
+    Slot->SetActive(!Plot->IsRepairing());
 }
 
 } // namespace Trelk::Core::inline Views

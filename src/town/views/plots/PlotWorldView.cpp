@@ -32,8 +32,10 @@ void PlotWorldView::ShowConveyorBelt(bool show) const {
 void PlotWorldView::TriggerRepairAnimation(std::function<void()> repairLogic, std::function<void()> callBack) {
     // The end of an earlier repair shows the overlay again.
     _ruinRepairAnimation->FinishRepairInstantly();
+    _repairing = true;
     SetPlotUIState(false);
     _ruinRepairAnimation->StartRepairAnimation(std::move(repairLogic), [this, callBack = std::move(callBack)] {
+        _repairing = false;
         if (callBack) {
             callBack();
         }

@@ -26,6 +26,8 @@ public:
     /// Both outlive the overlay that gave them.
     void TriggerRepairAnimation(std::function<void()> repairLogic, std::function<void()> callBack = {});
     void SetPlotUIState(bool state) const;
+    /// While the hammers play, the overlay stays hidden even when a new building takes the plot.
+    bool IsRepairing() const { return _repairing; }
 
     std::string Symbol;
 
@@ -39,6 +41,7 @@ private:
     Ref<RuinRepairAnimationView> _ruinRepairAnimation;
     Ref<PlotUISlotView> _uiView;
     Node _currentBuilding;
+    bool _repairing = false;
 };
 
 } // namespace Trelk::Core::inline Views
