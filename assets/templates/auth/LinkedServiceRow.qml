@@ -15,6 +15,7 @@ Card {
     }
 
     RowLayout {
+        Layout.fillWidth: true
         spacing: Theme.gap
 
         Item {

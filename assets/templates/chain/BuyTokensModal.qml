@@ -19,6 +19,11 @@ Modal {
         id: view
 
         type: "BuyTokensModalView"
+        property string titleTemplate: Texts.get("chain.buy_title")
+        property string subtitleTemplate: Texts.get("chain.buy_subtitle")
+        property string learnMoreTemplate: Texts.get("chain.buy_learn_more")
+        property string disclaimerTemplate: Texts.get("chain.buy_disclaimer")
+        property string buttonTemplate: Texts.get("chain.buy_button")
         property Item titleText: root.titleLabel
         property Item subtitleText: root.byThePiece ? null : subtitle
         property Item learnMoreText: learnMore
@@ -77,7 +82,7 @@ Modal {
             implicitHeight: 56
 
             Button { id: buy; objectName: "Buy"; anchors.fill: parent; visible: false; onClicked: view.call("Buy") }
-            Button { id: greyed; objectName: "BuyDisabled"; anchors.fill: parent; muted: true; sound: "error"; text: buy.text }
+            Button { id: greyed; objectName: "BuyDisabled"; anchors.fill: parent; muted: true; sound: "error"; text: buy.label.text }
         }
     }
 }

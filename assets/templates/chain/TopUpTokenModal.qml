@@ -17,6 +17,8 @@ Modal {
         id: view
 
         type: "TopUpTokenModalView"
+        property string titleTemplate: Texts.get("chain.topup_title")
+        property string subtitleTemplate: Texts.get("chain.topup_subtitle")
         property Item titleText: root.titleLabel
         property Item subtitleText: subtitle
         property Item optionsSection: options

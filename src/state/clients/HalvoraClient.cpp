@@ -1,6 +1,7 @@
 #include "state/clients/HalvoraClient.h"
 
 #include "app/controllers/SceneController.h"
+#include "app/utils/Localization.h"
 #include "backend/clients/Fragments.h"
 #include "backend/clients/IWebSocketClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
@@ -139,7 +140,8 @@ Task<> HalvoraClient::HandleMessage(std::string message) {
         if (const auto error = CheckForError(*envelope)) {
             Log::Exception(
                 std::make_exception_ptr(std::runtime_error("Web Socket received error message: " + message)));
-            co_await ShowErrorAndReloadScene("Action failed", "The game will reload soon. Details: " + *error);
+            co_await ShowErrorAndReloadScene(Localization::GetLocalizedString("ACTION_FAILED_TITLE"),
+                                             Localization::GetLocalizedString("RELOAD_SOON_DETAILS", *error));
         }
         if (!co_await TryHandleServerMessage(*envelope)) {
             Log::Warning("Received unrecognized message: {}", message);
@@ -193,7 +195,8 @@ Task<> HalvoraClient::SendAckIfNeeded(Json envelope) {
 
 Task<> HalvoraClient::HandleUserActionsError(std::exception_ptr error) {
     Log::Exception(error);
-    return ShowErrorAndReloadScene("Connection lost", "The game will reload soon.");
+    return ShowErrorAndReloadScene(Localization::GetLocalizedString("CONNECTION_LOST_TITLE"),
+                                   Localization::GetLocalizedString("RELOAD_SOON"));
 }
 
 Task<> HalvoraClient::ShowErrorAndReloadScene(std::string headline, std::string body) {

@@ -56,7 +56,7 @@ Item {
     }
 
     MapMasterpiece { id: current; y: 70 }
-    MapChest { id: chest; x: 172; y: 100 }
+    MapChest { id: chest; x: 176; y: 56; z: current.z + 1 }
 
     Item {
         id: bases

@@ -1,6 +1,7 @@
 #include "chain/views/transfers/ChainTransferView.h"
 
 #include "app/utils/Loader.h"
+#include "app/utils/Localization.h"
 #include "app/utils/StringExtensions.h"
 #include "app/utils/Utils.h"
 #include "auth/controllers/WalletController.h"
@@ -145,26 +146,27 @@ bool ChainTransferView::ValidateWalletAddress(const std::string& walletAddress) 
 
 Task<> ChainTransferView::TransferToGame() {
     co_await CreateConfirmation(
-        _modalFactory, "Confirm Transfer",
-        {.okButtonText = "Yes",
-         .cancelButtonText = "No",
-         .bodyText = fmt::format("Are you sure you want to transfer {} {} to your game wallet?",
-                                 ToGameString(_model->TransferAmount.Value()), SelectedSymbol()),
+        _modalFactory, Localization::GetLocalizedString("chain.confirm_title"),
+        {.okButtonText = Localization::GetLocalizedString("chain.confirm_yes"),
+         .cancelButtonText = Localization::GetLocalizedString("chain.confirm_no"),
+         .bodyText = Localization::GetLocalizedString("chain.confirm_to_game",
+                                                      ToGameString(_model->TransferAmount.Value()), SelectedSymbol()),
          .okCallback = Life().Guard([this] { LogExceptionIfFaulted(TransferInternal(std::nullopt)); })});
 }
 
 Task<> ChainTransferView::TransferToWallet() {
     const std::string address = _walletAddress ? _walletAddress->GetText() : "";
     if (!ValidateWalletAddress(address)) {
-        co_await CreateNotification(_modalFactory, "Invalid Wallet Address", "Please enter a valid wallet address");
+        co_await CreateNotification(_modalFactory, Localization::GetLocalizedString("chain.invalid_address_title"),
+                                    Localization::GetLocalizedString("chain.invalid_address_body"));
         co_return;
     }
     co_await CreateConfirmation(
-        _modalFactory, "Confirm Transfer",
-        {.okButtonText = "Yes",
-         .cancelButtonText = "No",
-         .bodyText = fmt::format("Are you sure you want to transfer {} {} to {}?",
-                                 ToGameString(_model->TransferAmount.Value()), SelectedSymbol(), address),
+        _modalFactory, Localization::GetLocalizedString("chain.confirm_title"),
+        {.okButtonText = Localization::GetLocalizedString("chain.confirm_yes"),
+         .cancelButtonText = Localization::GetLocalizedString("chain.confirm_no"),
+         .bodyText = Localization::GetLocalizedString(
+             "chain.confirm_to_wallet", ToGameString(_model->TransferAmount.Value()), SelectedSymbol(), address),
          .okCallback = Life().Guard([this, address] { LogExceptionIfFaulted(TransferInternal(address)); })});
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/signals/Signals.h"
 #include "app/utils/Loader.h"
+#include "app/utils/Localization.h"
 #include "app/utils/Utils.h"
 #include "auth/controllers/WalletController.h"
 #include "backend/models/TimeProvider.h"
@@ -28,7 +29,7 @@ void EventBoostAmountRowView::Initialize(int ownedAmount, int extraWorkers, int 
     BoostAmount = extraWorkers;
     GetNode().SetName("BoostTier_" + std::to_string(ownedAmount));
     _ownedText.SetText(std::to_string(ownedAmount));
-    _extraWorkersText.SetText(Format("{0} <size=80%>of</size> {1}", extraWorkers, maxExtraWorkers));
+    _extraWorkersText.SetText(Localization::GetLocalizedString("booster_hut.workers", extraWorkers, maxExtraWorkers));
 }
 
 void EventBoostAmountRowView::SetHighlighted(bool highlighted) const {
