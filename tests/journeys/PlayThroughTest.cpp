@@ -131,5 +131,69 @@ TEST_F(PlayThrough, ANewPlayerPlaysThroughAllFourChaptersOfTheTutorial) {
     EXPECT_EQ(State(), OFF);
 }
 
+TEST_F(PlayThrough, AMidGamePlayerContributesToTheMasterpieceOpensTheQuestsAndVisitsANeighbour) {
+    Launch("mid");
+    Sync();
+
+    // A masterpiece: the town's building opens its map, and a contribution leaves the account.
+    LookAtBase();
+    const Node building = Find("Halvora/MasterpieceBuilding");
+    TapAt(MapCamera().GetCamera().WorldToScreenPoint(WorldNode(building).Position()));
+    Advance(3s);
+    ASSERT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::MASTERPIECE_MAP);
+    const double mud = Backend().Balance("MUD");
+    Tap("MasterpieceUI/Contribute");
+    Advance(1s);
+    Type("Input_MUD/AmountInput", "40");
+    Advance(1s);
+    Tap("SpendResourcesModal/Spend");
+    Advance(4s);
+    Sync();
+    SavePicture("play-masterpiece");
+    EXPECT_EQ(Backend().Balance("MUD"), mud - 40);
+    EXPECT_EQ(Held("MUD"), mud - 40);
+    Tap("FeatureBottomNav/BackButton");
+    Advance(3s);
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
+
+    // The quests.
+    Tap("QuestsButton");
+    Advance(2s);
+    SavePicture("play-quests");
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::QUESTS);
+    Tap("HalvoraButton");
+    Advance(2s);
+
+    // The world map, and a visit to the nearest base.
+    OpenMapAndCelebrate();
+    SavePicture("play-world-map");
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::GLOBAL_WORLD_MAP);
+    std::vector<Node> bases = ActiveNamed("WorldMapBase");
+    std::erase_if(bases, [](const Node& base) {
+        const Vector2 middle = base.ScreenRect().Center();
+        return !base.IsDrawn() || middle.X < 0 || middle.X > 540 || middle.Y < 120 || middle.Y > 860;
+    });
+    ASSERT_GE(bases.size(), 2u);
+    bool visited = false;
+    for (const Node& base : bases) {
+        Tap(base);
+        Advance(1s);
+        if (const Node visit = TryFind("ProfileModal/Visit"); visit && visit.IsDrawn()) {
+            Tap(visit);
+            Advance(5s);
+            visited = true;
+            break;
+        }
+        CloseModal();
+    }
+    ASSERT_TRUE(visited);
+    SavePicture("play-visit");
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::FRIENDS_HALVORA);
+    EXPECT_FALSE(TextOf("HostBar/Name").empty());
+    Tap("HostBar/BackToMap");
+    Advance(3s);
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::GLOBAL_WORLD_MAP);
+}
+
 } // namespace
 } // namespace Trelk::Testing

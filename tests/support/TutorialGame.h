@@ -23,7 +23,7 @@ protected:
     /// The hands that show now.
     std::vector<Node> Hands() { return ActiveNamed("Target"); }
 
-    /// Every active node of that name.
+    /// Every active node of that name; "(Clone)" may be left out.
     std::vector<Node> ActiveNamed(std::string_view name) {
         std::vector<Node> shown;
         Collect(App().Root(), name, shown);
@@ -86,7 +86,8 @@ protected:
 private:
     void Collect(const Node& node, std::string_view name, std::vector<Node>& shown) {
         for (const Node& child : node.Children()) {
-            if (child.Name() == name && child.IsActiveInHierarchy()) {
+            const std::string own = child.Name();
+            if ((own == name || own == std::string(name) + "(Clone)") && child.IsActiveInHierarchy()) {
                 shown.push_back(child);
             }
             Collect(child, name, shown);
