@@ -8,7 +8,7 @@
 #include "progression/models/ResearchTreeModel.h"
 #include "sandbox/account/Account.h"
 #include "state/models/AreaModel.h"
-#include "support/TownMapGame.h"
+#include "support/TutorialGame.h"
 #include "ui/models/PageModel.h"
 #include "world/models/LandPlotRepository.h"
 #include "world/models/PlayerBaseModel.h"
@@ -19,84 +19,7 @@ namespace {
 using namespace Core;
 using namespace std::chrono_literals;
 
-/// A new player, who does what the tutorial's hands point at.
-class Tutorial : public TownMapGame {
-protected:
-    TutorialState State() { return Resolve<TutorialModel>().State.Value(); }
-
-    /// The hands that show now.
-    std::vector<Node> Hands() {
-        std::vector<Node> shown;
-        Collect(App().Root(), shown);
-        return shown;
-    }
-
-    /// Taps what the first hand points at, or waits when none shows, until the tutorial reaches `goal`.
-    /// Returns the states passed through, each once.
-    std::vector<TutorialState> FollowHandsUntil(TutorialState goal, int moves = 60) {
-        std::vector<TutorialState> passed{State()};
-        for (int move = 0; move < moves && State() != goal; ++move) {
-            if (const Node celebration = TryFind("ResourceUnlockedModal/Close"); celebration) {
-                Advance(3s);
-                Tap(celebration);
-            } else if (const auto hands = Hands(); hands.empty()) {
-                Advance(5s);
-            } else {
-                ExpectInPlainSight(hands.front());
-                BringIntoView(hands.front());
-                Tap(hands.front().Parent().Parent());
-                // Long enough for a repair to end before the new building's button is pressed.
-                Advance(3s);
-            }
-            Sync();
-            if (State() != passed.back()) {
-                passed.push_back(State());
-                SavePicture("tutorial-" + ToLower(EnumName(State())));
-            }
-        }
-        return passed;
-    }
-
-    /// A hand in the town that the top bars cover points at nothing that a player can see. Modals lie above them.
-    void ExpectInPlainSight(const Node& hand) {
-        for (Node above = hand; above; above = above.Parent()) {
-            if (above.Name() == "ModalCanvas") {
-                return;
-            }
-        }
-        const Rect drawn = hand.Children().back().ScreenRect();
-        for (const char* bar : {"Hud/ResourcesBar", "Hud/ProfileButton"}) {
-            if (const Node covering = TryFind(bar); covering && covering.IsActiveInHierarchy()) {
-                EXPECT_FALSE(drawn.Overlaps(covering.ScreenRect()))
-                    << EnumName(State()) << ": the hand lies under " << bar;
-            }
-        }
-    }
-
-    /// Drags the map until the node stands in the middle band of the screen, as a player would.
-    void BringIntoView(const Node& node) {
-        constexpr float Middle = 480;
-        for (int drag = 0; drag < 8; ++drag) {
-            const float offset = node.ScreenRect().Center().Y - Middle;
-            if (std::abs(offset) < 300) {
-                return;
-            }
-            const float step = std::clamp(offset, -300.f, 300.f);
-            Drag({270, Middle}, {270, Middle - step}, 0.4s);
-            Advance(1s);
-        }
-    }
-
-private:
-    void Collect(const Node& node, std::vector<Node>& shown) {
-        for (const Node& child : node.Children()) {
-            if (child.Name() == "Target" && child.IsActiveInHierarchy()) {
-                shown.push_back(child);
-            }
-            Collect(child, shown);
-        }
-    }
-};
+using Tutorial = TutorialGame;
 
 TEST_F(Tutorial, ANewPlayerFollowsTheHandsFromTheMineToTheUpgradedFactory) {
     Launch();
@@ -140,18 +63,14 @@ TEST_F(Tutorial, TheClayChapterLeadsThroughTheResearchCentreUpgrade) {
     Tap(Hands().at(0).Parent().Parent());
     Advance(10min);
     Tap("FeatureBottomNav/HalvoraButton");
-    EXPECT_EQ(FollowHandsUntil(RETURN_TO_PLAYER_BASE_CLAY), (std::vector{RESEARCH_CLAY, RETURN_TO_PLAYER_BASE_CLAY}));
+    // The research is claimed in the town, so the step that leads back to the town is passed at once.
+    EXPECT_EQ(FollowHandsUntil(OFF), (std::vector{RESEARCH_CLAY, OFF}));
     EXPECT_EQ(Resolve<ResearchTreeModel>().GetById("SAND")->State.Value(), ResearchState::LOCKED)
         << "the hands point at clay alone";
     Tap(WaitFor("ResourceUnlockedModal/Close"));
-    Resolve<PageModel>().CurrentPage.Set(Page::RESEARCH);
     Advance(2s);
     SavePicture("tutorial-return_to_town");
-    ASSERT_EQ(Hands().size(), 1u);
-    EXPECT_TRUE(Hands().front().IsDescendantOf(Find("FeatureBottomNav/HalvoraButton")));
-    Tap("FeatureBottomNav/HalvoraButton");
-    Advance(2s);
-    EXPECT_EQ(State(), OFF);
+    EXPECT_TRUE(Hands().empty());
 }
 
 TEST_F(Tutorial, StepsMatchTheirStateOrAnyAndOtherAreasAreIgnored) {

@@ -53,15 +53,6 @@ protected:
         return tiles;
     }
 
-    void OpenMapAndCelebrate() {
-        Tap("WorldButton");
-        Advance(3s);
-        Tap("ClaimSpot");
-        Advance(3s);
-        Tap("ClaimWorldMapSpotModal/Close");
-        Advance(1s);
-    }
-
     /// Rivals with badges need the badge rows of the profile, which this client does not have yet.
     std::string BadgelessRival() {
         for (int index = 0;; ++index) {

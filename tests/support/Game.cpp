@@ -120,6 +120,15 @@ void Game::SetFocus(bool hasFocus) {
     Advance(FrameLength * 8);
 }
 
+void Game::OpenMapAndCelebrate() {
+    Tap("WorldButton");
+    Advance(Seconds(3));
+    Tap("ClaimSpot");
+    Advance(Seconds(3));
+    Tap("ClaimWorldMapSpotModal/Close");
+    Advance(Seconds(1));
+}
+
 void Game::SetOnline(bool isOnline) {
     Network::OverrideReachable(isOnline);
 }

@@ -43,6 +43,9 @@ protected:
     Container& Services();
     std::string Uid();
 
+    /// Taps the world tab, claims the player's spot on the map and closes its celebration.
+    void OpenMapAndCelebrate();
+
     void SetFocus(bool hasFocus);
     /// What the device says of its network.
     void SetOnline(bool isOnline);

@@ -155,7 +155,15 @@ void TutorialController::FollowResearch(const std::string& symbol, TutorialEvent
                 .DistinctUntilChanged()
                 .Skip(1)
                 .Where([](ResearchState state) { return state == ResearchState::ACTIVE; })
-                .Subscribe(Life(), [this, claimed] { ProcessTutorialEvent(claimed); });
+                .Subscribe(Life(), [this, claimed] {
+                    ProcessTutorialEvent(claimed);
+                    // A research claimed in the town has brought the player back already: the town tab that the
+                    // next step points at would change nothing.
+                    if (_tutorial.State.Value() == TutorialState::RETURN_TO_PLAYER_BASE_CLAY &&
+                        _pages.CurrentPage.Value() == Page::HALVORA) {
+                        ProcessTutorialEvent(TutorialEvent::RETURNED_TO_HALVORA);
+                    }
+                });
         },
         Life());
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Halvora.Engine
 import Halvora.Kit
 import Halvora.World
+import "../../engagement"
 import "../../town/plots"
 
 // The masterpiece under construction. While `sending` it pulses and throws sparks.
@@ -44,4 +45,7 @@ Item {
     }
 
     Collider { id: hook; width: 220; height: 270 }
+
+    // The tutorial's last step opens the leaderboard, which a tap on the masterpiece shows.
+    TutorialPointer { parent: hook; x: hook.width / 2; y: hook.height * 0.3; states: ["OPEN_MASTERPIECE_MODAL"] }
 }
