@@ -49,16 +49,6 @@ struct Sample {
 
 class Soak : public Game {
 protected:
-    /// After a settled sync, each balance that the client shows is the server's.
-    void ExpectBalancesAgree(double hour) {
-        Resolve<AccountController>().RequestAccountUpdate();
-        Sync();
-        for (const auto& resource : Resolve<AccountModel>().Resources.Items()) {
-            const auto& symbol = resource->Symbol.Value();
-            EXPECT_DOUBLE_EQ(resource->Amount.Value(), Backend().Balance(symbol)) << symbol << " at hour " << hour;
-        }
-    }
-
     Sample Measure(double hour) {
         return {hour, ResidentMegabytes(), CountNodes(App().Root()), Detail::Tie::LiveCount(), Frame::ScheduledCount()};
     }
@@ -139,7 +129,7 @@ TEST_F(Soak, TheBotsPlayThroughFaultsWithoutACrashAHangOrAGrowingFigure) {
         } else {
             bot = Resolve<GameplayBotFactory>().CreateGameplayBot();
         }
-        ExpectBalancesAgree(hour);
+        ExpectBalancesAgree(fmt::format(" at hour {}", hour));
         if (round % 3 == 0) {
             samples.push_back(Measure(hour));
         }

@@ -66,16 +66,6 @@ public:
                      [&](const Sandbox::Context& player) { points = player.Own<Sandbox::Account>().SkillPoints; });
         return points;
     }
-
-    /// After a settled sync, what the client shows of each balance is what the server holds.
-    void ExpectBalancesAgree() {
-        Resolve<AccountController>().RequestAccountUpdate();
-        Sync();
-        for (const auto& resource : Resolve<AccountModel>().Resources.Items()) {
-            const auto& symbol = resource->Symbol.Value();
-            EXPECT_DOUBLE_EQ(resource->Amount.Value(), Backend().Balance(symbol)) << symbol;
-        }
-    }
 };
 
 const std::vector<ValueFlow>& ValueFlowFaults::Flows() {

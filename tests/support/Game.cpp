@@ -9,6 +9,8 @@
 #include "platform/kits/Journal.h"
 #include "platform/net/Network.h"
 #include "platform/time/Clock.h"
+#include "state/controllers/AccountController.h"
+#include "state/models/AccountModel.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -53,6 +55,15 @@ void Game::WaitForTown() {
             fmt::format("The town did not come up. The screen reads: {}", fmt::join(ShownTexts(), " | ")));
     }
     std::ignore = AdvanceUntil([this] { return _sandbox->HasSocket(Uid()); }, Seconds(1));
+}
+
+void Game::ExpectBalancesAgree(std::string_view when) {
+    Resolve<Core::AccountController>().RequestAccountUpdate();
+    Sync();
+    for (const auto& resource : Resolve<Core::AccountModel>().Resources.Items()) {
+        const auto& symbol = resource->Symbol.Value();
+        EXPECT_DOUBLE_EQ(resource->Amount.Value(), Backend().Balance(symbol)) << symbol << when;
+    }
 }
 
 void Game::ReturnToTown() {

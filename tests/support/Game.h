@@ -31,6 +31,8 @@ protected:
 
     /// Sends the queued actions, and waits until every reply and push has been handled.
     void Sync();
+    /// After a fresh account update and a settled sync, each balance that the client shows is the server's.
+    void ExpectBalancesAgree(std::string_view when = "");
 
     /// The sandbox, with its fault switches. The first call starts it: `account` counts only then.
     TestSandbox& Backend(const std::string& account = "new");
