@@ -14,6 +14,7 @@
 #include "state/models/ZibHutModel.h"
 #include "support/TownMapGame.h"
 #include "town/factories/TownModals.h"
+#include "town/views/modals/BatteryFillModalView.h"
 #include "town/views/modals/ZibCardView.h"
 #include "town/views/overlays/AreaUIView.h"
 #include "town/views/plots/PlotWorldView.h"
@@ -277,6 +278,30 @@ TEST_F(TownScreen, WithoutPowerAFactoryOffersTheBatteryAndAnAdFillsIt) {
     EXPECT_EQ(Player().Power.Value(), fill);
     Restart();
     EXPECT_GE(Player().Power.Value(), fill);
+}
+
+// The battery running out, a quick second tap on it and a refused start all ask within the frames that the offer
+// takes to appear; one offer comes, and once it is closed the battery can ask again.
+TEST_F(TownScreen, TheBatteryOfferOpensOnceHoweverOftenItIsAsked) {
+    Launch("mid");
+    const auto offers = [this] { return App().Root().GetComponentsInChildren<BatteryFillModalView>().size(); };
+    auto& battery = Resolve<BatteryController>();
+    Player().DecreasePowerBy(Player().Power.Value());
+    battery.TryOpenBatteryFillModal(BatteryController::BatteryTapPlacement);
+    Step();
+    battery.TryOpenBatteryFillModal(BatteryController::FactoryStartPlacement);
+    Advance(1s);
+    EXPECT_EQ(offers(), 1);
+    battery.TryOpenBatteryFillModal(BatteryController::BatteryTapPlacement);
+    Advance(1s);
+    EXPECT_EQ(offers(), 1);
+
+    Tap("BatteryFillModal/Close");
+    Advance(1s);
+    EXPECT_EQ(offers(), 0);
+    Tap("PowerView");
+    Advance(1s);
+    EXPECT_EQ(offers(), 1);
 }
 
 TEST_F(TownScreen, APlotBoosterSpeedsOnlyTheFocusedPlotUntilItRunsOut) {

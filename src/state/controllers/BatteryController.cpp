@@ -22,10 +22,19 @@ BatteryController::BatteryController(AccountModel& account, const IAdMediation& 
 }
 
 void BatteryController::TryOpenBatteryFillModal(const std::string& placement) {
-    if (_mediation.IsSupported() && _fill.MaxFillValue != 0) {
-        Log::Info("[ADS] Offering a battery fill at {}", placement);
-        CreateBatteryFillModal(_modals, placement);
+    if (!_mediation.IsSupported() || _fill.MaxFillValue == 0 || IsBatteryFillModalOpen()) {
+        return;
     }
+    Log::Info("[ADS] Offering a battery fill at {}", placement);
+    _fillModal = CreateBatteryFillModal(_modals, placement);
+}
+
+bool BatteryController::IsBatteryFillModalOpen() const {
+    if (!_fillModal) {
+        return false;
+    }
+    // The modal takes a few frames to appear, and a second request in between would stack another.
+    return !_fillModal->IsCompleted() || (_fillModal->IsSucceeded() && _fillModal->Result().Exists());
 }
 
 float BatteryController::GetBatteryFillValue() const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/async/Task.h"
+#include "platform/engine/Node.h"
 #include "platform/reactive/Lifetime.h"
 
+#include <optional>
 #include <string>
 
 namespace Trelk::Core::inline Clients {
@@ -18,6 +21,10 @@ namespace Trelk::Core::inline Factories {
 class ModalFactory;
 }
 
+namespace Trelk::Core::inline Views {
+class BatteryFillModalView;
+}
+
 namespace Trelk::Core::inline Controllers {
 
 /// Offers power for a rewarded ad: when it runs out, and when the player asks.
@@ -30,8 +37,10 @@ public:
     BatteryController(AccountModel& account, const IAdMediation& mediation, const AdsConfigurationModel& ads,
                       ModalFactory& modals);
 
-    /// Does nothing where ads are not supported or give no power.
+    /// Does nothing where ads are not supported or give no power, or while the offer is already open.
     void TryOpenBatteryFillModal(const std::string& placement);
+    /// From the request until the modal is gone.
+    bool IsBatteryFillModalOpen() const;
     /// The power that one ad would add now.
     float GetBatteryFillValue() const;
     void OnBatteryFillAdWatched();
@@ -41,6 +50,7 @@ private:
     const IAdMediation& _mediation;
     const BatteryFillModel& _fill;
     ModalFactory& _modals;
+    std::optional<Task<Ref<BatteryFillModalView>>> _fillModal;
 };
 
 } // namespace Trelk::Core::inline Controllers
