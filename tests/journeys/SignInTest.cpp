@@ -296,6 +296,27 @@ TEST_F(SigningIn, ARefusedRestTokenIsReplacedWithoutAReload) {
     EXPECT_EQ(Tracked("game_ready").size(), 1u);
 }
 
+// A renewal whose answer came damaged leaves a token that the backend refuses, long before it was due to expire;
+// the refusal renews it again, and the town opens.
+TEST_F(SigningIn, ATokenThatTheBackendRefusesIsRenewedBeforeItsTime) {
+    AllowLoggedError("UNAUTHENTICATED");
+    LaunchAsGuest();
+    std::atomic<int> damaged = 0;
+    Backend().DamageReplies(
+        [&](const std::string& answer) {
+            auto tokens = Json::Parse(answer);
+            if (tokens.IsObject() && tokens.Contains("id_token") && damaged++ == 0) {
+                tokens["id_token"] = "a damaged text";
+            }
+            return tokens.ToString();
+        },
+        "v1/token");
+
+    Boot();
+    WaitForTown();
+    EXPECT_EQ(damaged, 2) << "renewed at the start, and again when refused";
+}
+
 TEST_F(SigningIn, ASessionWithoutATokenEndsInTheLoginSceneNotTheTown) {
     LaunchAsGuest();
     Json session = Json::Parse(Files::Read(DataPath("session.json")));

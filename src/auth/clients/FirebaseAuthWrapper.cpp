@@ -74,6 +74,12 @@ Task<std::string> FirebaseAuthWrapper::RefreshIdToken() {
     co_return RequireUser(user).AccessToken;
 }
 
+Task<std::string> FirebaseAuthWrapper::RenewIdToken() {
+    co_await _ready.GetTask();
+    co_await _service.GetIdToken(true);
+    co_return co_await RefreshIdToken();
+}
+
 Task<User> FirebaseAuthWrapper::UserAfter(std::function<Task<>()> signIn) {
     co_await _ready.GetTask();
     co_await signIn();

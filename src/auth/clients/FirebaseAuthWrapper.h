@@ -26,6 +26,7 @@ public:
     Task<> SignOut() override;
     Task<User> LinkWithIdentityProvider(IdentityProvider identityProvider) override;
     Task<std::string> RefreshIdToken() override;
+    Task<std::string> RenewIdToken() override;
 
 private:
     Task<User> UserAfter(std::function<Task<>()> signIn);

@@ -27,6 +27,8 @@ public:
 
     /// Tells every listener of the current user and returns their ID token, renewed only if it had expired.
     virtual Task<std::string> RefreshIdToken() = 0;
+    /// As RefreshIdToken, but the token is renewed whatever its age, since a backend has refused it.
+    virtual Task<std::string> RenewIdToken() = 0;
 };
 
 } // namespace Trelk::Core::inline Clients

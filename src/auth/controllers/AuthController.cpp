@@ -68,7 +68,9 @@ void AuthController::DeleteLocalAccount() {
 Task<> AuthController::Listen() {
     co_await _auth.Initialize();
     _auth.OnAuthStateChanged(_listening, [this](const std::optional<User>& user) { HandleAuthStateChanged(user); });
-    _api.OnUnauthorizedAccessRetry.Subscribe(_listening, [this] { return RefreshAccessToken(); });
+    // A refused token may be far from its expiry, when it was damaged on the way; the repeat needs a new one.
+    _api.OnUnauthorizedAccessRetry.Subscribe(_listening, [this] { return RenewAccessToken(); });
+    _graphQL.OnBeforeQueryRetry.Subscribe(_listening, [this] { return RenewAccessToken(); });
 }
 
 void AuthController::TrackLogin(const std::string& method) {
@@ -104,8 +106,8 @@ Task<> AuthController::OnLogout() {
     }
 }
 
-Task<> AuthController::RefreshAccessToken() {
-    co_await HandleAccessToken(co_await _auth.RefreshIdToken());
+Task<> AuthController::RenewAccessToken() {
+    co_await HandleAccessToken(co_await _auth.RenewIdToken());
 }
 
 Task<bool> AuthController::HandleAccessToken(std::string accessToken) {

@@ -56,7 +56,7 @@ private:
     void HandleAuthStateChanged(const std::optional<User>& user);
     Task<> OnLogin(User user);
     Task<> OnLogout();
-    Task<> RefreshAccessToken();
+    Task<> RenewAccessToken();
     /// False when there was no token, and the user has been signed out.
     Task<bool> HandleAccessToken(std::string accessToken);
 

@@ -61,8 +61,8 @@ void SignInService::SignOut() {
     }
 }
 
-Task<std::optional<std::string>> SignInService::GetIdToken() {
-    if (_session && Clock::UtcNow() >= _renewAt) {
+Task<std::optional<std::string>> SignInService::GetIdToken(bool forceRenewal) {
+    if (_session && (forceRenewal || Clock::UtcNow() >= _renewAt)) {
         if (_renewal.IsCompleted()) {
             _renewal = Renew();
         }

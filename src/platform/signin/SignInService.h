@@ -44,9 +44,10 @@ public:
     Task<> SignInWithCustomToken(std::string token);
     void SignOut();
 
-    /// The current user's ID token, renewed first when it is about to expire. A refused renewal signs the user out,
-    /// which gives no token; while the service cannot be reached, the old token is all there is.
-    Task<std::optional<std::string>> GetIdToken();
+    /// The current user's ID token, renewed first when it is about to expire, or whatever its age when forced: for
+    /// a token that a backend has refused. A refused renewal signs the user out, which gives no token; while the
+    /// service cannot be reached, the old token is all there is.
+    Task<std::optional<std::string>> GetIdToken(bool forceRenewal = false);
 
 private:
     struct Session {
