@@ -1,5 +1,6 @@
 #include "backend/clients/AggregatedHalvoraClient.h"
 #include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
 #include "sandbox/account/Account.h"
 #include "state/controllers/AccountController.h"
 #include "state/models/AccountModel.h"
@@ -111,6 +112,25 @@ TEST_F(DamagedData, DamagedAnswersAndPushesEndInAnErrorOrALoggedFailureAndLoseNo
     ExpectNothingLost();
     RecordProperty("ways", damage.Count());
     EXPECT_GT(damage.Count(), starts) << "the answers were damaged";
+}
+
+// A pushed balance whose symbol was damaged would take the place of the resource that it stood for.
+TEST_F(DamagedData, ABalanceOfAResourceThatDoesNotExistIsNeverShown) {
+    for (const std::string symbol : {"a damaged text", ""}) {
+        Backend().DamageReplies([&](const std::string& text) {
+            return ReplaceAll(text, R"("symbol":"MUD")", fmt::format(R"("symbol":"{}")", symbol));
+        });
+        Backend().Give("EARTH", 0);
+        Advance(1s);
+        Backend().DamageReplies({});
+        std::vector<std::string> shown;
+        for (const auto& resource : Resolve<AccountModel>().Resources.Items()) {
+            shown.push_back(resource->Symbol.Value());
+        }
+        EXPECT_THAT(shown, testing::Contains("MUD"));
+        EXPECT_THAT(shown, testing::Not(testing::Contains(symbol)));
+        ExpectNothingLost();
+    }
 }
 
 TEST_F(DamagedData, ACachedConfigurationThatCannotBeReadIsDownloadedAgain) {

@@ -10,20 +10,22 @@
 #include "state/clients/AccountClient.h"
 #include "state/dtos/Required.h"
 #include "state/models/AccountModel.h"
+#include "state/models/GameResourcesMetadataModel.h"
 #include "ui/factories/CommonModals.h"
 
 namespace Trelk::Core::inline Controllers {
 
 AccountController::AccountController(const AuthUserModel& user, AuthController& auth, ModalFactory& modals,
                                      IWebSocketClient& socket, AccountClient& client, AccountModel& account,
-                                     UserActionsBatchClient& uploader)
+                                     UserActionsBatchClient& uploader, const GameResourcesMetadataModel& resources)
     : _user(user),
       _auth(auth),
       _modals(modals),
       _socket(socket),
       _client(client),
       _account(account),
-      _uploader(uploader) {}
+      _uploader(uploader),
+      _resources(resources) {}
 
 void AccountController::Initialize() {
     _uploader.OnResponse.Subscribe(Life(), [this](const auto& response) { UpdateAccountFromResponse(response); });
@@ -45,6 +47,13 @@ void AccountController::UpdateAccountFromResponse(const UserActionsBatchResponse
 
 Task<> AccountController::HandleMessage(Json data) {
     const auto push = Required(FromJson<std::optional<ResourceBalanceUpdateDTO>>(data), "data");
+    // The balances replace the account's whole list, so one made-up symbol would show a resource that does not
+    // exist and hide the one that it stands for.
+    for (const auto& balance : push.Balances) {
+        if (!_resources.TryGetResourceMetadata(balance.Symbol)) {
+            throw JsonException(fmt::format("No resource is called \"{}\"", balance.Symbol), "balances");
+        }
+    }
     if (!push.Balances.empty() && TryAcceptStateOf(push.LastUserActionAt)) {
         CollectionDiff::ApplyDiff(_account.Resources, MakeResources(push.Balances));
     }

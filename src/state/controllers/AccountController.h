@@ -20,6 +20,7 @@ class ModalFactory;
 namespace Trelk::Core::inline Models {
 class AccountModel;
 class AuthUserModel;
+class GameResourcesMetadataModel;
 } // namespace Trelk::Core::inline Models
 
 namespace Trelk::Core::inline Controllers {
@@ -36,7 +37,8 @@ public:
     static constexpr auto AnonymousLogoutConfirmationMessageKey = "logout_anonim_confirmation";
 
     AccountController(const AuthUserModel& user, AuthController& auth, ModalFactory& modals, IWebSocketClient& socket,
-                      AccountClient& client, AccountModel& account, UserActionsBatchClient& uploader);
+                      AccountClient& client, AccountModel& account, UserActionsBatchClient& uploader,
+                      const GameResourcesMetadataModel& resources);
 
     void Initialize() override;
 
@@ -64,6 +66,7 @@ private:
     AccountClient& _client;
     AccountModel& _account;
     UserActionsBatchClient& _uploader;
+    const GameResourcesMetadataModel& _resources;
 };
 
 } // namespace Trelk::Core::inline Controllers
