@@ -22,8 +22,15 @@ int FromEnvironment(const char* name, int fallback) {
 constexpr auto Email = "tapper@example.com";
 
 /// What a player taps to leave a screen, from the most to the least certain.
-constexpr std::array WaysOut{"Close", "ErrorModal/Confirm", "Confirm",   "OkButton", "CancelButton", "Cancel",
-                             "Back",  "BackToOptions",      "BackToMap", "Later",    "NotYet",       "NotReally"};
+constexpr std::array WaysOut{"Close",         "Confirm",   "OkButton", "CancelButton", "Cancel",   "Back",
+                             "BackToOptions", "BackToMap", "Later",    "NotYet",       "NotReally"};
+
+/// A modal, or anything else that covers the screen until it leaves.
+class Overlay : public Widget<Overlay> {
+public:
+    using Widget::Widget;
+    static bool Fits(const Node& node) { return node.Has("leaveTime"); }
+};
 
 /// A player who taps anything: the controls on the screen, and now and then anywhere, drags, types, signs out, or
 /// has the game reloaded under them. After each stretch they find their way back to the town by the screens' own
@@ -72,31 +79,35 @@ protected:
     /// nothing leads there.
     void LeaveToTown() {
         for (int attempt = 0; attempt < 60; ++attempt) {
-            if (IsShown("StartNewGame")) {
-                SignInAgain();
-            } else if (const Node wayOut = TopWayOut()) {
+            const Node overlay = TopOverlay();
+            if (const Node wayOut = overlay ? WayOut(overlay) : Node()) {
                 TapAt(wayOut.ScreenRect().Center());
+            } else if (overlay) {
+                Guess(overlay);
+            } else if (IsSignInShown()) {
+                SignInAgain();
             } else if (!IsInTown()) {
                 // A loading screen has no way out but time.
-                std::ignore = AdvanceUntil([this] { return IsInTown() || TopWayOut() || IsShown("StartNewGame"); });
-            } else if (Resolve<PageModel>().CurrentPage.Value() != PageModel::HomePage && IsShown("HalvoraButton")) {
-                Tap("HalvoraButton");
+                std::ignore = AdvanceUntil([this] { return IsInTown() || TopOverlay() || IsSignInShown(); });
             } else if (IsSettled()) {
                 return;
-            } else if (const auto control = AControl()) {
-                // A screen with neither a way out nor the navigation still lets the player choose something.
-                Count("left by a guess");
-                Guesses.insert(fmt::format("{}", fmt::join(ShownTexts(), " | ")).substr(0, 300));
-                TapAt(control.ScreenRect().Center());
+            } else if (Resolve<PageModel>().CurrentPage.Value() != PageModel::HomePage && IsShown("HalvoraButton")) {
+                Tap("HalvoraButton");
+            } else if (const Node pageWayOut = WayOut(App().Root())) {
+                TapAt(pageWayOut.ScreenRect().Center());
+            } else {
+                Guess(App().Root());
             }
             Advance(1s);
         }
         const auto game = FindView<GameView>();
+        const Node overlay = TopOverlay();
         throw std::runtime_error(
-            fmt::format("No way back to the town (scenes: {}, page: {}, modals: {}). The screen reads: {}",
+            fmt::format("No way back to the town (scenes: {}, page: {}, modals: {}, on top: {}). The screen reads: {}",
                         fmt::join(App().GetScenes().LoadedNames(), ", "),
                         IsInTown() ? EnumName(Resolve<PageModel>().CurrentPage.Value()) : "none",
-                        game ? game->OpenModalCount() : -1, fmt::join(ShownTexts(), " | ")));
+                        game ? game->OpenModalCount() : -1, overlay ? overlay.Name() : "nothing",
+                        fmt::join(ShownTexts(overlay), " | ")));
     }
 
     int Roll(int from, int to) { return std::uniform_int_distribution(from, to)(_random); }
@@ -138,6 +149,21 @@ private:
         Type("Code", TextOf("InboxCode"));
     }
 
+    /// The login scene alone, with nothing over it.
+    bool IsSignInShown() {
+        return App().GetScenes().LoadedNames() == std::vector<std::string>{GameScene::LoginScene} &&
+               !Resolve<SceneController>().IsLoading() && IsShown("StartNewGame");
+    }
+
+    /// A screen with no way out that a player would know still lets them choose something.
+    void Guess(const Node& within) {
+        Count("left by a guess");
+        Guesses.insert(fmt::format("{}", fmt::join(ShownTexts(within), " | ")).substr(0, 200));
+        const auto controls = Tappable(within.GetComponentsInChildren<Button>());
+        TapAt(controls.empty() ? Anywhere()
+                               : controls[Roll(0, static_cast<int>(controls.size()) - 1)].ScreenRect().Center());
+    }
+
     void SignInAgain() {
         Count("sign-in");
         Tap("SignIn");
@@ -145,42 +171,25 @@ private:
         std::ignore = AdvanceUntil([this] { return IsInTown() || !IsShown("ConnectModal"); });
     }
 
-    /// The way out that lies on top: the last in the order in which they are drawn.
-    Node TopWayOut() {
-        Node top;
-        for (const char* path : WaysOut) {
-            for (const Node& candidate : Tappable(App().Root().GetComponentsInChildren<Button>())) {
-                if (IsNamed(candidate, path) && (!top || IsDrawnAfter(candidate, top))) {
-                    top = candidate;
+    /// The modal or celebration that takes the taps: the last one drawn.
+    Node TopOverlay() {
+        const auto overlays = App().Root().GetComponentsInChildren<Overlay>();
+        const auto drawn = std::ranges::find_if(overlays.rbegin(), overlays.rend(),
+                                                [](const Overlay& overlay) { return overlay.IsDrawn(); });
+        return drawn == overlays.rend() ? Node() : Node(*drawn);
+    }
+
+    /// The first of the ways out that the screen offers, below that node.
+    Node WayOut(const Node& within) {
+        const auto buttons = Tappable(within.GetComponentsInChildren<Button>());
+        for (const std::string name : WaysOut) {
+            for (const Node& button : buttons) {
+                if (button.Name() == name || button.Name() == name + "(Clone)") {
+                    return button;
                 }
             }
-            if (top) {
-                return top;
-            }
         }
-        return top;
-    }
-
-    static bool IsNamed(const Node& node, std::string_view path) {
-        const auto slash = path.rfind('/');
-        const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-        if (node.Name() != name && node.Name() != std::string(name) + "(Clone)") {
-            return false;
-        }
-        return slash == std::string_view::npos || node.Path().find(path.substr(0, slash)) != std::string::npos;
-    }
-
-    /// Whether one node comes after the other in a walk of the tree, which is the order in which they are drawn.
-    static bool IsDrawnAfter(const Node& node, const Node& other) {
-        std::vector<int> mine;
-        std::vector<int> theirs;
-        for (Node at = node; at.Parent(); at = at.Parent()) {
-            mine.insert(mine.begin(), at.SiblingIndex());
-        }
-        for (Node at = other; at.Parent(); at = at.Parent()) {
-            theirs.insert(theirs.begin(), at.SiblingIndex());
-        }
-        return theirs < mine;
+        return {};
     }
 
     /// The controls whose middle is on the screen.
