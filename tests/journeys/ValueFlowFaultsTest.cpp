@@ -1,5 +1,6 @@
 #include "auth/controllers/WalletController.h"
 #include "chain/clients/OnChainResourceClient.h"
+#include "chain/clients/Web3Client.h"
 #include "chain/factories/ChainModals.h"
 #include "chain/models/ChainResourceModel.h"
 #include "sandbox/account/Account.h"
@@ -35,6 +36,8 @@ struct ValueFlow {
     std::function<double(ValueFlowFaults&)> Measure;
     /// How much of it one success takes.
     std::function<double(ValueFlowFaults&)> Price;
+    /// How many of its first requests fail in turn: enough to reach the ones that move the value.
+    int Requests = 3;
 };
 
 using Case = std::tuple<int, Fault, int>;
@@ -58,6 +61,13 @@ public:
     double OnChain(const std::string& address, const std::string& symbol) {
         return Await(Resolve<OnChainResourceClient>().FetchOnChainResourceByWalletAddress(address, symbol))
             ->Amount.Value();
+    }
+
+    /// Signs what the outside wallet is asked to sign.
+    void Approve(int times) {
+        for (int sheet = 0; sheet < times; ++sheet) {
+            Tap("ApprovalSheet/Approve");
+        }
     }
 
     int SkillPoints() {
@@ -122,6 +132,34 @@ const std::vector<ValueFlow>& ValueFlowFaults::Flows() {
              },
          .Measure = [](ValueFlowFaults& game) { return game.Backend().Balance("FIRE"); },
          .Price = [](ValueFlowFaults&) { return 2.0; }},
+        {.Name = "Deposit",
+         .Prepare =
+             [](ValueFlowFaults& game) {
+                 game.Await(game.Resolve<IWeb3Client>().Disconnect());
+                 game.Open(Page::TRANSFER);
+                 game.Tap("WalletToGame/TransferDisabled");
+                 game.WaitFor("ConnectModal");
+                 game.Tap("MetaMask");
+                 game.Approve(2);
+                 std::ignore = game.AdvanceUntil([&] { return !game.IsShown("ConnectModal"); });
+                 game.Spent = game.Await(game.Resolve<IWeb3Client>().GetConnectedWalletAddress());
+                 game.Tap("WalletToGame/Symbol");
+                 game.Tap("Choice_FIRE");
+                 game.Advance(1s);
+                 game.Type("WalletToGame/AmountInput", "2");
+                 game.Advance(1s);
+             },
+         .Act =
+             [](ValueFlowFaults& game) {
+                 game.Tap("WalletToGame/Transfer");
+                 game.Tap("OkButton");
+                 game.Approve(2);
+                 std::ignore = game.AdvanceUntil([&] { return !game.IsShown("WalletToGame/Pending"); }, 40s);
+             },
+         .Measure = [](ValueFlowFaults& game) { return game.OnChain(game.Spent, "FIRE"); },
+         .Price = [](ValueFlowFaults&) { return 2.0; },
+         // Three reads, then two transactions of five calls each: the approval, and the deposit into the escrow.
+         .Requests = 13},
         {.Name = "Skill",
          .Prepare =
              [](ValueFlowFaults& game) {
@@ -187,7 +225,8 @@ TEST_P(ValueFlowFaults, EndsInTheOldStateOrTheNewAndNeverChargesTwice) {
     Backend().ClearFaults();
     if (const auto requests = Backend().Requests(); skip >= 0 && requests.size() > sent + skip) {
         const auto& failed = requests[sent + skip];
-        RecordProperty("failed", failed.Path + " " + failed.Body.substr(0, 80));
+        const auto& what = failed.Body.empty() ? failed.Parameter("query") : failed.Body;
+        RecordProperty("failed", failed.Path + " " + what.substr(0, 80));
     }
     ReturnToTown();
 
@@ -216,7 +255,7 @@ std::vector<Case> Cases() {
     for (int flow = 0; flow < std::ssize(ValueFlowFaults::Flows()); ++flow) {
         cases.emplace_back(flow, Fault::BadGateway, -1);
         for (const Fault fault : {Fault::BadGateway, Fault::LostReply}) {
-            for (int skip = 0; skip < 3; ++skip) {
+            for (int skip = 0; skip < ValueFlowFaults::Flows().at(flow).Requests; ++skip) {
                 cases.emplace_back(flow, fault, skip);
             }
         }
