@@ -21,9 +21,10 @@ int FromEnvironment(const char* name, int fallback) {
 
 constexpr auto Email = "tapper@example.com";
 
-/// What a player taps to leave a screen, from the most to the least certain.
-constexpr std::array WaysOut{"Close",         "Confirm",   "OkButton", "CancelButton", "Cancel",   "Back",
-                             "BackToOptions", "BackToMap", "Later",    "NotYet",       "NotReally"};
+/// What a player taps to leave a screen, from the most to the least certain; an outside wallet's request is
+/// left by refusing it.
+constexpr std::array WaysOut{"Close",  "Confirm",       "OkButton",  "CancelButton", "Cancel", "Back",
+                             "Reject", "BackToOptions", "BackToMap", "Later",        "NotYet", "NotReally"};
 
 /// A modal, or anything else that covers the screen until it leaves.
 class Overlay : public Widget<Overlay> {
@@ -102,12 +103,11 @@ protected:
         }
         const auto game = FindView<GameView>();
         const Node overlay = TopOverlay();
-        throw std::runtime_error(
-            fmt::format("No way back to the town (scenes: {}, page: {}, modals: {}, on top: {}). The screen reads: {}",
-                        fmt::join(App().GetScenes().LoadedNames(), ", "),
-                        IsInTown() ? EnumName(Resolve<PageModel>().CurrentPage.Value()) : "none",
-                        game ? game->OpenModalCount() : -1, overlay ? overlay.Name() : "nothing",
-                        fmt::join(ShownTexts(overlay), " | ")));
+        throw std::runtime_error(fmt::format(
+            "No way back to the town (scenes: {}, page: {}, modals: {}, on top: {}). The screen reads: {}",
+            fmt::join(App().GetScenes().LoadedNames(), ", "),
+            IsInTown() ? EnumName(Resolve<PageModel>().CurrentPage.Value()) : "none",
+            game ? game->OpenModalCount() : -1, overlay ? overlay.Name() : "nothing", fmt::join(ShownTexts(), " | ")));
     }
 
     int Roll(int from, int to) { return std::uniform_int_distribution(from, to)(_random); }
@@ -173,6 +173,10 @@ private:
 
     /// The modal or celebration that takes the taps: the last one drawn.
     Node TopOverlay() {
+        // Another app's sheet lies over the whole game.
+        if (const Node sheet = TryFind("ApprovalSheet")) {
+            return sheet;
+        }
         const auto overlays = App().Root().GetComponentsInChildren<Overlay>();
         const auto drawn = std::ranges::find_if(overlays.rbegin(), overlays.rend(),
                                                 [](const Overlay& overlay) { return overlay.IsDrawn(); });
