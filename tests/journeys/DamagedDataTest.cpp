@@ -5,6 +5,7 @@
 #include "state/controllers/AccountController.h"
 #include "state/models/AccountModel.h"
 #include "support/Damage.h"
+#include "support/Environment.h"
 #include "support/Game.h"
 
 #include <filesystem>
@@ -14,12 +15,6 @@ namespace {
 
 using namespace Core;
 using namespace std::chrono_literals;
-
-/// A count from the environment, so that a long run can ask for more than the suite does.
-int FromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::stoi(value) : fallback;
-}
 
 const std::uint32_t Seed = FromEnvironment("HALVORA_SEED", 1);
 

@@ -2,6 +2,7 @@
 #include "auth/controllers/AuthController.h"
 #include "auth/factories/AuthModals.h"
 #include "platform/text/Enum.h"
+#include "support/Environment.h"
 #include "support/Game.h"
 #include "ui/models/PageModel.h"
 #include "ui/views/navigation/GameView.h"
@@ -13,11 +14,6 @@ namespace {
 
 using namespace Core;
 using namespace std::chrono_literals;
-
-int FromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::stoi(value) : fallback;
-}
 
 constexpr auto Email = "tapper@example.com";
 

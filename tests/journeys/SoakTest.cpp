@@ -3,6 +3,7 @@
 #include "platform/storage/Files.h"
 #include "state/controllers/AccountController.h"
 #include "state/models/AccountModel.h"
+#include "support/Environment.h"
 #include "support/Game.h"
 
 #include <fstream>
@@ -15,11 +16,6 @@ namespace {
 using namespace Core;
 using namespace std::chrono_literals;
 using Sandbox::Fault;
-
-double FromEnvironment(const char* name, double fallback) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::stod(value) : fallback;
-}
 
 /// The resident memory of this process in megabytes.
 double ResidentMegabytes() {
