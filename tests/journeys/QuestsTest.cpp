@@ -30,6 +30,15 @@ protected:
 
     float Bar() { return Slider(Find("RankHeader/RankProgress")).GetValue(); }
 
+    /// What the avatar wears, piece by piece, as the header draws it.
+    std::vector<Sprite> Worn() {
+        std::vector<Sprite> pieces;
+        for (const char* slot : {"Head", "Eyes", "Chest", "Feet", "HandLeft", "HandRight"}) {
+            pieces.push_back(Image(Find(std::string("RankHeader/Avatar/") + slot)).GetSprite());
+        }
+        return pieces;
+    }
+
     void StartTheEarthMine() {
         auto& town = Resolve<HalvoraController>();
         town.RebuildMineRuin("earth");
@@ -74,6 +83,7 @@ TEST_F(Quests, AClaimThatCrossesARankCelebratesItAndTheBarGoesOn) {
     OpenQuests();
     EXPECT_EQ(TextOf("RankHeader/RankName"), "Sprout");
     EXPECT_EQ(TextOf("RankHeader/SubRank"), "1");
+    const auto firstSet = Worn();
 
     Tap("Quest_start-earth-mine/Claim");
     Advance(3s);
@@ -89,6 +99,10 @@ TEST_F(Quests, AClaimThatCrossesARankCelebratesItAndTheBarGoesOn) {
     SavePicture("quests-new-rank");
     EXPECT_EQ(TextOf("RankHeader/SubRank"), "2");
     EXPECT_NEAR(Bar(), 110.f / 250, 1e-3);
+    const auto secondSet = Worn();
+    for (size_t piece = 0; piece < secondSet.size(); ++piece) {
+        EXPECT_NE(secondSet[piece], firstSet[piece]) << "the server dresses every slot of a new rank anew";
+    }
 
     Raise("RESEARCH_COMPLETED", "MUD", 1);
     Await(Resolve<QuestsController>().FetchQuests());
