@@ -67,6 +67,11 @@ protected:
     }
 
     Page CurrentPage() { return Resolve<PageModel>().CurrentPage.Value(); }
+
+    void BackToTown() {
+        Tap("HalvoraButton");
+        Advance(2s);
+    }
 };
 
 TEST_F(Badges, TheBaseShowsItsDotsWhereTheyAreDealtWithAndKeepsThemOverARestart) {
@@ -112,13 +117,11 @@ TEST_F(Badges, TheBaseShowsItsDotsWhereTheyAreDealtWithAndKeepsThemOverARestart)
     Tap("VaultPage/Claim");
     Sync();
     EXPECT_EQ(BuildingDot("VAULT"), "");
-    Tap("HalvoraButton");
-    Advance(2s);
+    BackToTown();
 
     TapBuilding("WorkshopBuilding");
     EXPECT_EQ(CurrentPage(), Page::WORKSHOP);
-    Tap("HalvoraButton");
-    Advance(2s);
+    BackToTown();
     EXPECT_EQ(BuildingDot("WORKSHOP"), "");
 
     TapBuilding("ProficiencyBuilding");
@@ -135,8 +138,7 @@ TEST_F(Badges, TheBaseShowsItsDotsWhereTheyAreDealtWithAndKeepsThemOverARestart)
     EXPECT_EQ(Count(BadgeType::PROFICIENCY), upgradeable - 1);
     Tap("ProficiencyInfoModal/Close");
     Advance(1s);
-    Tap("HalvoraButton");
-    Advance(2s);
+    BackToTown();
     EXPECT_EQ(BuildingDot("PROFICIENCY"), std::to_string(upgradeable - 1));
 
     Tap(OverlayOf("TRANSFER").FindDescendant("RestoreButton", Inactive::Skip));
@@ -239,8 +241,7 @@ TEST_F(Badges, AClaimableBoosterAndNewlyUpgradableBuildingsAreDotsOnTheWaysToThe
     Advance(2s);
     SavePicture("badges-upgradable");
     EXPECT_EQ(DotOn("HalvoraButton/BuildingsBadge"), "1");
-    Tap("HalvoraButton");
-    Advance(2s);
+    BackToTown();
     Tap("QuestsButton");
     Advance(2s);
     EXPECT_EQ(DotOn("HalvoraButton/BuildingsBadge"), "") << "the town has been seen since";
