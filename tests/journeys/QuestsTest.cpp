@@ -1,6 +1,8 @@
 #include "engagement/controllers/QuestsController.h"
 #include "engagement/models/AccountQuestsModel.h"
 #include "platform/engine/Widgets.h"
+#include "platform/numerics/Uuid.h"
+#include "platform/storage/Files.h"
 #include "platform/time/Clock.h"
 #include "sandbox/core/Context.h"
 #include "state/controllers/HalvoraController.h"
@@ -137,6 +139,30 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
     SavePicture("quests-expired");
     EXPECT_TRUE(IsShown("Quest_festival-rush/Expired"));
     EXPECT_FALSE(IsShown("Quest_festival-rush/Timer"));
+}
+
+TEST_F(Quests, ATabWithoutQuestsSaysSo) {
+    // The community's quest moves to the story, so that the social tab keeps only the partner's, which stay out.
+    const std::string folder = testing::TempDir() + "halvora-quests-" + Uuid::V4();
+    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+    const std::string from = R"("target": 2, "tab": "SOCIAL")";
+    auto quests = Files::Read(folder + "/quests.json");
+    ASSERT_NE(quests.find(from), std::string::npos);
+    Files::Write(folder + "/quests.json",
+                 quests.replace(quests.find(from), from.size(), R"("target": 2, "tab": "ONCE")"));
+    ContentDirectory = folder;
+
+    Launch();
+    OpenQuests();
+    Tap("QuestsPage/SOCIAL");
+    Advance(1s);
+    SavePicture("quests-empty");
+    EXPECT_TRUE(IsShown("NoQuests"));
+    Tap("QuestsPage/ONCE");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("NoQuests"));
+    EXPECT_TRUE(IsShown("Quest_grow-together"));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
