@@ -2,6 +2,7 @@
 #include "sandbox/core/Context.h"
 #include "state/models/AccountModel.h"
 #include "support/Game.h"
+#include "town/views/CameraView.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -37,6 +38,31 @@ TEST_F(Announcements, AnAnnouncementOpensOnceAMomentAfterItsLevelAndNeverAgainOn
     Tap("AnnouncementModal/OkButton");
     Advance(1s);
     EXPECT_FALSE(IsShown("AnnouncementModal"));
+    Restart();
+    Advance(5s);
+    EXPECT_FALSE(IsShown("AnnouncementModal"));
+}
+
+TEST_F(Announcements, AnEventsNewsLeadsTheCameraToTheEventsPlot) {
+    Launch();
+    for (const char* read : {"3", "2"}) {
+        Backend().Query(fmt::format(R"(mutation {{ markAnnouncementRead(announcementId: "{}") }})", read));
+    }
+    Backend().As(Uid(), [](const Sandbox::Context& player) { player.Own<Sandbox::Account>().ExperiencePoints = 900; });
+    Restart();
+    Advance(4s);
+    ASSERT_TRUE(IsShown("AnnouncementModal/GoToEvent"));
+    SavePicture("announcement-event");
+    const Vector3 town = Resolve<CameraView>().GetCamera().Position();
+
+    Tap("AnnouncementModal/GoToEvent");
+    Advance(2s);
+    SavePicture("announcement-event-plot");
+    EXPECT_FALSE(IsShown("AnnouncementModal"));
+    EXPECT_NE(Resolve<CameraView>().GetCamera().Position(), town);
+    const Node eventBuilding = Find("MasterpieceEventBuilding");
+    EXPECT_TRUE(Rect::FromCorners({0, 0}, Screen::Size()).Contains(eventBuilding.ScreenRect().Center()))
+        << "the event's own buildings are on the screen";
     Restart();
     Advance(5s);
     EXPECT_FALSE(IsShown("AnnouncementModal"));

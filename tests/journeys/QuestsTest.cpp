@@ -1,6 +1,8 @@
 #include "engagement/controllers/QuestsController.h"
 #include "engagement/models/AccountQuestsModel.h"
 #include "platform/engine/Widgets.h"
+#include "platform/numerics/Uuid.h"
+#include "platform/storage/Files.h"
 #include "platform/time/Clock.h"
 #include "sandbox/core/Context.h"
 #include "state/controllers/HalvoraController.h"
@@ -29,6 +31,15 @@ protected:
     }
 
     float Bar() { return Slider(Find("RankHeader/RankProgress")).GetValue(); }
+
+    /// What the avatar wears, piece by piece, as the header draws it.
+    std::vector<Sprite> Worn() {
+        std::vector<Sprite> pieces;
+        for (const char* slot : {"Head", "Eyes", "Chest", "Feet", "HandLeft", "HandRight"}) {
+            pieces.push_back(Image(Find(std::string("RankHeader/Avatar/") + slot)).GetSprite());
+        }
+        return pieces;
+    }
 
     void StartTheEarthMine() {
         auto& town = Resolve<HalvoraController>();
@@ -74,6 +85,7 @@ TEST_F(Quests, AClaimThatCrossesARankCelebratesItAndTheBarGoesOn) {
     OpenQuests();
     EXPECT_EQ(TextOf("RankHeader/RankName"), "Sprout");
     EXPECT_EQ(TextOf("RankHeader/SubRank"), "1");
+    const auto firstSet = Worn();
 
     Tap("Quest_start-earth-mine/Claim");
     Advance(3s);
@@ -89,6 +101,10 @@ TEST_F(Quests, AClaimThatCrossesARankCelebratesItAndTheBarGoesOn) {
     SavePicture("quests-new-rank");
     EXPECT_EQ(TextOf("RankHeader/SubRank"), "2");
     EXPECT_NEAR(Bar(), 110.f / 250, 1e-3);
+    const auto secondSet = Worn();
+    for (size_t piece = 0; piece < secondSet.size(); ++piece) {
+        EXPECT_NE(secondSet[piece], firstSet[piece]) << "the server dresses every slot of a new rank anew";
+    }
 
     Raise("RESEARCH_COMPLETED", "MUD", 1);
     Await(Resolve<QuestsController>().FetchQuests());
@@ -123,6 +139,30 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
     SavePicture("quests-expired");
     EXPECT_TRUE(IsShown("Quest_festival-rush/Expired"));
     EXPECT_FALSE(IsShown("Quest_festival-rush/Timer"));
+}
+
+TEST_F(Quests, ATabWithoutQuestsSaysSo) {
+    // The community's quest moves to the story, so that the social tab keeps only the partner's, which stay out.
+    const std::string folder = testing::TempDir() + "halvora-quests-" + Uuid::V4();
+    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+    const std::string from = R"("target": 2, "tab": "SOCIAL")";
+    auto quests = Files::Read(folder + "/quests.json");
+    ASSERT_NE(quests.find(from), std::string::npos);
+    Files::Write(folder + "/quests.json",
+                 quests.replace(quests.find(from), from.size(), R"("target": 2, "tab": "ONCE")"));
+    ContentDirectory = folder;
+
+    Launch();
+    OpenQuests();
+    Tap("QuestsPage/SOCIAL");
+    Advance(1s);
+    SavePicture("quests-empty");
+    EXPECT_TRUE(IsShown("NoQuests"));
+    Tap("QuestsPage/ONCE");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("NoQuests"));
+    EXPECT_TRUE(IsShown("Quest_grow-together"));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/text/Enum.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "sandbox/account/Account.h"
+#include "state/controllers/AccountController.h"
 #include "state/models/AreaModel.h"
 #include "support/TutorialGame.h"
 #include "ui/models/PageModel.h"
@@ -71,6 +72,53 @@ TEST_F(Tutorial, TheClayChapterLeadsThroughTheResearchCentreUpgrade) {
     Advance(2s);
     SavePicture("tutorial-return_to_town");
     EXPECT_TRUE(Hands().empty());
+}
+
+TEST_F(Tutorial, TheWorkerAndMasterpieceChaptersAreFollowedByHandToTheirEnd) {
+    Launch();
+    using enum TutorialState;
+    FollowHandsUntil(OFF);
+    const auto reach = [this](int64_t experience, Sandbox::Resource gift) {
+        Backend().As(Uid(), [&](const Sandbox::Context& player) {
+            player.Own<Sandbox::Account>().ExperiencePoints = experience;
+            Sandbox::Credit(player, gift);
+        });
+        Await(Resolve<AccountController>().RequestAccountUpdate());
+        Sync();
+        Advance(5s);
+        // New levels bring news, which the player reads before going on.
+        while (const Node news = TryFind("AnnouncementModal/OkButton")) {
+            Tap(news);
+            Advance(1s);
+        }
+        LookAtBase();
+    };
+    // The research centre grows first, as the clay chapter has it.
+    reach(8, {"MUD", 20});
+    FollowHandsUntil(RESEARCH_CLAY);
+    ASSERT_EQ(Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER)->Level(), 2);
+
+    reach(80, {"MUD", 0});
+    ASSERT_EQ(State(), OPEN_WORKER_HUT) << "the workers' chapter goes before the clay chapter's end";
+    Tap("FeatureBottomNav/HalvoraButton");
+    Advance(2s);
+    LookAt("Mud");
+    SavePicture("tutorial-open_worker_hut");
+    EXPECT_EQ(FollowHandsUntil(OFF), (std::vector{OPEN_WORKER_HUT, ASSIGN_WORKER, CONFIRM_WORKER_ASSIGNMENT, OFF}));
+    EXPECT_GT(AreaNamed("Mud").BoosterAmount.Value(), 0);
+
+    // The masterpiece's ruin is restored by the player, and its hands lead to the build's modal.
+    reach(170, {"CLAY", 10});
+    SavePicture("tutorial-masterpiece_ruin");
+    Tap("RestoreButton");
+    Sync();
+    Advance(5s);
+    ASSERT_EQ(Resolve<PlayerBaseModel>().GetBuilding(BuildingType::MASTERPIECE)->Level(), 1);
+    SavePicture("tutorial-open_masterpiece_modal");
+    EXPECT_EQ(FollowHandsUntil(OFF), (std::vector{OPEN_MASTERPIECE_MODAL, OFF}));
+    EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal"));
+    Restart();
+    EXPECT_EQ(State(), OFF);
 }
 
 TEST_F(Tutorial, StepsMatchTheirStateOrAnyAndOtherAreasAreIgnored) {

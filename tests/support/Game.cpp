@@ -111,7 +111,7 @@ void Game::Sync() {
 
 TestSandbox& Game::Backend(const std::string& account) {
     if (!_sandbox) {
-        _sandbox.emplace(Sandbox::ServerOptions{.Account = account});
+        _sandbox.emplace(Sandbox::ServerOptions{.Account = account, .ContentDirectory = ContentDirectory});
         Configuration.UseLocalBackend(_sandbox->HttpUrl(), _sandbox->SocketUrl());
     }
     return *_sandbox;

@@ -62,6 +62,8 @@ protected:
     /// The player of this device has answered the request for a rating, so that it covers no other screen.
     bool HasAnsweredRating = true;
     Core::AppConfiguration Configuration = Core::AppConfiguration::Load();
+    /// The sandbox's content, when it is not the game's own; read when the sandbox starts.
+    std::string ContentDirectory;
 
 private:
     void BeforeFrame() override;

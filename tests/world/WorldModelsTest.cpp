@@ -1,3 +1,4 @@
+#include "engagement/clients/BadgeClient.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "sandbox/account/Account.h"
 #include "state/models/AccountModel.h"
@@ -119,11 +120,14 @@ TEST_F(PlayerBase, AChangedConfigurationReachesTheLevelsInUseAndTheNextRuin) {
     const auto& next = Resolve<PlayerBaseViewModel>().NextBuildingToRestore;
     EXPECT_EQ(next.Value()->Type(), BuildingType::VAULT);
     EXPECT_TRUE(next.Value()->CanBeUpgraded.Value());
+    const auto restorable = Resolve<IBadgeClient>().GetBadge(BadgeType::RESTORABLE_BUILDINGS, {});
+    EXPECT_EQ(restorable->Count.Value(), 1);
 
     configure(9, 5);
     Resolve<PlayerBaseController>().UpdatePlayerBase();
     EXPECT_EQ(next.Value()->Type(), BuildingType::LAB);
     EXPECT_FALSE(next.Value()->CanBeUpgraded.Value());
+    EXPECT_EQ(restorable->Count.Value(), 0) << "the next ruin waits for a level that the player lacks";
     EXPECT_EQ(next.Value()->UpgradeDefinition(),
               Resolve<PlayerBaseDefinitionModel>().GetBuildingDefinition(BuildingType::LAB, 1));
 }

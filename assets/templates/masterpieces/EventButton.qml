@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
+import "../engagement"
 
 // The displayed event: live, or counting down to its start. A tap leads to its land plot. A disc with the countdown
 // on a tag below, small enough to stand at the screen's edge without covering the town's bubbles.
@@ -34,6 +35,14 @@ Item {
         visible: false
         muted: true
         iconSource: "icons/clock"
+    }
+    // The event's booster waits in its hut.
+    BadgeDot {
+        objectName: "BoosterBadge"
+        x: onFace.x + onFace.width - width + 2
+        y: -2
+        z: 1
+        types: ["CLAIMABLE_EVENT_BOOSTER"]
     }
     Pill {
         id: countdown

@@ -19,12 +19,18 @@ Item {
         property Item upgradeIndicator: upgrade
         property Item upgradeButton: price
         property Item tutorialPointer: pointer
+        property Item badgeContainer: badge
     }
 
+    // The counters that the building names, such as the vault's.
     Item {
+        id: badge
+
         objectName: "Badge"
-        x: root.width - 30
-        y: 4
+        // On the roof, beside the upgrade mark rather than under it.
+        x: upgrade.x - width + 8
+        y: 2
+        z: 1
         width: dot.implicitWidth
         height: dot.implicitHeight
 
@@ -111,5 +117,14 @@ Item {
 
             ResourceAmount { opacityOnEmpty: 1; size: 28; label.color: Theme.white }
         }
+    }
+
+    // The next ruin in line says when it can be restored now.
+    BadgeDot {
+        objectName: "RestorableBadge"
+        x: restore.x + restore.width - width + 6
+        y: restore.y - 6
+        visible: restore.visible
+        types: ["RESTORABLE_BUILDINGS"]
     }
 }

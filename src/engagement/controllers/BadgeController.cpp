@@ -6,6 +6,7 @@
 #include "auth/clients/ProfileClient.h"
 #include "auth/models/AuthUserModel.h"
 #include "auth/models/FullProfileModel.h"
+#include "economy/models/VaultModels.h"
 #include "engagement/clients/BadgeClient.h"
 #include "engagement/models/AccountQuestsModel.h"
 #include "masterpieces/models/EventBoosterModel.h"
@@ -24,15 +25,16 @@ namespace Trelk::Core::inline Controllers {
 
 BadgeController::BadgeController(IBadgeClient& badges, ProfileClient& profiles, PlayerBaseModel& playerBase,
                                  PageModel& pages, AccountModel& account, ProficiencyModel& proficiency,
-                                 MasterpieceCollectionModel& masterpieces, MasterpieceHistoryModel& history,
-                                 AuthUserModel& user, AccountQuestsModel& quests, SignalBus& signals,
-                                 Preferences& preferences)
+                                 VaultModel& vault, MasterpieceCollectionModel& masterpieces,
+                                 MasterpieceHistoryModel& history, AuthUserModel& user, AccountQuestsModel& quests,
+                                 SignalBus& signals, Preferences& preferences)
     : _badges(badges),
       _profiles(profiles),
       _playerBase(playerBase),
       _pages(pages),
       _account(account),
       _proficiency(proficiency),
+      _vault(vault),
       _masterpieces(masterpieces),
       _history(history),
       _user(user),
@@ -44,6 +46,7 @@ void BadgeController::Initialize() {
     if (std::exchange(_isInitialized, true)) {
         return;
     }
+    FollowVault();
     FollowUpgradableBuildings();
     FollowWorkshop();
     FollowProficiency();
@@ -51,6 +54,43 @@ void BadgeController::Initialize() {
     LogExceptionIfFaulted(FollowTrophies());
     FollowEventBoosters();
     FollowQuests();
+}
+
+void BadgeController::FollowVault() {
+    ObserveAll(_vault.Items).Subscribe(Life(), [this](const std::shared_ptr<VaultItemModel>& slot) {
+        slot->ProvidedResource->Amount.Changed().Subscribe(Life(), [this] { UpdateVaultBadgeCount(); });
+        slot->IsUnlocked.Changed().Subscribe(Life(), [this] { UpdateVaultBadgeCount(); });
+    });
+    _vault.Items.SubscribeToChanges(Life(), [this] { UpdateVaultBadgeCount(); });
+    ObserveAll(_playerBase.BuildingInstances).Subscribe(Life(), [this](const std::shared_ptr<BuildingModel>& building) {
+        building->Definition.Changed().Subscribe(Life(), [this, building] {
+            if (building->Type() == BuildingType::VAULT) {
+                UpdateVaultBadgeCount();
+            }
+        });
+    });
+    UpdateVaultBadgeCount();
+}
+
+void BadgeController::UpdateVaultBadgeCount() {
+    // Without a vault building no slot can be opened.
+    const auto building = _playerBase.GetBuilding(BuildingType::VAULT);
+    const auto slots = _vault.Items.Items();
+    const int unlockable =
+        building
+            ? static_cast<int>(std::ranges::count_if(slots,
+                                                     [&building](const auto& slot) {
+                                                         return !slot->IsUnlocked.Value() &&
+                                                                slot->BuildingUnlockLevel.Value() <= building->Level();
+                                                     }))
+            : 0;
+    if (unlockable > 0) {
+        _badges.SetBadgeCount(BadgeType::VAULT, {}, unlockable);
+    } else if (_vault.HasClaimable()) {
+        _badges.SetBadgeCount(BadgeType::VAULT, {}, 1);
+    } else {
+        _badges.ResetBadgeCount(BadgeType::VAULT);
+    }
 }
 
 void BadgeController::FollowUpgradableBuildings() {
@@ -61,8 +101,10 @@ void BadgeController::FollowUpgradableBuildings() {
             }
         });
     });
+    // The base stands in the town, so the town page is where the player has seen its buildings; the game has no
+    // page of the base alone, and a counter that waited for one would never clear.
     _pages.CurrentPage.Subscribe(Life(), [this](Page page) {
-        if (page == Page::PLAYER_BASE) {
+        if (page == Page::HALVORA) {
             _badges.ResetBadgeCount(BadgeType::UPGRADABLE_BUILDINGS);
         }
     });

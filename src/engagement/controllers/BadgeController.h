@@ -20,6 +20,7 @@ class MasterpieceModel;
 class PageModel;
 class PlayerBaseModel;
 class ProficiencyModel;
+class VaultModel;
 } // namespace Trelk::Core::inline Models
 
 namespace Trelk::Core::inline Clients {
@@ -38,15 +39,17 @@ public:
     static constexpr auto LastAmountOfTrophiesSeenKey = "LastAmountOfTrophiesSeen";
 
     BadgeController(IBadgeClient& badges, ProfileClient& profiles, PlayerBaseModel& playerBase, PageModel& pages,
-                    AccountModel& account, ProficiencyModel& proficiency, MasterpieceCollectionModel& masterpieces,
-                    MasterpieceHistoryModel& history, AuthUserModel& user, AccountQuestsModel& quests,
-                    SignalBus& signals, Preferences& preferences);
+                    AccountModel& account, ProficiencyModel& proficiency, VaultModel& vault,
+                    MasterpieceCollectionModel& masterpieces, MasterpieceHistoryModel& history, AuthUserModel& user,
+                    AccountQuestsModel& quests, SignalBus& signals, Preferences& preferences);
 
     /// Once the remote data is in; a second call does nothing.
     void Initialize();
     void SetLastSeenMasterpieceStartTime(const MasterpieceModel& masterpiece);
 
 private:
+    void FollowVault();
+    void UpdateVaultBadgeCount();
     void FollowUpgradableBuildings();
     void FollowWorkshop();
     void FollowProficiency();
@@ -67,6 +70,7 @@ private:
     PageModel& _pages;
     AccountModel& _account;
     ProficiencyModel& _proficiency;
+    VaultModel& _vault;
     MasterpieceCollectionModel& _masterpieces;
     MasterpieceHistoryModel& _history;
     AuthUserModel& _user;

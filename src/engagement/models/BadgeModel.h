@@ -3,6 +3,9 @@
 #include "platform/reactive/Property.h"
 
 #include <boost/describe.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Trelk::Core::inline Models {
 
@@ -31,6 +34,9 @@ BOOST_DESCRIBE_ENUM(BadgeType, MASTERPIECE_REWARDS, VAULT, EXCHANGE, TRANSFER, R
                     UPGRADABLE_BUILDINGS, CLAIMABLE_RESEARCHES, UNLOCKED_RESEARCHES, WORKSHOP, PROFICIENCY,
                     NEW_TROPHIES, CLAIMABLE_EVENT_BOOSTER, CLAIMABLE_QUESTS, CLAIMABLE_ONCE_QUESTS,
                     CLAIMABLE_DAILY_QUESTS, CLAIMABLE_WEEKLY_QUESTS, CLAIMABLE_SPECIAL_QUESTS, CLAIMABLE_SOCIAL_QUESTS)
+
+/// The counters that one red dot adds up: a kind and, for some, a prefix.
+using BadgeTypes = std::vector<std::pair<BadgeType, std::string>>;
 
 /// One red-dot counter, for one kind and, for some kinds, one event.
 class BadgeModel {

@@ -3,6 +3,7 @@
 #include "app/utils/ReactiveExtensionMethods.h"
 #include "app/utils/Utils.h"
 #include "backend/utils/ErrorHandlers.h"
+#include "engagement/clients/BadgeClient.h"
 #include "state/clients/AccountClient.h"
 #include "state/models/AccountModel.h"
 #include "state/models/GameBalancingModel.h"
@@ -13,16 +14,18 @@ namespace Trelk::Core::inline Controllers {
 PlayerBaseController::PlayerBaseController(PlayerBaseClient& client, PlayerBaseModel& playerBase,
                                            std::shared_ptr<ErrorHandlerBuilder> errors, AccountModel& account,
                                            const GameBalancingModel& balancing, PlayerBaseViewModel& viewModel,
-                                           AccountClient& accountClient)
+                                           AccountClient& accountClient, IBadgeClient& badges)
     : _client(client),
       _playerBase(playerBase),
       _errors(std::move(errors)),
       _account(account),
       _balancing(balancing),
       _viewModel(viewModel),
-      _accountClient(accountClient) {}
+      _accountClient(accountClient),
+      _badges(badges) {}
 
 void PlayerBaseController::Initialize() {
+    _badges.ResetBadgeCount(BadgeType::RESTORABLE_BUILDINGS, {});
     _account.SubscribeToLevelIndex(Life(), _balancing.Levels, [this](int) { UpdatePlayerBase(); });
     ObserveAll(_playerBase.BuildingInstances).Subscribe(Life(), [this](const std::shared_ptr<BuildingModel>& building) {
         building->Definition.Subscribe(Life(), [this] { UpdatePlayerBase(); });
@@ -32,7 +35,8 @@ void PlayerBaseController::Initialize() {
 
 void PlayerBaseController::UpdatePlayerBase() {
     UpdateBuildingModels();
-    _viewModel.NextBuildingToRestore.Set(GetNextBuildingToRestore());
+    CheckNextBuildingToRestore();
+    UpdateRestorableBuildingsBadge();
 }
 
 Task<> PlayerBaseController::UpgradeBuilding(BuildingType buildingType) {
@@ -48,11 +52,20 @@ Task<> PlayerBaseController::UpgradeBuilding(BuildingType buildingType) {
 
 void PlayerBaseController::UpdateBuildingModels() {
     for (const auto buildings = _playerBase.BuildingInstances.Items(); const auto& building : buildings) {
-        const auto next = building->UpgradeDefinition();
-        building->CanBeUpgraded.Set(next &&
-                                    _account.GetLevelIndex(_balancing.Levels) >= next->RequiredAccountLevel.Value() &&
-                                    _playerBase.HasRequiredBuildingsForUpgrade(*next));
+        UpdateBuildingModel(*building);
     }
+}
+
+void PlayerBaseController::UpdateBuildingModel(BuildingModel& building) {
+    // Resources are left to the views, which follow the cost themselves.
+    const auto next = building.UpgradeDefinition();
+    building.CanBeUpgraded.Set(next &&
+                               _account.GetLevelIndex(_balancing.Levels) >= next->RequiredAccountLevel.Value() &&
+                               _playerBase.HasRequiredBuildingsForUpgrade(*next));
+}
+
+void PlayerBaseController::CheckNextBuildingToRestore() {
+    _viewModel.NextBuildingToRestore.Set(GetNextBuildingToRestore());
 }
 
 std::shared_ptr<BuildingModel> PlayerBaseController::GetNextBuildingToRestore() const {
@@ -64,6 +77,11 @@ std::shared_ptr<BuildingModel> PlayerBaseController::GetNextBuildingToRestore() 
     const auto first = std::ranges::min_element(
         ruins, {}, [](const auto& ruin) { return ruin->UpgradeDefinition()->RequiredAccountLevel.Value(); });
     return first == ruins.end() ? nullptr : *first;
+}
+
+void PlayerBaseController::UpdateRestorableBuildingsBadge() {
+    const auto next = _viewModel.NextBuildingToRestore.Value();
+    _badges.SetBadgeCount(BadgeType::RESTORABLE_BUILDINGS, {}, next && next->CanBeUpgraded.Value() ? 1 : 0);
 }
 
 } // namespace Trelk::Core::inline Controllers

@@ -11,6 +11,7 @@ class GameBalancingModel;
 
 namespace Trelk::Core::inline Clients {
 class AccountClient;
+class IBadgeClient;
 class PlayerBaseClient;
 } // namespace Trelk::Core::inline Clients
 
@@ -20,13 +21,13 @@ class ErrorHandlerBuilder;
 
 namespace Trelk::Core::inline Controllers {
 
-/// Upgrades buildings, and keeps track of which can be upgraded and which ruin is next.
+/// Upgrades buildings, and keeps track of which can be upgraded, which ruin is next and whether it can be restored.
 class PlayerBaseController : public IInitializable, public Owner {
 public:
     PlayerBaseController(PlayerBaseClient& client, PlayerBaseModel& playerBase,
                          std::shared_ptr<ErrorHandlerBuilder> errors, AccountModel& account,
                          const GameBalancingModel& balancing, PlayerBaseViewModel& viewModel,
-                         AccountClient& accountClient);
+                         AccountClient& accountClient, IBadgeClient& badges);
 
     void Initialize() override;
     void UpdatePlayerBase();
@@ -37,7 +38,10 @@ public:
 
 private:
     void UpdateBuildingModels();
+    void UpdateBuildingModel(BuildingModel& building);
+    void CheckNextBuildingToRestore();
     std::shared_ptr<BuildingModel> GetNextBuildingToRestore() const;
+    void UpdateRestorableBuildingsBadge();
 
     PlayerBaseClient& _client;
     PlayerBaseModel& _playerBase;
@@ -46,6 +50,7 @@ private:
     const GameBalancingModel& _balancing;
     PlayerBaseViewModel& _viewModel;
     AccountClient& _accountClient;
+    IBadgeClient& _badges;
 };
 
 } // namespace Trelk::Core::inline Controllers

@@ -3,6 +3,7 @@ import Halvora.Engine
 import Halvora.Kit
 import "../../app"
 import "../../auth"
+import "../../engagement"
 import "../../town"
 
 // The top of every page: who the player is and what they have.
@@ -32,6 +33,8 @@ Item {
         onClicked: topNav.call("OpenProfileModal")
 
         AvatarPicture { id: portrait; size: 60 }
+        // Trophies that the player has not yet seen on their own profile.
+        BadgeDot { objectName: "TrophiesBadge"; x: portrait.size - width + 4; y: -2; types: ["NEW_TROPHIES"] }
     }
 
     HostBar { id: host; x: 84; y: 8; width: root.width - 158; onBackRequested: topNav.call("BackToGlobalMap") }

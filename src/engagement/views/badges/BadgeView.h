@@ -11,9 +11,6 @@ class Repository;
 
 namespace Trelk::Core::inline Views {
 
-/// The counters that a red dot adds up: a kind and, for some, a prefix.
-using BadgeTypes = std::vector<std::pair<BadgeType, std::string>>;
-
 /// Counters named in the template, without prefixes.
 class StaticBadgeTypesProvider : public Component, public IProvider<BadgeTypes> {
 public:

@@ -32,8 +32,8 @@ void MasterpieceEventBuildingView::SetEvent(const std::shared_ptr<EventModel>& e
     _eventSkinName = event ? event->SkinName : "";
 }
 
-std::optional<std::string> MasterpieceEventBuildingView::GetBadgePrefix() const {
-    return _eventModel ? std::optional(std::to_string(_eventModel->EventId)) : std::nullopt;
+std::string MasterpieceEventBuildingView::GetBadgePrefix() const {
+    return _eventModel ? std::to_string(_eventModel->EventId) : std::string();
 }
 
 void MasterpieceEventBuildingView::OnBuildingClick() {

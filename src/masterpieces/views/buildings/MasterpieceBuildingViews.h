@@ -32,8 +32,8 @@ class MasterpieceEventBuildingView : public BuildingView, public IEventBuildingV
 public:
     void OnBuildingClick() override;
     void SetEvent(const std::shared_ptr<EventModel>& event) override;
-    /// The building's red dots are counted per event; none while no event is set.
-    std::optional<std::string> GetBadgePrefix() const;
+    /// The building's red dots are counted per event; the plain counters while no event is set.
+    std::string GetBadgePrefix() const override;
 
 private:
     Injected<MasterpieceCollectionModel> _masterpieceCollectionModel;

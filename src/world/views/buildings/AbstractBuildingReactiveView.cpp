@@ -23,4 +23,12 @@ void AbstractBuildingReactiveView::BindTo(BuildingType type) {
                       });
 }
 
+BadgeTypes AbstractBuildingReactiveView::GetBadgeTypes() const {
+    BadgeTypes types;
+    for (const BadgeType type : *_badgeTypes) {
+        types.emplace_back(type, GetBadgePrefix());
+    }
+    return types;
+}
+
 } // namespace Trelk::Core::inline Views

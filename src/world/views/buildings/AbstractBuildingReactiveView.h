@@ -27,8 +27,10 @@ public:
     Node BuildingCenterHook() const { return _buildingCenterHook; }
     /// The tutorial's steps in which the building's overlay points at it.
     const std::vector<TutorialState>& PointerActiveOnStates() const { return *_pointerActiveOnStates; }
-    /// The red-dot counters that the building's overlay adds up.
-    const std::vector<BadgeType>& GetBadgeTypes() const { return *_badgeTypes; }
+    /// The prefix under which the building's red dots are counted; empty for the plain counters.
+    virtual std::string GetBadgePrefix() const { return {}; }
+    /// The red-dot counters that the building's overlay adds up, each with the building's prefix.
+    BadgeTypes GetBadgeTypes() const;
 
     /// Null until the building is there.
     std::shared_ptr<BuildingModel> Model;

@@ -19,17 +19,13 @@ HALVORA_COMPONENT(BuildingUIView);
 
 void BaseBuildingUIView::Initialize(AbstractBuildingReactiveView& buildingView) {
     BaseBuildingUIView::InitializeOther(buildingView);
+    InitData(GetNode(), buildingView.GetBadgeTypes(), Inactive::Include);
     _isInMyWorld = true;
 }
 
 void BaseBuildingUIView::InitializeOther(AbstractBuildingReactiveView& buildingView) {
     _buildingView = &buildingView;
     InitData(GetNode(), buildingView.GetBuildingType(), Inactive::Include);
-    BadgeTypes badges;
-    for (const BadgeType type : buildingView.GetBadgeTypes()) {
-        badges.emplace_back(type, std::string());
-    }
-    InitData(GetNode(), badges, Inactive::Include);
 }
 
 void BaseBuildingUIView::HandleBuildingClick() {
@@ -51,6 +47,10 @@ void BuildingUIView::InitializeOther(AbstractBuildingReactiveView& buildingView)
     BaseBuildingUIView::InitializeOther(buildingView);
     if (_tutorialPointer) {
         _tutorialPointer.GetNode().Destroy();
+    }
+    // A visited town's buildings carry none of the player's own red dots.
+    if (_badgeContainer) {
+        _badgeContainer.SetActive(false);
     }
     FollowBuilding();
 }
@@ -83,6 +83,10 @@ void BuildingUIView::HandleBuildingLevelChanged() {
     const auto next = _buildingModel->UpgradeDefinition();
     const bool hasOnlyOneLevel = level == 1 && !next;
     _buildingLevelRenderer->Render(hasOnlyOneLevel ? 0 : level);
+    // A ruin's own counters wait for it to stand; its restore panel carries the dot that matters then.
+    if (_badgeContainer && _isInMyWorld) {
+        _badgeContainer.SetActive(level > 0);
+    }
 
     _accountResourceSubscription.Reset();
     UpdateUpgradeIndicator();

@@ -64,6 +64,7 @@ private:
     Child<> _upgradeIndicator{this, "upgradeIndicator"};
     Child<Button> _upgradeButton{this, "upgradeButton"};
     OptionalChild<TutorialPointerView> _tutorialPointer{this, "tutorialPointer"};
+    OptionalChild<> _badgeContainer{this, "badgeContainer"};
 
     std::shared_ptr<BuildingModel> _buildingModel;
     Lifetime _accountResourceSubscription{Life()};
