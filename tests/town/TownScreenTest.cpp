@@ -360,6 +360,18 @@ TEST_F(TownScreen, APlotOpensAtItsLevelWithConfettiAndStaysOpenAfterARestart) {
     }
 }
 
+TEST_F(TownScreen, ALockedPlotsOfferStaysWithinAShortWideWindow) {
+    Launch("mid");
+    App().ResizeWindow(540, 400);
+    Advance(1s);
+    SavePicture("town-540x400");
+
+    ASSERT_TRUE(IsShown("Unlockable"));
+    const Rect offer = Find("Unlockable").ScreenRect();
+    const Rect window = Rect::FromCorners({0, 0}, Screen::Size());
+    EXPECT_TRUE(window.Contains(offer.Min()) && window.Contains(offer.Max())) << offer.ToString();
+}
+
 TEST_F(TownScreen, AFactorysModalShowsWhatAnUpgradeAddsAndItsLastLevelHasNoButton) {
     Launch("mid");
     LookAt("Mud");
