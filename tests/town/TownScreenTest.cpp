@@ -203,6 +203,7 @@ TEST_F(TownScreen, ARefusedBuildingUpgradeShowsItsErrorAndLeavesTheModalUsable) 
     Await(CreateUpgradeBuildingModal(Resolve<ModalFactory>(), centre));
     Advance(1s);
     SavePicture("town-upgrade-centre");
+    EXPECT_THAT(ShownTexts(Find("UpgradeBuildingModal")), testing::Contains("Forschungszentrum"));
 
     ExpectLoggedError("A scripted fault");
     Backend().Fail(Sandbox::Fault::Refused, "upgradeBuilding");
