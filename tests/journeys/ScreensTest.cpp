@@ -323,8 +323,8 @@ TEST_P(Screens, EveryPageAndModalComesUpFilled) {
         VisitTransferQuestions();
     }
 
-    // The smallest phone and a wide desktop window.
-    for (const auto [width, height] : {std::pair{360, 640}, std::pair{1600, 900}}) {
+    // The smallest phone, a short window and a wide desktop window.
+    for (const auto [width, height] : {std::pair{360, 640}, std::pair{540, 400}, std::pair{1600, 900}}) {
         ResizeWindow(width, height);
         VisitPages();
         for (const auto& modal : TownModals()) {

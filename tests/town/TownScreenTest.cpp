@@ -204,6 +204,7 @@ TEST_F(TownScreen, ARefusedBuildingUpgradeShowsItsErrorAndLeavesTheModalUsable) 
     Await(CreateUpgradeBuildingModal(Resolve<ModalFactory>(), centre));
     Advance(1s);
     SavePicture("town-upgrade-centre");
+    EXPECT_THAT(ShownTexts(Find("UpgradeBuildingModal")), testing::Contains("Forschungszentrum"));
 
     ExpectLoggedError("A scripted fault");
     Backend().Fail(Sandbox::Fault::Refused, "upgradeBuilding");
@@ -383,6 +384,18 @@ TEST_F(TownScreen, APlotOpensAtItsLevelWithConfettiAndStaysOpenAfterARestart) {
     for (const auto& [name, count] : plots) {
         EXPECT_EQ(count, 1) << name;
     }
+}
+
+TEST_F(TownScreen, ALockedPlotsOfferStaysWithinAShortWideWindow) {
+    Launch("mid");
+    App().ResizeWindow(540, 400);
+    Advance(1s);
+    SavePicture("town-540x400");
+
+    ASSERT_TRUE(IsShown("Unlockable"));
+    const Rect offer = Find("Unlockable").ScreenRect();
+    const Rect window = Rect::FromCorners({0, 0}, Screen::Size());
+    EXPECT_TRUE(window.Contains(offer.Min()) && window.Contains(offer.Max())) << offer.ToString();
 }
 
 TEST_F(TownScreen, AFactorysModalShowsWhatAnUpgradeAddsAndItsLastLevelHasNoButton) {

@@ -53,6 +53,14 @@ TEST_F(Numbers, AmountsInEveryForm) {
     EXPECT_EQ(ToSignedDecimalGameStringWith3Digits(-2.5), "-2.5");
 }
 
+TEST_F(Numbers, ACheapPriceNeverReadsAsFree) {
+    const std::pair<double, std::string> cases[] = {
+        {0.0098765, "0.00987"}, {0.00012349, "0.000123"}, {0.01, "0.01"}, {0.0125, "0.01"}, {4.2, "4.2"}, {0, "0"}};
+    for (const auto& [price, text] : cases) {
+        EXPECT_EQ(ToPriceString(price), text) << price;
+    }
+}
+
 TEST_F(Numbers, RatesPickTheirUnit) {
     const std::pair<double, std::string> cases[] = {{0.01, "1.68/w"}, {1.0 / 24, "1/d"}, {1, "1/h"},
                                                     {59, "59/h"},     {60, "1/min"},     {90, "1.5/min"}};

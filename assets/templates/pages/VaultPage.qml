@@ -21,7 +21,7 @@ GamePage {
             spacing: 8
 
             LevelStar { id: star; Layout.preferredWidth: 44; Layout.preferredHeight: 44 }
-            Body { text: Texts.get("vault.level"); Layout.fillWidth: true }
+            Body { text: Texts.get("vault.level"); color: Theme.mist; Layout.fillWidth: true }
         }
 
         Item {

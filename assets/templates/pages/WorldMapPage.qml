@@ -44,12 +44,35 @@ MapPage {
         Rectangle { anchors.fill: parent; color: Theme.dim }
         MouseArea { anchors.fill: parent }
 
-        Card {
+        Panel {
             anchors.centerIn: parent
             width: Theme.modalWidth - 60
             spacing: 12
 
-            Icon { Layout.alignment: Qt.AlignHCenter; size: 72; source: "icons/pin" }
+            // The player's own base in a meadow, with the pin bobbing over it.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: 170
+
+                Sprite { anchors.fill: parent; source: "brand/modal_scene"; mode: Sprite.Crop; radius: 20 }
+                Sprite { x: parent.width / 2 - 64; y: parent.height - 30 - 92; width: 128; height: 128; source: "map/meadow" }
+                Sprite { x: parent.width / 2 - 64; y: parent.height - 30 - 92; width: 128; height: 128; source: "map/base_own" }
+                Icon {
+                    id: pin
+
+                    x: parent.width / 2 - size / 2
+                    size: 64
+                    source: "icons/pin"
+
+                    SequentialAnimation on y {
+                        running: overlay.visible
+                        loops: Animation.Infinite
+
+                        NumberAnimation { from: 4; to: 0; duration: 700; easing.type: Easing.InOutSine }
+                        NumberAnimation { from: 0; to: 4; duration: 700; easing.type: Easing.InOutSine }
+                    }
+                }
+            }
             Heading { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: Texts.get("world_map.claim.overlay_title") }
             Paragraph { text: Texts.get("world_map.claim.overlay_body"); horizontalAlignment: Text.AlignHCenter }
             Button {

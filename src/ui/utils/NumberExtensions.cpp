@@ -93,6 +93,15 @@ std::string ToSignedDecimalGameStringWith3Digits(double value, bool isFloor) {
     return Signed(value, ToGameStringWith3Digits(value, true, isFloor));
 }
 
+std::string ToPriceString(double value) {
+    if (!(value > 0 && value < 0.01)) {
+        return ToGameStringWith3Digits(value);
+    }
+    // 0.00987 has its first digit at the third decimal, and keeps two more.
+    const int decimals = 2 - static_cast<int>(std::floor(std::log10(value)));
+    return Write(Decimal(value).Round(decimals, Rounding::Down).Normalized(), "0." + std::string(decimals, '#'));
+}
+
 ProductionFormat GetProductionUnit(double unitsPerHour) {
     using enum ProductionFormat;
     return unitsPerHour < 1.0 / 24 ? PerWeek : unitsPerHour < 1 ? PerDay : unitsPerHour < 60 ? PerHour : PerMinute;

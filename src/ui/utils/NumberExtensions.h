@@ -25,6 +25,10 @@ std::string ToGameStringWith3Digits(double value, bool noSign = false, bool isFl
 std::string ToGameStringWith3Digits(const BigInteger& value, bool noSign = false, bool isFloor = true);
 std::string ToSignedDecimalGameStringWith3Digits(double value, bool isFloor = true);
 
+/// A price, rounded down to three significant digits even below a hundredth, where the forms above would read 0:
+/// "0.00987", "4.2".
+std::string ToPriceString(double value);
+
 /// Takes no `noSign`, unlike the others. A template, so that an integer takes the double form.
 template <std::same_as<float> Single>
 std::string ToGameStringWith3Digits(Single value, bool isFloor = true) {

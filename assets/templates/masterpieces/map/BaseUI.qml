@@ -35,7 +35,7 @@ Item {
         outlineColor: Theme.ink
 
         Plate { id: badge; x: 2; y: 2; width: parent.width - 4; height: parent.height - 4; visible: false; round: true; color: Theme.honey; shine: 0.35 }
-        Label { id: rankText; objectName: "RankText"; anchors.fill: parent; size: 17; outlined: true; horizontalAlignment: Text.AlignHCenter }
+        Label { id: rankText; objectName: "RankText"; anchors.fill: parent; size: 17; color: Theme.white; outlined: true; horizontalAlignment: Text.AlignHCenter }
     }
 
     Item {

@@ -24,7 +24,7 @@ void ExchangePriceView::Initialize(std::shared_ptr<ExchangePriceModel> model) {
     _icon.SetSprite(_icons.GetResource(_model->ReferenceSymbol));
     _symbol.SetText(ToUpper(_model->ReferenceSymbol));
     _model->Recommendation.Subscribe(Life(), [this] { ShowRecommendation(); });
-    _model->Amount.Subscribe(Life(), [this](float amount) { _amount.SetText(ToGameStringWith3Digits(amount, true)); });
+    _model->Amount.Subscribe(Life(), [this](float amount) { _amount.SetText(ToPriceString(amount)); });
 }
 
 void ExchangePriceView::ShowRecommendation() const {
