@@ -3,6 +3,7 @@
 #include "app/utils/CommandLine.h"
 #include "platform/audio/Speakers.h"
 #include "platform/engine/Application.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/kits/DesktopDevice.h"
 #include "platform/storage/Files.h"
 #include "sandbox/Server.h"
@@ -49,6 +50,7 @@ int Play(const CommandLine& commandLine) {
     device.LaunchUrl = commandLine.LaunchUrl.value_or("");
 
     Application application(Application::Display::Window, "Halvora");
+    Sprite::KeepDrawingsIn(CacheDirectory() + "/art");
     if (!device.ClaimDataDirectory()) {
         return commandLine.LaunchUrl ? EXIT_SUCCESS
                                      : throw std::runtime_error("the game is already running on " + DataDirectory());

@@ -71,6 +71,10 @@ bool Sprite::Exists(std::string_view art) {
     return Art::Frame(QString::fromUtf8(art.data(), std::ssize(art))).has_value();
 }
 
+void Sprite::KeepDrawingsIn(std::string_view folder) {
+    Art::KeepDrawingsIn(QString::fromUtf8(folder.data(), std::ssize(folder)));
+}
+
 std::vector<Sprite> Sprite::AllIn(std::string_view folder) {
     const QDir directory(Art::Folder() + '/' + QString::fromUtf8(folder.data(), std::ssize(folder)));
     std::vector<Sprite> sprites;

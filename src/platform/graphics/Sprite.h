@@ -33,6 +33,9 @@ public:
     /// Every drawing in a folder of assets/art, by name.
     static std::vector<Sprite> AllIn(std::string_view folder);
 
+    /// From now on, drawings are kept in that folder once drawn, and later runs read them there in place of drawing.
+    static void KeepDrawingsIn(std::string_view folder);
+
     /// The name without its folder: "clay".
     std::string Name() const;
 

@@ -78,6 +78,10 @@ std::string DataPath(std::string_view relative) {
     return Inside(DataDirectory(), relative);
 }
 
+std::string CacheDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toStdString() + "/halvora";
+}
+
 namespace Files {
 
 bool Exists(const std::string& path) {

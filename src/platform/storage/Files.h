@@ -26,6 +26,9 @@ void SetDataDirectory(std::string directory);
 std::string DataDirectory();
 /// A file of the data directory, under the same rules as `AssetPath`.
 std::string DataPath(std::string_view relative);
+/// Where the program keeps what it can make again, shared by every data directory: "halvora" in the user's cache
+/// folder.
+std::string CacheDirectory();
 
 /// Whole files. Failures raise `FileException`.
 namespace Files {

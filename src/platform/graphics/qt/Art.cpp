@@ -1,15 +1,27 @@
 #include "platform/graphics/qt/Art.h"
 
 #include "platform/graphics/Sprite.h"
+#include "platform/log/Log.h"
 #include "platform/storage/Files.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <QtEndian>
 
 namespace Trelk::Art {
 namespace {
 
 constexpr qsizetype CachedBytes = 48 << 20;
 constexpr int LargestSupersampled = 320;
+/// Changes whenever Draw would make other pixels of the same file at the same size.
+constexpr int DrawingVersion = 1;
+
+std::optional<KeptDrawings>& Kept() {
+    static std::optional<KeptDrawings> kept;
+    return kept;
+}
 
 QString PathOf(const QString& name) {
     return Folder() + '/' + name + ".svg";
@@ -41,7 +53,87 @@ QImage Draw(const QString& name, QSize size) {
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+/// Tells one version of a drawing from another: the file's contents, the way it is drawn and the Qt that draws it.
+/// Empty when there is no such file.
+QString Fingerprint(const QString& name) {
+    static QHash<QString, QString> fingerprints;
+    if (const auto known = fingerprints.constFind(name); known != fingerprints.cend()) {
+        return *known;
+    }
+    QFile file(PathOf(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QStringLiteral("%1 %2\n").arg(DrawingVersion).arg(qVersion()).toUtf8());
+    hash.addData(file.readAll());
+    const auto fingerprint = QString::fromLatin1(hash.result().toHex().left(40));
+    fingerprints.insert(name, fingerprint);
+    return fingerprint;
+}
+
 } // namespace
+
+KeptDrawings::KeptDrawings(QString folder, qint64 limit) : _folder(std::move(folder)), _limit(limit) {}
+
+QString KeptDrawings::PathOf(const QString& name, QSize size) const {
+    const QString fingerprint = Fingerprint(name);
+    return fingerprint.isEmpty()
+               ? QString()
+               : QStringLiteral("%1/%2-%3x%4").arg(_folder, fingerprint).arg(size.width()).arg(size.height());
+}
+
+std::optional<QImage> KeptDrawings::Read(const QString& name, QSize size) const {
+    QFile file(PathOf(name, size));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const QByteArray packed = file.readAll();
+    // The packed bytes start with the length of the unpacked ones, big-endian.
+    if (packed.size() <= 4 || qFromBigEndian<quint32>(packed.constData()) != image.sizeInBytes()) {
+        return std::nullopt;
+    }
+    const QByteArray pixels = qUncompress(packed);
+    if (pixels.size() != image.sizeInBytes()) {
+        return std::nullopt;
+    }
+    std::memcpy(image.bits(), pixels.constData(), pixels.size());
+    return image;
+}
+
+void KeptDrawings::Keep(const QString& name, const QImage& image) {
+    const QString path = PathOf(name, image.size());
+    if (path.isEmpty()) {
+        return;
+    }
+    const bool trim = !std::exchange(_isTrimmed, true);
+    QThreadPool::globalInstance()->start([path, image, trim, folder = _folder, limit = _limit] {
+        try {
+            if (trim) {
+                Trim(folder, limit);
+            }
+            const QByteArray pixels = qCompress(image.constBits(), static_cast<int>(image.sizeInBytes()), 1);
+            Files::Write(path.toStdString(), {pixels.constData(), static_cast<std::size_t>(pixels.size())});
+        } catch (const FileException& error) {
+            Log::Warning("A drawing is not kept: {}", error.what());
+        }
+    });
+}
+
+void KeptDrawings::Trim(const QString& folder, qint64 limit) {
+    qint64 total = 0;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Time)) {
+        total += file.size();
+        if (total > limit) {
+            QFile::remove(file.filePath());
+        }
+    }
+}
+
+void KeepDrawingsIn(const QString& folder) {
+    Kept().emplace(folder);
+}
 
 QString Folder() {
     static const auto folder = QString::fromStdString(AssetPath("art"));
@@ -81,9 +173,16 @@ QImage Rasterise(const Sprite& sprite, QSize size) {
     if (const QImage* known = images.object(key)) {
         return *known;
     }
-    const QImage image = Draw(name, size);
-    images.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
-    return image;
+    std::optional<KeptDrawings>& kept = Kept();
+    std::optional<QImage> image = kept ? kept->Read(name, size) : std::nullopt;
+    if (!image) {
+        image = Draw(name, size);
+        if (kept) {
+            kept->Keep(name, *image);
+        }
+    }
+    images.insert(key, std::make_unique<QImage>(*image).release(), image->sizeInBytes());
+    return *image;
 }
 
 } // namespace Trelk::Art

@@ -21,6 +21,33 @@ namespace Art {
 
 QString Folder();
 
+/// Drawings at given sizes in pixels, kept in a folder between runs. Each file is named after a fingerprint of the
+/// drawing's contents and the size, so that a changed drawing is drawn anew.
+class KeptDrawings {
+public:
+    static constexpr qint64 DefaultLimit = 128 << 20;
+
+    /// Once in each run that adds to the folder, its oldest files are removed beyond the limit in bytes.
+    explicit KeptDrawings(QString folder, qint64 limit = DefaultLimit);
+
+    /// Nothing when that drawing at that size is not kept, or its file is damaged.
+    std::optional<QImage> Read(const QString& name, QSize size) const;
+
+    /// Writes on a worker thread of Qt's global pool, so that keeping a drawing costs the frame nothing.
+    void Keep(const QString& name, const QImage& image);
+
+private:
+    QString PathOf(const QString& name, QSize size) const;
+    static void Trim(const QString& folder, qint64 limit);
+
+    QString _folder;
+    qint64 _limit;
+    bool _isTrimmed = false;
+};
+
+/// From now on, what Rasterise draws is kept in that folder, and read there by later runs in place of drawing.
+void KeepDrawingsIn(const QString& folder);
+
 /// A drawing's frame around its origin; none when there is no such drawing.
 std::optional<QRectF> Frame(const QString& name);
 

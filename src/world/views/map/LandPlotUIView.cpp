@@ -17,6 +17,12 @@
 #include "world/views/map/LandPlotWorldView.h"
 
 namespace Trelk::Core::inline Views {
+namespace {
+
+/// Areas are set up a few in a frame: the loading bar still moves, and the town is not drawn once for each area.
+constexpr std::size_t AreasPerFrame = 4;
+
+} // namespace
 
 HALVORA_COMPONENT(LandPlotUIView, UnlockLandPlot);
 
@@ -39,8 +45,12 @@ Task<> LandPlotUIView::Initialize(Ref<LandPlotWorldView> worldView, Node landPlo
 }
 
 Task<> LandPlotUIView::InitializeAreas(std::string worldName, AbstractHalvoraController& controller) {
-    for (const auto& areaView : std::vector(_worldView->AreaViews())) {
-        co_await NextFrame();
+    const auto areaViews = _worldView->AreaViews();
+    for (std::size_t index = 0; index < areaViews.size(); ++index) {
+        if (index % AreasPerFrame == 0) {
+            co_await NextFrame();
+        }
+        const auto& areaView = areaViews[index];
         if (!areaView || IsDestroyed()) {
             co_return;
         }
