@@ -271,6 +271,7 @@ TEST_F(PlayThrough, AMidGamePlayerUsesEveryFeatureOnceAndSignsBackIntoTheSameTow
     Tap("BankTab");
     Advance(2s);
     ASSERT_EQ(CurrentPage(), Page::BANK);
+    const double uninvested = Held("EARTH");
     Type("Invest_EARTH/Amount/Input", "100");
     Advance(1s);
     Tap("Invest_EARTH/Invest/Enabled");
@@ -278,6 +279,8 @@ TEST_F(PlayThrough, AMidGamePlayerUsesEveryFeatureOnceAndSignsBackIntoTheSameTow
     Sync();
     SavePicture("play-bank");
     EXPECT_TRUE(IsShown("BankPage/Positions"));
+    EXPECT_FALSE(IsShown("Invest_EARTH"));
+    EXPECT_EQ(Held("EARTH"), uninvested - 100);
     ExpectBalancesAgree(", after the investment");
 
     // A withdrawal to the player's own wallet, and a deposit back.
@@ -394,6 +397,9 @@ TEST_F(PlayThrough, AMidGamePlayerUsesEveryFeatureOnceAndSignsBackIntoTheSameTow
     EXPECT_EQ(Uid(), uid);
     EXPECT_EQ(Held("FIRE"), fire);
     ExpectBalancesAgree(", after signing in again");
+    Tap("QuestsButton");
+    Advance(2s);
+    EXPECT_TRUE(IsShown("Quest_start-earth-mine/Claimed")) << "the town is the one left";
 }
 
 } // namespace
