@@ -365,6 +365,11 @@ TEST_F(PlayThrough, AMidGamePlayerUsesEveryFeatureOnceAndSignsBackIntoTheSameTow
     SavePicture("play-visit");
     EXPECT_EQ(CurrentPage(), Page::FRIENDS_HALVORA);
     EXPECT_FALSE(TextOf("HostBar/Name").empty());
+    const std::vector<Node> overlays = ActiveNamed("BuildingUI");
+    ASSERT_FALSE(overlays.empty());
+    for (const Node& overlay : overlays) {
+        EXPECT_FALSE(overlay.FindDescendant("Dot", Inactive::Skip)) << "the player's own red dots stay at home";
+    }
     Tap("HostBar/BackToMap");
     Advance(3s);
     EXPECT_EQ(CurrentPage(), Page::GLOBAL_WORLD_MAP);

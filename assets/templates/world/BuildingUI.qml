@@ -19,9 +19,12 @@ Item {
         property Item upgradeIndicator: upgrade
         property Item upgradeButton: price
         property Item tutorialPointer: pointer
+        property Item badgeContainer: badge
     }
 
     Item {
+        id: badge
+
         objectName: "Badge"
         x: root.width - 30
         y: 4

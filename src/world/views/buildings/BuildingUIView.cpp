@@ -19,17 +19,18 @@ HALVORA_COMPONENT(BuildingUIView);
 
 void BaseBuildingUIView::Initialize(AbstractBuildingReactiveView& buildingView) {
     BaseBuildingUIView::InitializeOther(buildingView);
-    _isInMyWorld = true;
-}
-
-void BaseBuildingUIView::InitializeOther(AbstractBuildingReactiveView& buildingView) {
-    _buildingView = &buildingView;
-    InitData(GetNode(), buildingView.GetBuildingType(), Inactive::Include);
     BadgeTypes badges;
     for (const BadgeType type : buildingView.GetBadgeTypes()) {
         badges.emplace_back(type, std::string());
     }
     InitData(GetNode(), badges, Inactive::Include);
+    _isInMyWorld = true;
+}
+
+// The counts of red dots are the player's own: a visited town shows none of them.
+void BaseBuildingUIView::InitializeOther(AbstractBuildingReactiveView& buildingView) {
+    _buildingView = &buildingView;
+    InitData(GetNode(), buildingView.GetBuildingType(), Inactive::Include);
 }
 
 void BaseBuildingUIView::HandleBuildingClick() {
@@ -52,6 +53,7 @@ void BuildingUIView::InitializeOther(AbstractBuildingReactiveView& buildingView)
     if (_tutorialPointer) {
         _tutorialPointer.GetNode().Destroy();
     }
+    _badgeContainer->SetActive(false);
     FollowBuilding();
 }
 
