@@ -389,6 +389,9 @@ TEST_F(PlayThrough, AMidGamePlayerUsesEveryFeatureOnceAndSignsBackIntoTheSameTow
     Tap("SettingsModal/Logout");
     Advance(1s);
     SavePicture("play-sign-out");
+    EXPECT_EQ(TextOf("ConfirmationModal/Body"),
+              "Do you want to sign out? Your town will be waiting when you come back.")
+        << "a guest who has linked a way back in keeps the town";
     Tap("OkButton");
     WaitFor("StartNewGame");
     Advance(1s);

@@ -2,6 +2,7 @@
 
 #include "app/utils/Localization.h"
 #include "auth/controllers/AuthController.h"
+#include "auth/controllers/WalletController.h"
 #include "auth/models/AuthUserModel.h"
 #include "backend/clients/IWebSocketClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
@@ -16,14 +17,15 @@ namespace Trelk::Core::inline Controllers {
 
 AccountController::AccountController(const AuthUserModel& user, AuthController& auth, ModalFactory& modals,
                                      IWebSocketClient& socket, AccountClient& client, AccountModel& account,
-                                     UserActionsBatchClient& uploader)
+                                     UserActionsBatchClient& uploader, WalletController& wallets)
     : _user(user),
       _auth(auth),
       _modals(modals),
       _socket(socket),
       _client(client),
       _account(account),
-      _uploader(uploader) {}
+      _uploader(uploader),
+      _wallets(wallets) {}
 
 void AccountController::Initialize() {
     _uploader.OnResponse.Subscribe(Life(), [this](const auto& response) { UpdateAccountFromResponse(response); });
@@ -62,7 +64,7 @@ Task<> AccountController::RequestResourcesBalanceUpdate() {
 Task<> AccountController::Logout(std::function<void()> onLogout) {
     using Localization::GetLocalizedString;
 
-    const bool isGuest = _user.IsAnonymous.Value();
+    const bool isGuest = co_await IsUnsavedGuest();
     ConfirmationModalView::Options options;
     options.bodyText =
         GetLocalizedString(isGuest ? AnonymousLogoutConfirmationMessageKey : LogoutConfirmationMessageKey);
@@ -78,6 +80,19 @@ Task<> AccountController::Logout(std::function<void()> onLogout) {
     co_await CreateConfirmation(
         _modals, GetLocalizedString(isGuest ? AnonymousLogoutConfirmationHeaderKey : LogoutConfirmationHeaderKey),
         options);
+}
+
+Task<bool> AccountController::IsUnsavedGuest() {
+    if (!_user.IsAnonymous.Value()) {
+        co_return false;
+    }
+    try {
+        co_return !(co_await WithLoadingStatus(_wallets.GetLinkedServices())).HasAnyServiceLinked();
+    } catch (const std::exception& error) {
+        // Unsure, the player is rather warned once too often.
+        Log::Warning("The linked services could not be read: {}", error.what());
+        co_return true;
+    }
 }
 
 void AccountController::OnLogoutConfirmed() {

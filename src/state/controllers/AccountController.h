@@ -25,6 +25,7 @@ class AuthUserModel;
 namespace Trelk::Core::inline Controllers {
 
 class AuthController;
+class WalletController;
 
 /// Keeps the account in step with the server, and lets the player leave it.
 /// A batch reply or a push from before the player's latest action is ignored, so that nothing jumps back.
@@ -36,7 +37,8 @@ public:
     static constexpr auto AnonymousLogoutConfirmationMessageKey = "logout_anonim_confirmation";
 
     AccountController(const AuthUserModel& user, AuthController& auth, ModalFactory& modals, IWebSocketClient& socket,
-                      AccountClient& client, AccountModel& account, UserActionsBatchClient& uploader);
+                      AccountClient& client, AccountModel& account, UserActionsBatchClient& uploader,
+                      WalletController& wallets);
 
     void Initialize() override;
 
@@ -56,6 +58,8 @@ public:
 
 private:
     bool TryAcceptStateOf(int64_t epochTimeMs);
+    /// An anonymous sign-in that has linked a wallet or an account can come back to its town: it is no guest.
+    Task<bool> IsUnsavedGuest();
 
     const AuthUserModel& _user;
     AuthController& _auth;
@@ -64,6 +68,7 @@ private:
     AccountClient& _client;
     AccountModel& _account;
     UserActionsBatchClient& _uploader;
+    WalletController& _wallets;
 };
 
 } // namespace Trelk::Core::inline Controllers
