@@ -119,13 +119,6 @@ TEST_F(AccountSync, ADeletionCountsOnlyOnceTheServerHasMarkedTheAccount) {
     EXPECT_EQ(Player().SkillPoints.Value(), -1);
 }
 
-TEST_F(AccountSync, AGuestIsWarnedBeforeSigningOut) {
-    Await(Resolve<AccountController>().Logout());
-    Advance(1s);
-    SavePicture("sign-out");
-    EXPECT_THAT(ShownTexts(), testing::Contains(testing::HasSubstr("playing as a guest")));
-}
-
 TEST_F(AccountSync, AnEmptyBatteryIsOfferedAFillOnce) {
     const int full = static_cast<int>(Player().MaxPower());
     Player().DecreasePowerBy(full - 1);

@@ -48,15 +48,6 @@ protected:
         Advance(1s);
     }
 
-    void Contribute(std::string_view symbol, int amount) {
-        Tap("MasterpieceUI/Contribute");
-        Advance(1s);
-        Type(fmt::format("Input_{}/AmountInput", symbol), std::to_string(amount));
-        Advance(1s);
-        Tap("SpendResourcesModal/Spend");
-        Advance(4s);
-    }
-
     void OpenMap() {
         LookAtBase();
         TapInWorld("MasterpieceBuilding");

@@ -9,6 +9,7 @@ namespace {
 
 using namespace Core;
 using namespace std::chrono_literals;
+using testing::StartsWith;
 
 /// The whole game played through, by taps alone, as a player would play it.
 class PlayThrough : public TutorialGame {
@@ -21,6 +22,8 @@ protected:
                      [&](const Sandbox::Context& player) { points = player.Own<Sandbox::Account>().ExperiencePoints; });
         return points;
     }
+
+    Page CurrentPage() { return Resolve<PageModel>().CurrentPage.Value(); }
 
     /// Closes the modal on top, by the first way out that it offers.
     bool CloseModal() {
@@ -131,43 +134,215 @@ TEST_F(PlayThrough, ANewPlayerPlaysThroughAllFourChaptersOfTheTutorial) {
     EXPECT_EQ(State(), OFF);
 }
 
-TEST_F(PlayThrough, AMidGamePlayerContributesToTheMasterpieceOpensTheQuestsAndVisitsANeighbour) {
+TEST_F(PlayThrough, AMidGamePlayerUsesEveryFeatureOnceAndSignsBackIntoTheSameTown) {
     Launch("mid");
     Sync();
+    const std::string uid = Uid();
+
+    // A research, hurried along by an ad, and claimed on its area.
+    const Node glass = Find("AreaUIView_GLASS");
+    BringIntoView(glass);
+    Tap("AreaUIView_GLASS/Unlock");
+    Advance(2s);
+    EXPECT_THAT(TextOf("AreaUIView_GLASS/ProgressBarWithDuration"), StartsWith("19m"));
+    Tap("AreaUIView_GLASS/AdEnabled");
+    Advance(2s);
+    SavePicture("play-research");
+    EXPECT_THAT(TextOf("AreaUIView_GLASS/ProgressBarWithDuration"), StartsWith("9m"));
+    Advance(10min);
+    Tap("AreaUIView_GLASS/Claim");
+    Advance(3s);
+    SavePicture("play-research-claimed");
+    EXPECT_EQ(TextOf("ResourceUnlockedModal/Name"), "GLASS");
+    ASSERT_TRUE(CloseModal());
+    ExpectBalancesAgree(", after the research");
+
+    // A workshop skill.
+    TapTownBuilding("WorkshopBuilding");
+    ASSERT_EQ(CurrentPage(), Page::WORKSHOP);
+    Tap("Skill_MUD/Upgrade");
+    Advance(1s);
+    const std::string points = TextOf("WorkshopSkillUpgradeModal/Points");
+    Tap("WorkshopSkillUpgradeModal/Buy");
+    Advance(2s);
+    SavePicture("play-workshop");
+    EXPECT_EQ(std::stoi(TextOf("WorkshopSkillUpgradeModal/Points")), std::stoi(points) - 1);
+    ASSERT_TRUE(CloseModal());
+    EXPECT_EQ(TextOf("Skill_MUD/Bonus"), "+5%");
+    Tap("FeatureBottomNav/BackButton");
+    Advance(2s);
+
+    // A proficiency level.
+    TapTownBuilding("ProficiencyBuilding");
+    ASSERT_EQ(CurrentPage(), Page::PROFICIENCY);
+    Tap("Proficiency_MUD/Claim");
+    Advance(2s);
+    Tap("ProficiencyInfoModal/Claim");
+    Advance(2s);
+    SavePicture("play-proficiency");
+    EXPECT_EQ(TextOf("ProficiencyLevelClaimedModal/Numeral"), "I");
+    // The details stay open on the next level.
+    Tap("ProficiencyLevelClaimedModal/Continue");
+    Advance(2s);
+    EXPECT_EQ(TextOf("ProficiencyInfoModal/NextInputs"), "96%");
+    Tap("ProficiencyInfoModal/Close");
+    Advance(1s);
+    EXPECT_EQ(TextOf("Proficiency_MUD/Numeral"), "I");
+    ExpectBalancesAgree(", after the proficiency");
+    Tap("FeatureBottomNav/BackButton");
+    Advance(2s);
 
     // A masterpiece: the town's building opens its map, and a contribution leaves the account.
-    LookAtBase();
-    const Node building = Find("Halvora/MasterpieceBuilding");
-    TapAt(MapCamera().GetCamera().WorldToScreenPoint(WorldNode(building).Position()));
-    Advance(3s);
-    ASSERT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::MASTERPIECE_MAP);
-    const double mud = Backend().Balance("MUD");
-    Tap("MasterpieceUI/Contribute");
-    Advance(1s);
-    Type("Input_MUD/AmountInput", "40");
-    Advance(1s);
-    Tap("SpendResourcesModal/Spend");
-    Advance(4s);
-    Sync();
+    TapTownBuilding("MasterpieceBuilding");
+    ASSERT_EQ(CurrentPage(), Page::MASTERPIECE_MAP);
+    const double mud = Held("MUD");
+    Contribute("MUD", 40);
     SavePicture("play-masterpiece");
-    EXPECT_EQ(Backend().Balance("MUD"), mud - 40);
     EXPECT_EQ(Held("MUD"), mud - 40);
+    ExpectBalancesAgree(", after the contribution");
     Tap("FeatureBottomNav/BackButton");
     Advance(3s);
-    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
+    EXPECT_EQ(CurrentPage(), Page::HALVORA);
 
-    // The quests.
+    // The event: its button leads to its plot, whose mine digs petals for the event's masterpiece.
+    Tap("EventButton/Live");
+    Advance(3s);
+    Tap("UnlockLandPlot");
+    Advance(3s);
+    Sync();
+    Tap("MineRuinUIView_PETAL/Rebuild");
+    Advance(3s);
+    Sync();
+    SavePicture("play-event");
+    Tap("MineUIView_PETAL/MainButtonBasePlay");
+    Advance(61s);
+    Sync();
+    Tap("StorageUIView_PETAL/ResourceWorldIconClaim");
+    Advance(2s);
+    Sync();
+    EXPECT_EQ(Held("PETAL"), 20);
+    TapTownBuilding("MasterpieceEventBuilding");
+    ASSERT_EQ(CurrentPage(), Page::MASTERPIECE_MAP);
+    Contribute("PETAL", 20);
+    SavePicture("play-event-masterpiece");
+    EXPECT_EQ(Held("PETAL"), 0);
+    ExpectBalancesAgree(", after the event's contribution");
+    Tap("FeatureBottomNav/BackButton");
+    Advance(3s);
+    SavePicture("play-event-prize-pool");
+    EXPECT_EQ(TextOf("PrizePool/Amount"), "25,020.00");
+
+    // A quest: the earth mine is started, and the quest that asks for it is claimed.
+    const Node earthMine = Find("MineUIView_EARTH/MainButtonBasePlay");
+    BringIntoView(earthMine);
+    Tap(earthMine);
+    Advance(2s);
+    Sync();
     Tap("QuestsButton");
     Advance(2s);
-    SavePicture("play-quests");
-    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::QUESTS);
+    ASSERT_EQ(CurrentPage(), Page::QUESTS);
+    Tap("Quest_start-earth-mine/Claim");
+    Advance(3s);
+    SavePicture("play-quest");
+    EXPECT_TRUE(IsShown("Quest_start-earth-mine/Claimed"));
+    EXPECT_EQ(TextOf("RankHeader/Points"), "44");
     Tap("HalvoraButton");
+    Advance(2s);
+
+    // A trade on the exchange.
+    TapTownBuilding("ExchangeBuilding");
+    ASSERT_EQ(CurrentPage(), Page::EXCHANGE);
+    const double earth = Held("EARTH");
+    const double coins = Held("COIN");
+    Type("ExchangePage/Give", "20");
+    Advance(1s);
+    Tap("ExchangePage/Swap");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("ExchangePage/PendingTrades"));
+    Advance(10s);
+    Sync();
+    SavePicture("play-trade");
+    EXPECT_FALSE(IsShown("ExchangePage/PendingTrades"));
+    EXPECT_EQ(Held("EARTH"), earth - 20);
+    EXPECT_GT(Held("COIN"), coins);
+    ExpectBalancesAgree(", after the trade");
+
+    // The bank: a position is opened.
+    Tap("BankTab");
+    Advance(2s);
+    ASSERT_EQ(CurrentPage(), Page::BANK);
+    const double uninvested = Held("EARTH");
+    Type("Invest_EARTH/Amount/Input", "100");
+    Advance(1s);
+    Tap("Invest_EARTH/Invest/Enabled");
+    Advance(10s);
+    Sync();
+    SavePicture("play-bank");
+    EXPECT_TRUE(IsShown("BankPage/Positions"));
+    EXPECT_FALSE(IsShown("Invest_EARTH"));
+    EXPECT_EQ(Held("EARTH"), uninvested - 100);
+    ExpectBalancesAgree(", after the investment");
+
+    // A withdrawal to the player's own wallet, and a deposit back.
+    Tap("TransferTab");
+    Advance(2s);
+    ASSERT_EQ(CurrentPage(), Page::TRANSFER);
+    const double fire = Held("FIRE");
+    Tap("WalletAddress/Copy");
+    Tap("GameToWalletTab");
+    Advance(1s);
+    Type("GameToWallet/AmountInput", "2");
+    Type("GameToWallet/WalletAddress", ThisDevice.Clipboard());
+    Tap("GameToWallet/Transfer");
+    Tap("OkButton");
+    EXPECT_TRUE(AdvanceUntil([&] { return IsShown("GameToWallet/Pending"); }, 5s));
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("GameToWallet/Pending"); }, 40s));
+    Sync();
+    SavePicture("play-withdrawal");
+    EXPECT_EQ(Held("FIRE"), fire - 2);
+    ExpectBalancesAgree(", after the withdrawal");
+    Tap("WalletToGameTab");
+    Advance(1s);
+    // The tokens show in the wallet once the chain has them.
+    EXPECT_TRUE(AdvanceUntil([&] { return TextOf("WalletToGame/HeldOnChain") == "2"; }, 30s));
+    Tap("WalletToGame/Max");
+    Advance(1s);
+    EXPECT_EQ(TextOf("WalletToGame/AmountInput"), "2");
+    Tap("WalletToGame/Transfer");
+    Tap("OkButton");
+    Advance(2s);
+    SavePicture("play-deposit-sign");
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("WalletToGame/Pending"); }, 40s));
+    Sync();
+    SavePicture("play-deposit");
+    EXPECT_EQ(Held("FIRE"), fire);
+    ExpectBalancesAgree(", after the deposit");
+    Tap("FeatureBottomNav/BackButton");
+    Advance(2s);
+
+    // The vault: a slot is opened, fills, and is emptied into the account.
+    TapTownBuilding("VaultBuilding");
+    ASSERT_EQ(CurrentPage(), Page::VAULT);
+    Tap("VaultSlot_EARTH/Unlock");
+    Advance(2s);
+    Tap("FeatureBottomNav/BackButton");
+    Advance(2h);
+    TapTownBuilding("VaultBuilding");
+    SavePicture("play-vault");
+    const double beforeClaim = Held("EARTH");
+    Tap("VaultPage/Claim");
+    Advance(2s);
+    Sync();
+    EXPECT_GT(Held("EARTH"), beforeClaim);
+    EXPECT_TRUE(IsShown("VaultPage/NothingToClaim"));
+    ExpectBalancesAgree(", after the vault");
+    Tap("FeatureBottomNav/BackButton");
     Advance(2s);
 
     // The world map, and a visit to the nearest base.
     OpenMapAndCelebrate();
     SavePicture("play-world-map");
-    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::GLOBAL_WORLD_MAP);
+    EXPECT_EQ(CurrentPage(), Page::GLOBAL_WORLD_MAP);
     std::vector<Node> bases = ActiveNamed("WorldMapBase");
     std::erase_if(bases, [](const Node& base) {
         const Vector2 middle = base.ScreenRect().Center();
@@ -188,11 +363,51 @@ TEST_F(PlayThrough, AMidGamePlayerContributesToTheMasterpieceOpensTheQuestsAndVi
     }
     ASSERT_TRUE(visited);
     SavePicture("play-visit");
-    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::FRIENDS_HALVORA);
+    EXPECT_EQ(CurrentPage(), Page::FRIENDS_HALVORA);
     EXPECT_FALSE(TextOf("HostBar/Name").empty());
+    const std::vector<Node> overlays = ActiveNamed("BuildingUI");
+    ASSERT_FALSE(overlays.empty());
+    for (const Node& overlay : overlays) {
+        EXPECT_FALSE(overlay.FindDescendant("Dot", Inactive::Skip)) << "the player's own red dots stay at home";
+    }
     Tap("HostBar/BackToMap");
     Advance(3s);
-    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::GLOBAL_WORLD_MAP);
+    EXPECT_EQ(CurrentPage(), Page::GLOBAL_WORLD_MAP);
+    Tap("HalvoraButton");
+    Advance(2s);
+
+    // Sign-out, and sign-in again through the login screen with a method linked first.
+    Tap("SettingsButton");
+    Advance(1s);
+    Tap("SettingsModal/Wallets");
+    Advance(1s);
+    Tap("AccountWalletModal/Connect");
+    Tap("Google");
+    Tap("ApprovalSheet/Approve");
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ConnectModal"); }));
+    ASSERT_TRUE(CloseModal());
+    Tap("SettingsModal/Logout");
+    Advance(1s);
+    SavePicture("play-sign-out");
+    EXPECT_EQ(TextOf("ConfirmationModal/Body"),
+              "Do you want to sign out? Your town will be waiting when you come back.")
+        << "a guest who has linked a way back in keeps the town";
+    Tap("OkButton");
+    WaitFor("StartNewGame");
+    Advance(1s);
+    SavePicture("play-signed-out");
+    Tap("SignIn");
+    Tap("Google");
+    Tap("ApprovalSheet/Approve");
+    WaitForTown();
+    Sync();
+    SavePicture("play-signed-in");
+    EXPECT_EQ(Uid(), uid);
+    EXPECT_EQ(Held("FIRE"), fire);
+    ExpectBalancesAgree(", after signing in again");
+    Tap("QuestsButton");
+    Advance(2s);
+    EXPECT_TRUE(IsShown("Quest_start-earth-mine/Claimed")) << "the town is the one left";
 }
 
 } // namespace

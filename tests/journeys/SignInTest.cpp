@@ -6,6 +6,7 @@
 #include "backend/clients/ApiTokenProvider.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "state/controllers/AccountController.h"
 #include "state/models/AccountModel.h"
 #include "support/Game.h"
 
@@ -82,6 +83,25 @@ TEST_F(SigningIn, AGuestGetsTheirWalletsOnceAndKeepsThem) {
     EXPECT_EQ(Wallets(), wallets);
     EXPECT_EQ(Backend().CountRequests("/relay"), 1);
     EXPECT_EQ(TimesLogged(Resolve<ApiTokenProvider>().Token().substr(4)), 0);
+}
+
+TEST_F(SigningIn, AGuestIsWarnedBeforeSigningOutUntilAWayBackInIsLinked) {
+    LaunchAsGuest();
+    Await(Resolve<AccountController>().Logout());
+    Advance(Seconds(1));
+    SavePicture("sign-out");
+    EXPECT_THAT(ShownTexts(), testing::Contains(HasSubstr("playing as a guest")));
+    Tap("CancelButton");
+
+    OpenLinkModal();
+    Tap("Google");
+    Answer("Approve");
+    WaitUntilGone("ConnectModal");
+    Await(Resolve<AccountController>().Logout());
+    Advance(Seconds(1));
+    SavePicture("sign-out-saved");
+    EXPECT_EQ(TextOf("ConfirmationModal/Body"),
+              "Do you want to sign out? Your town will be waiting when you come back.");
 }
 
 TEST_F(SigningIn, ThePromptAtLevelSevenSavesTheTownUnderAnEmailAddress) {

@@ -85,21 +85,6 @@ protected:
         }
     }
 
-    /// Drags the map until the node stands in the middle band of the screen, as a player would.
-    void BringIntoView(const Node& node) {
-        using namespace std::chrono_literals;
-        constexpr float Middle = 480;
-        for (int drag = 0; drag < 8; ++drag) {
-            const float offset = node.ScreenRect().Center().Y - Middle;
-            if (std::abs(offset) < 300) {
-                return;
-            }
-            const float step = std::clamp(offset, -300.f, 300.f);
-            Drag({270, Middle}, {270, Middle - step}, 0.4s);
-            Advance(1s);
-        }
-    }
-
 private:
     void Collect(const Node& node, std::string_view name, std::vector<Node>& shown) {
         for (const Node& child : node.Children()) {

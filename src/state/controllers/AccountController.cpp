@@ -2,6 +2,7 @@
 
 #include "app/utils/Localization.h"
 #include "auth/controllers/AuthController.h"
+#include "auth/controllers/WalletController.h"
 #include "auth/models/AuthUserModel.h"
 #include "backend/clients/IWebSocketClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
@@ -17,7 +18,8 @@ namespace Trelk::Core::inline Controllers {
 
 AccountController::AccountController(const AuthUserModel& user, AuthController& auth, ModalFactory& modals,
                                      IWebSocketClient& socket, AccountClient& client, AccountModel& account,
-                                     UserActionsBatchClient& uploader, const GameResourcesMetadataModel& resources)
+                                     UserActionsBatchClient& uploader, const GameResourcesMetadataModel& resources,
+                                     WalletController& wallets)
     : _user(user),
       _auth(auth),
       _modals(modals),
@@ -25,7 +27,8 @@ AccountController::AccountController(const AuthUserModel& user, AuthController& 
       _client(client),
       _account(account),
       _uploader(uploader),
-      _resources(resources) {}
+      _resources(resources),
+      _wallets(wallets) {}
 
 void AccountController::Initialize() {
     _uploader.OnResponse.Subscribe(Life(), [this](const auto& response) { UpdateAccountFromResponse(response); });
@@ -71,7 +74,7 @@ Task<> AccountController::RequestResourcesBalanceUpdate() {
 Task<> AccountController::Logout(std::function<void()> onLogout) {
     using Localization::GetLocalizedString;
 
-    const bool isGuest = _user.IsAnonymous.Value();
+    const bool isGuest = co_await IsUnsavedGuest();
     ConfirmationModalView::Options options;
     options.bodyText =
         GetLocalizedString(isGuest ? AnonymousLogoutConfirmationMessageKey : LogoutConfirmationMessageKey);
@@ -87,6 +90,19 @@ Task<> AccountController::Logout(std::function<void()> onLogout) {
     co_await CreateConfirmation(
         _modals, GetLocalizedString(isGuest ? AnonymousLogoutConfirmationHeaderKey : LogoutConfirmationHeaderKey),
         options);
+}
+
+Task<bool> AccountController::IsUnsavedGuest() {
+    if (!_user.IsAnonymous.Value()) {
+        co_return false;
+    }
+    try {
+        co_return !(co_await WithLoadingStatus(_wallets.GetLinkedServices())).HasAnyServiceLinked();
+    } catch (const std::exception& error) {
+        // Unsure, the player is rather warned once too often.
+        Log::Warning("The linked services could not be read: {}", error.what());
+        co_return true;
+    }
 }
 
 void AccountController::OnLogoutConfirmed() {

@@ -26,6 +26,7 @@ class GameResourcesMetadataModel;
 namespace Trelk::Core::inline Controllers {
 
 class AuthController;
+class WalletController;
 
 /// Keeps the account in step with the server, and lets the player leave it.
 /// A batch reply or a push from before the player's latest action is ignored, so that nothing jumps back.
@@ -38,7 +39,7 @@ public:
 
     AccountController(const AuthUserModel& user, AuthController& auth, ModalFactory& modals, IWebSocketClient& socket,
                       AccountClient& client, AccountModel& account, UserActionsBatchClient& uploader,
-                      const GameResourcesMetadataModel& resources);
+                      const GameResourcesMetadataModel& resources, WalletController& wallets);
 
     void Initialize() override;
 
@@ -58,6 +59,8 @@ public:
 
 private:
     bool TryAcceptStateOf(int64_t epochTimeMs);
+    /// An anonymous sign-in that has linked a wallet or an account can come back to its town: it is no guest.
+    Task<bool> IsUnsavedGuest();
 
     const AuthUserModel& _user;
     AuthController& _auth;
@@ -67,6 +70,7 @@ private:
     AccountModel& _account;
     UserActionsBatchClient& _uploader;
     const GameResourcesMetadataModel& _resources;
+    WalletController& _wallets;
 };
 
 } // namespace Trelk::Core::inline Controllers
