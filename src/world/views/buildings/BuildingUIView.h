@@ -63,7 +63,6 @@ private:
     Child<> _restoreBuildingContainer{this, "restoreBuildingContainer"};
     Child<> _upgradeIndicator{this, "upgradeIndicator"};
     Child<Button> _upgradeButton{this, "upgradeButton"};
-    Child<> _badgeContainer{this, "badgeContainer"};
     OptionalChild<TutorialPointerView> _tutorialPointer{this, "tutorialPointer"};
     OptionalChild<> _badgeContainer{this, "badgeContainer"};
 
