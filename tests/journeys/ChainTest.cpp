@@ -7,6 +7,7 @@
 #include "chain/models/OnChainTokenModel.h"
 #include "chain/models/WatchTokensModel.h"
 #include "chain/views/purchase/PurchaseViews.h"
+#include "chain/views/wallet/SmartAccountCreationView.h"
 #include "platform/kits/Device.h"
 #include "platform/storage/Preferences.h"
 #include "sandbox/chain/Ledger.h"
@@ -338,6 +339,24 @@ TEST_F(Chain, AFinishedPurchaseCanBeClosedEvenWithoutALinkToItsTransaction) {
     Tap("BuyTokenProcessModal/Done");
     Advance(1s);
     EXPECT_FALSE(IsShown("BuyTokenProcessModal"));
+}
+
+TEST_F(Chain, TheSmartAccountModalStaysUntilTheAccountIsMadeAndThenGoesOnTheNextTap) {
+    Launch("mid");
+    const auto modal = Await(CreateSmartAccountCreationModal(Resolve<ModalFactory>()));
+    Advance(1s);
+    EXPECT_TRUE(IsShown("SmartAccountCreationModal/InProgress"));
+    TapAt({270, 480});
+    Advance(1s);
+    EXPECT_TRUE(IsShown("SmartAccountCreationModal"));
+
+    modal->Finish();
+    Advance(0.5s);
+    EXPECT_TRUE(IsShown("SmartAccountCreationModal/Finished"));
+    EXPECT_FALSE(IsShown("SmartAccountCreationModal/InProgress"));
+    TapAt({270, 480});
+    Advance(1s);
+    EXPECT_FALSE(IsShown("SmartAccountCreationModal"));
 }
 
 TEST_F(Chain, TheHistoryIsFetchedAgainOnlyAfterALongAbsence) {

@@ -40,10 +40,12 @@ using namespace std::chrono_literals;
 /// Long enough for any opening animation and the loads behind it to end.
 constexpr Seconds Settle(1.2);
 
-/// One screen: the node it puts on the screen, and how a player, or the game, gets it there.
+/// One screen: the node it puts on the screen, and how a player, or the game, gets it there. A template that opens
+/// in more than one way gives each picture a suffix.
 struct Screen {
     std::string Name;
     std::function<void()> Open;
+    std::string Variant = {};
 };
 
 using Account = std::string;
@@ -101,7 +103,7 @@ protected:
         screen.Open();
         Advance(Settle);
         ASSERT_TRUE(IsShown(screen.Name)) << "The screen reads: " << fmt::format("{}", fmt::join(ShownTexts(), " | "));
-        Shoot(screen.Name);
+        Shoot(screen.Name + screen.Variant);
         if (IsShown(screen.Name + "/Close")) {
             Tap(screen.Name + "/Close");
         } else {
@@ -258,6 +260,19 @@ protected:
             {"ProfileModal", [this] { CreateProfileModal(Modals(), Uid()); }},
             {"EditProfileModal", [this] { CreateEditProfileModal(Modals(), [] {}); }},
             {"ConnectModal", [this] { CreateLinkWalletModal(Modals(), [](const std::string&) {}); }},
+            {"ConnectModal", [this] { CreateLoginWalletModal(Modals()); }, "-SignIn"},
+            {"ConnectModal", [this] { CreateBasicConnectWalletModal(Modals(), [](const std::string&) {}); }, "-Basic"},
+            {"ConfirmationModal",
+             [this] {
+                 using Localization::GetLocalizedString;
+                 CreateSwitchAccountConfirmation(Modals(), GetLocalizedString("switch_account.header"),
+                                                 {.okButtonText = GetLocalizedString("switch_account.ok"),
+                                                  .cancelButtonText = GetLocalizedString("switch_account.cancel"),
+                                                  .bodyText = GetLocalizedString("switch_account.body"),
+                                                  .okCallback = [] {}});
+             },
+             "-SwitchAccount"},
+            {"SmartAccountCreationModal", [this] { CreateSmartAccountCreationModal(Modals()); }},
             {"AccountWalletModal", [this] { CreateAccountWalletModal(Modals()); }},
             {"SaveAccountModal", [this] { CreateSaveAccountDialog(Modals()); }},
             {"TrophyConnectModal", [this] { CreateTrophyConnectModal(Modals(), [](bool) {}); }},

@@ -1,6 +1,7 @@
 #include "chain/factories/ChainModals.h"
 
 #include "chain/views/purchase/PurchaseViews.h"
+#include "chain/views/wallet/SmartAccountCreationView.h"
 
 namespace Trelk::Core::inline Factories {
 
@@ -25,6 +26,10 @@ Task<Ref<BuyTokenProcessModal>> CreateBuyTokenProcessModal(ModalFactory& modals,
 Task<Ref<ClaimOxtalIdModalView>> CreateClaimOxtalIdModal(ModalFactory& modals, std::function<void()> onSuccess,
                                                          std::function<void()> onClosed) {
     return modals.Open<ClaimOxtalIdModalView>("chain/ClaimOxtalIdModal", onSuccess, onClosed);
+}
+
+Task<Ref<SmartAccountCreationView>> CreateSmartAccountCreationModal(ModalFactory& modals) {
+    return modals.CreateModal<SmartAccountCreationView>(Template("chain/SmartAccountCreationModal"));
 }
 
 } // namespace Trelk::Core::inline Factories

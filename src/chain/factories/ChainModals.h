@@ -6,10 +6,11 @@ namespace Trelk::Core::inline Views {
 class BuyTokenProcessModal;
 class BuyTokensModalView;
 class ClaimOxtalIdModalView;
+class SmartAccountCreationView;
 class TopUpTokenModalView;
 } // namespace Trelk::Core::inline Views
 
-// The modals of tokens: topping up the smart wallet, buying with its tokens, and proving a wallet.
+// The modals of tokens: making the smart wallet, topping it up, buying with its tokens, and proving a wallet.
 namespace Trelk::Core::inline Factories {
 
 /// `onClosed` runs when the modal closes in any way, before it goes.
@@ -23,5 +24,7 @@ Task<Ref<BuyTokenProcessModal>> CreateBuyTokenProcessModal(ModalFactory& modals,
 /// A success runs `onSuccess` first and `onClosed` after it.
 Task<Ref<ClaimOxtalIdModalView>> CreateClaimOxtalIdModal(ModalFactory& modals, std::function<void()> onSuccess,
                                                          std::function<void()> onClosed);
+/// Shows the smart account being made; the caller tells the view when it is.
+Task<Ref<SmartAccountCreationView>> CreateSmartAccountCreationModal(ModalFactory& modals);
 
 } // namespace Trelk::Core::inline Factories

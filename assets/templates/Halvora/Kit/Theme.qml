@@ -26,6 +26,9 @@ QtObject {
     readonly property color bad: "#D9273E"
     readonly property color alert: "#F5384F"    // the red dot
     readonly property color dim: "#B3281840"
+    // An increase, on a pale Leaf pill.
+    readonly property color gain: mix(leaf, white, 0.78)
+    readonly property color gainText: shade(leaf)
 
     readonly property color grass: "#A3D963"
     readonly property color cliff: "#E39A70"

@@ -8,7 +8,7 @@ import "../../engagement"
 ProducerModal {
     id: root
 
-    component Stat: ModalStat { alignsValues: true; changePill.Layout.minimumWidth: 84 }
+    component Stat: ModalStat { alignsValues: true; changeWidth: 84 }
     component Input: Stat { objectName: "Input"; iconSource: "icons/deposit"; name: Texts.get("stat_input") }
     component Part: ResourceAmount { size: 36; opacityOnEmpty: 1; roundToCeiling: true }
     component Plus: Heading { color: Theme.mute; text: "+" }

@@ -7,7 +7,7 @@ import Halvora.Widgets
 ProducerModal {
     id: root
 
-    component Stat: ModalStat { alignsValues: true; changePill.Layout.minimumWidth: 84 }
+    component Stat: ModalStat { alignsValues: true; changeWidth: 84 }
 
     onDismissed: view.call("DestroyModal")
 

@@ -34,7 +34,7 @@ StatRow {
         property Item highlightOutlineLandPlotBooster: byLandPlot
     }
 
-    Item { visible: root.alignsValues && root.change === ""; implicitWidth: root.changePill.Layout.minimumWidth }
+    Item { visible: root.alignsValues && root.change === ""; implicitWidth: root.changeWidth; implicitHeight: 1 }
     Highlight { id: boosted; objectName: "Boosted" }
     Highlight { id: byLandPlot; objectName: "BoostedByLandPlot" }
 }

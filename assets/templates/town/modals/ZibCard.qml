@@ -64,7 +64,7 @@ Item {
         width: root.width - 14
         padding: 3
         nameLabel.visible: false
-        valueLabel.Layout.fillWidth: true
+        valueLabel.width: width - 2 * padding - 10
         valueLabel.horizontalAlignment: Text.AlignHCenter
     }
 }
