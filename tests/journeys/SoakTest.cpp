@@ -66,49 +66,59 @@ TEST_F(Soak, TheBotsPlayThroughFaultsWithoutACrashAHangOrAGrowingFigure) {
     for (int round = 0; round < rounds; ++round) {
         const double hour = round * 2 / 60.0;
         const int trouble = std::uniform_int_distribution(0, 11)(random);
+        std::string name = "a quiet stretch";
         switch (trouble) {
         case 0:
             Backend().Fail(Fault::Unauthorized, "", 2);
-            ++troubles["401"];
+            name = "401";
+            ++troubles[name];
             break;
         case 1:
             Backend().Fail(Fault::InternalServerError, "", 2);
-            ++troubles["500"];
+            name = "500";
+            ++troubles[name];
             break;
         case 2:
             Backend().Fail(Fault::BadGateway, "", 2);
-            ++troubles["502"];
+            name = "502";
+            ++troubles[name];
             break;
         case 3:
             Backend().Fail(Fault::LostReply, "", 2);
-            ++troubles["lost reply"];
+            name = "lost reply";
+            ++troubles[name];
             break;
         case 4:
             // Answers that do not come for a while are what a time-out looks like from the client.
             Backend().HoldReplies();
             Advance(20s);
             Backend().ReleaseReplies();
-            ++troubles["time-out"];
+            name = "time-out";
+            ++troubles[name];
             break;
         case 5:
             Backend().DropSockets();
-            ++troubles["dropped sockets"];
+            name = "dropped sockets";
+            ++troubles[name];
             break;
         case 6:
             Backend().SetMaintenance(true);
             Advance(60s);
             Backend().SetMaintenance(false);
-            ++troubles["maintenance"];
+            name = "maintenance";
+            ++troubles[name];
             break;
         case 7:
             Backend().SetClockOffset(TimeSpan::FromMinutes(std::uniform_int_distribution(-30, 30)(random)));
-            ++troubles["clock jump"];
+            name = "clock jump";
+            ++troubles[name];
             break;
         case 8:
             SetFocus(false);
             Advance(30s);
             SetFocus(true);
-            ++troubles["focus"];
+            name = "focus";
+            ++troubles[name];
             break;
         default:
             break;
@@ -119,7 +129,11 @@ TEST_F(Soak, TheBotsPlayThroughFaultsWithoutACrashAHangOrAGrowingFigure) {
         if (bot.Exists()) {
             bot.SetActive(false);
         }
-        ReturnToTown();
+        try {
+            ReturnToTown();
+        } catch (const std::exception& error) {
+            FAIL() << "At hour " << hour << ", after " << name << ": " << error.what();
+        }
         if (bot.Exists()) {
             bot.SetActive(true);
         } else {

@@ -69,12 +69,14 @@ void Game::ExpectBalancesAgree(std::string_view when) {
 void Game::ReturnToTown() {
     static constexpr std::array Buttons{"ErrorModal/Confirm", "MaintenanceModal/Confirm", "NotificationModal/OkButton",
                                         "OkButton", "Close"};
+    std::vector<std::string> tapped;
     for (int attempt = 0; attempt < 40; ++attempt) {
         std::ignore = AdvanceUntil([this] { return IsInTown(); });
         Advance(Seconds(1));
         const auto* button = std::ranges::find_if(Buttons, [this](const char* path) { return IsShown(path); });
         if (button != Buttons.end()) {
             Tap(*button);
+            tapped.emplace_back(*button);
         } else if (IsInTown()) {
             Sync();
             return;
@@ -82,12 +84,12 @@ void Game::ReturnToTown() {
     }
     const auto initializer = FindView<GameInitializer>();
     throw std::runtime_error(fmt::format(
-        "The game did not come back to the town (initialised: {}, buttons: {}, scenes: {}, loading: {}). The screen "
-        "reads: {}",
+        "The game did not come back to the town (initialised: {}, buttons: {}, tapped: {}, scenes: {}, loading: {}). "
+        "The screen reads: {}",
         initializer && initializer->IsReady(),
         fmt::join(Buttons | std::views::filter([this](const char* path) { return IsShown(path); }), ", "),
-        fmt::join(App().GetScenes().LoadedNames(), ", "), Resolve<SceneController>().IsLoading(),
-        fmt::join(ShownTexts(), " | ")));
+        fmt::join(tapped, ", "), fmt::join(App().GetScenes().LoadedNames(), ", "),
+        Resolve<SceneController>().IsLoading(), fmt::join(ShownTexts(), " | ")));
 }
 
 void Game::Restart() {
