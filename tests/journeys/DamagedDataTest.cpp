@@ -145,6 +145,24 @@ TEST_F(DamagedData, ACachedConfigurationThatCannotBeReadIsDownloadedAgain) {
     ExpectNothingLost();
 }
 
+TEST_F(DamagedData, AStoredSessionThatNamesNobodyIsKeptAsideAndNotReplacedByANewGuest) {
+    const std::string uid = Uid();
+    const auto path = DataPath("session.json");
+    const auto original = Files::Read(path);
+    auto session = Json::Parse(original);
+    std::erase_if(session.Members(), [](const auto& member) { return member.Key == "user"; });
+    Files::Write(path, session.ToString());
+
+    BootAndSettle();
+    EXPECT_TRUE(IsSignInShown());
+    EXPECT_EQ(Files::TryRead(path + ".damaged"), session.ToString());
+    std::filesystem::remove(path + ".damaged");
+    Files::Write(path, original);
+    BootAndSettle();
+    EXPECT_EQ(Uid(), uid);
+    ExpectNothingLost();
+}
+
 // Each file that the game keeps is damaged in turn before a start, one way for each start.
 TEST_F(DamagedData, DamagedStoredFilesEndInAnErrorOrALoggedFailureAndLoseNothing) {
     Restart();

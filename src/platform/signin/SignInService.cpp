@@ -131,6 +131,12 @@ void SignInService::Restore() {
     const auto saved = Files::TryRead(_sessionPath);
     try {
         _session = saved ? std::optional(ParseJson<Session>(*saved)) : std::nullopt;
+        // A session that names nobody would be taken for no session, and a new guest would take the place of the
+        // player.
+        if (_session && _session->User.Uid.empty()) {
+            _session.reset();
+            throw JsonException("The session names no user");
+        }
     } catch (const JsonException&) {
         Log::Warning("[SignIn] The stored session is damaged; it is kept as {}", Files::KeepAside(_sessionPath));
     }
