@@ -15,7 +15,7 @@ void ExchangeController::Invalidate(ExchangeInputModel& model) {
     _latestGetQuoteTaskId = Uuid::V7();
 }
 
-void ExchangeController::ScheduleQuote(std::shared_ptr<ExchangeInputModel> model, int64_t milliseconds,
+void ExchangeController::ScheduleQuote(const std::shared_ptr<ExchangeInputModel>& model, int64_t milliseconds,
                                        bool exactInput) {
     _timer.ScheduleTaskIn(Life(), UPDATE_QUOTE_TIMER_ID, milliseconds,
                           [this, model, exactInput] { LogExceptionIfFaulted(UpdateQuote(model, exactInput)); });

@@ -47,7 +47,7 @@ public:
 private:
     /// An edit: the form's amounts match no quote until a fresh one lands, and what is in flight is stale.
     void Invalidate(ExchangeInputModel& model);
-    void ScheduleQuote(std::shared_ptr<ExchangeInputModel> model, int64_t milliseconds, bool exactInput);
+    void ScheduleQuote(const std::shared_ptr<ExchangeInputModel>& model, int64_t milliseconds, bool exactInput);
     Task<> UpdateQuote(std::shared_ptr<ExchangeInputModel> model, bool exactInput);
 
     ExchangeClient& _client;
