@@ -17,7 +17,8 @@ const Handler* Find(const std::unordered_map<std::string, Handler>& handlers, co
 }
 
 template <class Handler>
-void Add(std::unordered_map<std::string, Handler>& handlers, const std::string& key, Handler handle, Access access) {
+void Add(std::unordered_map<std::string, Handler>& handlers, const std::string& key, const Handler& handle,
+         Access access) {
     const auto guarded = [handle, access](const auto& context, const auto&... rest) {
         if (access == Access::Player && !context.IsSignedIn()) {
             throw Refusal::Unauthenticated();
