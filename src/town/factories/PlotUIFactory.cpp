@@ -49,8 +49,9 @@ Ref<FactoryUIView> PlotUIFactory::CreateFactoryUI(std::shared_ptr<AreaModel> are
     return view;
 }
 
-Ref<MineUIView> PlotUIFactory::CreateMineUI(std::shared_ptr<AreaModel> areaModel, std::shared_ptr<MineModel> mineModel,
-                                            PlotUISlotView& slot, ProduceBuildingView& worldView) const {
+Ref<MineUIView> PlotUIFactory::CreateMineUI(const std::shared_ptr<AreaModel>& areaModel,
+                                            std::shared_ptr<MineModel> mineModel, PlotUISlotView& slot,
+                                            ProduceBuildingView& worldView) const {
     return Create<MineUIView>(_prefabs.MinePlotUI, slot.GetNode(), *areaModel, std::move(mineModel), worldView);
 }
 
