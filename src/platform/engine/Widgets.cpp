@@ -25,7 +25,8 @@ void Silently(const Node& node, const std::function<void()>& change) {
 
 /// Reports a property's new value whenever it really changes, unless it was changed silently.
 template <class T, class Callback>
-Subscription Report(const Node& node, const std::string& property, const LifetimeToken& owner, Callback callback) {
+Subscription Report(const Node& node, const std::string& property, const LifetimeToken& owner,
+                    const Callback& callback) {
     if (!node) {
         return {};
     }
