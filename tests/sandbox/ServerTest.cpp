@@ -20,8 +20,8 @@ protected:
             {sandbox.HttpUrl() + path, body ? "POST" : "GET", {{"Authorization", "Bearer " + bearer}}, body});
     }
 
-    Trelk::HttpResponse Send(const std::string& path, std::optional<std::string> body = {}) {
-        const auto sent = Start(path, std::move(body));
+    Trelk::HttpResponse Send(const std::string& path, const std::optional<std::string>& body = {}) {
+        const auto sent = Start(path, body);
         Network::Settle();
         return sent.Result();
     }

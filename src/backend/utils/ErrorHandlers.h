@@ -139,8 +139,8 @@ void AttachErrorHandler(const AnyTask& task, const std::shared_ptr<IErrorHandler
 
 /// Shows the task's failure and returns the same task: whoever awaits it still receives the failure.
 template <class T>
-Task<T> WithErrorHandler(Task<T> task, std::shared_ptr<IErrorHandler> handler) {
-    AttachErrorHandler(task, std::move(handler));
+Task<T> WithErrorHandler(Task<T> task, const std::shared_ptr<IErrorHandler>& handler) {
+    AttachErrorHandler(task, handler);
     return task;
 }
 

@@ -21,17 +21,17 @@ void ExchangeController::ScheduleQuote(const std::shared_ptr<ExchangeInputModel>
                           [this, model, exactInput] { LogExceptionIfFaulted(UpdateQuote(model, exactInput)); });
 }
 
-void ExchangeController::UpdateInput(std::shared_ptr<ExchangeInputModel> model, double newAmount) {
+void ExchangeController::UpdateInput(const std::shared_ptr<ExchangeInputModel>& model, double newAmount) {
     Invalidate(*model);
     model->Input.Value()->Amount.Set(FloorToLast5Digits(newAmount));
-    ScheduleQuote(std::move(model), KEYBOARD_INPUT_DELAY, true);
+    ScheduleQuote(model, KEYBOARD_INPUT_DELAY, true);
 }
 
-void ExchangeController::UpdateOutput(std::shared_ptr<ExchangeInputModel> model, double newAmount, bool delay,
+void ExchangeController::UpdateOutput(const std::shared_ptr<ExchangeInputModel>& model, double newAmount, bool delay,
                                       bool isFloor) {
     Invalidate(*model);
     model->Output.Value()->Amount.Set(isFloor ? FloorToLast5Digits(newAmount) : CeilingToLast5Digits(newAmount));
-    ScheduleQuote(std::move(model), delay ? KEYBOARD_INPUT_DELAY : 0, false);
+    ScheduleQuote(model, delay ? KEYBOARD_INPUT_DELAY : 0, false);
 }
 
 void ExchangeController::MaxInput(std::shared_ptr<ExchangeInputModel> model, const ResourceList& resources) {

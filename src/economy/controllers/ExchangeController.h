@@ -26,8 +26,8 @@ public:
     ExchangeController(ExchangeClient& client, ITimer& timer, AnalyticsController& analytics)
         : _client(client), _timer(timer), _analytics(analytics) {}
 
-    void UpdateInput(std::shared_ptr<ExchangeInputModel> model, double newAmount);
-    void UpdateOutput(std::shared_ptr<ExchangeInputModel> model, double newAmount, bool delay, bool isFloor);
+    void UpdateInput(const std::shared_ptr<ExchangeInputModel>& model, double newAmount);
+    void UpdateOutput(const std::shared_ptr<ExchangeInputModel>& model, double newAmount, bool delay, bool isFloor);
     /// Enters all that is held of the input.
     void MaxInput(std::shared_ptr<ExchangeInputModel> model, const ResourceList& resources);
     void SetInput(const std::string& symbol, std::shared_ptr<ExchangeInputModel> model);

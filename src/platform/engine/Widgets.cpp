@@ -25,17 +25,17 @@ void Silently(const Node& node, const std::function<void()>& change) {
 
 /// Reports a property's new value whenever it really changes, unless it was changed silently.
 template <class T, class Callback>
-Subscription Report(const Node& node, const std::string& property, const LifetimeToken& owner,
-                    const Callback& callback) {
+Subscription Report(const Node& node, const std::string& property, const LifetimeToken& owner, Callback callback) {
     if (!node) {
         return {};
     }
-    return node.On(property + "Changed", owner, [=, last = node.Get(property).As<T>()]() mutable {
-        const T value = node.Get(property).As<T>();
-        if (std::exchange(last, value) != value && !node.State().Silent) {
-            callback(value);
-        }
-    });
+    return node.On(property + "Changed", owner,
+                   [=, callback = std::move(callback), last = node.Get(property).As<T>()]() mutable {
+                       const T value = node.Get(property).As<T>();
+                       if (std::exchange(last, value) != value && !node.State().Silent) {
+                           callback(value);
+                       }
+                   });
 }
 
 QQuickFlickable& FlickableOf(const Node& node) {

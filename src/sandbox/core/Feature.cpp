@@ -46,12 +46,12 @@ Registry::Registry(const GraphQL::Schema& schema, Content& content) : _schema(sc
     }
 }
 
-void Registry::AddResolver(const std::string& type, const std::string& name, Resolver resolve, Access access) {
-    Add(_resolvers, type + "." + _schema.Field(type, name).Name, std::move(resolve), access);
+void Registry::AddResolver(const std::string& type, const std::string& name, const Resolver& resolve, Access access) {
+    Add(_resolvers, type + "." + _schema.Field(type, name).Name, resolve, access);
 }
 
-void Registry::Route(const std::string& method, const std::string& path, RouteHandler handle, Access access) {
-    Add(_routes, method + " " + path, std::move(handle), access);
+void Registry::Route(const std::string& method, const std::string& path, const RouteHandler& handle, Access access) {
+    Add(_routes, method + " " + path, handle, access);
 }
 
 void Registry::PublicPost(const std::string& path, Json (*answer)(const Context&, const Json& body)) {

@@ -83,7 +83,7 @@ Ref<ForeshadowRuinUIView> PlotUIFactory::CreateForeshadowRuinUI(PlotUISlotView& 
     return Create<ForeshadowRuinUIView>(_prefabs.ForeshadowRuinUI, slot.GetNode(), building, areaPosition, unlockLevel);
 }
 
-Ref<ResourceView> PlotUIFactory::CreateFactoryResourceView(std::shared_ptr<ResourceModel> resourceModel,
+Ref<ResourceView> PlotUIFactory::CreateFactoryResourceView(const std::shared_ptr<ResourceModel>& resourceModel,
                                                            const Node& parent, bool small) const {
     const Template& source = small ? _prefabs.SmallFactoryInputResource : _prefabs.LargeFactoryInputResource;
     return Create<ResourceView>(source, parent, std::move(resourceModel));

@@ -84,7 +84,7 @@ public:
     Ref<ForeshadowRuinUIView> CreateForeshadowRuinUI(PlotUISlotView& slot, const Node& building, int areaPosition,
                                                      int unlockLevel) const;
 
-    Ref<ResourceView> CreateFactoryResourceView(std::shared_ptr<ResourceModel> resourceModel, const Node& parent,
+    Ref<ResourceView> CreateFactoryResourceView(const std::shared_ptr<ResourceModel>& resourceModel, const Node& parent,
                                                 bool small) const;
     Ref<StorageProductionDetailView> CreateStorageProductionDetail(std::shared_ptr<ResourceModel> resourceModel,
                                                                    const Node& parent,

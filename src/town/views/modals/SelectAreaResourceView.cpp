@@ -48,7 +48,7 @@ Task<> SelectAreaResourceView::Select(std::optional<std::string> symbol) {
     const ScopeExit closed([modal = GetNode()] { modal.Destroy(); });
     SetActive(false);
     co_await _areaView->PlayChangeResourceAnimation();
-    _areaController.AssignSymbolToArea(*area, std::move(symbol));
+    _areaController.AssignSymbolToArea(*area, symbol);
 }
 
 } // namespace Trelk::Core::inline Views
