@@ -34,9 +34,9 @@ void ExchangeController::UpdateOutput(const std::shared_ptr<ExchangeInputModel>&
     ScheduleQuote(model, delay ? KEYBOARD_INPUT_DELAY : 0, false);
 }
 
-void ExchangeController::MaxInput(std::shared_ptr<ExchangeInputModel> model, const ResourceList& resources) {
+void ExchangeController::MaxInput(const std::shared_ptr<ExchangeInputModel>& model, const ResourceList& resources) {
     const double held = GetValueBySymbol(resources, model->Input.Value()->Symbol.Value());
-    UpdateInput(std::move(model), held);
+    UpdateInput(model, held);
 }
 
 void ExchangeController::SetInput(const std::string& symbol, std::shared_ptr<ExchangeInputModel> model) {

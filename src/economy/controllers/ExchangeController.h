@@ -29,7 +29,7 @@ public:
     void UpdateInput(const std::shared_ptr<ExchangeInputModel>& model, double newAmount);
     void UpdateOutput(const std::shared_ptr<ExchangeInputModel>& model, double newAmount, bool delay, bool isFloor);
     /// Enters all that is held of the input.
-    void MaxInput(std::shared_ptr<ExchangeInputModel> model, const ResourceList& resources);
+    void MaxInput(const std::shared_ptr<ExchangeInputModel>& model, const ResourceList& resources);
     void SetInput(const std::string& symbol, std::shared_ptr<ExchangeInputModel> model);
     void SetOutput(const std::string& symbol, std::shared_ptr<ExchangeInputModel> model);
     void SwapDirection(std::shared_ptr<ExchangeInputModel> model);

@@ -86,7 +86,7 @@ Ref<ForeshadowRuinUIView> PlotUIFactory::CreateForeshadowRuinUI(PlotUISlotView& 
 Ref<ResourceView> PlotUIFactory::CreateFactoryResourceView(const std::shared_ptr<ResourceModel>& resourceModel,
                                                            const Node& parent, bool small) const {
     const Template& source = small ? _prefabs.SmallFactoryInputResource : _prefabs.LargeFactoryInputResource;
-    return Create<ResourceView>(source, parent, std::move(resourceModel));
+    return Create<ResourceView>(source, parent, resourceModel);
 }
 
 Ref<StorageProductionDetailView>
