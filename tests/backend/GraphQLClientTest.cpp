@@ -115,7 +115,7 @@ protected:
     StartupSync() { SetDataDirectory(std::filesystem::temp_directory_path() / Uuid::V4()); }
     ~StartupSync() override { std::filesystem::remove_all(DataDirectory()); }
 
-    StartupSlices::Reader Reader(std::string key) {
+    StartupSlices::Reader Reader(const std::string& key) {
         return [this, key](const Json& answer) { applied.push_back(answer.At(key).AsString()); };
     }
 

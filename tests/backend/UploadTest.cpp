@@ -60,6 +60,7 @@ protected:
 
     std::vector<size_t> BatchSizes() const {
         std::vector<size_t> sizes;
+        sizes.reserve(http.Requests.size());
         for (const auto& request : http.Requests) {
             sizes.push_back(Json::Parse(*request.Body).At("data").Size());
         }

@@ -8,8 +8,6 @@
 namespace Trelk::Core {
 namespace {
 
-using testing::ElementsAre;
-
 class ExchangeModels : public testing::Test {
 protected:
     std::shared_ptr<TradeExecutionModel> Execution(std::string_view json) const {
@@ -96,7 +94,7 @@ TEST(BankModels, ExactAmountsComeFromTheirWei) {
 
 TEST(VaultModels, FreshSlotsGoIntoTheHeldOnesByPosition) {
     const VaultItemConverter converter;
-    const auto read = [&](std::vector<VaultItemDTO> records) {
+    const auto read = [&](const std::vector<VaultItemDTO>& records) {
         auto vault = std::make_unique<VaultModel>();
         for (const auto& record : records) {
             vault->Items.Add(converter.Convert(record));

@@ -228,7 +228,7 @@ TEST_F(Economy, TheVaultsUpgradeListsItsCapacityPerksAndOpensNewSlots) {
     Await(CreateUpgradeBuildingModal(Resolve<ModalFactory>(), vault));
     Advance(1s);
     SavePicture("vault-upgrade");
-    EXPECT_EQ(ShownTexts(Find("PerksList")).size() > 0, true);
+    EXPECT_FALSE(ShownTexts(Find("PerksList")).empty());
     EXPECT_TRUE(IsShown("PerksList/New"));
     EXPECT_THAT(ShownTexts(Find("PerksList")), Contains("+600"));
 

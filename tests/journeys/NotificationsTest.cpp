@@ -44,7 +44,7 @@ TEST_F(Notifications, PowerAResearchAndALongRunAreRemindedAndShownWhenTheirTimeC
             try {
                 Resolve<FactoryController>().StartFactory(*area, *factory);
                 ++started;
-            } catch (const std::exception&) {
+            } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
                 // Lacking inputs or power: the next one may start.
             }
         }

@@ -81,9 +81,8 @@ protected:
             const auto hands = Hands();
             const Node canvas = TryFind("ModalCanvas");
             const bool handOnModal = !hands.empty() && canvas && hands.front().IsDescendantOf(canvas);
-            if (handOnModal) {
-                FollowHand();
-            } else if (CloseModal()) {
+            if (!handOnModal && CloseModal()) {
+                // A modal that no hand points into was in the way.
             } else if (!hands.empty()) {
                 FollowHand();
             } else if (Resolve<PageModel>().CurrentPage.Value() != Page::HALVORA) {

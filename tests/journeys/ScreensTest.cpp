@@ -216,7 +216,7 @@ protected:
                               }});
         }
         if (const auto proficiencies = Resolve<ProficiencyModel>().GetAll(); !proficiencies.empty()) {
-            const auto proficiency = proficiencies.at(0);
+            const auto& proficiency = proficiencies.at(0);
             modals.push_back(
                 {"ProficiencyInfoModal", [this, proficiency] { CreateProficiencyInfoModal(Modals(), proficiency); }});
             modals.push_back({"ProficiencyLevelClaimedModal", [this, proficiency] {

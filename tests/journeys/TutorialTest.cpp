@@ -138,7 +138,7 @@ TEST_F(Tutorial, StepsMatchTheirStateOrAnyAndOtherAreasAreIgnored) {
         return [&, tutorialEvent] { tutorial.ProcessTutorialEvent(tutorialEvent); };
     };
     // The hut's area, by its symbol as the signal carries it.
-    const auto hut = [&](Hut action, std::string symbol) {
+    const auto hut = [&](Hut action, const std::string& symbol) {
         return [&, action, symbol] {
             const auto area = Resolve<LandPlotRepository>().GetAllAreasBySymbol(ToUpper(symbol)).at(0);
             const std::string held = area->Symbol.Value();

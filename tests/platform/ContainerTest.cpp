@@ -38,8 +38,8 @@ struct Shop : IInitializable, IDisposable, IHandler {
 class Unknown;
 
 struct Customer {
-    Customer(int coins, All<IHandler> handlers, IfBound<Unknown> unknown, Named<Diary, "spare"> spare,
-             std::shared_ptr<Store> store)
+    Customer(int coins, const All<IHandler>& handlers, IfBound<Unknown> unknown, Named<Diary, "spare"> spare,
+             const std::shared_ptr<Store>& store)
         : Summary(fmt::format("{} {} {} {} {}", coins, handlers.size(), bool(unknown), spare->Text, bool(store))) {}
 
     std::string Summary;

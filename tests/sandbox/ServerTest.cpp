@@ -15,13 +15,13 @@ constexpr auto IngestPath = "/api/1/user-actions/ingest";
 /// Talks to the sandbox over real sockets.
 class SandboxServer : public SandboxTest {
 protected:
-    Task<Trelk::HttpResponse> Start(const std::string& path, std::optional<std::string> body = {}) {
+    Task<Trelk::HttpResponse> Start(const std::string& path, const std::optional<std::string>& body = {}) {
         return http.Send(
             {sandbox.HttpUrl() + path, body ? "POST" : "GET", {{"Authorization", "Bearer " + bearer}}, body});
     }
 
-    Trelk::HttpResponse Send(const std::string& path, std::optional<std::string> body = {}) {
-        const auto sent = Start(path, std::move(body));
+    Trelk::HttpResponse Send(const std::string& path, const std::optional<std::string>& body = {}) {
+        const auto sent = Start(path, body);
         Network::Settle();
         return sent.Result();
     }
@@ -180,7 +180,7 @@ TEST_F(SandboxFiles, StateAndTokensOutliveTheServerInAFileOnlyItsOwnerReads) {
 
 TEST_F(SandboxFiles, TheChecksumFollowsTheContent) {
     const auto checksum = [](ServerOptions options) {
-        return Server(options).Send({"GET", "/graphql", {{"query", "{ checksum }"}}}).Body;
+        return Server(std::move(options)).Send({"GET", "/graphql", {{"query", "{ checksum }"}}}).Body;
     };
     const auto original = checksum({});
     EXPECT_EQ(checksum({}), original);

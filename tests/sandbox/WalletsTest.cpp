@@ -14,8 +14,8 @@ protected:
 
     /// A refusal is raised.
     Json Post(const std::string& path, Json::MemberList body) {
-        const auto answer =
-            Json::Parse(sandbox.Send({.Method = "POST", .Path = path, .Body = Json::Object(body).ToString()}).Body);
+        const auto answer = Json::Parse(
+            sandbox.Send({.Method = "POST", .Path = path, .Body = Json::Object(std::move(body)).ToString()}).Body);
         return answer.Contains("error") ? throw std::runtime_error(answer["error"].ToString()) : answer;
     }
 

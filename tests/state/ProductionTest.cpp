@@ -18,7 +18,7 @@ ProductionData SampleRun(std::vector<BoosterData> boosters = {}) {
 }
 
 BoosterData Boost(int fromSecond, int toSecond, float value) {
-    return {Start + fromSecond * 1000, Start + toSecond * 1000, value};
+    return {Start + int64_t{fromSecond} * 1000, Start + int64_t{toSecond} * 1000, value};
 }
 
 TEST(Production, BoostersBendTheClockOfARun) {
@@ -42,7 +42,8 @@ TEST(Production, BoostersBendTheClockOfARun) {
         {"slowed, it never finishes", {Boost(0, 40, 2)}, 500, 0.5},
     };
     for (const auto& [name, boosters, second, progress] : cases) {
-        EXPECT_DOUBLE_EQ(FactoryCore::GetProductionProgressAt(SampleRun(boosters), Start + second * 1000), progress)
+        EXPECT_DOUBLE_EQ(FactoryCore::GetProductionProgressAt(SampleRun(boosters), Start + int64_t{second} * 1000),
+                         progress)
             << name;
     }
 }

@@ -16,7 +16,7 @@ FloatCountDownReactiveProperty::FloatCountDownReactiveProperty(float initialValu
 }
 
 Subscription FloatCountDownReactiveProperty::SubscribeOnReachedMinValue(const LifetimeToken& owner,
-                                                                        std::function<void()> subscriber) const {
+                                                                        const std::function<void()>& subscriber) const {
     auto subscription = _onReachedMinValueEvent.Subscribe(owner, subscriber);
     if (Value() <= _minValue) {
         subscriber();

@@ -14,7 +14,7 @@ public:
     FloatCountDownReactiveProperty(float initialValue, float minValue, float interval, bool alwaysMinValueReached);
 
     /// A countdown that is at its minimum calls the subscriber at once.
-    Subscription SubscribeOnReachedMinValue(const LifetimeToken& owner, std::function<void()> subscriber) const;
+    Subscription SubscribeOnReachedMinValue(const LifetimeToken& owner, const std::function<void()>& subscriber) const;
 
     /// Stops the tick for good and drops those who wait for the minimum.
     void Dispose();

@@ -53,7 +53,7 @@ Stream<T> ObserveAddAndReplace(const ObservableList<T>& list) {
 /// What `values()` gives at subscription, as long as the collection that raises `added` exists.
 template <class T, class Entry, class Values>
 Stream<T> ObserveCurrent(const Event<Entry>& added, Values values) {
-    return Stream<T>([values, presence = added.Presence()](const LifetimeToken&, auto observer) {
+    return Stream<T>([values, presence = added.Presence()](const LifetimeToken&, const auto& observer) {
         if (!presence.expired()) {
             for (const T& value : values()) {
                 observer(value);

@@ -124,7 +124,7 @@ Task<> GameInitializer::Initialize() {
 }
 
 Task<> GameInitializer::WithFetchErrorHandlers(Task<> fetch) {
-    return WithErrorHandler(WithErrorHandler(fetch, *_versionValidationErrorHandler), RestartHandler());
+    return WithErrorHandler(WithErrorHandler(std::move(fetch), *_versionValidationErrorHandler), RestartHandler());
 }
 
 std::shared_ptr<IErrorHandler> GameInitializer::RestartHandler() {

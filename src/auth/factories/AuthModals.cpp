@@ -11,12 +11,12 @@
 namespace Trelk::Core::inline Factories {
 
 Task<Ref<ConnectModalView>> CreateLoginWalletModal(ModalFactory& modals, OnWalletConnected onSuccess) {
-    return modals.Open<ConnectModalView>("auth/ConnectModal", true, onSuccess, nullptr);
+    return modals.Open<ConnectModalView>("auth/ConnectModal", true, std::move(onSuccess), nullptr);
 }
 
 Task<Ref<ConnectModalView>> CreateLinkWalletModal(ModalFactory& modals, OnWalletConnected onSuccess,
                                                   std::function<void()> onError) {
-    return modals.Open<ConnectModalView>("auth/ConnectModal", false, onSuccess, onError);
+    return modals.Open<ConnectModalView>("auth/ConnectModal", false, std::move(onSuccess), std::move(onError));
 }
 
 Task<Ref<ConnectModalView>> CreateBasicConnectWalletModal(ModalFactory& modals, OnWalletConnected onSuccess) {
@@ -33,20 +33,20 @@ Task<Ref<SaveAccountView>> CreateSaveAccountDialog(ModalFactory& modals) {
 
 Task<Ref<TrophyConnectModalView>> CreateTrophyConnectModal(ModalFactory& modals,
                                                            std::function<void(bool)> onCloseCallback) {
-    return modals.Open<TrophyConnectModalView>("auth/TrophyConnectModal", onCloseCallback);
+    return modals.Open<TrophyConnectModalView>("auth/TrophyConnectModal", std::move(onCloseCallback));
 }
 
 Task<Ref<ProfileModalView>> CreateProfileModal(ModalFactory& modals, std::string uid) {
-    return modals.Open<ProfileModalView>("auth/ProfileModal", uid);
+    return modals.Open<ProfileModalView>("auth/ProfileModal", std::move(uid));
 }
 
 Task<Ref<EditProfileModalView>> CreateEditProfileModal(ModalFactory& modals, std::function<void()> onClosed) {
-    return modals.Open<EditProfileModalView>("auth/EditProfileModal", onClosed);
+    return modals.Open<EditProfileModalView>("auth/EditProfileModal", std::move(onClosed));
 }
 
 Task<Ref<RequestAccountDeletionModalView>> CreateDeleteAccountModalView(ModalFactory& modals,
                                                                         std::function<void(bool)> onAccountDeleted) {
-    return modals.OpenOnStack<RequestAccountDeletionModalView>("auth/DeleteAccountModal", onAccountDeleted);
+    return modals.OpenOnStack<RequestAccountDeletionModalView>("auth/DeleteAccountModal", std::move(onAccountDeleted));
 }
 
 Task<Ref<AccountDeletedModalView>> CreateAccountDeletedModalView(ModalFactory& modals) {

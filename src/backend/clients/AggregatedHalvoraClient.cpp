@@ -86,7 +86,7 @@ Task<std::optional<Json>> AggregatedHalvoraClient::CurrentCachedConfiguration() 
         cachedChecksum = ChecksumOf(*cached);
         serverChecksum = co_await FetchChecksumFromServer();
         if (serverChecksum && serverChecksum == cachedChecksum) {
-            co_return *cached;
+            co_return cached;
         }
     }
     Log::Warning("Fetching configuration from server. Checksums are {} and {}", cachedChecksum.value_or("(null)"),

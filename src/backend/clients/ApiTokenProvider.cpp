@@ -12,7 +12,7 @@ const std::string& ApiTokenProvider::Token() const {
     return _currentToken;
 }
 
-void ApiTokenProvider::SetToken(std::string token) {
+void ApiTokenProvider::SetToken(const std::string& token) {
     if (token.empty()) {
         throw std::invalid_argument("The argument \"token\" cannot be empty");
     }

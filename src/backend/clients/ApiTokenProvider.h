@@ -14,7 +14,7 @@ public:
     /// Without the "Bearer " prefix. Raises when nobody is signed in.
     const std::string& Token() const;
     /// Raises for an empty token.
-    void SetToken(std::string token);
+    void SetToken(const std::string& token);
     void ClearToken();
 
 private:

@@ -70,7 +70,7 @@ public:
 private:
     /// The values that `current` gives at subscription, then the `later` ones.
     template <class Value>
-    Stream<Value> After(std::function<std::vector<Value>()> current, Stream<Value> later) const {
+    Stream<Value> After(const std::function<std::vector<Value>()>& current, Stream<Value> later) const {
         return Stream<Value>([=, presence = _dictionary.Added.Presence()](const LifetimeToken& owner, auto observer) {
             if (!presence.expired()) {
                 std::ranges::for_each(current(), std::ref(observer));

@@ -28,7 +28,8 @@ template <class T, class Matches, class Keep>
 void Reconcile(ObservableList<T>& original, const std::vector<T>& input, Matches matches, Keep keep) {
     std::vector<int> stale;
     for (int index = 0; index < original.Count(); ++index) {
-        const T current = original[index];
+        // A copy: the subscribers that `keep` wakes may change the list.
+        const T current = original[index]; // NOLINT(performance-unnecessary-copy-initialization)
         const auto match = std::ranges::find_if(input, [&](const T& fresh) { return matches(fresh, current); });
         if (match == input.end()) {
             stale.push_back(index - static_cast<int>(stale.size()));

@@ -134,7 +134,7 @@ std::shared_ptr<IErrorHandler> ErrorHandlerBuilder::Create() const {
     return std::make_shared<CustomMessageHandler>(_errorHandler, _body, _headline);
 }
 
-void AttachErrorHandler(const AnyTask& task, std::shared_ptr<IErrorHandler> handler) {
+void AttachErrorHandler(const AnyTask& task, const std::shared_ptr<IErrorHandler>& handler) {
     // Not tied to the handler's own life, which the callback prolongs.
     task.OnCompleted(Forever(), [task, handler, life = LifetimeToken(handler->Life())] {
         if (life.IsAlive() && task.IsFaulted()) {

@@ -82,7 +82,7 @@ template <class T>
 class CustomExceptionHandler : public ExceptionFilter {
 public:
     CustomExceptionHandler(std::shared_ptr<IErrorHandler> baseHandler,
-                           std::function<ErrorHandlingResult(const T&)> callback)
+                           const std::function<ErrorHandlingResult(const T&)>& callback)
         : ExceptionFilter(std::move(baseHandler), [callback](const std::exception_ptr& error) {
               const T* special = ExceptionAs<T>(error);
               return special ? std::optional(callback(*special)) : std::nullopt;
@@ -135,12 +135,12 @@ private:
 };
 
 /// Hands the task's failure to the handler, which is kept until it is done.
-void AttachErrorHandler(const AnyTask& task, std::shared_ptr<IErrorHandler> handler);
+void AttachErrorHandler(const AnyTask& task, const std::shared_ptr<IErrorHandler>& handler);
 
 /// Shows the task's failure and returns the same task: whoever awaits it still receives the failure.
 template <class T>
-Task<T> WithErrorHandler(Task<T> task, std::shared_ptr<IErrorHandler> handler) {
-    AttachErrorHandler(task, std::move(handler));
+Task<T> WithErrorHandler(Task<T> task, const std::shared_ptr<IErrorHandler>& handler) {
+    AttachErrorHandler(task, handler);
     return task;
 }
 

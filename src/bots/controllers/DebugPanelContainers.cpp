@@ -20,7 +20,8 @@ namespace {
 
 /// A field of a number or a text, read and written through the container's own operations.
 template <class T>
-DebugOption Field(std::string category, std::string name, std::function<T()> get, std::function<void(T)> set) {
+DebugOption Field(const std::string& category, const std::string& name, std::function<T()> get,
+                  std::function<void(T)> set) {
     return {.Category = std::move(category),
             .Name = std::move(name),
             .Get = [get = std::move(get)] { return DebugValue(get()); },
@@ -51,7 +52,8 @@ DebugPanelCheats::DebugPanelCheats(AccountModel& account, AuthUserModel& user, c
 
 std::vector<DebugOption> DebugPanelCheats::Options() {
     auto token = Field<std::string>(
-        Category, "ApiToken", [this] { return _apiToken; }, [this](std::string token) { SetApiToken(token); });
+        Category, "ApiToken", [this] { return _apiToken; },
+        [this](std::string token) { SetApiToken(std::move(token)); });
     token.IsSecret = true;
     return {
         token,
@@ -70,7 +72,7 @@ std::vector<DebugOption> DebugPanelCheats::Options() {
             Category, "AddSkillPoints", [this] { return _skillPoints; },
             [this](int points) { AddSkillPoints(points); }),
         Field<std::string>(
-            Category, "Code", [] { return std::string(); }, [this](std::string code) { SetCode(code); }),
+            Category, "Code", [] { return std::string(); }, [this](const std::string& code) { SetCode(code); }),
         Press(Category, "FinishResearch", [this] { FinishResearch(); }),
         Press(Category, "LogWallets", [this] { LogWallets(); }),
     };

@@ -31,10 +31,6 @@ void DebugPanelController::Initialize() {
     });
 }
 
-bool DebugPanelController::IsOpen() const {
-    return static_cast<bool>(_panel);
-}
-
 Task<> DebugPanelController::Toggle() {
     if (_panel) {
         _panel->Close();

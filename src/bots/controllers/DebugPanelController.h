@@ -27,7 +27,6 @@ public:
 
     void Initialize() override;
 
-    bool IsOpen() const;
     Task<> Toggle();
 
 private:

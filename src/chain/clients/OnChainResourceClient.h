@@ -67,7 +67,9 @@ public:
 
     /// Approves the escrow and deposits into it from the active wallet; returns the deposit's hash.
     Task<std::string> Deposit(std::string symbol, double amount);
-    Task<std::string> TransferFromChain(double amount, std::string symbol) { return Deposit(symbol, amount); }
+    Task<std::string> TransferFromChain(double amount, std::string symbol) {
+        return Deposit(std::move(symbol), amount);
+    }
     /// A plain token transfer from the active wallet; returns its hash.
     Task<std::string> Transfer(std::string toAddress, std::string symbol, double amount);
     /// Asks the backend to send resources out to a wallet; returns the id of the new transfer.

@@ -18,7 +18,7 @@ Task<Ref<TopUpTokenModalView>> CreateTopUpTokenModal(ModalFactory& modals, std::
                                                      std::string outputSymbol, std::function<void()> onClosed);
 /// "VORREL" has a template of its own.
 Task<Ref<BuyTokensModalView>> CreateBuyTokensModal(ModalFactory& modals, std::string inputSymbol,
-                                                   std::string outputSymbol);
+                                                   const std::string& outputSymbol);
 Task<Ref<BuyTokenProcessModal>> CreateBuyTokenProcessModal(ModalFactory& modals, std::string inputTokenSymbol,
                                                            std::string outputTokenSymbol, int chainId);
 /// A success runs `onSuccess` first and `onClosed` after it.

@@ -15,28 +15,28 @@ void ExchangeController::Invalidate(ExchangeInputModel& model) {
     _latestGetQuoteTaskId = Uuid::V7();
 }
 
-void ExchangeController::ScheduleQuote(std::shared_ptr<ExchangeInputModel> model, int64_t milliseconds,
+void ExchangeController::ScheduleQuote(const std::shared_ptr<ExchangeInputModel>& model, int64_t milliseconds,
                                        bool exactInput) {
     _timer.ScheduleTaskIn(Life(), UPDATE_QUOTE_TIMER_ID, milliseconds,
                           [this, model, exactInput] { LogExceptionIfFaulted(UpdateQuote(model, exactInput)); });
 }
 
-void ExchangeController::UpdateInput(std::shared_ptr<ExchangeInputModel> model, double newAmount) {
+void ExchangeController::UpdateInput(const std::shared_ptr<ExchangeInputModel>& model, double newAmount) {
     Invalidate(*model);
     model->Input.Value()->Amount.Set(FloorToLast5Digits(newAmount));
-    ScheduleQuote(std::move(model), KEYBOARD_INPUT_DELAY, true);
+    ScheduleQuote(model, KEYBOARD_INPUT_DELAY, true);
 }
 
-void ExchangeController::UpdateOutput(std::shared_ptr<ExchangeInputModel> model, double newAmount, bool delay,
+void ExchangeController::UpdateOutput(const std::shared_ptr<ExchangeInputModel>& model, double newAmount, bool delay,
                                       bool isFloor) {
     Invalidate(*model);
     model->Output.Value()->Amount.Set(isFloor ? FloorToLast5Digits(newAmount) : CeilingToLast5Digits(newAmount));
-    ScheduleQuote(std::move(model), delay ? KEYBOARD_INPUT_DELAY : 0, false);
+    ScheduleQuote(model, delay ? KEYBOARD_INPUT_DELAY : 0, false);
 }
 
-void ExchangeController::MaxInput(std::shared_ptr<ExchangeInputModel> model, const ResourceList& resources) {
+void ExchangeController::MaxInput(const std::shared_ptr<ExchangeInputModel>& model, const ResourceList& resources) {
     const double held = GetValueBySymbol(resources, model->Input.Value()->Symbol.Value());
-    UpdateInput(std::move(model), held);
+    UpdateInput(model, held);
 }
 
 void ExchangeController::SetInput(const std::string& symbol, std::shared_ptr<ExchangeInputModel> model) {

@@ -26,10 +26,10 @@ public:
     ExchangeController(ExchangeClient& client, ITimer& timer, AnalyticsController& analytics)
         : _client(client), _timer(timer), _analytics(analytics) {}
 
-    void UpdateInput(std::shared_ptr<ExchangeInputModel> model, double newAmount);
-    void UpdateOutput(std::shared_ptr<ExchangeInputModel> model, double newAmount, bool delay, bool isFloor);
+    void UpdateInput(const std::shared_ptr<ExchangeInputModel>& model, double newAmount);
+    void UpdateOutput(const std::shared_ptr<ExchangeInputModel>& model, double newAmount, bool delay, bool isFloor);
     /// Enters all that is held of the input.
-    void MaxInput(std::shared_ptr<ExchangeInputModel> model, const ResourceList& resources);
+    void MaxInput(const std::shared_ptr<ExchangeInputModel>& model, const ResourceList& resources);
     void SetInput(const std::string& symbol, std::shared_ptr<ExchangeInputModel> model);
     void SetOutput(const std::string& symbol, std::shared_ptr<ExchangeInputModel> model);
     void SwapDirection(std::shared_ptr<ExchangeInputModel> model);
@@ -47,7 +47,7 @@ public:
 private:
     /// An edit: the form's amounts match no quote until a fresh one lands, and what is in flight is stale.
     void Invalidate(ExchangeInputModel& model);
-    void ScheduleQuote(std::shared_ptr<ExchangeInputModel> model, int64_t milliseconds, bool exactInput);
+    void ScheduleQuote(const std::shared_ptr<ExchangeInputModel>& model, int64_t milliseconds, bool exactInput);
     Task<> UpdateQuote(std::shared_ptr<ExchangeInputModel> model, bool exactInput);
 
     ExchangeClient& _client;

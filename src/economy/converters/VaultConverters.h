@@ -34,6 +34,7 @@ class VaultUpgradePerkConverter : public IConverter<VaultUpgradeQueryResultDTO, 
 public:
     std::vector<VaultUpgradePerkModel> Convert(const VaultUpgradeQueryResultDTO& record) const override {
         std::vector<VaultUpgradePerkModel> perks;
+        perks.reserve(record.UpgradePerks.size());
         for (const auto& perk : record.UpgradePerks) {
             perks.push_back(Convert(perk));
         }

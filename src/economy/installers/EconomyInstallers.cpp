@@ -11,7 +11,7 @@ namespace {
 
 /// Each slot fills in its resource's colour; the pattern and the sparkle say what it is.
 std::shared_ptr<VaultConfigContainer> MakeVaultStyling() {
-    const auto style = [](std::string symbol, std::string_view colour, std::string fill, std::string particle,
+    const auto style = [](std::string symbol, std::string_view colour, const std::string& fill, std::string particle,
                           bool edge) {
         return VaultStylingConfig{std::move(symbol), Color::FromHex(colour), fill.empty() ? Sprite() : Sprite(fill),
                                   Sprite(std::move(particle)), edge};

@@ -30,10 +30,6 @@ void AccountQuestsModel::ResetUnclaimedQuestsCounters() {
     }
 }
 
-const Property<int>& AccountQuestsModel::UnclaimedIn(QuestTab tab) const {
-    return const_cast<AccountQuestsModel&>(*this).Counter(tab);
-}
-
 Property<int>& AccountQuestsModel::Counter(QuestTab tab) {
     switch (tab) {
     case QuestTab::ONCE:

@@ -17,9 +17,6 @@ public:
     void UpdateNumberOfUnclaimedQuests(QuestTab tab, int delta);
     void ResetUnclaimedQuestsCounters();
 
-    /// The counter of a tab's claimable quests.
-    const Property<int>& UnclaimedIn(QuestTab tab) const;
-
     ObservableList<std::shared_ptr<QuestModel>> Quests;
     Property<BigInteger> QuestPoints;
     Property<int> UnclaimedQuests;

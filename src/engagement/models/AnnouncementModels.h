@@ -37,7 +37,6 @@ struct AnnouncementModel {
           MinLevel(record.MinLevel),
           CreatedAt(record.CreatedAt) {}
 
-    std::string StringId() const { return std::to_string(Id); }
     bool operator==(const AnnouncementModel& other) const { return Id == other.Id; }
     void UpdateFrom(const AnnouncementModel& other) { *this = other; }
     bool IsActiveForLevel(int level) const { return level >= MinLevel; }

@@ -49,7 +49,7 @@ void OnChainTokenItemHandler::AddItemInternal(const IItemModel&) {
     Log::Info("No need to handle this item type, ignoring it.");
 }
 
-ItemController::ItemController(All<IItemHandler> handlers) {
+ItemController::ItemController(const All<IItemHandler>& handlers) {
     for (IItemHandler* handler : handlers) {
         _itemHandlers[handler->GetHandledItemType()] = handler;
     }

@@ -79,7 +79,7 @@ private:
 /// Hands each reward item to the handler of its kind.
 class ItemController {
 public:
-    explicit ItemController(All<IItemHandler> handlers);
+    explicit ItemController(const All<IItemHandler>& handlers);
 
     /// An item without a handler is logged and skipped.
     void AddItem(const IItemModel& item);

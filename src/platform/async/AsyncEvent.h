@@ -8,7 +8,7 @@ namespace Trelk {
 template <class... Args>
 class AsyncEvent {
 public:
-    Subscription Subscribe(const LifetimeToken& owner, std::function<Task<>(const Args&...)> callback) const {
+    Subscription Subscribe(const LifetimeToken& owner, const std::function<Task<>(const Args&...)>& callback) const {
         return _event.Subscribe(owner, [callback](Task<>* last, const Args&... args) { *last = callback(args...); });
     }
 

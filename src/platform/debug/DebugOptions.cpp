@@ -26,16 +26,6 @@ void DebugOptions::Add(std::shared_ptr<IDebugOptionContainer> container) {
     Changed.Raise();
 }
 
-void DebugOptions::Remove(const IDebugOptionContainer& container) {
-    std::erase_if(_containers, [&](const auto& held) { return held.get() == &container; });
-    Changed.Raise();
-}
-
-void DebugOptions::Clear() {
-    _containers.clear();
-    Changed.Raise();
-}
-
 std::vector<DebugOption> DebugOptions::All() const {
     std::vector<DebugOption> all;
     for (const auto& container : _containers) {

@@ -41,8 +41,6 @@ class DebugOptions {
 public:
     /// Holds the container until it is removed.
     void Add(std::shared_ptr<IDebugOptionContainer> container);
-    void Remove(const IDebugOptionContainer& container);
-    void Clear();
 
     /// Every option of every container, in order.
     std::vector<DebugOption> All() const;

@@ -37,10 +37,6 @@ const std::vector<Touch>& Touches() {
     return Current().Touches;
 }
 
-Node PressedNode() {
-    return Node::Of(Runtime::Current().Devices().Pressed());
-}
-
 const Event<>& ClickFellThrough() {
     return Runtime::Current().Devices().ClickFellThrough;
 }

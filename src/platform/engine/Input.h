@@ -40,9 +40,6 @@ float WheelDelta();
 bool WasPressed(Key key);
 const std::vector<Touch>& Touches();
 
-/// The node that took the latest press, if any did.
-Node PressedNode();
-
 /// A press was released, without a drag, where nothing takes clicks.
 const Event<>& ClickFellThrough();
 

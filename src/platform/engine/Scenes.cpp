@@ -96,6 +96,7 @@ std::string Scenes::ActiveName() const {
 
 std::vector<std::string> Scenes::LoadedNames() const {
     std::vector<std::string> names;
+    names.reserve(_loaded.size());
     for (const auto& scene : _loaded) {
         names.push_back(scene->Name());
     }

@@ -29,12 +29,13 @@ Subscription Report(const Node& node, const std::string& property, const Lifetim
     if (!node) {
         return {};
     }
-    return node.On(property + "Changed", owner, [=, last = node.Get(property).As<T>()]() mutable {
-        const T value = node.Get(property).As<T>();
-        if (std::exchange(last, value) != value && !node.State().Silent) {
-            callback(value);
-        }
-    });
+    return node.On(property + "Changed", owner,
+                   [=, callback = std::move(callback), last = node.Get(property).As<T>()]() mutable {
+                       const T value = node.Get(property).As<T>();
+                       if (std::exchange(last, value) != value && !node.State().Silent) {
+                           callback(value);
+                       }
+                   });
 }
 
 QQuickFlickable& FlickableOf(const Node& node) {

@@ -34,8 +34,8 @@ public:
 
     std::vector<TextSpan> Parse(std::string_view text) {
         while (!text.empty()) {
-            const auto end = text.starts_with('<') ? text.find('>') : text.npos;
-            if (end != text.npos && ReadTag(text.substr(1, end - 1))) {
+            const auto end = text.starts_with('<') ? text.find('>') : std::string_view::npos;
+            if (end != std::string_view::npos && ReadTag(text.substr(1, end - 1))) {
                 text.remove_prefix(end + 1);
                 continue;
             }
@@ -54,7 +54,8 @@ private:
 
     bool ReadTag(std::string_view inside) {
         const auto equals = inside.find('=');
-        const Tag tag{inside.substr(0, equals), equals == inside.npos ? "" : Unquoted(inside.substr(equals + 1))};
+        const Tag tag{inside.substr(0, equals),
+                      equals == std::string_view::npos ? "" : Unquoted(inside.substr(equals + 1))};
         TextStyle style = Style();
         if (tag.Name.starts_with('/')) {
             return Close(tag.Name.substr(1));

@@ -52,7 +52,7 @@ Sprite Sprite::Decode(std::string_view bytes, float pixelsPerUnit, Transparency 
     QImage pixels;
     for (const char* format : {"PNG", "JPEG"}) {
         if (pixels.isNull()) {
-            pixels = QImage::fromData(QByteArrayView(bytes.data(), std::ssize(bytes)), format);
+            pixels = QImage::fromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), format);
         }
     }
     if (pixels.isNull()) {
@@ -68,7 +68,7 @@ Sprite Sprite::Decode(std::string_view bytes, float pixelsPerUnit, Transparency 
 }
 
 bool Sprite::Exists(std::string_view art) {
-    return Art::Frame(QString::fromUtf8(art.data(), std::ssize(art))).has_value();
+    return Art::Frame(QString::fromUtf8(art.data(), static_cast<qsizetype>(art.size()))).has_value();
 }
 
 void Sprite::KeepDrawingsIn(std::string_view folder) {
@@ -76,7 +76,7 @@ void Sprite::KeepDrawingsIn(std::string_view folder) {
 }
 
 std::vector<Sprite> Sprite::AllIn(std::string_view folder) {
-    const QDir directory(Art::Folder() + '/' + QString::fromUtf8(folder.data(), std::ssize(folder)));
+    const QDir directory(Art::Folder() + '/' + QString::fromUtf8(folder.data(), static_cast<qsizetype>(folder.size())));
     std::vector<Sprite> sprites;
     for (const QFileInfo& file : directory.entryInfoList({"*.svg"}, QDir::Files, QDir::Name)) {
         sprites.emplace_back(fmt::format("{}/{}", folder, file.completeBaseName().toStdString()));

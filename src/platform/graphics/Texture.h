@@ -29,7 +29,7 @@ private:
         if (x < 0 || y < 0 || x >= _width || y >= _height) {
             throw std::out_of_range("The pixel is outside the texture");
         }
-        return static_cast<std::size_t>(y * _width + x);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x);
     }
 
     int _width;

@@ -118,7 +118,7 @@ private:
         for (const char character : text) {
             if (static_cast<unsigned char>(character) >= ' ' && character != '"' && character != '\\') {
                 _text += character;
-            } else if (const size_t index = special.find(character); index != special.npos) {
+            } else if (const size_t index = special.find(character); index != std::string_view::npos) {
                 _text += {'\\', escapes[index]};
             } else {
                 _text += fmt::format("\\u{:04x}", static_cast<int>(character));

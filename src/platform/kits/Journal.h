@@ -8,7 +8,7 @@ namespace Trelk {
 /// service would receive. A full file becomes "<name>.old" and a new one begins, so two files bound its size.
 class Journal {
 public:
-    static constexpr std::size_t DefaultLimit = 512 * 1024;
+    static constexpr std::size_t DefaultLimit = std::size_t{512} * 1024;
 
     explicit Journal(std::string_view name, std::size_t limitInBytes = DefaultLimit);
 

@@ -72,7 +72,8 @@ void Write(const Entry& entry) {
     if (entry.Severity >= sinks.Printed) {
         std::fprintf(stderr, "%s: %s\n", Label(entry.Severity), entry.Text.c_str());
     }
-    for (std::size_t index = 0; index < sinks.Listeners.size(); ++index) {
+    // By index: a listener may add another one, and the mutex lets it.
+    for (std::size_t index = 0; index < sinks.Listeners.size(); ++index) { // NOLINT(modernize-loop-convert)
         (*sinks.Listeners[index])(entry);
     }
 }

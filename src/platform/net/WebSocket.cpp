@@ -86,7 +86,7 @@ private:
 
 } // namespace
 
-std::shared_ptr<IWebSocket> MakeWebSocket(std::string url) {
+std::shared_ptr<IWebSocket> MakeWebSocket(const std::string& url) {
     return std::make_shared<QtWebSocket>(url);
 }
 

@@ -32,6 +32,6 @@ public:
 };
 
 /// A socket for a "ws" or "wss" address, not yet connected.
-std::shared_ptr<IWebSocket> MakeWebSocket(std::string url);
+std::shared_ptr<IWebSocket> MakeWebSocket(const std::string& url);
 
 } // namespace Trelk

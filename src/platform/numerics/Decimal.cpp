@@ -148,14 +148,14 @@ Decimal Decimal::MaxValue() {
 std::optional<Decimal> Decimal::TryParse(std::string_view text) {
     const bool negative = TakeSign(text);
     const size_t mark = text.find_first_of("eE");
-    const auto exponent = mark == text.npos ? 0 : ParseExponent(text.substr(mark + 1));
+    const auto exponent = mark == std::string_view::npos ? 0 : ParseExponent(text.substr(mark + 1));
     std::string digits(text.substr(0, mark));
     int64_t scale = 0;
-    if (const size_t point = digits.find('.'); point != digits.npos) {
+    if (const size_t point = digits.find('.'); point != std::string::npos) {
         digits.erase(point, 1);
         scale = std::ssize(digits) - static_cast<int64_t>(point);
     }
-    if (!exponent || digits.empty() || digits.find_first_not_of("0123456789") != digits.npos) {
+    if (!exponent || digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) {
         return std::nullopt;
     }
     digits.erase(0, digits.find_first_not_of('0'));

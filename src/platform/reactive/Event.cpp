@@ -86,7 +86,7 @@ void Slots::Call(const void* const* arguments) {
         }
     });
     // By index and up to today's count: whoever subscribes meanwhile hears only the next call.
-    for (std::size_t index = 0, count = list->Items.size(); index < count; ++index) {
+    for (std::size_t index = 0, count = list->Items.size(); index < count; ++index) { // NOLINT(modernize-loop-convert)
         Slot& slot = *list->Items[index];
         if (slot.IsAlive()) {
             slot.Call(arguments);

@@ -41,11 +41,11 @@ Task<> SignInService::SignInAnonymously() {
     return _session && _session->User.IsAnonymous ? Task<>() : SignIn("signUp", Json::Object(), true);
 }
 
-Task<> SignInService::CreateUser(std::string email, std::string password) {
+Task<> SignInService::CreateUser(const std::string& email, const std::string& password) {
     return SignIn("signUp", PasswordRequest(email, password), false);
 }
 
-Task<> SignInService::SignInWithPassword(std::string email, std::string password) {
+Task<> SignInService::SignInWithPassword(const std::string& email, const std::string& password) {
     return SignIn("signInWithPassword", PasswordRequest(email, password), false);
 }
 
@@ -103,7 +103,7 @@ Task<> SignInService::Renew() {
     }
 }
 
-Task<Json> SignInService::Call(std::string operation, Json request) {
+Task<Json> SignInService::Call(const std::string& operation, const Json& request) {
     return Send(HttpRequest::PostJson(_configuration.AccountsUrl + ":" + operation, request.ToString()));
 }
 

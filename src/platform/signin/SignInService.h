@@ -39,8 +39,8 @@ public:
 
     /// A guest who is signed in already stays.
     Task<> SignInAnonymously();
-    Task<> CreateUser(std::string email, std::string password);
-    Task<> SignInWithPassword(std::string email, std::string password);
+    Task<> CreateUser(const std::string& email, const std::string& password);
+    Task<> SignInWithPassword(const std::string& email, const std::string& password);
     Task<> SignInWithCustomToken(std::string token);
     void SignOut();
 
@@ -60,7 +60,7 @@ private:
 
     Task<> SignIn(std::string operation, Json request, bool isAnonymous);
     Task<> Renew();
-    Task<Json> Call(std::string operation, Json request);
+    Task<Json> Call(const std::string& operation, const Json& request);
     Task<Json> Send(HttpRequest request);
     void Keep(Session session, int secondsValid);
     void Restore();

@@ -20,7 +20,8 @@ std::string dataDirectory;
 
 std::string Inside(const std::string& folder, std::string_view relative) {
     const auto steps = Split(relative, "/");
-    if (relative.starts_with('/') || relative.find('\0') != relative.npos || std::ranges::count(steps, "..") > 0) {
+    if (relative.starts_with('/') || relative.find('\0') != std::string_view::npos ||
+        std::ranges::count(steps, "..") > 0) {
         throw FileException(fmt::format("\"{}\" leaves its folder", relative));
     }
     return fmt::format("{}/{}", folder, relative);

@@ -17,7 +17,7 @@ std::string ToHex(std::span<const uint8_t> bytes) {
 
 std::optional<Bytes> TryParseHex(std::string_view text) {
     text.remove_prefix(text.starts_with("0x") ? 2 : 0);
-    if (text.size() % 2 != 0 || text.find_first_not_of("0123456789abcdefABCDEF") != text.npos) {
+    if (text.size() % 2 != 0 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) {
         return std::nullopt;
     }
     return ToBytes(QByteArray::fromHex(ToQByteArray(text)));

@@ -50,7 +50,7 @@ struct Magnitude {
         const size_t mark = text.find('e');
         Digits = TrimStart(text.substr(0, mark), "-");
         Point = static_cast<int>(std::min(Digits.find('.'), Digits.size()));
-        Point += mark == text.npos ? 0 : ParseWhole<int>(text.substr(mark + 1)).value_or(0);
+        Point += mark == std::string_view::npos ? 0 : ParseWhole<int>(text.substr(mark + 1)).value_or(0);
         std::erase(Digits, '.');
         for (; Digits.starts_with('0'); --Point) {
             Digits.erase(0, 1);
@@ -111,7 +111,7 @@ std::optional<Picture> StandardPicture(std::string_view pattern) {
 
 Picture CustomPicture(std::string_view pattern) {
     const size_t last = pattern.find_last_of("0#");
-    if (last == pattern.npos) {
+    if (last == std::string_view::npos) {
         return {.Prefix = std::string(pattern), .MinWholeDigits = 0};
     }
     const size_t first = pattern.find_first_of("0#.");
@@ -163,7 +163,9 @@ std::string ToInvariant(std::string_view text, const Culture& culture) {
     if (!parts.front().starts_with(culture.GroupSeparator)) {
         parts.front() = ReplaceAll(parts.front(), culture.GroupSeparator, "");
     }
-    const auto plain = [](const std::string& part) { return part.find_first_not_of("0123456789+-eE") == part.npos; };
+    const auto plain = [](const std::string& part) {
+        return part.find_first_not_of("0123456789+-eE") == std::string::npos;
+    };
     return std::ranges::all_of(parts, plain) ? Join(parts, ".") : "";
 }
 
@@ -175,7 +177,7 @@ std::optional<std::string> Fill(std::string_view placeholder, std::span<const Fo
     if (!index || *index >= arguments.size()) {
         return std::nullopt;
     }
-    return arguments[*index].Write(colon == placeholder.npos ? "" : placeholder.substr(colon + 1), culture);
+    return arguments[*index].Write(colon == std::string_view::npos ? "" : placeholder.substr(colon + 1), culture);
 }
 
 } // namespace
@@ -203,7 +205,7 @@ NumberText::NumberText(double value) : _text(ShortestText(value)), _precision(15
 
 std::string FormatNumber(const NumberText& number, std::string_view pattern, const Culture& culture) {
     const std::string& text = number.Text();
-    if (pattern.empty() || text.find_first_of("NI") != text.npos) {
+    if (pattern.empty() || text.find_first_of("NI") != std::string::npos) {
         return ReplaceAll(text, ".", culture.DecimalSeparator);
     }
     Magnitude magnitude(text);
@@ -230,9 +232,9 @@ std::string FormatArgument::Write(std::string_view pattern, const Culture& cultu
 std::string FormatWith(std::string_view text, std::span<const FormatArgument> arguments, const Culture& culture) {
     std::string result;
     while (!text.empty()) {
-        const size_t close = text.starts_with('{') ? text.find('}') : text.npos;
+        const size_t close = text.starts_with('{') ? text.find('}') : std::string_view::npos;
         if (const auto filled =
-                close == text.npos ? std::nullopt : Fill(text.substr(1, close - 1), arguments, culture)) {
+                close == std::string_view::npos ? std::nullopt : Fill(text.substr(1, close - 1), arguments, culture)) {
             result += *filled;
             text.remove_prefix(close + 1);
         } else {

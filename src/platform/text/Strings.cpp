@@ -62,7 +62,7 @@ std::string TrimEnd(std::string_view text, std::string_view characters) {
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
-    for (size_t end = 0; !separator.empty() && (end = text.find(separator)) != text.npos;) {
+    for (size_t end = 0; !separator.empty() && (end = text.find(separator)) != std::string_view::npos;) {
         pieces.emplace_back(text.substr(0, end));
         text.remove_prefix(end + separator.size());
     }

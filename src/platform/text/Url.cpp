@@ -29,7 +29,7 @@ QueryParameters ParseQuery(std::string_view query) {
         if (!pair.empty()) {
             const size_t equals = pair.find('=');
             parameters.emplace_back(UnescapeForm(pair.substr(0, equals)),
-                                    equals == pair.npos ? "" : UnescapeForm(pair.substr(equals + 1)));
+                                    equals == std::string::npos ? "" : UnescapeForm(pair.substr(equals + 1)));
         }
     }
     return parameters;

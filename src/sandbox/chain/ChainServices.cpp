@@ -25,7 +25,8 @@ Ledger LedgerFor(const Context& context, const Json& request) {
 
 Json SmartAccount(const Context& context, const Json& request) {
     const std::string signer = RequireAddress(request.At("signer").AsString());
-    return Json::Object({{"address", LedgerFor(context, request).SmartAccountOf(signer)}});
+    LedgerFor(context, request); // refuses another chain's request
+    return Json::Object({{"address", Ledger::SmartAccountOf(signer)}});
 }
 
 /// The signed text holds the account's current nonce, so a signature serves once.

@@ -17,7 +17,8 @@ const Handler* Find(const std::unordered_map<std::string, Handler>& handlers, co
 }
 
 template <class Handler>
-void Add(std::unordered_map<std::string, Handler>& handlers, const std::string& key, Handler handle, Access access) {
+void Add(std::unordered_map<std::string, Handler>& handlers, const std::string& key, const Handler& handle,
+         Access access) {
     const auto guarded = [handle, access](const auto& context, const auto&... rest) {
         if (access == Access::Player && !context.IsSignedIn()) {
             throw Refusal::Unauthenticated();
@@ -45,12 +46,12 @@ Registry::Registry(const GraphQL::Schema& schema, Content& content) : _schema(sc
     }
 }
 
-void Registry::AddResolver(const std::string& type, const std::string& name, Resolver resolve, Access access) {
-    Add(_resolvers, type + "." + _schema.Field(type, name).Name, std::move(resolve), access);
+void Registry::AddResolver(const std::string& type, const std::string& name, const Resolver& resolve, Access access) {
+    Add(_resolvers, type + "." + _schema.Field(type, name).Name, resolve, access);
 }
 
-void Registry::Route(const std::string& method, const std::string& path, RouteHandler handle, Access access) {
-    Add(_routes, method + " " + path, std::move(handle), access);
+void Registry::Route(const std::string& method, const std::string& path, const RouteHandler& handle, Access access) {
+    Add(_routes, method + " " + path, handle, access);
 }
 
 void Registry::PublicPost(const std::string& path, Json (*answer)(const Context&, const Json& body)) {

@@ -66,7 +66,8 @@ public:
     }
 
     /// A path that ends in "*" takes everything that starts with the rest. A `JsonException` answers 400.
-    void Route(const std::string& method, const std::string& path, RouteHandler handle, Access access = Access::Player);
+    void Route(const std::string& method, const std::string& path, const RouteHandler& handle,
+               Access access = Access::Player);
 
     /// A route for anyone that takes JSON and answers with JSON.
     void PublicPost(const std::string& path, Json (*answer)(const Context&, const Json& body));
@@ -98,7 +99,7 @@ private:
     static Json AsJson(Json value) { return value; }
     static Json AsJson(const auto& value) { return ToJson(value); }
 
-    void AddResolver(const std::string& type, const std::string& name, Resolver resolve, Access access);
+    void AddResolver(const std::string& type, const std::string& name, const Resolver& resolve, Access access);
 
     const GraphQL::Schema& _schema;
     Content& _content;

@@ -63,7 +63,7 @@ struct Bank {
 BOOST_DESCRIBE_STRUCT(Bank, (), (Positions, Writes))
 
 /// Tokens in the order that the chain sorts them, so that coins are sometimes the first and sometimes the second.
-std::pair<Resource, Resource> Ordered(Resource a, Resource b) {
+std::pair<Resource, Resource> Ordered(const Resource& a, const Resource& b) {
     return a.Symbol < b.Symbol ? std::pair(a, b) : std::pair(b, a);
 }
 
@@ -194,7 +194,7 @@ void ApplyBurn(const Context& player, const std::string& positionId, Market& mar
 /// A write that breaks a rule by the time of its block fails with the reason; it changes nothing.
 void Confirm(const Context& player, PositionWrite& write, Market& market) {
     const Bank before = BankOf(player);
-    const Account account = player.Own<Account>();
+    const Account account = player.Own<Account>(); // NOLINT(performance-unnecessary-copy-initialization): kept to undo
     const Market pools = market;
     try {
         if (write.Kind == "MINT") {
@@ -222,8 +222,7 @@ void ConfirmDueWrites(const Context& player) {
     if (!bank) {
         return;
     }
-    for (size_t index = 0; index < bank->Writes.size(); ++index) {
-        auto& write = bank->Writes[index];
+    for (auto& write : bank->Writes) {
         if (!write.BlockNumber && player.Now() >= write.PlacedAt + ConfirmAfter) {
             Confirm(player, write, OpenMarket(player));
         }

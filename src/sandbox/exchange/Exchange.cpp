@@ -169,8 +169,8 @@ Json ExecuteTrade(const Call& call) {
 Json TradeExecutions(const Call& call) {
     auto executions = Json::Array();
     const auto& trades = call.Own<TradeBook>().Trades;
-    for (auto record = trades.rbegin(); record != trades.rend(); ++record) {
-        executions.Add(ExecutionValue(*record));
+    for (const auto& record : std::views::reverse(trades)) {
+        executions.Add(ExecutionValue(record));
     }
     return executions;
 }

@@ -21,8 +21,8 @@ namespace http = beast::http;
 using Tcp = asio::ip::tcp;
 using Message = http::request<http::string_body>;
 
-constexpr std::size_t MaxHeaderBytes = 64 * 1024;
-constexpr std::size_t MaxBodyBytes = 1024 * 1024;
+constexpr std::size_t MaxHeaderBytes = std::size_t{64} * 1024;
+constexpr std::size_t MaxBodyBytes = std::size_t{1024} * 1024;
 
 HttpRequest ToRequest(const Message& message) {
     const std::string_view target = message.target();
@@ -66,7 +66,7 @@ public:
 
     void Drop() {
         beast::error_code ignored;
-        _stream.next_layer().close(ignored);
+        _stream.next_layer().close(ignored); // NOLINT(bugprone-unused-return-value): a failed close changes nothing
     }
 
     const std::string Owner;
@@ -157,6 +157,7 @@ private:
                               if (!error && keepAlive) {
                                   self->Read();
                               } else if (!error) {
+                                  // NOLINTNEXTLINE(bugprone-unused-return-value): the outcome is in `error`
                                   self->_socket.shutdown(Tcp::socket::shutdown_send, error);
                                   self->Drain();
                               }
@@ -181,7 +182,8 @@ private:
     http::response<http::string_body> _response;
 };
 
-void Repeat(std::shared_ptr<asio::steady_timer> timer, std::chrono::milliseconds interval, std::function<void()> work) {
+void Repeat(const std::shared_ptr<asio::steady_timer>& timer, std::chrono::milliseconds interval,
+            std::function<void()> work) {
     timer->expires_after(interval);
     timer->async_wait([timer, interval, work = std::move(work)](beast::error_code error) {
         if (!error) {
@@ -201,6 +203,7 @@ struct HttpServer::State {
     void Accept() {
         Acceptor.async_accept([this](beast::error_code error, Tcp::socket socket) {
             if (!error) {
+                // NOLINTNEXTLINE(bugprone-unused-return-value): the outcome is in `error`
                 socket.set_option(Tcp::no_delay(true), error);
                 std::make_shared<Connection>(std::move(socket), Callbacks, OpenSockets)->Read();
             }

@@ -60,7 +60,7 @@ private:
             const int opensAt = std::max(SlotOf(_context, definition, symbol, slot).RequiredLevel,
                                          ResearchOf(_context, symbol).RequiredLevel);
             if (_preset.Has(opensAt)) {
-                area.Factories.push_back(Factory{NewProducer(FactoryDefinitionOf(_context, symbol), opensAt)});
+                area.Factories.emplace_back(NewProducer(FactoryDefinitionOf(_context, symbol), opensAt));
             }
         }
     }

@@ -72,6 +72,7 @@ const Wallet* SmartWallet(const Context& player) {
 std::vector<Resource> HoldingsOf(const Ledger& ledger, const std::optional<std::string>& address,
                                  const std::vector<std::string>& symbols) {
     std::vector<Resource> holdings;
+    holdings.reserve(symbols.size());
     for (const auto& symbol : symbols) {
         holdings.push_back({symbol, address ? Ledger::ToTokens(ledger.BalanceOf(symbol, *address)) : 0});
     }

@@ -86,8 +86,8 @@ void AccountClient::UpdateAccountResourcesBalance(const std::vector<ResourceDTO>
 Task<bool> AccountClient::FetchMineIsBoosted(std::string mineId) {
     const Json answer = co_await FetchAccountFields(Fragments::AccountBoostedMinesFragments);
     const auto mines = FromJson<std::vector<MineDTO>>(answer.Get("account").Get("mines"));
-    co_return std::ranges::any_of(mines,
-                                  [&](const auto& mine) { return mine.Id == mineId && mine.BoostedNextRun == true; });
+    co_return std::ranges::any_of(
+        mines, [&](const auto& mine) { return mine.Id == mineId && mine.BoostedNextRun.value_or(false); });
 }
 
 Task<bool> AccountClient::MarkAccountForDeletion() {

@@ -52,7 +52,7 @@ void HandleWebSocketError(const std::exception_ptr& cause) {
 
 } // namespace
 
-HalvoraClient::HalvoraClient(IWebSocketClient& socket, All<IWebSocketMessageHandler> handlers,
+HalvoraClient::HalvoraClient(IWebSocketClient& socket, const All<IWebSocketMessageHandler>& handlers,
                              UserActionsBatchClient& uploader, ErrorModalFactory& errorModals, SceneController& scenes,
                              AccountModel& account, HalvoraConfigurationModel& configuration, HalvoraModel& town,
                              const FactoryDefinitionConverter& factoryDefinitions,
@@ -193,7 +193,7 @@ Task<> HalvoraClient::SendAckIfNeeded(Json envelope) {
     }
 }
 
-Task<> HalvoraClient::HandleUserActionsError(std::exception_ptr error) {
+Task<> HalvoraClient::HandleUserActionsError(const std::exception_ptr& error) {
     Log::Exception(error);
     return ShowErrorAndReloadScene(Localization::GetLocalizedString("CONNECTION_LOST_TITLE"),
                                    Localization::GetLocalizedString("RELOAD_SOON"));

@@ -37,9 +37,9 @@ public:
     /// While false, actions change the local models only. For developers.
     static inline bool UseBackend = true;
 
-    HalvoraClient(IWebSocketClient& socket, All<IWebSocketMessageHandler> handlers, UserActionsBatchClient& uploader,
-                  ErrorModalFactory& errorModals, SceneController& scenes, AccountModel& account,
-                  HalvoraConfigurationModel& configuration, HalvoraModel& town,
+    HalvoraClient(IWebSocketClient& socket, const All<IWebSocketMessageHandler>& handlers,
+                  UserActionsBatchClient& uploader, ErrorModalFactory& errorModals, SceneController& scenes,
+                  AccountModel& account, HalvoraConfigurationModel& configuration, HalvoraModel& town,
                   const FactoryDefinitionConverter& factoryDefinitions, const MineDefinitionConverter& mineDefinitions,
                   const HalvoraConverter& townConverter);
 
@@ -62,7 +62,7 @@ private:
     Task<> HandleMessage(std::string message);
     Task<bool> TryHandleServerMessage(Json envelope);
     Task<> SendAckIfNeeded(Json envelope);
-    Task<> HandleUserActionsError(std::exception_ptr error);
+    Task<> HandleUserActionsError(const std::exception_ptr& error);
     Task<> ShowErrorAndReloadScene(std::string headline, std::string body);
 
     IWebSocketClient& _socket;

@@ -50,7 +50,7 @@ void AreaController::BuyArea(AreaModel& area) {
     _client.TrackUserAction(UserActionType::BUY_AREA, action, _time.Now());
 }
 
-void AreaController::AssignSymbolToArea(AreaModel& area, std::optional<std::string> symbol) {
+void AreaController::AssignSymbolToArea(AreaModel& area, const std::optional<std::string>& symbol) {
     if (!area.IsFlexibleArea()) {
         throw std::runtime_error("Area is not flexible");
     }

@@ -33,7 +33,7 @@ public:
     void BuyArea(AreaModel& area);
     /// An area that has a product is cleared first: its output is claimed, its workers are freed and part of what
     /// its factories cost is paid back. It then has no slots until `UpdateAreaPlots` opens them again.
-    void AssignSymbolToArea(AreaModel& area, std::optional<std::string> symbol);
+    void AssignSymbolToArea(AreaModel& area, const std::optional<std::string>& symbol);
     /// The slot must be open. The caller pays for the factory and tells the server.
     std::shared_ptr<FactoryModel> CreateFactory(AreaModel& area, int areaPosition,
                                                 std::shared_ptr<FactoryDefinitionModel> definition);

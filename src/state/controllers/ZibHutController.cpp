@@ -16,7 +16,7 @@ void ZibHutController::Initialize() {
     });
 }
 
-void ZibHutController::SetupNextZibHutProduction(ZibHutList huts) {
+void ZibHutController::SetupNextZibHutProduction(const ZibHutList& huts) {
     _cycle.StartedAt.Set(_time.Now());
     for (const auto& hut : huts) {
         for (const auto& zib : hut->Zibs) {

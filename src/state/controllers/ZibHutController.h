@@ -30,7 +30,7 @@ public:
     /// Takes the whole units, and drops the fractions.
     void ClaimZibHutOutput(ZibHutModel& hut);
     /// Credits one cycle, however long ago it ended, and starts the next.
-    void SetupNextZibHutProduction(ZibHutList huts);
+    void SetupNextZibHutProduction(const ZibHutList& huts);
 
 private:
     ZibProductionCycleModel& _cycle;

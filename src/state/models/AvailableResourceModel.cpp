@@ -29,7 +29,8 @@ ResourceList AvailableResourceModel::GetAvailableResourcesResearched() const {
 }
 
 template <class T, class Callback>
-void AvailableResourceModel::WaitFor(const ResourceModel& resource, Wait wait, const Stream<T>& stream, Callback then) {
+void AvailableResourceModel::WaitFor(const ResourceModel& resource, Wait wait, const Stream<T>& stream,
+                                     const Callback& then) {
     const std::string symbol = ToUpper(resource.Id());
     // A copy, because a stream that reports at once ends the watch while it is being subscribed.
     const LifetimeToken watch = _watches[symbol].try_emplace(wait, Life()).first->second;

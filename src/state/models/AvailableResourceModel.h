@@ -51,7 +51,7 @@ private:
     ResourceList ResourcesOf(const EventModel* event) const;
 
     template <class T, class Callback>
-    void WaitFor(const ResourceModel& resource, Wait wait, const Stream<T>& stream, Callback then);
+    void WaitFor(const ResourceModel& resource, Wait wait, const Stream<T>& stream, const Callback& then);
 
     ResearchTreeModel& _researchTree;
     AccountModel& _account;

@@ -19,7 +19,7 @@ int StorageModel::GetDeliveredXp() const {
     return Math::SaturatingCast<int>(perUnit * GetDeliveredUnits());
 }
 
-void StorageModel::AddClaimable(std::shared_ptr<IClaimableModel> claimable) {
+void StorageModel::AddClaimable(const std::shared_ptr<IClaimableModel>& claimable) {
     Claimables.push_back(claimable);
     const auto recalculate = [this] { CalculateMaxOutputPerMinute(); };
     claimable->Level.Subscribe(_subscriptions, recalculate);

@@ -13,7 +13,7 @@ public:
     int GetDeliveredUnits() const;
     int GetDeliveredXp() const;
 
-    void AddClaimable(std::shared_ptr<IClaimableModel> claimable);
+    void AddClaimable(const std::shared_ptr<IClaimableModel>& claimable);
     void RemoveAllClaimables();
 
     /// Skips empty entries.

@@ -9,7 +9,7 @@ void ZibMetaModel::UpdateFrom(const ZibMetaModel& other) {
     IsOneOfOne.Set(other.IsOneOfOne.Value());
 }
 
-ZibModel::ZibModel(std::shared_ptr<ResourceModel> production, std::shared_ptr<ResourceModel> claimableResource,
+ZibModel::ZibModel(const std::shared_ptr<ResourceModel>& production, std::shared_ptr<ResourceModel> claimableResource,
                    std::shared_ptr<ZibMetaModel> meta)
     : Production(production),
       ClaimableResource(claimableResource ? std::move(claimableResource) : production->FromAmount(0)),

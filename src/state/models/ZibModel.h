@@ -23,7 +23,7 @@ public:
 class ZibModel {
 public:
     /// Without a claimable resource the creature holds nothing yet.
-    ZibModel(std::shared_ptr<ResourceModel> production, std::shared_ptr<ResourceModel> claimableResource,
+    ZibModel(const std::shared_ptr<ResourceModel>& production, std::shared_ptr<ResourceModel> claimableResource,
              std::shared_ptr<ZibMetaModel> meta);
 
     const std::string& Symbol() const { return Production.Value()->Symbol.Value(); }

@@ -49,8 +49,9 @@ Ref<FactoryUIView> PlotUIFactory::CreateFactoryUI(std::shared_ptr<AreaModel> are
     return view;
 }
 
-Ref<MineUIView> PlotUIFactory::CreateMineUI(std::shared_ptr<AreaModel> areaModel, std::shared_ptr<MineModel> mineModel,
-                                            PlotUISlotView& slot, ProduceBuildingView& worldView) const {
+Ref<MineUIView> PlotUIFactory::CreateMineUI(const std::shared_ptr<AreaModel>& areaModel,
+                                            std::shared_ptr<MineModel> mineModel, PlotUISlotView& slot,
+                                            ProduceBuildingView& worldView) const {
     return Create<MineUIView>(_prefabs.MinePlotUI, slot.GetNode(), *areaModel, std::move(mineModel), worldView);
 }
 
@@ -82,10 +83,10 @@ Ref<ForeshadowRuinUIView> PlotUIFactory::CreateForeshadowRuinUI(PlotUISlotView& 
     return Create<ForeshadowRuinUIView>(_prefabs.ForeshadowRuinUI, slot.GetNode(), building, areaPosition, unlockLevel);
 }
 
-Ref<ResourceView> PlotUIFactory::CreateFactoryResourceView(std::shared_ptr<ResourceModel> resourceModel,
+Ref<ResourceView> PlotUIFactory::CreateFactoryResourceView(const std::shared_ptr<ResourceModel>& resourceModel,
                                                            const Node& parent, bool small) const {
     const Template& source = small ? _prefabs.SmallFactoryInputResource : _prefabs.LargeFactoryInputResource;
-    return Create<ResourceView>(source, parent, std::move(resourceModel));
+    return Create<ResourceView>(source, parent, resourceModel);
 }
 
 Ref<StorageProductionDetailView>

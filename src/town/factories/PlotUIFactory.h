@@ -69,7 +69,7 @@ public:
 
     Ref<FactoryUIView> CreateFactoryUI(std::shared_ptr<AreaModel> areaModel, std::shared_ptr<FactoryModel> factoryModel,
                                        PlotUISlotView& slot, ProduceBuildingView& worldView, int areaPosition) const;
-    Ref<MineUIView> CreateMineUI(std::shared_ptr<AreaModel> areaModel, std::shared_ptr<MineModel> mineModel,
+    Ref<MineUIView> CreateMineUI(const std::shared_ptr<AreaModel>& areaModel, std::shared_ptr<MineModel> mineModel,
                                  PlotUISlotView& slot, ProduceBuildingView& worldView) const;
     Ref<ZibHutUIView> CreateZibHutUI(std::shared_ptr<ZibHutModel> zibHut, PlotUISlotView& slot,
                                      ProduceBuildingView& worldView) const;
@@ -84,7 +84,7 @@ public:
     Ref<ForeshadowRuinUIView> CreateForeshadowRuinUI(PlotUISlotView& slot, const Node& building, int areaPosition,
                                                      int unlockLevel) const;
 
-    Ref<ResourceView> CreateFactoryResourceView(std::shared_ptr<ResourceModel> resourceModel, const Node& parent,
+    Ref<ResourceView> CreateFactoryResourceView(const std::shared_ptr<ResourceModel>& resourceModel, const Node& parent,
                                                 bool small) const;
     Ref<StorageProductionDetailView> CreateStorageProductionDetail(std::shared_ptr<ResourceModel> resourceModel,
                                                                    const Node& parent,

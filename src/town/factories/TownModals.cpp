@@ -13,7 +13,7 @@
 namespace Trelk::Core::inline Factories {
 
 Task<Ref<SelectAreaResourceView>> CreateSelectAreaResourceModal(ModalFactory& modals, Ref<AreaView> areaView) {
-    return modals.Open<SelectAreaResourceView>("town/modals/SelectAreaResourceModal", areaView);
+    return modals.Open<SelectAreaResourceView>("town/modals/SelectAreaResourceModal", std::move(areaView));
 }
 
 Task<Ref<WorkerHutModalView>> CreateWorkerHutModal(ModalFactory& modals, std::shared_ptr<AreaModel> area) {

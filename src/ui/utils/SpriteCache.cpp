@@ -77,7 +77,7 @@ Task<Sprite> SpriteCache::LoadFromWeb(std::string url, float pixelsPerUnit) {
 }
 
 void SpriteCache::SetSpriteFromUrl(const Image& image, std::string url, float pixelsPerUnit,
-                                   OnSpriteLoaded onSpriteLoaded) {
+                                   const OnSpriteLoaded& onSpriteLoaded) {
     if (!image) {
         return;
     }

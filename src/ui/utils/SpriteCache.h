@@ -28,7 +28,7 @@ public:
     /// A later request for the same image replaces this one, which then neither shows nor calls back.
     /// After a failure the image keeps its sprite.
     void SetSpriteFromUrl(const Image& image, std::string url, float pixelsPerUnit = 100,
-                          OnSpriteLoaded onSpriteLoaded = {});
+                          const OnSpriteLoaded& onSpriteLoaded = {});
 
 private:
     struct CacheData {

@@ -6,7 +6,7 @@ namespace Trelk::Core::inline Factories {
 
 Task<Ref<ClaimWorldMapSpotModal>> CreateClaimGlobalWorldMapSpotModal(ModalFactory& modals,
                                                                      std::function<void()> onClose) {
-    return modals.Open<ClaimWorldMapSpotModal>("world/worldmap/ClaimWorldMapSpotModal", onClose);
+    return modals.Open<ClaimWorldMapSpotModal>("world/worldmap/ClaimWorldMapSpotModal", std::move(onClose));
 }
 
 } // namespace Trelk::Core::inline Factories

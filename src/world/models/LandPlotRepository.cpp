@@ -10,9 +10,9 @@ namespace {
 
 /// The values of every stream that `children` makes of a parent.
 template <class Parent, class Children>
-auto Flatten(Stream<Parent> parents, Children children) {
+auto Flatten(const Stream<Parent>& parents, Children children) {
     using Result = std::invoke_result_t<Children, Parent>;
-    return Result([=](const LifetimeToken& owner, typename Result::Observer observer) {
+    return Result([=](const LifetimeToken& owner, const typename Result::Observer& observer) {
         parents.Subscribe(owner, [=](const Parent& parent) { children(parent).Subscribe(owner, observer); });
     });
 }

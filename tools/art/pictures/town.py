@@ -182,21 +182,7 @@ def water_hut():
     )
 
 
-def earth_hut():
-    return hut(
-        round_wall(24, 34, WALL, 20),
-        round_door(24, WOOD, paint=LAMPLIGHT),
-        on_round(23, 14, 38, porthole(0, 0, 4, WOOD)),
-        lathe(rounded([(34, 36), (42, 42), (28, 70), (0, 74)]), CORAL, paint=ball(CORAL)),
-        detail(
-            [ellipse(x, y, r, r * 0.7, CREAM) for x, y, r in ((-20, -42, 7), (4, -56, 6), (20, -34, 7), (-3, -26, 5))]
-        ),
-        at(0, -62, motifs.sprout(), scale=0.75),
-        at(34, 10, props.shrub()),
-    )
-
-
-for element, draw in (("fire", fire_hut), ("water", water_hut), ("earth", earth_hut)):
+for element, draw in (("fire", fire_hut), ("water", water_hut)):
     town.add(f"creature_hut_{element}", draw())
 add_factory("fire", fire_hut())
 add_factory("water", water_hut())

@@ -4,7 +4,7 @@ from typing import NamedTuple
 
 from drawing import motifs
 from drawing.catalogue import Family
-from drawing.colour import (CREAM, HONEY, ICE, INK, LEAF, LILAC, MINT, NIGHT, ORANGE, RED, ROSE, SKY, WHITE, WOOD, ball,
+from drawing.colour import (CREAM, HONEY, ICE, INK, LILAC, MINT, NIGHT, ORANGE, RED, ROSE, SKY, WHITE, ball,
                             light, shade, vertical)
 from drawing.edits import recoloured
 from drawing.shapes import at, circle, detail, ellipse, glow, ground_shadow, inked, line, mirrored, path, twinkle
@@ -103,7 +103,6 @@ def zib(colour_name, pose_name):
 ELEMENTS = {
     "fire": ("#FFD9A8", RED, at(0, -7, motifs.flame(), scale=0.5)),
     "water": ("#CFF1FF", SKY, at(0, -7, motifs.drop(SKY), scale=0.48)),
-    "earth": ("#EFD2A8", LEAF, at(0, 0, line("M0 0v-5", WOOD, 2), at(0, -4, motifs.sprout(), scale=0.7))),
 }
 
 

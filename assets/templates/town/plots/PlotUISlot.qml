@@ -7,8 +7,6 @@ import Halvora.World
 Culled {
     id: root
 
-    property bool debugMode: false
-
     width: 112
     height: 120
     extent: Qt.rect(-110, -130, width + 220, height + 240)
@@ -16,8 +14,6 @@ Culled {
     Script { id: slot; type: "PlotUISlotView"; property Item worldTrackerUI: root }
     Script { type: "WorldTrackerUI" }
     Script { type: "ZoomTrackerUI" }
-
-    Rectangle { anchors.fill: parent; visible: root.debugMode; color: Qt.rgba(1, 0, 0, 0.4) }
 
     TapArea { objectName: "HitArea"; anchors.fill: parent; onClicked: slot.call("OnPointerClick") }
 }

@@ -36,7 +36,7 @@ QuestEntryView::QuestEntryView(QuestsController& controller, UIElementSpawner& s
 
 void QuestEntryView::Initialize(std::shared_ptr<QuestModel> quest, Node flyingPointsDestination) {
     _quest = std::move(quest);
-    _flyingPointsDestination = flyingPointsDestination;
+    _flyingPointsDestination = std::move(flyingPointsDestination);
     GetNode().SetName("Quest_" + _quest->Id);
     _questName.SetText(_quest->Name);
     _rewardText = ToGameString(_quest->OxtalPoint);

@@ -254,15 +254,15 @@ void QuestButtonView::UpdateVisibility(Page page) const {
     _button.SetActive(_features.IsFeatureEnabled(QUESTS_FEATURE_NAME) && PageModel::IsWorldPage(page));
 }
 
-void MissionsRankUpOverlay::Initialize(std::shared_ptr<RankModel> rank, std::function<void()> onClose) {
+void MissionsRankUpOverlay::Initialize(const std::shared_ptr<RankModel>& rank, std::function<void()> onClose) {
     _titleText.SetText(rank->Name);
     _divisionImage.SetSprite(_badges.GetSprite(rank->RankId));
     _subRankText.SetText(std::to_string(rank->SubRank));
     CelebrationModalView::Initialize(std::move(onClose));
 }
 
-void MissionsInfoModalView::Initialize(std::string title, std::string description, std::string actionLink,
-                                       bool isForeshadowed, std::shared_ptr<RankModel> rank) {
+void MissionsInfoModalView::Initialize(const std::string& title, const std::string& description, std::string actionLink,
+                                       bool isForeshadowed, const std::shared_ptr<RankModel>& rank) {
     _titleText.SetText(title);
     _descriptionText.SetText(description);
     _actionLinkButton.SetActive(!isForeshadowed && !actionLink.empty());

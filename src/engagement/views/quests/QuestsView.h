@@ -138,7 +138,7 @@ class MissionsRankUpOverlay : public CelebrationModalView {
 public:
     explicit MissionsRankUpOverlay(const RankBadgeIconContainer& badges) : _badges(badges) {}
 
-    void Initialize(std::shared_ptr<RankModel> rank, std::function<void()> onClose);
+    void Initialize(const std::shared_ptr<RankModel>& rank, std::function<void()> onClose);
 
 private:
     const RankBadgeIconContainer& _badges;
@@ -161,8 +161,8 @@ class MissionsInfoModalView : public Component {
 public:
     MissionsInfoModalView(PageModel& pages, Device& device) : _pages(pages), _device(device) {}
 
-    void Initialize(std::string title, std::string description, std::string actionLink, bool isForeshadowed,
-                    std::shared_ptr<RankModel> rank);
+    void Initialize(const std::string& title, const std::string& description, std::string actionLink,
+                    bool isForeshadowed, const std::shared_ptr<RankModel>& rank);
     void GoThereCallback();
     void Close() { Destroy(); }
 

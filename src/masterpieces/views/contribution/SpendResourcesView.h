@@ -45,7 +45,7 @@ public:
                        AdsConfigurationModel& adsConfiguration, AccountModel& account, SignalBus& signalBus,
                        std::shared_ptr<ErrorHandlerBuilder> errors, SceneController& scenes);
 
-    void Initialize(std::shared_ptr<MasterpieceModel> masterpieceModel, std::function<void(bool)> onModalClose);
+    void Initialize(std::shared_ptr<MasterpieceModel> masterpieceModel, std::function<void(bool)> onClose);
     /// Closes the modal at once; the contribution runs on without it.
     Task<> SpendResources();
     void Close() { CloseModal(false); }

@@ -174,7 +174,7 @@ void FakeResourceConveyorView::PreWarm(const std::vector<std::string>& symbols) 
 Routine FakeResourceConveyorView::Spawn() {
     auto& random = Random::Shared();
     for (auto symbols = UnfinishedSymbols(); !symbols.empty(); symbols = UnfinishedSymbols()) {
-        const auto symbol = symbols[random.Range(0, static_cast<int>(symbols.size()))];
+        const auto& symbol = symbols[random.Range(0, static_cast<int>(symbols.size()))];
         co_await Delay(Seconds(
             random.Range(*_minSpawnInterval, std::nextafter(*_maxSpawnInterval, std::numeric_limits<float>::max()))));
         Send(symbol, 0);

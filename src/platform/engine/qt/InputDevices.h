@@ -27,7 +27,6 @@ public:
 
     void BeginFrame();
     const State& Current() const { return _frame; }
-    QQuickItem* Pressed() const { return _pressed; }
 
     /// Called by the window around its own handling of an event.
     void Before(const QEvent& event);

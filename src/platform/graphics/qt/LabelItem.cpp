@@ -49,7 +49,7 @@ qreal Aligned(int alignment, qreal room) {
 
 void PaintSprite(QPainter& painter, const std::string& name, const QRect& box) {
     const auto lowered = QString::fromStdString(name).toLower().toStdString();
-    const auto source = lowered.find('/') == lowered.npos ? "icons/" + lowered : lowered;
+    const auto source = lowered.find('/') == std::string::npos ? "icons/" + lowered : lowered;
     if (Sprite::Exists(source) && !box.isEmpty()) {
         painter.drawImage(box.topLeft(), Art::Rasterise(Sprite(source), box.size()));
     }

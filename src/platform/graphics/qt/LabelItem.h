@@ -8,6 +8,7 @@ namespace Trelk {
 /// `Label` in templates: text in the game's font. Given too little room it shrinks, then ends in dots.
 class LabelItem : public RasterItem {
     Q_OBJECT
+    // NOLINTNEXTLINE(readability-redundant-member-init): the macro wants a start value
     RASTER_PROPERTY(QString, text, {}, Reshape)
     /// Off for words that other players wrote.
     RASTER_PROPERTY(bool, markup, true, Reshape)

@@ -11,6 +11,7 @@ class PlateItem : public RasterItem {
     /// How far the top of the face is blended towards the light, from 0 to 1.
     RASTER_PROPERTY(qreal, shine, 0, Invalidate)
     /// The top of the face, where `shine` will not do.
+    // NOLINTNEXTLINE(readability-redundant-member-init): the macro wants a start value
     RASTER_PROPERTY(QColor, topColor, {}, Invalidate)
     /// Of the top-left and bottom-right corners; by default 0.46 of the height.
     RASTER_PROPERTY(qreal, radius, -1, Invalidate)
@@ -22,6 +23,7 @@ class PlateItem : public RasterItem {
     RASTER_PROPERTY(QColor, outlineColor, Ink, Invalidate)
     /// The height of the darker edge under the face.
     RASTER_PROPERTY(qreal, lip, 0, Invalidate)
+    // NOLINTNEXTLINE(readability-redundant-member-init): the macro wants a start value
     RASTER_PROPERTY(QColor, lipColor, {}, Invalidate)
     RASTER_PROPERTY(bool, gloss, false, Invalidate)
     /// The width of the scallops that replace the bottom edge.

@@ -20,7 +20,7 @@ SelectAreaResourceView::SelectAreaResourceView(ResourceFactory& factory, Resourc
     : _factory(factory), _resourceController(resourceController), _areaController(areaController) {}
 
 void SelectAreaResourceView::Initialize(Ref<AreaView> areaView) {
-    _areaView = areaView;
+    _areaView = std::move(areaView);
     const AreaModel& area = *_areaView->Area();
     _infoText.SetText(Localization::GetLocalizedString("select_area_resource_info",
                                                        FormatNumber(area.Definition->RefundFactor * 100, "0.#")));
@@ -48,7 +48,7 @@ Task<> SelectAreaResourceView::Select(std::optional<std::string> symbol) {
     const ScopeExit closed([modal = GetNode()] { modal.Destroy(); });
     SetActive(false);
     co_await _areaView->PlayChangeResourceAnimation();
-    _areaController.AssignSymbolToArea(*area, std::move(symbol));
+    _areaController.AssignSymbolToArea(*area, symbol);
 }
 
 } // namespace Trelk::Core::inline Views

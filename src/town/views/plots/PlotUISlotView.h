@@ -17,8 +17,6 @@ public:
     void SetUI(Ref<IPlotUIView> ui);
     /// Makes the slot as large as that item of the world is on the screen. Without one it keeps its size.
     void SetButtonHitBox(const Node& collider) const;
-    /// Paints the hit area red.
-    void SetDebugMode(bool debugMode) const { GetNode().Set("debugMode", debugMode); }
 
     void OnPointerClick() const;
 

@@ -9,7 +9,7 @@ namespace Trelk::Core::inline Views {
 HALVORA_COMPONENT(ResourceSelectionView, Close);
 
 void ResourceSelectionView::Initialize(const std::vector<std::shared_ptr<ResourceModel>>& models,
-                                       std::shared_ptr<Property<std::string>> selectedSymbol, bool onChain) {
+                                       const std::shared_ptr<Property<std::string>>& selectedSymbol, bool onChain) {
     for (const auto& resource : models) {
         const std::string& symbol = resource->Symbol.Value();
         const auto choice = Instantiate<Button>(*_choice, _listRoot);

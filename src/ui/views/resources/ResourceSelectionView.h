@@ -19,7 +19,7 @@ public:
     explicit ResourceSelectionView(ResourceFactory& factory) : _factory(factory) {}
 
     void Initialize(const std::vector<std::shared_ptr<ResourceModel>>& models,
-                    std::shared_ptr<Property<std::string>> selectedSymbol, bool onChain);
+                    const std::shared_ptr<Property<std::string>>& selectedSymbol, bool onChain);
     void Close() const { Destroy(); }
 
 private:

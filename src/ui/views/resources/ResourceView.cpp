@@ -8,7 +8,7 @@ namespace Trelk::Core::inline Views {
 
 HALVORA_COMPONENT(ResourceView);
 
-void ResourceView::Initialize(std::shared_ptr<ResourceModel> resource) {
+void ResourceView::Initialize(const std::shared_ptr<ResourceModel>& resource) {
     RequireUnbound();
     _init = true;
     const auto show = [this, resource] { Show(resource); };
@@ -18,7 +18,7 @@ void ResourceView::Initialize(std::shared_ptr<ResourceModel> resource) {
     }
 }
 
-void ResourceView::Initialize(std::shared_ptr<ResourceV2Model> resource) {
+void ResourceView::Initialize(const std::shared_ptr<ResourceV2Model>& resource) {
     RequireUnbound();
     if (*_updateWithAccountResources) {
         throw std::logic_error("ResourceView does not support ResourceV2Model with updateWithAccountResources enabled");

@@ -19,8 +19,8 @@ public:
     ResourceView(AccountModel& accountModel, const StyleContainer& styles)
         : _accountModel(accountModel), _styles(styles) {}
 
-    void Initialize(std::shared_ptr<ResourceModel> resource);
-    void Initialize(std::shared_ptr<ResourceV2Model> resource);
+    void Initialize(const std::shared_ptr<ResourceModel>& resource);
+    void Initialize(const std::shared_ptr<ResourceV2Model>& resource);
     void SetRoundToCeiling(bool roundToCeiling) const;
     void SetIconOpacity(float opacity) const;
     StyleConfig GetResourceStyle(const std::shared_ptr<ResourceModel>& resource) const;
