@@ -7,8 +7,18 @@
 #include "support/Game.h"
 
 #include <fstream>
+#include <malloc.h>
 #include <random>
 #include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HALVORA_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(HALVORA_ADDRESS_SANITIZER)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace Trelk::Testing {
 namespace {
@@ -26,6 +36,18 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// What the process has allocated and not yet freed, in megabytes. Unlike the resident memory this leaves out what
+/// the sanitizers keep for themselves: freed blocks held back to catch late uses, and a stack trace for every
+/// place that ever allocated, which both grow for hours in a long run.
+double LiveHeapMegabytes() {
+#if defined(__SANITIZE_ADDRESS__) || defined(HALVORA_ADDRESS_SANITIZER)
+    const auto bytes = __sanitizer_get_current_allocated_bytes();
+#else
+    const auto bytes = mallinfo2().uordblks;
+#endif
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
 int CountNodes(const Node& node) {
     int count = 1;
     for (int index = 0; index < node.ChildCount(); ++index) {
@@ -38,6 +60,7 @@ int CountNodes(const Node& node) {
 struct Sample {
     double Hour;
     double Megabytes;
+    double HeapMegabytes;
     int Nodes;
     int Ties;
     int Scheduled;
@@ -46,7 +69,12 @@ struct Sample {
 class Soak : public Game {
 protected:
     Sample Measure(double hour) {
-        return {hour, ResidentMegabytes(), CountNodes(App().Root()), Detail::Tie::LiveCount(), Frame::ScheduledCount()};
+        return {hour,
+                ResidentMegabytes(),
+                LiveHeapMegabytes(),
+                CountNodes(App().Root()),
+                Detail::Tie::LiveCount(),
+                Frame::ScheduledCount()};
     }
 };
 
@@ -152,8 +180,9 @@ TEST_F(Soak, TheBotsPlayThroughFaultsWithoutACrashAHangOrAGrowingFigure) {
     }
     std::string figures;
     for (const auto& sample : samples) {
-        figures += fmt::format("hour {:.1f}: {:.0f} MB, {} nodes, {} ties, {} scheduled\n", sample.Hour,
-                               sample.Megabytes, sample.Nodes, sample.Ties, sample.Scheduled);
+        figures += fmt::format(
+            "hour {:.1f}: {:.0f} MB resident, {:.0f} MB live heap, {} nodes, {} ties, {} scheduled\n", sample.Hour,
+            sample.Megabytes, sample.HeapMegabytes, sample.Nodes, sample.Ties, sample.Scheduled);
     }
     RecordProperty("figures", figures);
     std::fputs(figures.c_str(), stdout);
@@ -166,7 +195,7 @@ TEST_F(Soak, TheBotsPlayThroughFaultsWithoutACrashAHangOrAGrowingFigure) {
     EXPECT_LE(last.Ties, settled.Ties * 1.1 + 200) << figures;
     EXPECT_LE(last.Scheduled, settled.Scheduled * 1.1 + 20) << figures;
     if (hours >= 4) {
-        EXPECT_LE(last.Megabytes, samples[samples.size() / 2].Megabytes + 64) << figures;
+        EXPECT_LE(last.HeapMegabytes, samples[samples.size() / 2].HeapMegabytes + 32) << figures;
     }
 }
 

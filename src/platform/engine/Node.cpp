@@ -14,14 +14,17 @@ bool Walk(QQuickItem& item, Inactive inactive, const Visitor& visit) {
     if (!visit(item)) {
         return false;
     }
-    return std::ranges::all_of(item.childItems(), [&](QQuickItem* child) {
+    // A const list shares the item's own; iterating a mutable one would copy it for every item visited.
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::all_of(children, [&](QQuickItem* child) {
         const bool skipped = inactive == Inactive::Skip && !QQuickItemPrivate::get(child)->explicitVisible;
         return skipped || Walk(*child, inactive, visit);
     });
 }
 
 QQuickItem* NamedChild(const QQuickItem& parent, const QString& name) {
-    for (QQuickItem* child : parent.childItems()) {
+    const QList<QQuickItem*> children = parent.childItems();
+    for (QQuickItem* child : children) {
         if (child->objectName() == name) {
             return child;
         }
@@ -162,8 +165,9 @@ void Node::SetParent(const Node& parent) const {
 }
 
 std::vector<Node> Node::Children() const {
+    const QList<QQuickItem*> items = Item().childItems();
     std::vector<Node> children;
-    std::ranges::transform(Item().childItems(), std::back_inserter(children), Of);
+    std::ranges::transform(items, std::back_inserter(children), Of);
     return children;
 }
 

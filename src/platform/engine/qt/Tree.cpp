@@ -157,7 +157,8 @@ void Tree::CollectBelow(QQuickItem& item, States& states) const {
     if (const auto found = _states.find(&item); found != _states.end()) {
         states.push_back(found->second);
     }
-    for (QQuickItem* child : item.childItems()) {
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) {
         CollectBelow(*child, states);
     }
 }
