@@ -82,7 +82,8 @@ Subscription TaskState::OnCompleted(const LifetimeToken& owner, std::function<vo
         }
         return {};
     }
-    return _completed.Subscribe(owner, [self = shared_from_this(), callback] { Guarded(callback); });
+    return _completed.Subscribe(owner,
+                                [self = shared_from_this(), callback = std::move(callback)] { Guarded(callback); });
 }
 
 PromiseBase::PromiseBase(std::shared_ptr<TaskState> state) : _state(std::move(state)) {
@@ -163,7 +164,7 @@ Subscription AnyTask::OnCompleted(const LifetimeToken& owner, std::function<void
     return _state->OnCompleted(owner, std::move(callback));
 }
 
-Task<> WhenDone(AnyTask task) {
+Task<> WhenDone(const AnyTask& task) {
     const TaskSource<> done;
     task.OnCompleted(Forever(), [done] { done.SetResult(); });
     return done.GetTask();

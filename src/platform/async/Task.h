@@ -289,7 +289,7 @@ Task<> WhenAll(std::vector<AnyTask> tasks);
 Task<int> WhenAny(std::vector<AnyTask> tasks);
 
 /// Ends, without failing, when the task has ended: for looking at its outcome instead of catching it.
-Task<> WhenDone(AnyTask task);
+Task<> WhenDone(const AnyTask& task);
 
 /// The next value of a stream.
 template <class T>
