@@ -64,6 +64,11 @@ struct Sample {
     int Nodes;
     int Ties;
     int Scheduled;
+
+    std::string ToString() const {
+        return fmt::format("hour {:.1f}: {:.0f} MB resident, {:.0f} MB live heap, {} nodes, {} ties, {} scheduled\n",
+                           Hour, Megabytes, HeapMegabytes, Nodes, Ties, Scheduled);
+    }
 };
 
 class Soak : public Game {
@@ -170,22 +175,23 @@ TEST_F(Soak, TheBotsPlayThroughFaultsWithoutACrashAHangOrAGrowingFigure) {
         ExpectBalancesAgree(fmt::format(" at hour {}", hour));
         if (round % 3 == 0) {
             samples.push_back(Measure(hour));
+            // A long run shows how far it has come.
+            std::fputs(samples.back().ToString().c_str(), stdout);
+            std::fflush(stdout);
         }
     }
     Backend().SetClockOffset({});
     samples.push_back(Measure(hours));
+    std::fputs(samples.back().ToString().c_str(), stdout);
 
     for (const auto& [name, count] : troubles) {
         RecordProperty(name, count);
     }
     std::string figures;
     for (const auto& sample : samples) {
-        figures += fmt::format(
-            "hour {:.1f}: {:.0f} MB resident, {:.0f} MB live heap, {} nodes, {} ties, {} scheduled\n", sample.Hour,
-            sample.Megabytes, sample.HeapMegabytes, sample.Nodes, sample.Ties, sample.Scheduled);
+        figures += sample.ToString();
     }
     RecordProperty("figures", figures);
-    std::fputs(figures.c_str(), stdout);
 
     // The first samples are taken while the game still opens its pages and fills its caches.
     ASSERT_GE(samples.size(), 3u);
