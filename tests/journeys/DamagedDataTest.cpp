@@ -83,6 +83,7 @@ TEST_F(DamagedData, DamagedAnswersAndPushesEndInAnErrorOrALoggedFailureAndLoseNo
     Damager damage(Seed, 0.35);
     const int starts = FromEnvironment("HALVORA_DAMAGED_STARTS", 5);
     for (int start = 0; start < starts; ++start) {
+        SCOPED_TRACE(fmt::format("start {}", start));
         Backend().DamageReplies(std::ref(damage));
         BootAndSettle();
         if (IsInTown()) {
@@ -178,6 +179,7 @@ TEST_F(DamagedData, DamagedStoredFilesEndInAnErrorOrALoggedFailureAndLoseNothing
                 continue;
             }
             const auto damaged = damage(*original);
+            SCOPED_TRACE(fmt::format("round {}, {} damaged to: {}", round, file, damaged));
             Files::Write(file, damaged);
             BootAndSettle();
             if (IsSignInShown()) {

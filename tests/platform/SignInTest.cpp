@@ -2,6 +2,7 @@
 #include "platform/net/Network.h"
 #include "platform/signin/SignInService.h"
 #include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
 #include "platform/time/Clock.h"
 #include "support/Stage.h"
 #include "support/TestSandbox.h"
@@ -84,6 +85,31 @@ TEST_F(SignIn, ASessionOutlivesARestartAndAnOutageButNotARefusal) {
     EXPECT_FALSE(Await(Start(stranger).GetIdToken()));
     EXPECT_EQ(stateChanges, 2);
     EXPECT_FALSE(Start(sandbox).CurrentUser());
+}
+
+// A renewal whose answer arrives damaged must not take the place of the session: the service would refuse the next
+// renewal, and a guest would lose their town.
+TEST_F(SignIn, ADamagedRenewalKeepsTheSessionThatItWasToRenew) {
+    SignInService& service = Start(sandbox);
+    Await(service.SignInAnonymously());
+    const std::string uid = service.CurrentUser()->Uid;
+    const std::string stored = Files::Read(DataPath("session.json"));
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {R"("refresh_token":")", R"("refresh_token":"","was":")"},
+             {R"("id_token":")", R"("id_token":null,"was":")"},
+             {R"("id_token":")", R"("id_token":7,"was":")"},
+             {R"("expires_in":)", R"("expires_in":"soon","was":)"},
+         }) {
+        sandbox.DamageReplies([&](const std::string& text) { return ReplaceAll(text, from, to); }, "v1/token");
+        EXPECT_NO_THROW(Await(service.GetIdToken(true))) << to;
+        EXPECT_EQ(service.CurrentUser()->Uid, uid) << to;
+        EXPECT_EQ(Files::Read(DataPath("session.json")), stored) << to;
+    }
+    sandbox.DamageReplies({});
+    Clock::Advance(1h);
+    EXPECT_TRUE(Await(service.GetIdToken(true)));
+    EXPECT_NE(Files::Read(DataPath("session.json")), stored) << "an undamaged renewal is kept";
+    EXPECT_EQ(service.CurrentUser()->Uid, uid);
 }
 
 } // namespace

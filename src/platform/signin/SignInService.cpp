@@ -11,8 +11,18 @@ namespace {
 
 constexpr std::chrono::minutes RenewalMargin(5);
 
+/// A text that every good answer of the service has. Without it the answer is damaged: kept, it would take the place
+/// of the session, and the service would refuse the next renewal and so end the session.
+std::string ReadRequired(const Json& answer, const char* name) {
+    const Json& value = answer[name];
+    if (!value.IsString() || value.AsString().empty()) {
+        throw SignInException(fmt::format("The identity service sent no {}", name), false);
+    }
+    return value.AsString();
+}
+
 SignedInUser ReadUser(const Json& record, bool isAnonymous) {
-    SignedInUser user{.Uid = record.At("localId").AsString(),
+    SignedInUser user{.Uid = ReadRequired(record, "localId"),
                       .Email = FromJson<std::string>(record["email"]),
                       .DisplayName = FromJson<std::string>(record["displayName"]),
                       .IsAnonymous = isAnonymous};
@@ -74,9 +84,9 @@ Task<std::optional<std::string>> SignInService::GetIdToken(bool forceRenewal) {
 Task<> SignInService::SignIn(std::string operation, Json request, bool isAnonymous) {
     request["returnSecureToken"] = true;
     const Json tokens = co_await Call(operation, request);
-    const std::string idToken = tokens.At("idToken").AsString();
+    const std::string idToken = ReadRequired(tokens, "idToken");
     const Json found = co_await Call("lookup", Json::Object({{"idToken", idToken}}));
-    Keep({ReadUser(found.At("users").At(0), isAnonymous), idToken, tokens.At("refreshToken").AsString()},
+    Keep({ReadUser(found.At("users").At(0), isAnonymous), idToken, ReadRequired(tokens, "refreshToken")},
          tokens.At("expiresIn").AsInt());
     StateChanged.Raise();
 }
@@ -92,7 +102,7 @@ Task<> SignInService::Renew() {
     const bool isStillCurrent = _session && _session->RefreshToken == renewed.RefreshToken;
     try {
         if (const Json tokens = answer.Result(); isStillCurrent) {
-            Keep({renewed.User, tokens.At("id_token").AsString(), tokens.At("refresh_token").AsString()},
+            Keep({renewed.User, ReadRequired(tokens, "id_token"), ReadRequired(tokens, "refresh_token")},
                  tokens.At("expires_in").AsInt());
         }
     } catch (const SignInException& error) {
@@ -100,6 +110,9 @@ Task<> SignInService::Renew() {
         if (error.IsRefusal && isStillCurrent) {
             SignOut();
         }
+    } catch (const JsonException& error) {
+        // The session stays as it was, and the next request for a token tries again.
+        Log::Warning("[SignIn] The session could not be renewed: {}", error.what());
     }
 }
 
