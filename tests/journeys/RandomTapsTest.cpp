@@ -198,7 +198,7 @@ private:
         const Rect screen = App().Root().ScreenRect();
         std::vector<Node> tappable;
         for (const auto& widget : widgets) {
-            const Node node = widget;
+            const Node& node = widget;
             if (node.IsDrawn() && screen.Contains(node.ScreenRect().Center()) && node.Size().X > 0) {
                 tappable.push_back(node);
             }

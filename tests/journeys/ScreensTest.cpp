@@ -45,7 +45,7 @@ constexpr Seconds Settle(1.2);
 struct Screen {
     std::string Name;
     std::function<void()> Open;
-    std::string Variant = {};
+    std::string Variant;
 };
 
 using Account = std::string;

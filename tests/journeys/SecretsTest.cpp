@@ -28,7 +28,8 @@ bool Holds(std::string_view text, std::string_view secret) {
         const auto isDigitAt = [&](size_t index) {
             return index < text.size() && std::isdigit(static_cast<unsigned char>(text[index]));
         };
-        if (!isNumber || (!(at > 0 && isDigitAt(at - 1)) && !isDigitAt(at + secret.size()))) {
+        const bool isInLongerNumber = (at > 0 && isDigitAt(at - 1)) || isDigitAt(at + secret.size());
+        if (!isNumber || !isInLongerNumber) {
             return true;
         }
     }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <malloc.h>
 #include <random>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #if defined(__has_feature)
@@ -48,6 +49,11 @@ double LiveHeapMegabytes() {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
+/// What the sandbox's database holds. It grows as the server keeps the game's history, as any server would.
+double DatabaseMegabytes() {
+    return static_cast<double>(sqlite3_memory_used()) / (1024.0 * 1024.0);
+}
+
 int CountNodes(const Node& node) {
     int count = 1;
     for (int index = 0; index < node.ChildCount(); ++index) {
@@ -61,13 +67,16 @@ struct Sample {
     double Hour;
     double Megabytes;
     double HeapMegabytes;
+    double DatabaseMegabytes;
     int Nodes;
     int Ties;
     int Scheduled;
 
     std::string ToString() const {
-        return fmt::format("hour {:.1f}: {:.0f} MB resident, {:.0f} MB live heap, {} nodes, {} ties, {} scheduled\n",
-                           Hour, Megabytes, HeapMegabytes, Nodes, Ties, Scheduled);
+        return fmt::format(
+            "hour {:.1f}: {:.0f} MB resident, {:.0f} MB live heap of which {:.1f} MB the sandbox's database, {} nodes, "
+            "{} ties, {} scheduled\n",
+            Hour, Megabytes, HeapMegabytes, DatabaseMegabytes, Nodes, Ties, Scheduled);
     }
 };
 
@@ -77,6 +86,7 @@ protected:
         return {hour,
                 ResidentMegabytes(),
                 LiveHeapMegabytes(),
+                DatabaseMegabytes(),
                 CountNodes(App().Root()),
                 Detail::Tie::LiveCount(),
                 Frame::ScheduledCount()};

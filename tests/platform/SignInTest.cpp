@@ -87,6 +87,24 @@ TEST_F(SignIn, ASessionOutlivesARestartAndAnOutageButNotARefusal) {
     EXPECT_FALSE(Start(sandbox).CurrentUser());
 }
 
+// A stored session is believed only when it names the user that its token names; else it is kept aside for the player
+// to sign in again, and the user that it names is nobody's.
+TEST_F(SignIn, AStoredSessionWhoseUserIsNotItsTokensIsKeptAside) {
+    Await(Start(sandbox).SignInAnonymously());
+    const std::string path = DataPath("session.json");
+    const Json stored = Json::Parse(Files::Read(path));
+    for (const Json& uid : {Json(-9223372036854775807LL), Json("someone else")}) {
+        Json damaged = stored;
+        damaged["user"]["uid"] = uid;
+        Files::Write(path, damaged.ToString());
+        EXPECT_FALSE(Start(sandbox).CurrentUser()) << uid.ToString();
+        EXPECT_EQ(Files::TryRead(path + ".damaged"), damaged.ToString());
+        std::filesystem::remove(path + ".damaged");
+    }
+    Files::Write(path, stored.ToString());
+    EXPECT_EQ(Start(sandbox).CurrentUser()->Uid, stored.At("user").At("uid").AsString());
+}
+
 // A renewal whose answer arrives damaged must not take the place of the session: the service would refuse the next
 // renewal, and a guest would lose their town.
 TEST_F(SignIn, ADamagedRenewalKeepsTheSessionThatItWasToRenew) {

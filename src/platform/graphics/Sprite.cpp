@@ -72,7 +72,7 @@ bool Sprite::Exists(std::string_view art) {
 }
 
 void Sprite::KeepDrawingsIn(std::string_view folder) {
-    Art::KeepDrawingsIn(QString::fromUtf8(folder.data(), std::ssize(folder)));
+    Art::KeepDrawingsIn(QString::fromUtf8(folder.data(), static_cast<qsizetype>(folder.size())));
 }
 
 std::vector<Sprite> Sprite::AllIn(std::string_view folder) {

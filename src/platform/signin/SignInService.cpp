@@ -3,6 +3,8 @@
 #include "platform/log/Log.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Files.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Strings.h"
 #include "platform/text/Url.h"
 #include "platform/time/Clock.h"
 
@@ -30,6 +32,15 @@ SignedInUser ReadUser(const Json& record, bool isAnonymous) {
         user.ProviderIds.push_back(provider.At("providerId").AsString());
     }
     return user;
+}
+
+/// The user that an id token names, when the token can be read.
+std::optional<std::string> SubjectOf(const std::string& idToken) {
+    const std::vector<std::string> parts = Split(idToken, ".");
+    const std::optional<Bytes> payload = parts.size() == 3 ? TryParseBase64(parts[1]) : std::nullopt;
+    const std::optional<Json> claims = payload ? Json::TryParse(AsText(*payload)) : std::nullopt;
+    const Json* subject = claims ? claims->Find("sub") : nullptr;
+    return subject && subject->IsString() ? std::optional(subject->AsString()) : std::nullopt;
 }
 
 Json PasswordRequest(const std::string& email, const std::string& password) {
@@ -145,10 +156,15 @@ void SignInService::Restore() {
     try {
         _session = saved ? std::optional(ParseJson<Session>(*saved)) : std::nullopt;
         // A session that names nobody would be taken for no session, and a new guest would take the place of the
-        // player.
+        // player; one that names another user than its token would show one player's town as another's.
         if (_session && _session->User.Uid.empty()) {
             _session.reset();
             throw JsonException("The session names no user");
+        }
+        if (const auto subject = _session ? SubjectOf(_session->IdToken) : std::nullopt;
+            subject && *subject != _session->User.Uid) {
+            _session.reset();
+            throw JsonException("The session's user is not the one that its token names");
         }
     } catch (const JsonException&) {
         Log::Warning("[SignIn] The stored session is damaged; it is kept as {}", Files::KeepAside(_sessionPath));

@@ -94,7 +94,8 @@ std::string ToSignedDecimalGameStringWith3Digits(double value, bool isFloor) {
 }
 
 std::string ToPriceString(double value) {
-    if (!(value > 0 && value < 0.01)) {
+    const bool isBelowACent = value > 0 && value < 0.01;
+    if (!isBelowACent) {
         return ToGameStringWith3Digits(value);
     }
     // 0.00987 has its first digit at the third decimal, and keeps two more.

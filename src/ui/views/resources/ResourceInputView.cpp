@@ -16,9 +16,9 @@ void ResourceInputView::Awake() {
     _inputField.OnChanged(Life(), [this](const std::string&) { OnAmountChanged.Raise(GetInputAmount()); });
 }
 
-void ResourceInputView::Initialize(std::shared_ptr<ResourceModel> resource) {
+void ResourceInputView::Initialize(const std::shared_ptr<ResourceModel>& resource) {
     _resourceModel = resource;
-    _resourceView->Initialize(std::move(resource));
+    _resourceView->Initialize(resource);
 }
 
 void ResourceInputView::SetInputAmount(const Decimal& inputAmount, bool notify) const {

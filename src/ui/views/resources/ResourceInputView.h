@@ -16,7 +16,7 @@ class ResourceInputView : public Component {
 public:
     ResourceInputView();
 
-    void Initialize(std::shared_ptr<ResourceModel> resource);
+    void Initialize(const std::shared_ptr<ResourceModel>& resource);
 
     /// Whole units only.
     void SetInputAmount(const Decimal& inputAmount, bool notify = true) const;
