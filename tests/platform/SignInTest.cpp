@@ -87,17 +87,23 @@ TEST_F(SignIn, ASessionOutlivesARestartAndAnOutageButNotARefusal) {
     EXPECT_FALSE(Start(sandbox).CurrentUser());
 }
 
-// A stored session is believed only when it names the user that its token names; else it is kept aside for the player
-// to sign in again, and the user that it names is nobody's.
-TEST_F(SignIn, AStoredSessionWhoseUserIsNotItsTokensIsKeptAside) {
+// A stored session is believed only when its tokens are texts and it names the user that its token names; else it
+// is kept aside for the player to sign in again: renewed, it would be refused and deleted.
+TEST_F(SignIn, AStoredSessionThatIsNotWhollyItsOwnIsKeptAside) {
     Await(Start(sandbox).SignInAnonymously());
     const std::string path = DataPath("session.json");
     const Json stored = Json::Parse(Files::Read(path));
-    for (const Json& uid : {Json(-9223372036854775807LL), Json("someone else")}) {
+    const std::vector<std::function<void(Json&)>> damages{
+        [](Json& session) { session["user"]["uid"] = Json(-9223372036854775807LL); },
+        [](Json& session) { session["user"]["uid"] = "someone else"; },
+        [](Json& session) { session["refreshToken"] = Json(18446744073709551615ULL); },
+        [](Json& session) { session["refreshToken"] = ""; },
+    };
+    for (const auto& damage : damages) {
         Json damaged = stored;
-        damaged["user"]["uid"] = uid;
+        damage(damaged);
         Files::Write(path, damaged.ToString());
-        EXPECT_FALSE(Start(sandbox).CurrentUser()) << uid.ToString();
+        EXPECT_FALSE(Start(sandbox).CurrentUser()) << damaged.ToString();
         EXPECT_EQ(Files::TryRead(path + ".damaged"), damaged.ToString());
         std::filesystem::remove(path + ".damaged");
     }

@@ -153,22 +153,33 @@ void SignInService::Keep(Session session, int secondsValid) {
 
 void SignInService::Restore() {
     const auto saved = Files::TryRead(_sessionPath);
-    try {
-        _session = saved ? std::optional(ParseJson<Session>(*saved)) : std::nullopt;
-        // A session that names nobody would be taken for no session, and a new guest would take the place of the
-        // player; one that names another user than its token would show one player's town as another's.
-        if (_session && _session->User.Uid.empty()) {
-            _session.reset();
-            throw JsonException("The session names no user");
-        }
-        if (const auto subject = _session ? SubjectOf(_session->IdToken) : std::nullopt;
-            subject && *subject != _session->User.Uid) {
-            _session.reset();
-            throw JsonException("The session's user is not the one that its token names");
-        }
-    } catch (const JsonException&) {
-        Log::Warning("[SignIn] The stored session is damaged; it is kept as {}", Files::KeepAside(_sessionPath));
+    if (!saved) {
+        return;
     }
+    try {
+        _session = ReadStoredSession(*saved);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("[SignIn] The stored session is damaged ({}); it is kept as {}", error.what(),
+                     Files::KeepAside(_sessionPath));
+    }
+}
+
+SignInService::Session SignInService::ReadStoredSession(const std::string& text) {
+    const Json stored = Json::Parse(text);
+    // The game writes its tokens as texts; anything else there is damage, and a session that cannot be renewed
+    // would be refused and deleted in place of being kept aside.
+    ReadRequired(stored, "idToken");
+    ReadRequired(stored, "refreshToken");
+    Session session = FromJson<Session>(stored);
+    // A session that names nobody would be taken for no session, and a new guest would take the place of the
+    // player; one that names another user than its token would show one player's town as another's.
+    if (session.User.Uid.empty()) {
+        throw JsonException("The session names no user");
+    }
+    if (const auto subject = SubjectOf(session.IdToken); subject && *subject != session.User.Uid) {
+        throw JsonException("The session's user is not the one that its token names");
+    }
+    return session;
 }
 
 } // namespace Trelk

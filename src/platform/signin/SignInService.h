@@ -58,6 +58,8 @@ private:
         BOOST_DESCRIBE_CLASS(Session, (), (User, IdToken, RefreshToken), (), ())
     };
 
+    /// Raises when the text is damaged.
+    static Session ReadStoredSession(const std::string& text);
     Task<> SignIn(std::string operation, Json request, bool isAnonymous);
     Task<> Renew();
     Task<Json> Call(const std::string& operation, const Json& request);
