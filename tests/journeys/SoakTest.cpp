@@ -5,6 +5,7 @@
 #include "state/models/AccountModel.h"
 #include "support/Environment.h"
 #include "support/Game.h"
+#include "support/LoggedErrors.h"
 
 #include <fstream>
 #include <malloc.h>
@@ -183,6 +184,9 @@ TEST_F(Soak, TheBotsPlayThroughFaultsWithoutACrashAHangOrAGrowingFigure) {
             bot = Resolve<GameplayBotFactory>().CreateGameplayBot();
         }
         ExpectBalancesAgree(fmt::format(" at hour {}", hour));
+        // What the test itself notes would otherwise be counted as the game's growth.
+        Backend().ForgetRequests();
+        ForgetLoggedLines();
         if (round % 3 == 0) {
             samples.push_back(Measure(hour));
             // A long run shows how far it has come.
@@ -211,7 +215,10 @@ TEST_F(Soak, TheBotsPlayThroughFaultsWithoutACrashAHangOrAGrowingFigure) {
     EXPECT_LE(last.Ties, settled.Ties * 1.1 + 200) << figures;
     EXPECT_LE(last.Scheduled, settled.Scheduled * 1.1 + 20) << figures;
     if (hours >= 4) {
-        EXPECT_LE(last.HeapMegabytes, samples[samples.size() / 2].HeapMegabytes + 32) << figures;
+        // The sandbox's database keeps the game's history, as any server would; the rest must not grow.
+        const auto& middle = samples[samples.size() / 2];
+        EXPECT_LE(last.HeapMegabytes - last.DatabaseMegabytes, middle.HeapMegabytes - middle.DatabaseMegabytes + 16)
+            << figures;
     }
 }
 

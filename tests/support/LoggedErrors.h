@@ -19,4 +19,8 @@ std::vector<std::string> LoggedLines();
 /// How many of those lines contain `text`.
 int TimesLogged(const std::string& text);
 
+/// Forgets the lines logged so far, and the errors among them that the test allows and does not expect, so that a
+/// long game holds no more of them than a short one.
+void ForgetLoggedLines();
+
 } // namespace Trelk::Testing

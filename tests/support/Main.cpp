@@ -71,6 +71,15 @@ std::vector<std::string> LoggedLines() {
     return testLog.Lines;
 }
 
+void ForgetLoggedLines() {
+    const std::scoped_lock lock(logMutex);
+    testLog.Lines = {};
+    std::erase_if(testLog.Errors, [](const std::string& error) {
+        const auto matches = [&](const std::string& text) { return Contains(error, text); };
+        return std::ranges::any_of(testLog.Allowed, matches) && std::ranges::none_of(testLog.Expected, matches);
+    });
+}
+
 int TimesLogged(const std::string& text) {
     return static_cast<int>(
         std::ranges::count_if(LoggedLines(), [&](const auto& line) { return Contains(line, text); }));

@@ -42,6 +42,11 @@ int RequestLog::CountRequests(std::string_view text) const {
     return static_cast<int>(std::ranges::count_if(_requests, [&](const auto& sent) { return Mentions(sent, text); }));
 }
 
+void RequestLog::ForgetRequests() {
+    const std::scoped_lock lock(_mutex);
+    _requests = {};
+}
+
 std::vector<HttpRequest> RequestLog::Requests() const {
     const std::scoped_lock lock(_mutex);
     return _requests;

@@ -13,6 +13,8 @@ public:
     /// How many requests contain the text in their path, GraphQL query or body.
     int CountRequests(std::string_view text) const;
     std::vector<Sandbox::HttpRequest> Requests() const;
+    /// Forgets the requests noted so far, so that a long game holds no more of them than a short one.
+    void ForgetRequests();
 
 protected:
     /// The same options, with their requests noted here.
