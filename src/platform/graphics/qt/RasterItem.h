@@ -76,8 +76,8 @@ private:
     class Node;
     class Watcher;
 
-    /// Runs before each drawn frame; true while the item has yet to come to rest.
-    bool Review();
+    /// Runs before each drawn frame with the item's place on the screen; true while the item has yet to come to rest.
+    bool Review(const QTransform& toScreen);
     QTransform ToScreen() const;
     bool IsInView(const QTransform& toScreen) const;
     qreal WindowScale() const;
