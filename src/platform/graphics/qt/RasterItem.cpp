@@ -211,7 +211,7 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
         if (_watcher) {
             _watcher->Items.insert(this);
         }
-    } else if (change == ItemVisibleHasChanged && data.boolValue) {
+    } else if (change == ItemVisibleHasChanged) {
         update();
     }
 }
@@ -279,7 +279,12 @@ void RasterItem::Rasterise(Node& node, qreal scale) {
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     std::unique_ptr<Node> node(static_cast<Node*>(old));
     const QTransform toScreen = ToScreen();
-    if (!isVisible() || !IsInView(toScreen)) {
+    if (!isVisible()) {
+        // What is hidden gives its texture back; it is painted again, or found among recent pixels, when it shows.
+        _stale = true;
+        return nullptr;
+    }
+    if (!IsInView(toScreen)) {
         _stale |= !node;
         return node.release();
     }
