@@ -164,6 +164,7 @@ public:
         return watcher.release();
     }
 
+    /// The window's items that are shown: most of a town's are hidden, and those need no look.
     QSet<RasterItem*> Items;
 
 private:
@@ -171,7 +172,7 @@ private:
         ScreenPlaces places(window.effectiveDevicePixelRatio());
         bool settling = false;
         for (RasterItem* item : Items) {
-            settling |= item->isVisible() && item->Review(places.Of(*item));
+            settling |= item->Review(places.Of(*item));
         }
         if (settling) {
             QMetaObject::invokeMethod(&window, &QQuickWindow::update, Qt::QueuedConnection);
@@ -208,11 +209,21 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
             _watcher->Items.remove(this);
         }
         _watcher = data.window ? Watcher::Of(*data.window) : nullptr;
-        if (_watcher) {
-            _watcher->Items.insert(this);
-        }
+        FollowVisibility();
     } else if (change == ItemVisibleHasChanged) {
+        FollowVisibility();
         update();
+    }
+}
+
+void RasterItem::FollowVisibility() {
+    if (!_watcher) {
+        return;
+    }
+    if (isVisible()) {
+        _watcher->Items.insert(this);
+    } else {
+        _watcher->Items.remove(this);
     }
 }
 
