@@ -9,6 +9,7 @@
 #include "platform/time/Clock.h"
 #include "sandbox/Server.h"
 #include "town/views/overlays/FactoryUIView.h"
+#include "world/views/map/HalvoraUIView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,7 +69,9 @@ private:
 
     bool IsInTown() {
         const auto initializer = _app.Root().GetComponentInChildren<Core::GameInitializer>();
-        return initializer && initializer->IsReady() && _app.GetScenes().LoadedNames().size() == 1;
+        const auto town = _app.Root().GetComponentInChildren<Core::HalvoraUIView>();
+        return initializer && initializer->IsReady() && !(town && town->IsBuildingPlots()) &&
+               _app.GetScenes().LoadedNames().size() == 1;
     }
 
     std::filesystem::path _folder =

@@ -146,8 +146,12 @@ TEST_F(RewardedAds, FailingLoadsBackOffAndThenGiveUp) {
     Launch("mid");
     auto& kit = Resolve<LocalRewardedAdKit>();
     std::vector<long> failedAt;
-    kit.LoadFailed.Subscribe(Forever(),
-                             [&, start = Frame::Time()] { failedAt.push_back(std::lround(Frame::Time() - start)); });
+    // Only this unit's: the town's own ad buttons may still be loading theirs.
+    kit.LoadFailed.Subscribe(Forever(), [&, start = Frame::Time()](const std::string& unit) {
+        if (unit == "unit") {
+            failedAt.push_back(std::lround(Frame::Time() - start));
+        }
+    });
     kit.FailingLoads = 100;
     Listen().LoadAd("unit");
     for (int stretch = 0; stretch < 10; ++stretch) {

@@ -11,6 +11,7 @@
 #include "platform/time/Clock.h"
 #include "state/controllers/AccountController.h"
 #include "state/models/AccountModel.h"
+#include "world/views/map/HalvoraUIView.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -45,8 +46,10 @@ void Game::Boot(const std::string& scene) {
 
 bool Game::IsInTown() {
     const auto initializer = FindView<GameInitializer>();
-    return initializer && initializer->IsReady() && App().GetScenes().LoadedNames().size() == 1 &&
-           !Resolve<SceneController>().IsLoading();
+    // The player may play once the first plot stands; tests wait for the whole town.
+    const auto town = FindView<Core::HalvoraUIView>();
+    return initializer && initializer->IsReady() && !(town && town->IsBuildingPlots()) &&
+           App().GetScenes().LoadedNames().size() == 1 && !Resolve<SceneController>().IsLoading();
 }
 
 void Game::WaitForTown() {

@@ -13,7 +13,8 @@
 namespace Trelk::Art {
 namespace {
 
-constexpr qsizetype CachedBytes = 48 << 20;
+/// Drawings are also kept on the disk, so memory holds only the few that are asked for again soon.
+constexpr qsizetype CachedBytes = 4 << 20;
 constexpr int LargestSupersampled = 320;
 /// Changes whenever Draw would make other pixels of the same file at the same size.
 constexpr int DrawingVersion = 1;

@@ -2,8 +2,12 @@
 
 #include <QSGImageNode>
 #include <QSGOpacityNode>
+#include <private/qquickitem_p.h>
 
+#include <algorithm>
 #include <mutex>
+#include <ranges>
+#include <span>
 
 namespace Trelk {
 namespace {
@@ -14,11 +18,47 @@ constexpr int FramesToSettle = 3;
 constexpr qreal LargestStretch = 1.35;
 constexpr qreal ViewMargin = 160;
 constexpr qreal LargestSide = 4096;
-constexpr qsizetype CachedBytes = 32 << 20;
+/// Pixels of what was shown a moment ago: a zoom back, a list drawn again. What is on the screen keeps its own texture.
+constexpr qsizetype CachedBytes = 4 << 20;
 
 qreal ScaleOf(const QTransform& transform) {
     return std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
 }
+
+/// The smallest rectangle that holds every pixel that is not wholly clear.
+QRect PaintedPixels(const QImage& image) {
+    QRect painted;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+        const auto first = std::ranges::find_if(row, [](QRgb pixel) { return pixel != 0; });
+        if (first == row.end()) {
+            continue;
+        }
+        const auto last = std::ranges::find_if(row | std::views::reverse, [](QRgb pixel) { return pixel != 0; });
+        const int left = static_cast<int>(first - row.begin());
+        const int right = static_cast<int>(row.rend() - last) - 1;
+        painted |= QRect(left, y, right - left + 1, 1);
+    }
+    return painted;
+}
+
+/// A drawing without the clear rows and columns around it, which would only be blended to no effect. One clear pixel
+/// stays on each side, so that filtering at the edges still meets clear pixels; the offset says where the rest begins.
+QImage WithoutClearEdges(const QImage& image) {
+    const QRect kept = PaintedPixels(image).adjusted(-1, -1, 1, 1).intersected(image.rect());
+    if (kept.isEmpty() || kept == image.rect()) {
+        return image;
+    }
+    QImage cropped = image.copy(kept);
+    cropped.setOffset(kept.topLeft());
+    return cropped;
+}
+
+/// A texture, and where its pixels begin among those that were painted.
+struct Shown {
+    std::shared_ptr<QSGTexture> Texture;
+    QPoint Offset;
+};
 
 /// Recent pixels, and the textures that items show now. Textures belong to the thread that renders.
 class Textures {
@@ -28,20 +68,21 @@ public:
         return textures;
     }
 
-    std::shared_ptr<QSGTexture> Get(QQuickWindow& window, const QByteArray& key, const std::function<QImage()>& paint) {
+    Shown Get(QQuickWindow& window, const QByteArray& key, const std::function<QImage()>& paint) {
         const std::scoped_lock lock(_mutex);
-        std::weak_ptr<QSGTexture>& shown = _shown[{&window, key}];
-        if (auto texture = shown.lock()) {
-            return texture;
+        Entry& entry = _shown[{&window, key}];
+        if (auto texture = entry.Texture.lock()) {
+            return {std::move(texture), entry.Offset};
         }
+        const QImage image = Pixels(key, paint);
         const std::shared_ptr<QSGTexture> texture(
-            window.createTextureFromImage(Pixels(key, paint), QQuickWindow::TextureCanUseAtlas));
-        shown = texture;
+            window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        entry = {texture, image.offset()};
         if (_shown.size() > _sweepAt) {
-            std::erase_if(_shown, [](const auto& entry) { return entry.second.expired(); });
+            std::erase_if(_shown, [](const auto& shown) { return shown.second.Texture.expired(); });
             _sweepAt = _shown.size() * 2 + 64;
         }
-        return texture;
+        return {texture, image.offset()};
     }
 
 private:
@@ -56,8 +97,41 @@ private:
 
     std::mutex _mutex;
     QCache<QByteArray, QImage> _recent{CachedBytes};
-    std::map<std::pair<QQuickWindow*, QByteArray>, std::weak_ptr<QSGTexture>> _shown;
+    struct Entry {
+        std::weak_ptr<QSGTexture> Texture;
+        QPoint Offset;
+    };
+
+    std::map<std::pair<QQuickWindow*, QByteArray>, Entry> _shown;
     std::size_t _sweepAt = 0;
+};
+
+/// Where the items of one frame are on the screen. Many items share their ancestors, so each ancestor's place is worked
+/// out once a frame rather than once for every item below it.
+class ScreenPlaces {
+public:
+    explicit ScreenPlaces(qreal density) : _density(QTransform::fromScale(density, density)) {}
+
+    QTransform Of(const QQuickItem& item) {
+        QTransform transform = item.parentItem() ? WindowPlaceOf(*item.parentItem()) : QTransform();
+        QQuickItemPrivate::get(&item)->itemToParentTransform(transform);
+        return transform * _density;
+    }
+
+private:
+    /// The same product as QQuickItem::itemTransform, in the same order, so that the figures agree to the last bit.
+    QTransform WindowPlaceOf(const QQuickItem& item) {
+        if (const auto known = _places.constFind(&item); known != _places.cend()) {
+            return *known;
+        }
+        QTransform transform = item.parentItem() ? WindowPlaceOf(*item.parentItem()) : QTransform();
+        QQuickItemPrivate::get(&item)->itemToParentTransform(transform);
+        _places.insert(&item, transform);
+        return transform;
+    }
+
+    QTransform _density;
+    QHash<const QQuickItem*, QTransform> _places;
 };
 
 } // namespace
@@ -90,13 +164,15 @@ public:
         return watcher.release();
     }
 
+    /// The window's items that are shown: most of a town's are hidden, and those need no look.
     QSet<RasterItem*> Items;
 
 private:
     void Review(QQuickWindow& window) const {
+        ScreenPlaces places(window.effectiveDevicePixelRatio());
         bool settling = false;
         for (RasterItem* item : Items) {
-            settling |= item->isVisible() && item->Review();
+            settling |= item->Review(places.Of(*item));
         }
         if (settling) {
             QMetaObject::invokeMethod(&window, &QQuickWindow::update, Qt::QueuedConnection);
@@ -133,11 +209,21 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
             _watcher->Items.remove(this);
         }
         _watcher = data.window ? Watcher::Of(*data.window) : nullptr;
-        if (_watcher) {
-            _watcher->Items.insert(this);
-        }
-    } else if (change == ItemVisibleHasChanged && data.boolValue) {
+        FollowVisibility();
+    } else if (change == ItemVisibleHasChanged) {
+        FollowVisibility();
         update();
+    }
+}
+
+void RasterItem::FollowVisibility() {
+    if (!_watcher) {
+        return;
+    }
+    if (isVisible()) {
+        _watcher->Items.insert(this);
+    } else {
+        _watcher->Items.remove(this);
     }
 }
 
@@ -160,8 +246,7 @@ qreal RasterItem::WindowScale() const {
     return ScaleOf(top->itemTransform(nullptr, nullptr)) * window()->effectiveDevicePixelRatio();
 }
 
-bool RasterItem::Review() {
-    const QTransform toScreen = ToScreen();
+bool RasterItem::Review(const QTransform& toScreen) {
     if (!IsInView(toScreen)) {
         return false;
     }
@@ -183,26 +268,34 @@ void RasterItem::Rasterise(Node& node, qreal scale) {
 
     RasterKey key = Key();
     key.Add(scale);
-    const auto texture = Textures::Shared().Get(*window(), metaObject()->className() + key.Bytes(), [&] {
+    const Shown shown = Textures::Shared().Get(*window(), metaObject()->className() + key.Bytes(), [&] {
         QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(-pixels.topLeft());
-        painter.scale(scale, scale);
-        Paint(painter);
-        return image;
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(-pixels.topLeft());
+            painter.scale(scale, scale);
+            Paint(painter);
+        }
+        return WithoutClearEdges(image);
     });
-    node.Image->setTexture(texture.get());
-    node.Image->setSourceRect(QRectF(QPointF(), pixels.size()));
-    node.Texture = texture;
-    node.Area = QRectF(QPointF(pixels.topLeft()) / scale, QSizeF(pixels.size()) / scale);
+    const QSize size = shown.Texture->textureSize();
+    node.Image->setTexture(shown.Texture.get());
+    node.Image->setSourceRect(QRectF(QPointF(), size));
+    node.Texture = shown.Texture;
+    node.Area = QRectF(QPointF(pixels.topLeft() + shown.Offset) / scale, QSizeF(size) / scale);
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     std::unique_ptr<Node> node(static_cast<Node*>(old));
     const QTransform toScreen = ToScreen();
-    if (!isVisible() || !IsInView(toScreen)) {
+    if (!isVisible()) {
+        // What is hidden gives its texture back; it is painted again, or found among recent pixels, when it shows.
+        _stale = true;
+        return nullptr;
+    }
+    if (!IsInView(toScreen)) {
         _stale |= !node;
         return node.release();
     }

@@ -76,8 +76,11 @@ private:
     class Node;
     class Watcher;
 
-    /// Runs before each drawn frame; true while the item has yet to come to rest.
-    bool Review();
+    /// Runs before each drawn frame while the item is shown, with its place on the screen; true while the item has yet
+    /// to come to rest.
+    bool Review(const QTransform& toScreen);
+    /// Lets the window's watcher look over the item while it is shown, and only then.
+    void FollowVisibility();
     QTransform ToScreen() const;
     bool IsInView(const QTransform& toScreen) const;
     qreal WindowScale() const;

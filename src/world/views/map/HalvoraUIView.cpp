@@ -29,6 +29,10 @@ Task<> HalvoraUIView::Initialize(HalvoraMapView& mapView, HalvoraController& con
         Life(), [this](const NavigateToEventLandPlotSignal& signal) { NavigateToEventLandPlot(signal.EventSkinName); });
 }
 
+bool HalvoraUIView::IsBuildingPlots() const {
+    return _landPlotsUI->IsBuilding();
+}
+
 void HalvoraUIView::OnEnable() {
     _mapView.GetNode().SetActive(true);
     MoveToPendingTarget(false);

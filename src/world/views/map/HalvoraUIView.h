@@ -31,8 +31,10 @@ class WorldTrackerUI;
 /// The town page: it has the plots built, keeps the event's sign, and leads the camera to an event's plot.
 class HalvoraUIView : public Component {
 public:
-    /// Ends when the town stands.
+    /// Ends when the town can be played: the plot that the camera shows stands, and the others are on their way.
     Task<> Initialize(HalvoraMapView& mapView, HalvoraController& controller);
+    /// True while plots of the town are still to be built.
+    bool IsBuildingPlots() const;
 
 private:
     void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include "backend/models/TimeProvider.h"
 #include "masterpieces/models/EventCollectionModel.h"
+#include "platform/reactive/ScopeExit.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "state/controllers/AbstractHalvoraController.h"
 #include "town/factories/PlotFactory.h"
@@ -65,13 +66,19 @@ Task<> LandPlotsUIView::CheckForNewLandPlots() {
     if (!_landPlotsToBeInstantiated.empty()) {
         const auto landPlot = _landPlotsToBeInstantiated.front();
         _landPlotsToBeInstantiated.pop_front();
+        _building = true;
+        const ScopeExit built([this] { _building = false; });
         try {
             co_await SetupLandPlot(landPlot);
         } catch (const std::exception&) {
             Log::Exception();
         }
+        if (_landPlotsToBeInstantiated.empty()) {
+            Log::Info("The town's {} plots are built", _landPlotWorldViews.Count());
+        }
     }
-    if (_controller && _landPlotsToBeInstantiated.empty()) {
+    // The plots lie side by side and the camera shows one: the town can be played once the first stands.
+    if (_controller && (!_landPlotWorldViews.IsEmpty() || _landPlotsToBeInstantiated.empty())) {
         _landPlotsInitialized.SetResult();
     }
 }

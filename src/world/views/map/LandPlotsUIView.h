@@ -30,13 +30,15 @@ class PlayerBaseView;
 /// Lays a town's land plots out in a row, the event's on the other side, and keeps the camera's stops on them.
 class LandPlotsUIView : public Component {
 public:
-    /// Ends when the plots that the town has now are all built.
+    /// Ends when the first plot, the one that the camera opens on, is built; the others follow, one at a time.
     Task<> Initialize(const Node& landPlotsParent, const Node& eventParent, PlayerBaseView& playerBaseView,
                       AbstractHalvoraController& controller);
 
     /// Builds the next plot that waits. A plot that fails is logged, and the others go on.
     Task<> CheckForNewLandPlots();
     Task<> SetupLandPlot(std::shared_ptr<LandPlotModel> landPlot);
+    /// True while plots that the town has are still to be built.
+    bool IsBuilding() const { return _building || !_landPlotsToBeInstantiated.empty(); }
 
     /// The first stop of the event's first plot, if that has been built.
     std::optional<Vector3> GetCameraAnchorForEvent(std::string_view eventSkinName) const;
@@ -84,6 +86,7 @@ private:
     std::vector<std::shared_ptr<LandPlotModel>> _landPlotsAwaitingEvent;
     OrderedMap<std::string, BuiltPlot> _landPlotWorldViews;
     TaskSource<> _landPlotsInitialized;
+    bool _building = false;
 };
 
 } // namespace Trelk::Core::inline Views

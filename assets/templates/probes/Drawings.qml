@@ -1,0 +1,11 @@
+import QtQuick
+import Halvora.Graphics
+
+// Used by the drawings' tests: sprites on a plain ground, one with much clear space around its drawing.
+Rectangle {
+    anchors.fill: parent
+    color: "#FFF7E6"
+
+    Sprite { x: 40; y: 60; width: 128; height: 128; source: "map/grass" }
+    Sprite { x: 230; y: 310; width: 96; height: 96; source: "icons/clay"; mirror: true }
+}

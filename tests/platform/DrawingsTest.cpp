@@ -1,0 +1,62 @@
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/qt/Art.h"
+#include "support/Stage.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace Trelk::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Drawings : public Stage {
+protected:
+    Drawings() {
+        Show("probes/Drawings");
+        // Long enough for every sprite to come to rest at its exact scale.
+        Advance(0.5s);
+    }
+    ~Drawings() override { EndApplication(); }
+
+    QImage Shown() {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("shown.png");
+        App().SavePicture(path.toStdString());
+        return QImage(path).convertToFormat(QImage::Format_ARGB32);
+    }
+
+    /// The largest difference of any channel between the two pictures inside the area.
+    static int LargestDifference(const QImage& one, const QImage& other, const QRect& area) {
+        int largest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb a = one.pixel(x, y);
+                const QRgb b = other.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        return largest;
+    }
+};
+
+TEST_F(Drawings, ASpriteShowsItsDrawingWhereItStandsAndNothingAroundIt) {
+    // The tile's diamond fills only the middle band of its square: the clear rest is cut from its texture, and the
+    // diamond must still land on the same pixels.
+    QImage expected(Shown().size(), QImage::Format_ARGB32);
+    expected.fill(QColor("#FFF7E6"));
+    {
+        QPainter painter(&expected);
+        painter.drawImage(QPoint(40, 60), Art::Rasterise(Sprite("map/grass"), {128, 128}));
+        painter.drawImage(QPoint(230, 310), Art::Rasterise(Sprite("icons/clay"), {96, 96}).mirrored(true, false));
+    }
+    const QImage shown = Shown();
+    ASSERT_EQ(shown.size(), expected.size());
+    EXPECT_LE(LargestDifference(shown, expected, {20, 40, 168, 168}), 1);
+    EXPECT_LE(LargestDifference(shown, expected, {210, 290, 136, 136}), 1);
+}
+
+} // namespace
+} // namespace Trelk::Testing
