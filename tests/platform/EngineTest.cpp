@@ -132,6 +132,37 @@ TEST_F(Engine, ANodeMayDestroyItselfInItsClickHandlerAndItsTaskRunsOn) {
     EXPECT_NO_THROW(node.SetActive(true));
 }
 
+// A few views of a kind are found from the kind's own list and many by walking the tree; either way a search
+// meets them in the order of the tree, and a hidden row only when hidden ones are asked for.
+TEST_F(Engine, ASearchBelowANodeMeetsItsViewsInTheOrderOfTheTree) {
+    const auto nodes = [](const std::vector<Ref<RowProbe>>& views) {
+        std::vector<Node> found(views.size());
+        std::ranges::transform(views, found.begin(), [](const auto& view) { return view.GetNode(); });
+        return found;
+    };
+    for (const int added : {3, 80}) {
+        Shelf().Add(added);
+        Step();
+        const Node rows = Find("Rows");
+        // Made last, placed first.
+        rows.ChildAt(rows.ChildCount() - 1).SetSiblingIndex(0);
+        const Node hidden = rows.ChildAt(1);
+        hidden.SetActive(false);
+        std::vector<Node> all(static_cast<std::size_t>(rows.ChildCount()));
+        for (std::size_t index = 0; index < all.size(); ++index) {
+            all[index] = rows.ChildAt(static_cast<int>(index));
+        }
+        std::vector<Node> shown = all;
+        std::erase(shown, hidden);
+
+        EXPECT_EQ(nodes(rows.GetComponentsInChildren<RowProbe>()), shown) << added;
+        EXPECT_EQ(nodes(rows.GetComponentsInChildren<RowProbe>(Inactive::Include)), all) << added;
+        EXPECT_EQ(rows.GetComponentInChildren<RowProbe>().GetNode(), all.front()) << added;
+        EXPECT_EQ(nodes(all[2].GetComponentsInChildren<RowProbe>()), std::vector{all[2]}) << added;
+        hidden.SetActive(true);
+    }
+}
+
 TEST_F(Engine, UnloadingASceneEndsItsTasksAndTweensAndWhatItMadeElsewhere) {
     Shelf().Add(2);
     const auto rows = Find("Rows").GetComponentsInChildren<RowProbe>();

@@ -252,6 +252,59 @@ void Node::VisitComponents(Scope scope, const std::function<bool(Component&)>& v
     });
 }
 
+std::optional<std::vector<Component*>> Node::FewBelow(Scope scope, const std::type_info& type, bool (*fits)(Component&),
+                                                      std::size_t most) const {
+    // Beyond this many candidates, placing each in the tree costs more than walking it.
+    constexpr std::size_t MostCandidates = 64;
+    Tree& tree = Tree::Current();
+    auto candidates = tree.FewThatFit(type, fits, MostCandidates);
+    if (!candidates) {
+        return std::nullopt;
+    }
+
+    // Where a candidate stands: the child indices from here down to its item, then its place among the item's
+    // components. Sorting by that is the order in which a walk would meet them.
+    struct Placed {
+        std::vector<qsizetype> Path;
+        std::size_t Order;
+        Component* Found;
+    };
+    const QQuickItem* root = &Item();
+    std::vector<Placed> placed;
+    for (Component* candidate : *candidates) {
+        if (candidate->IsDestroyed()) {
+            continue;
+        }
+        const QQuickItem* item = &candidate->GetNode().Item();
+        const auto& components = tree.Find(item)->Components;
+        Placed place{{}, 0, candidate};
+        place.Order = static_cast<std::size_t>(
+            std::ranges::find_if(components, [&](const auto& component) { return component.get() == candidate; }) -
+            components.begin());
+        while (item && item != root) {
+            const QQuickItem* parent = item->parentItem();
+            if ((scope == Scope::ActiveDescendants && !QQuickItemPrivate::get(item)->explicitVisible) || !parent) {
+                item = nullptr;
+                break;
+            }
+            const QList<QQuickItem*> siblings = parent->childItems();
+            place.Path.push_back(siblings.indexOf(item));
+            item = parent;
+        }
+        if (item) {
+            std::ranges::reverse(place.Path);
+            placed.push_back(std::move(place));
+        }
+    }
+    std::ranges::sort(placed, {}, [](const Placed& place) { return std::tie(place.Path, place.Order); });
+
+    std::vector<Component*> found;
+    for (const Placed& place : placed | std::views::take(most)) {
+        found.push_back(place.Found);
+    }
+    return found;
+}
+
 Rect Node::ScreenRect() const {
     const QRectF area = Item().mapRectToScene({{}, Item().size()});
     const auto& runtime = Runtime::Current();

@@ -4,7 +4,9 @@
 #include "platform/log/Log.h"
 #include "platform/reactive/Event.h"
 
+#include <optional>
 #include <span>
+#include <typeinfo>
 
 class QQuickItem;
 
@@ -175,6 +177,10 @@ private:
 
     template <class T>
     std::vector<Handle<T>> Collect(Scope scope, std::size_t most = SIZE_MAX) const;
+    /// The first `most` components below, in the order of the tree, that `fits` accepts, found by asking only the
+    /// components that could fit; none when the tree holds so many of them that walking it is cheaper.
+    std::optional<std::vector<Component*>> FewBelow(Scope scope, const std::type_info& type, bool (*fits)(Component&),
+                                                    std::size_t most) const;
 
     // These go on while the visitor returns true.
     template <class Visitor>
@@ -261,6 +267,15 @@ std::vector<Handle<T>> Node::Collect(Scope scope, std::size_t most) const {
             return found.size() < most;
         });
     } else {
+        if (scope == Scope::ActiveDescendants || scope == Scope::Descendants) {
+            const auto fits = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
+            if (const auto few = FewBelow(scope, typeid(T), fits, most)) {
+                for (Component* component : *few) {
+                    found.emplace_back(dynamic_cast<T*>(component));
+                }
+                return found;
+            }
+        }
         VisitComponents(scope, [&](auto& component) {
             if (T* match = dynamic_cast<T*>(&component)) {
                 found.emplace_back(match);

@@ -102,7 +102,54 @@ void Tree::Attach(const Node& node, std::shared_ptr<Component> component) {
         });
     }
     LifeCycle::Attach(*component, node);
+    Register(*component);
     state->Components.push_back(std::move(component));
+}
+
+std::optional<std::vector<Component*>> Tree::FewThatFit(const std::type_info& type, Fits fits, std::size_t limit) {
+    Fitting& fitting = _fitting[type];
+    const auto decide = [&](const Kind* kind) {
+        if (kind->Members.empty()) {
+            return false;
+        }
+        // The members of a kind share their type, so one of them answers for all.
+        if (fits(**kind->Members.begin())) {
+            fitting.Kinds.push_back(kind);
+        }
+        return true;
+    };
+    std::erase_if(fitting.Undecided, decide);
+    for (; fitting.KindsSeen < _kindOrder.size(); ++fitting.KindsSeen) {
+        const Kind* kind = _kindOrder[fitting.KindsSeen];
+        if (!decide(kind)) {
+            fitting.Undecided.push_back(kind);
+        }
+    }
+
+    std::vector<Component*> found;
+    for (const Kind* kind : fitting.Kinds) {
+        if (found.size() + kind->Members.size() > limit) {
+            return std::nullopt;
+        }
+        found.insert(found.end(), kind->Members.begin(), kind->Members.end());
+    }
+    return found;
+}
+
+void Tree::Register(Component& component) {
+    auto& kind = _kinds[typeid(component)];
+    if (!kind) {
+        kind = std::make_unique<Kind>();
+        _kindOrder.push_back(kind.get());
+    }
+    kind->Members.insert(&component);
+}
+
+void Tree::Unregister(const NodeState& state) {
+    for (const auto& component : state.Components) {
+        Component& member = *component;
+        _kinds.at(typeid(member))->Members.erase(&member);
+    }
 }
 
 void Tree::FollowActivity() {
@@ -181,6 +228,7 @@ void Tree::Forget(QQuickItem* item) {
         return;
     }
     const auto state = std::move(entry.mapped());
+    Unregister(*state);
     state->Item = nullptr;
     End({state});
     state->Signals.clear();

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QQuickItem>
 
+#include <typeindex>
+#include <unordered_set>
+
 namespace Trelk {
 
 /// Passes one signal of an item on to game code.
@@ -52,6 +55,12 @@ public:
 
     void Attach(const Node& node, std::shared_ptr<Component> component);
 
+    /// Tells which components a search for a type may find.
+    using Fits = bool (*)(Component&);
+    /// Every live component that `fits` accepts, in no order, when there are at most `limit`; otherwise none, and
+    /// a walk through the tree is the cheaper search. `type` names what `fits` looks for.
+    std::optional<std::vector<Component*>> FewThatFit(const std::type_info& type, Fits fits, std::size_t limit);
+
     /// Enables and disables the components whose nodes were shown or hidden since the last call, parents first.
     void FollowActivity();
 
@@ -69,7 +78,26 @@ private:
     void End(const States& states);
     void Forget(QQuickItem* item);
 
+    /// The live components of one concrete type.
+    struct Kind {
+        std::unordered_set<Component*> Members;
+    };
+    /// Which kinds a search for one type finds, as far as the kinds that had members when it last looked.
+    struct Fitting {
+        std::size_t KindsSeen = 0;
+        std::vector<const Kind*> Kinds;
+        /// Kinds that had no member to ask when they were seen.
+        std::vector<const Kind*> Undecided;
+    };
+
+    void Register(Component& component);
+    void Unregister(const NodeState& state);
+
     std::unordered_map<const QQuickItem*, std::shared_ptr<NodeState>> _states;
+    /// Kinds keep their place once known, so that a Fitting can pick up where it left off.
+    std::unordered_map<std::type_index, std::unique_ptr<Kind>> _kinds;
+    std::vector<const Kind*> _kindOrder;
+    std::unordered_map<std::type_index, Fitting> _fitting;
     States _activityChanged;
     std::vector<Node> _doomed;
 };
