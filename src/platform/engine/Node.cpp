@@ -271,30 +271,31 @@ std::optional<std::vector<Component*>> Node::FewBelow(Scope scope, const std::ty
     };
     const QQuickItem* root = &Item();
     std::vector<Placed> placed;
+    // Whether an item is here or below, and shown on the way when only shown ones are asked for.
+    const auto isBelow = [&](const QQuickItem* item) {
+        for (; item != root; item = item->parentItem()) {
+            if (!item || (scope == Scope::ActiveDescendants && !QQuickItemPrivate::get(item)->explicitVisible)) {
+                return false;
+            }
+        }
+        return true;
+    };
     for (Component* candidate : *candidates) {
-        if (candidate->IsDestroyed()) {
+        const QQuickItem* item = &candidate->GetNode().Item();
+        if (candidate->IsDestroyed() || !isBelow(item)) {
             continue;
         }
-        const QQuickItem* item = &candidate->GetNode().Item();
         const auto& components = tree.Find(item)->Components;
         Placed place{{}, 0, candidate};
         place.Order = static_cast<std::size_t>(
             std::ranges::find_if(components, [&](const auto& component) { return component.get() == candidate; }) -
             components.begin());
-        while (item && item != root) {
-            const QQuickItem* parent = item->parentItem();
-            if ((scope == Scope::ActiveDescendants && !QQuickItemPrivate::get(item)->explicitVisible) || !parent) {
-                item = nullptr;
-                break;
-            }
-            const QList<QQuickItem*> siblings = parent->childItems();
+        for (; item != root; item = item->parentItem()) {
+            const QList<QQuickItem*> siblings = item->parentItem()->childItems();
             place.Path.push_back(siblings.indexOf(item));
-            item = parent;
         }
-        if (item) {
-            std::ranges::reverse(place.Path);
-            placed.push_back(std::move(place));
-        }
+        std::ranges::reverse(place.Path);
+        placed.push_back(std::move(place));
     }
     std::ranges::sort(placed, {}, [](const Placed& place) { return std::tie(place.Path, place.Order); });
 
