@@ -1,6 +1,6 @@
-#include "app/installers/SceneInstaller.h"
 #include "app/models/AppConfiguration.h"
-#include "app/views/GameInitializer.h"
+#include "app/root/GameInitializer.h"
+#include "app/root/SceneInstaller.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/kits/Device.h"

@@ -2,8 +2,8 @@
 
 #include "platform/storage/Preferences.h"
 
-#include "app/installers/SceneInstaller.h"
-#include "app/views/GameInitializer.h"
+#include "app/root/GameInitializer.h"
+#include "app/root/SceneInstaller.h"
 #include "auth/models/AuthUserModel.h"
 #include "backend/clients/UserActionsBatchClient.h"
 #include "platform/kits/Journal.h"

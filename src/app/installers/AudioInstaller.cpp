@@ -1,4 +1,4 @@
-#include "app/installers/ProjectInstaller.h"
+#include "app/installers/AudioInstaller.h"
 
 #include "app/controllers/SoundManager.h"
 

@@ -1,7 +1,7 @@
 #include "bots/controllers/DebugPanelContainers.h"
 
 #include "app/models/Configurations.h"
-#include "app/views/GameInitializer.h"
+#include "app/utils/BackendSync.h"
 #include "auth/controllers/AuthController.h"
 #include "auth/controllers/WalletController.h"
 #include "auth/models/AuthUserModel.h"
@@ -32,10 +32,10 @@ DebugOption Press(std::string category, std::string name, std::function<void()> 
     return {.Category = std::move(category), .Name = std::move(name), .Press = std::move(press)};
 }
 
-/// The main scene's initializer, when it is loaded.
-Ref<GameInitializer> FindGameInitializer() {
-    const auto found = TestsSceneObjectUtils::FindActiveComponents<GameInitializer>();
-    return found.empty() ? Ref<GameInitializer>() : found.front();
+/// The main scene's start-up, when it is loaded.
+Ref<IBackendSync> FindBackendSync() {
+    const auto found = TestsSceneObjectUtils::FindActiveComponents<IBackendSync>();
+    return found.empty() ? Ref<IBackendSync>() : found.front();
 }
 
 } // namespace
@@ -119,7 +119,7 @@ Task<> DebugPanelCheats::LogWallets() {
 
 Task<> DebugPanelCheats::ExecuteCheat(std::string cheat, std::vector<std::pair<std::string, std::string>> parameters) {
     co_await InvokeAPI(cheat, std::move(parameters));
-    if (const auto initializer = FindGameInitializer()) {
+    if (const auto initializer = FindBackendSync()) {
         initializer->SyncWithBackend();
     }
 }
@@ -169,7 +169,7 @@ void DebugPanelOptions::ToggleBackend() {
 }
 
 void DebugPanelOptions::SyncWithBackend() {
-    if (const auto initializer = FindGameInitializer()) {
+    if (const auto initializer = FindBackendSync()) {
         initializer->SyncWithBackend();
     }
 }

@@ -1,4 +1,4 @@
-#include "app/installers/GameInstaller.h"
+#include "app/root/GameInstaller.h"
 
 #include "ui/installers/WidgetInstallers.h"
 

@@ -1,4 +1,4 @@
-#include "app/installers/GameInstaller.h"
+#include "app/root/GameInstaller.h"
 
 #include "masterpieces/controllers/ItemController.h"
 #include "services/controllers/RewardedAdController.h"

@@ -1,4 +1,4 @@
-#include "app/installers/GameInstaller.h"
+#include "app/root/GameInstaller.h"
 
 #include "app/utils/Localization.h"
 #include "engagement/clients/NotificationClient.h"

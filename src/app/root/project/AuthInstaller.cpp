@@ -1,4 +1,4 @@
-#include "app/installers/ProjectInstaller.h"
+#include "app/root/ProjectInstaller.h"
 
 #include "app/controllers/SceneController.h"
 #include "app/installers/BindFocusListener.h"

@@ -1,4 +1,4 @@
-#include "app/views/GameInitializer.h"
+#include "app/root/GameInitializer.h"
 
 #include "app/controllers/SceneController.h"
 #include "app/controllers/SoundManager.h"

@@ -1,4 +1,4 @@
-#include "app/installers/GameInstaller.h"
+#include "app/root/GameInstaller.h"
 
 #include "app/installers/BindStored.h"
 #include "chain/installers/ChainInstallers.h"

@@ -1,5 +1,5 @@
 #include "app/controllers/SceneController.h"
-#include "app/installers/ProjectContext.h"
+#include "app/root/ProjectContext.h"
 #include "app/utils/DeviceUtils.h"
 #include "app/utils/Localization.h"
 #include "auth/clients/IFirebaseAuthWrapper.h"

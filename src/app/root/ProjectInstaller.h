@@ -8,7 +8,7 @@ struct BuildConfigurationReferences;
 struct ChainConfiguration;
 } // namespace Trelk::Core::inline Models
 
-/// The installers of what outlives the scenes, each in its file in project/, and the one of the main scene's sound.
+/// The installers of what outlives the scenes, each in its file in project/.
 namespace Trelk::Core::inline Installers {
 
 /// Sign-in, scene switching, the loading canvas, the task timer and the REST client.
@@ -31,11 +31,6 @@ void InstallBindings(Container& container, const BuildConfigurationReferences& c
 
 /// The sprite and style containers.
 namespace ResourcesInstaller {
-void InstallBindings(Container& container);
-}
-
-/// `SoundManager`, for the main scene: it follows that scene's settings.
-namespace AudioInstaller {
 void InstallBindings(Container& container);
 }
 

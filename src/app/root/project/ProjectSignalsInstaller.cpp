@@ -1,4 +1,4 @@
-#include "app/installers/ProjectInstaller.h"
+#include "app/root/ProjectInstaller.h"
 
 #include "app/signals/Signals.h"
 

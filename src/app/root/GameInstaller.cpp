@@ -1,4 +1,4 @@
-#include "app/installers/GameInstaller.h"
+#include "app/root/GameInstaller.h"
 
 #include "app/installers/SettingsInstaller.h"
 #include "app/signals/Signals.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/utils/BackendSync.h"
 #include "platform/engine/Component.h"
 
 namespace Trelk {
@@ -53,15 +54,14 @@ class PowerView;
 class ZibCoinDisplayView;
 
 /// Takes the main scene from empty to playable, and keeps it in step with the server when the player is away.
-class GameInitializer : public Component {
+class GameInitializer : public Component, public IBackendSync {
 public:
     static constexpr Seconds WAIT_FOR_UID_TIMEOUT{10};
 
     /// Whether the start-up has run to its end.
     bool IsReady() const { return _isReady; }
 
-    /// Fetches everything again; a failure is shown and logged.
-    void SyncWithBackend();
+    void SyncWithBackend() override;
 
 private:
     void Start() override;

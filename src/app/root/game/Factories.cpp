@@ -1,4 +1,4 @@
-#include "app/installers/GameInstaller.h"
+#include "app/root/GameInstaller.h"
 
 #include "auth/installers/AuthInstallers.h"
 #include "bots/installers/DebugPanelInstaller.h"

@@ -1,4 +1,4 @@
-#include "app/installers/GameInstaller.h"
+#include "app/root/GameInstaller.h"
 
 #include "app/models/GameFeaturesModel.h"
 #include "app/models/GameLinksModel.h"

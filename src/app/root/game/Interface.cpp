@@ -1,8 +1,8 @@
-#include "app/installers/GameInstaller.h"
+#include "app/root/GameInstaller.h"
 
 #include "app/installers/BindFocusListener.h"
+#include "app/root/GameInitializer.h"
 #include "app/utils/FocusChangeProvider.h"
-#include "app/views/GameInitializer.h"
 #include "economy/views/shop/ZibCoinDisplayView.h"
 #include "platform/engine/Scenes.h"
 #include "town/views/CameraView.h"

@@ -1,4 +1,4 @@
-#include "app/installers/ProjectInstaller.h"
+#include "app/root/ProjectInstaller.h"
 
 #include "app/models/AppConfiguration.h"
 #include "ui/installers/ModalFactoryInstaller.h"
