@@ -1,21 +1,32 @@
 #include "app/root/ProjectInstaller.h"
 
-#include "app/models/AppConfiguration.h"
-#include "ui/installers/ModalFactoryInstaller.h"
+#include "app/installers/AppWiring.h"
+#include "auth/installers/AuthWiring.h"
+#include "backend/installers/BackendWiring.h"
+#include "chain/installers/ChainWiring.h"
+#include "services/installers/ServicesWiring.h"
+#include "ui/installers/InterfaceWiring.h"
 
-namespace Trelk::Core::inline Installers::ProjectInstaller {
+namespace Trelk::Core::inline Installers {
 
-void InstallBindings(Container& container, const AppConfiguration& configuration) {
-    InstallConfiguration(container, configuration);
-    InstallKits(container);
-    InstallTransport(container);
-    AuthInstaller::InstallBindings(container);
-    ProjectSignalsInstaller::InstallBindings(container);
-    ChainConfigurationInstaller::InstallBindings(container, configuration.Chain);
-    GameConfigurationInstaller::InstallBindings(container, configuration.Build);
-    ResourcesInstaller::InstallBindings(container);
-    ModalFactoryInstaller::InstallModalCanvas(container);
-    ModalFactoryInstaller::InstallBindings(container);
+void AuthInstaller::InstallBindings(Container& container) {
+    AppWiring::InstallProjectServices(container);
+    BackendWiring::InstallProjectServices(container);
+    AuthWiring::InstallProjectServices(container);
+    ChainWiring::InstallProjectServices(container);
+    AuthWiring::InstallApprovalCanvas(container);
 }
 
-} // namespace Trelk::Core::inline Installers::ProjectInstaller
+void ProjectInstaller::InstallBindings(Container& container, const AppConfiguration& configuration) {
+    AppWiring::InstallConfiguration(container, configuration);
+    AppWiring::InstallKits(container);
+    ServicesWiring::InstallKits(container);
+    BackendWiring::InstallTransport(container);
+    AuthWiring::InstallTransport(container);
+    AuthInstaller::InstallBindings(container);
+    AppWiring::InstallProjectSignals(container);
+    InterfaceWiring::InstallResources(container);
+    InterfaceWiring::InstallModalFactory(container);
+}
+
+} // namespace Trelk::Core::inline Installers

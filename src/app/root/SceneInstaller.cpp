@@ -1,7 +1,7 @@
 #include "app/root/SceneInstaller.h"
 
 #include "app/clients/DataPersistingClient.h"
-#include "app/installers/AudioInstaller.h"
+#include "app/installers/AppWiring.h"
 #include "app/root/GameInstaller.h"
 #include "app/root/ProjectContext.h"
 #include "app/root/ProjectInstaller.h"
@@ -25,7 +25,7 @@ struct SceneEntry {
 
 /// `GameInstaller` and the installers beside it.
 void InstallMainScene(Container& container) {
-    AudioInstaller::InstallBindings(container);
+    AppWiring::InstallSound(container);
     GameInstaller::InstallBindings(container);
 }
 

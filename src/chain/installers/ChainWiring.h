@@ -5,7 +5,10 @@ class Container;
 }
 
 /// Binds the chain side: its stores, models, clients and controllers, each where the composition root puts its kind.
-namespace Trelk::Core::inline Installers::ChainInstaller {
+namespace Trelk::Core::inline Installers::ChainWiring {
+
+/// The wallet kit, for the project: signing in already needs it.
+void InstallProjectServices(Container& container);
 
 void InstallDataPersistingClients(Container& container);
 void InstallConverters(Container& container);
@@ -14,4 +17,4 @@ void InstallModels(Container& container);
 void InstallClients(Container& container);
 void InstallControllers(Container& container);
 
-} // namespace Trelk::Core::inline Installers::ChainInstaller
+} // namespace Trelk::Core::inline Installers::ChainWiring

@@ -1,4 +1,4 @@
-#include "chain/installers/ChainInstallers.h"
+#include "chain/installers/ChainWiring.h"
 
 #include "app/installers/BindStored.h"
 #include "chain/clients/OnChainResourceClient.h"
@@ -9,10 +9,16 @@
 #include "chain/controllers/ResourcePurchaseController.h"
 #include "chain/controllers/WatchTokensController.h"
 #include "chain/converters/ChainTransferConverter.h"
+#include "chain/converters/OnChainTokenItemConverter.h"
+#include "chain/installers/Web3Installer.h"
 #include "chain/models/ChainResourceModel.h"
 #include "chain/models/OnChainResourceMappingModel.h"
 
-namespace Trelk::Core::inline Installers::ChainInstaller {
+namespace Trelk::Core::inline Installers::ChainWiring {
+
+void InstallProjectServices(Container& container) {
+    Web3Installer::InstallBindings(container);
+}
 
 void InstallDataPersistingClients(Container& container) {
     BindStored<WatchTokensDTO>(container, DataPersistingConfig::WatchTokens);
@@ -21,6 +27,7 @@ void InstallDataPersistingClients(Container& container) {
 void InstallConverters(Container& container) {
     container.Bind<ChainTransferConverter>();
     container.Bind<WatchTokensConverter>();
+    container.Bind<OnChainTokenItemConverter>().As<IItemConverter<OnChainTokenModel>>();
 }
 
 void InstallRepositories(Container& container) {
@@ -46,4 +53,4 @@ void InstallControllers(Container& container) {
     container.Bind<ResourcePurchaseController>();
 }
 
-} // namespace Trelk::Core::inline Installers::ChainInstaller
+} // namespace Trelk::Core::inline Installers::ChainWiring

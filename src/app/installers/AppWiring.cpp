@@ -1,0 +1,84 @@
+#include "app/installers/AppWiring.h"
+
+#include "app/clients/GameFeatureClient.h"
+#include "app/controllers/SceneController.h"
+#include "app/controllers/SoundManager.h"
+#include "app/controllers/TrelkInputModule.h"
+#include "app/installers/BindFocusListener.h"
+#include "app/installers/SettingsInstaller.h"
+#include "app/models/AppConfiguration.h"
+#include "app/models/GameFeaturesModel.h"
+#include "app/models/GameLinksModel.h"
+#include "app/signals/Signals.h"
+#include "app/utils/FocusChangeProvider.h"
+#include "app/utils/Timer.h"
+#include "app/views/LoadingSceneCanvasView.h"
+#include "platform/audio/Mixer.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Application.h"
+#include "platform/kits/AnalyticsKit.h"
+#include "platform/kits/LocalNotifications.h"
+#include "platform/kits/LocalRewardedAdKit.h"
+#include "platform/kits/SocialEventsKit.h"
+#include "platform/storage/Preferences.h"
+
+namespace Trelk::Core::inline Installers::AppWiring {
+
+void InstallConfiguration(Container& container, const AppConfiguration& configuration) {
+    boost::mp11::mp_for_each<boost::describe::describe_members<AppConfiguration, boost::describe::mod_public>>(
+        [&](auto member) {
+            const auto& section = configuration.*member.pointer;
+            container.BindInstance(std::make_shared<std::decay_t<decltype(section)>>(section));
+        });
+}
+
+void InstallKits(Container& container) {
+    container.Bind<Preferences>();
+    container.Bind<Mixer>();
+    container.Bind<LocalAnalyticsKit>().As<IAnalyticsKit>();
+    container.Bind<LocalRewardedAdKit>().As<IRewardedAdKit>();
+    container.Bind<LocalSocialEventsKit>().As<ISocialEventsKit>();
+    container.Bind<TrelkInputModule>().Eager();
+    container.Bind<LocalNotificationKit>().As<INotificationKit>();
+}
+
+void InstallProjectServices(Container& container) {
+    const Node persistent = container.Resolve<Application>().Persistent();
+    container.BindReference(*Template("app/LoadingCanvas").Instantiate<LoadingSceneCanvasView>(container, persistent));
+    Template("app/LoadingStatus").Instantiate(container, persistent);
+    BindFocusListener<Timer>(container).As<ITimer>();
+    container.Bind<SceneController>();
+}
+
+void InstallProjectSignals(Container& container) {
+    const auto bus = std::make_shared<SignalBus>();
+    bus->Declare<ClickFallthroughSignal>(SignalBus::Subscriber::Optional);
+    container.BindInstance(bus);
+}
+
+void InstallSettings(Container& container) {
+    SettingsInstaller::InstallBindings(container);
+}
+
+void InstallSound(Container& container) {
+    container.Bind<SoundManager>();
+}
+
+void InstallModels(Container& container) {
+    container.Bind<GameFeaturesModel>();
+    container.Bind<GameLinksModel>();
+}
+
+void InstallClients(Container& container) {
+    container.Bind<GameFeatureClient>();
+}
+
+void InstallSignals(Container& container) {
+    DeclareGameSignals(container.Resolve<SignalBus>());
+}
+
+void InstallInterfaceUtilities(Container& container) {
+    BindFocusListener<FocusChangeProvider>(container).Eager();
+}
+
+} // namespace Trelk::Core::inline Installers::AppWiring

@@ -1,0 +1,63 @@
+#include "auth/installers/AuthWiring.h"
+
+#include "auth/clients/AuthClient.h"
+#include "auth/clients/FirebaseAuthWrapper.h"
+#include "auth/clients/FirebaseDependencyInitializer.h"
+#include "auth/clients/ProfileClient.h"
+#include "auth/controllers/AuthController.h"
+#include "auth/controllers/AuthNotificationController.h"
+#include "auth/controllers/BlockchainAccountService.h"
+#include "auth/controllers/WalletController.h"
+#include "auth/converters/ProfileConverter.h"
+#include "auth/installers/AuthInstallers.h"
+#include "auth/models/AuthUserModel.h"
+#include "auth/models/LiteProfileModel.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Application.h"
+#include "platform/signin/SignInService.h"
+
+namespace Trelk::Core::inline Installers::AuthWiring {
+
+void InstallTransport(Container& container) {
+    container.Bind<AuthClient>().Eager();
+}
+
+void InstallProjectServices(Container& container) {
+    container.Bind<AuthUserModel>();
+    container.Bind<SignInService>();
+    container.Bind<FirebaseDependencyInitializer>();
+    container.BindFactory<IFirebaseAuthWrapper>([](Container& from) {
+        return FirebaseAuthFactory::CreateInstance(from.Resolve<SignInService>(),
+                                                   from.Resolve<FirebaseDependencyInitializer>());
+    });
+    container.Bind<AuthController>();
+    container.Bind<BlockchainAccountService>().Eager();
+}
+
+void InstallApprovalCanvas(Container& container) {
+    Template("auth/ApprovalCanvas").Instantiate(container, container.Resolve<Application>().Persistent());
+}
+
+void InstallConverters(Container& container) {
+    container.Bind<ProfileConverter>().As<IProfileConverter>();
+}
+
+void InstallModels(Container& container) {
+    container.Bind<LiteProfileModel>();
+}
+
+void InstallClients(Container& container) {
+    container.Bind<ProfileClient>();
+}
+
+void InstallControllers(Container& container) {
+    container.Bind<WalletController>();
+    container.Bind<AuthNotificationController>();
+}
+
+void InstallFactories(Container& container) {
+    AvatarInstaller::InstallBindings(container);
+    LinkedServicesInstaller::InstallBindings(container);
+}
+
+} // namespace Trelk::Core::inline Installers::AuthWiring

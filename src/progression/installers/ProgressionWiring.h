@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Trelk {
+class Container;
+}
+
+/// Binds research, workshop and proficiency, each where the composition root puts its kind.
+namespace Trelk::Core::inline Installers::ProgressionWiring {
+
+void InstallConverters(Container& container);
+void InstallRepositories(Container& container);
+void InstallModels(Container& container);
+void InstallClients(Container& container);
+void InstallControllers(Container& container);
+void InstallFactories(Container& container);
+
+} // namespace Trelk::Core::inline Installers::ProgressionWiring

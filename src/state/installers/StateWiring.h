@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Trelk {
+class Container;
+}
+
+/// Binds the player's account, the town's models and the rules that change them, each where the composition root puts
+/// its kind.
+namespace Trelk::Core::inline Installers::StateWiring {
+
+void InstallDataPersistingClients(Container& container);
+void InstallConverters(Container& container);
+void InstallModels(Container& container);
+void InstallClients(Container& container);
+void InstallControllers(Container& container);
+void InstallFactories(Container& container);
+
+} // namespace Trelk::Core::inline Installers::StateWiring

@@ -1,0 +1,28 @@
+#include "town/installers/TownWiring.h"
+
+#include "platform/di/Container.h"
+#include "platform/engine/Scenes.h"
+#include "town/factories/PlotUIFactory.h"
+#include "town/factories/ZibHutFactory.h"
+#include "town/installers/HalvoraInstaller.h"
+#include "town/installers/RecipeTitleColorInstaller.h"
+#include "town/views/CameraView.h"
+#include "town/views/PowerView.h"
+
+namespace Trelk::Core::inline Installers::TownWiring {
+
+void InstallFactories(Container& container) {
+    container.Bind<ZibHutFactory>();
+    container.BindFactory<PlotUIFactory>(
+        [](Container& from) { return from.Create<PlotUIFactory>(HalvoraUIPrefabs()); });
+    RecipeTitleColorInstaller::InstallBindings(container);
+    HalvoraInstaller::InstallBindings(container);
+}
+
+void InstallHudViews(Container& container) {
+    Scene& scene = container.Resolve<Scene>();
+    scene.BindComponent<PowerView>();
+    scene.BindComponent<CameraView>();
+}
+
+} // namespace Trelk::Core::inline Installers::TownWiring
