@@ -79,6 +79,15 @@ void InstallClients(Container& container) {
     ProgressionWiring::InstallClients(container);
     EconomyWiring::InstallClients(container);
     ChainWiring::InstallClients(container);
+    BackendWiring::InstallStartupSlices(container);
+    StateWiring::InstallStartupSlices(container);
+    WorldWiring::InstallStartupSlices(container);
+    AuthWiring::InstallStartupSlices(container);
+    ProgressionWiring::InstallStartupSlices(container);
+    MasterpiecesWiring::InstallStartupSlices(container);
+    EngagementWiring::InstallStartupSlices(container);
+    EconomyWiring::InstallStartupSlices(container);
+    ServicesWiring::InstallStartupSlices(container);
 }
 
 void InstallItemHandlers(Container& container) {

@@ -12,6 +12,7 @@
 #include "auth/installers/AuthInstallers.h"
 #include "auth/models/AuthUserModel.h"
 #include "auth/models/LiteProfileModel.h"
+#include "backend/installers/StartupSlices.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/signin/SignInService.h"
@@ -48,6 +49,16 @@ void InstallModels(Container& container) {
 
 void InstallClients(Container& container) {
     container.Bind<ProfileClient>();
+}
+
+void InstallStartupSlices(Container& container) {
+    AddStartupSlices(
+        container,
+        {
+            .Slices = {{StartupQuery::Account, 12, ProfileClient::PlayerProfileFragment()}},
+            .Readers =
+                {{StartupAnswer::State, 13, "profile", {}, ReadAccount(&ProfileClient::UpdateProfileFromAccount)}},
+        });
 }
 
 void InstallControllers(Container& container) {

@@ -35,7 +35,7 @@ void InstallBindings(Container& container);
 
 namespace StartupSyncInstaller {
 
-/// Binds `AggregatedHalvoraClient` with the slices of every feature.
+/// Binds `AggregatedHalvoraClient` with the slices that the subsystems add (`AddStartupSlices`).
 void InstallBindings(Container& container);
 
 }

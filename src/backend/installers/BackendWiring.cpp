@@ -1,10 +1,12 @@
 #include "backend/installers/BackendWiring.h"
 
+#include "app/clients/GameFeatureClient.h"
 #include "backend/clients/ApiClient.h"
 #include "backend/clients/ApiTokenProvider.h"
 #include "backend/clients/ClientConfigClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/installers/BackendInstaller.h"
+#include "backend/installers/StartupSlices.h"
 #include "backend/models/ClientConfigModel.h"
 #include "backend/models/TimeProvider.h"
 #include "backend/utils/Harness.h"
@@ -39,6 +41,16 @@ void InstallClients(Container& container) {
     container.Bind<UserActionsBatchClient>();
     StartupSyncInstaller::InstallBindings(container);
     container.Bind<ClientConfigClient>();
+}
+
+void InstallStartupSlices(Container& container) {
+    AddStartupSlices(
+        container,
+        {
+            .Slices = {{StartupQuery::State, 1, GameFeatureClient::GameFeaturesQueryFragments()}},
+            .Readers =
+                {{StartupAnswer::State, 12, "feature flags", {}, ReadWhole(&GameFeatureClient::UpdateFromResponse)}},
+        });
 }
 
 void InstallControllers(Container& container) {

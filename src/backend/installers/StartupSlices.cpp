@@ -1,121 +1,114 @@
+#include "backend/installers/StartupSlices.h"
+
 #include "backend/installers/BackendInstaller.h"
 
-#include "app/clients/GameFeatureClient.h"
-#include "auth/clients/ProfileClient.h"
-#include "backend/clients/AggregatedHalvoraClient.h"
-#include "backend/clients/Fragments.h"
-#include "economy/clients/ShopClient.h"
-#include "economy/clients/VaultClient.h"
-#include "engagement/clients/AnnouncementClient.h"
-#include "masterpieces/clients/EventClient.h"
-#include "masterpieces/clients/MasterpieceClient.h"
-#include "progression/clients/ProficiencyClient.h"
-#include "progression/clients/ResearchClient.h"
-#include "progression/clients/WorkshopClient.h"
-#include "services/clients/AdsConfigurationClient.h"
-#include "state/clients/AccountClient.h"
-#include "state/clients/GameConfigurationClient.h"
-#include "state/clients/HalvoraClient.h"
-#include "state/clients/ResourceMetadataClient.h"
-#include "world/clients/LandPlotClient.h"
-#include "world/clients/PlayerBaseClient.h"
-#include "world/clients/PlayerBaseDefinitionClient.h"
-#include "world/clients/WorldMapClient.h"
+#include <set>
 
 namespace Trelk::Core::inline Installers {
 namespace {
 
-/// Turns the operations of the features' clients into slices and readers.
-class Features {
-public:
-    explicit Features(Container& container) : _container(container) {}
-
-    /// A reader of the answer's whole data object.
-    template <class Client, class Result, class Answer>
-    StartupSlices::Reader Whole(Result (Client::*read)(Answer)) const {
-        return [&client = _container.Resolve<Client>(), read](const Json& answer) { (client.*read)(answer); };
+/// The entries of one list, in their places.
+template <class Entry>
+std::vector<const Entry*> InPlace(std::vector<const Entry*> entries, std::string_view list) {
+    std::ranges::stable_sort(entries, {}, &Entry::Position);
+    const auto tie = std::ranges::adjacent_find(entries, {}, &Entry::Position);
+    if (tie != entries.end()) {
+        throw CompositionError(fmt::format("Two start-up slices share place {} of the {}", (*tie)->Position, list));
     }
+    return entries;
+}
 
-    /// A reader of its `account` member.
-    StartupSlices::Reader Account(auto read) const {
-        return [reader = Whole(read)](const Json& answer) {
-            if (!answer.Get("account").IsObject()) {
-                throw JsonException("The answer holds no account");
+std::vector<std::string> Texts(const std::vector<StartupContribution*>& contributions, StartupQuery query,
+                               std::string_view list) {
+    std::vector<const StartupContribution::Slice*> slices;
+    for (const auto* contribution : contributions) {
+        for (const auto& slice : contribution->Slices) {
+            if (slice.Query == query) {
+                slices.push_back(&slice);
             }
-            reader(answer.Get("account"));
-        };
+        }
     }
+    std::vector<std::string> texts;
+    for (const auto* slice : InPlace(slices, list)) {
+        texts.push_back(slice->Text);
+    }
+    return texts;
+}
 
-private:
-    Container& _container;
-};
+std::vector<const StartupContribution::Reader*> Readers(const std::vector<StartupContribution*>& contributions,
+                                                        StartupAnswer answer, std::string_view list) {
+    std::vector<const StartupContribution::Reader*> readers;
+    for (const auto* contribution : contributions) {
+        for (const auto& reader : contribution->Readers) {
+            if (reader.Answer == answer) {
+                readers.push_back(&reader);
+            }
+        }
+    }
+    return InPlace(readers, list);
+}
 
-// The order of the readers matters: research reads the events, for one, and land plots the town's definitions.
-// clang-format off
+/// Raises when a reader would run before one whose models it reads.
+void CheckDependencies(const StartupPlan& plan) {
+    std::set<std::string, std::less<>> done;
+    for (const auto& readers : {plan.ConfigurationReaders, plan.StateReaders}) {
+        for (const auto* reader : readers) {
+            for (const auto& before : reader->After) {
+                if (!done.contains(before)) {
+                    throw CompositionError(
+                        fmt::format("The start-up reader of {} must run after that of {}", reader->Name, before));
+                }
+            }
+            done.insert(reader->Name);
+        }
+    }
+}
+
+std::vector<StartupSlices::Reader> Make(const std::vector<const StartupContribution::Reader*>& readers,
+                                        Container& container) {
+    std::vector<StartupSlices::Reader> made;
+    for (const auto* reader : readers) {
+        made.push_back(reader->Make(container));
+    }
+    return made;
+}
+
 std::shared_ptr<StartupSlices> MakeStartupSlices(Container& container) {
-    const Features read(container);
+    const auto contributions = container.ResolveAll<StartupContribution>();
+    const StartupPlan plan = PlanStartupSlices(contributions);
+    const auto withUser = std::ranges::find_if(contributions, [](const auto* each) { return bool(each->UserId); });
+    if (withUser == contributions.end()) {
+        throw CompositionError("No start-up contribution knows the signed-in player");
+    }
+    auto configurationReaders = Make(plan.ConfigurationReaders, container);
+    auto stateReaders = Make(plan.StateReaders, container);
     return std::make_shared<StartupSlices>(StartupSlices{
-        .Configuration = {
-            HalvoraClient::HalvoraConfigurationQueryFragments(),
-            GameConfigurationClient::GameConfigurationQueryFragments(),
-            PlayerBaseDefinitionClient::PlayerBaseDefinitionQueryFragments(),
-            WorkshopClient::WorkshopConfigurationQueryFragments(),
-            ProficiencyClient::ProficiencyConfigurationQueryFragments(),
-            Fragments::ResearchConfigurationFragment,
-            ShopClient::ShopFragment(),
-            WorldMapConfigurationClient::WorldMapConfigurationFragment(),
-        },
-        .ConfigurationReaders = {
-            read.Whole(&HalvoraClient::UpdateHalvoraConfigurationFromResponse),
-            read.Whole(&GameConfigurationClient::UpdateGameBalancingFromResponse),
-            read.Whole(&PlayerBaseDefinitionClient::UpdatePlayerBaseDefinitionFromResponse),
-            read.Whole(&ResearchClient::UpdateResearchConfigurationFromResponse),
-            read.Whole(&WorkshopClient::UpdateWorkshopConfigurationFromResponse),
-            read.Whole(&ProficiencyClient::UpdateProficiencyConfigurationFromResponse),
-            read.Whole(&ShopClient::UpdateShopDefinitionFromResponse),
-            read.Whole(&WorldMapConfigurationClient::UpdateConfigFromResponse),
-        },
-        .State = {
-            GameFeatureClient::GameFeaturesQueryFragments(),
-            HalvoraClient::ZibHutQueryFragment(),
-            EventClient::EventQueryFragment(),
-            MasterpieceClient::MasterpiecesQueryFragment(),
-            AdsConfigurationClient::AdsConfigurationQueryFragment(),
-            ResourceMetadataClient::GameResourcesQueryFragments(),
-        },
-        .Account = {
-            AccountClient::AccountQueryFragmentsWithWallets(),
-            HalvoraClient::HalvoraAccountFragments(),
-            PlayerBaseClient::PlayerBaseAccountFragments(),
-            WorkshopClient::WorkshopAccountFragments(),
-            ProficiencyClient::ProficiencyAccountFragments(),
-            ProfileClient::PlayerProfileFragment(),
-            VaultClient::VaultAccountFragments(),
-            AnnouncementClient::AnnouncementQueryFragments(),
-        },
-        .StateReaders = {
-            read.Whole(&ResourceMetadataClient::UpdateGameResourcesFromResponse),
-            read.Whole(&AdsConfigurationClient::UpdateConfigFromResponse),
-            read.Whole(&EventClient::UpdateEventsFromResponse),
-            read.Whole(&AccountClient::UpdateAccountFromResponse),
-            read.Whole(&MasterpieceClient::UpdateMasterpiecesFromResponse),
-            read.Whole(&HalvoraClient::UpdateHalvoraFromResponse),
-            read.Account(&LandPlotClient::UpdateLandPlotsForAccount),
-            read.Account(&PlayerBaseClient::UpdateHalvoraFromAccount),
-            read.Whole(&ResearchClient::UpdateResearchFromResponse),
-            read.Account(&WorkshopClient::UpdateWorkshopFromResponse),
-            read.Account(&ProficiencyClient::UpdateProficiencyFromResponse),
-            read.Whole(&GameFeatureClient::UpdateFromResponse),
-            read.Account(&ProfileClient::UpdateProfileFromAccount),
-            read.Account(&VaultClient::UpdateVaultFromResponse),
-            read.Account(&AnnouncementClient::UpdateFromResponse),
-        },
-        .UserId = [&account = container.Resolve<AccountClient>()] { return account.UID(); },
+        .Configuration = plan.Configuration,
+        .ConfigurationReaders = std::move(configurationReaders),
+        .State = plan.State,
+        .Account = plan.Account,
+        .StateReaders = std::move(stateReaders),
+        .UserId = (*withUser)->UserId(container),
     });
 }
-// clang-format on
 
 } // namespace
+
+StartupPlan PlanStartupSlices(const std::vector<StartupContribution*>& contributions) {
+    StartupPlan plan{
+        .Configuration = Texts(contributions, StartupQuery::Configuration, "configuration query"),
+        .State = Texts(contributions, StartupQuery::State, "state query"),
+        .Account = Texts(contributions, StartupQuery::Account, "account selection"),
+        .ConfigurationReaders = Readers(contributions, StartupAnswer::Configuration, "configuration's readers"),
+        .StateReaders = Readers(contributions, StartupAnswer::State, "state's readers"),
+    };
+    CheckDependencies(plan);
+    return plan;
+}
+
+void AddStartupSlices(Container& container, StartupContribution contribution) {
+    container.BindInstance(std::make_shared<StartupContribution>(std::move(contribution)));
+}
 
 void StartupSyncInstaller::InstallBindings(Container& container) {
     container.BindFactory<StartupSlices>(MakeStartupSlices);

@@ -1,5 +1,6 @@
 #include "economy/installers/EconomyWiring.h"
 
+#include "backend/installers/StartupSlices.h"
 #include "economy/clients/BankClient.h"
 #include "economy/clients/ExchangeClient.h"
 #include "economy/clients/ShopClient.h"
@@ -45,6 +46,27 @@ void InstallClients(Container& container) {
     container.Bind<BankClient>();
     container.Bind<ShopClient>();
     container.Bind<VaultClient>();
+}
+
+void InstallStartupSlices(Container& container) {
+    AddStartupSlices(
+        container,
+        {
+            .Slices =
+                {
+                    {StartupQuery::Configuration, 7, ShopClient::ShopFragment()},
+                    {StartupQuery::Account, 13, VaultClient::VaultAccountFragments()},
+                },
+            .Readers =
+                {
+                    {StartupAnswer::Configuration,
+                     7,
+                     "shop",
+                     {},
+                     ReadWhole(&ShopClient::UpdateShopDefinitionFromResponse)},
+                    {StartupAnswer::State, 14, "vaults", {}, ReadAccount(&VaultClient::UpdateVaultFromResponse)},
+                },
+        });
 }
 
 void InstallControllers(Container& container) {

@@ -2,6 +2,7 @@
 
 #include "app/installers/BindStored.h"
 #include "app/utils/Localization.h"
+#include "backend/installers/StartupSlices.h"
 #include "engagement/clients/AnnouncementClient.h"
 #include "engagement/clients/BadgeClient.h"
 #include "engagement/clients/NotificationClient.h"
@@ -66,6 +67,16 @@ void InstallClients(Container& container) {
     container.Bind<QuestsClient>().Eager();
     container.Bind<BadgeClient>().As<IBadgeClient>();
     container.Bind<AnnouncementClient>();
+}
+
+void InstallStartupSlices(Container& container) {
+    AddStartupSlices(
+        container,
+        {
+            .Slices = {{StartupQuery::Account, 14, AnnouncementClient::AnnouncementQueryFragments()}},
+            .Readers =
+                {{StartupAnswer::State, 15, "announcements", {}, ReadAccount(&AnnouncementClient::UpdateFromResponse)}},
+        });
 }
 
 void InstallControllers(Container& container) {

@@ -1,6 +1,7 @@
 #include "masterpieces/installers/MasterpiecesWiring.h"
 
 #include "app/installers/BindStored.h"
+#include "backend/installers/StartupSlices.h"
 #include "masterpieces/clients/EventClient.h"
 #include "masterpieces/clients/MasterpieceClient.h"
 #include "masterpieces/controllers/EventController.h"
@@ -42,6 +43,27 @@ void InstallModels(Container& container) {
 void InstallClients(Container& container) {
     container.Bind<EventClient>();
     container.Bind<MasterpieceClient>();
+}
+
+void InstallStartupSlices(Container& container) {
+    AddStartupSlices(
+        container,
+        {
+            .Slices =
+                {
+                    {StartupQuery::State, 3, EventClient::EventQueryFragment()},
+                    {StartupQuery::State, 4, MasterpieceClient::MasterpiecesQueryFragment()},
+                },
+            .Readers =
+                {
+                    {StartupAnswer::State, 3, "events", {}, ReadWhole(&EventClient::UpdateEventsFromResponse)},
+                    {StartupAnswer::State,
+                     5,
+                     "masterpieces",
+                     {},
+                     ReadWhole(&MasterpieceClient::UpdateMasterpiecesFromResponse)},
+                },
+        });
 }
 
 void InstallItemHandlers(Container& container) {

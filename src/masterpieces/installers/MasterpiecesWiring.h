@@ -11,6 +11,8 @@ void InstallDataPersistingClients(Container& container);
 void InstallConverters(Container& container);
 void InstallModels(Container& container);
 void InstallClients(Container& container);
+/// Its slices of the start-up queries, and the readers of their answers.
+void InstallStartupSlices(Container& container);
 void InstallItemHandlers(Container& container);
 void InstallControllers(Container& container);
 void InstallFactories(Container& container);

@@ -1,5 +1,7 @@
 #include "progression/installers/ProgressionWiring.h"
 
+#include "backend/clients/Fragments.h"
+#include "backend/installers/StartupSlices.h"
 #include "platform/di/Container.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
@@ -48,6 +50,55 @@ void InstallClients(Container& container) {
     container.Bind<ResearchClient>();
     container.Bind<WorkshopClient>();
     container.Bind<ProficiencyClient>();
+}
+
+void InstallStartupSlices(Container& container) {
+    AddStartupSlices(
+        container,
+        {
+            .Slices =
+                {
+                    {StartupQuery::Configuration, 4, WorkshopClient::WorkshopConfigurationQueryFragments()},
+                    {StartupQuery::Configuration, 5, ProficiencyClient::ProficiencyConfigurationQueryFragments()},
+                    {StartupQuery::Configuration, 6, Fragments::ResearchConfigurationFragment},
+                    {StartupQuery::Account, 10, WorkshopClient::WorkshopAccountFragments()},
+                    {StartupQuery::Account, 11, ProficiencyClient::ProficiencyAccountFragments()},
+                },
+            .Readers =
+                {
+                    {StartupAnswer::Configuration,
+                     4,
+                     "research configuration",
+                     {},
+                     ReadWhole(&ResearchClient::UpdateResearchConfigurationFromResponse)},
+                    {StartupAnswer::Configuration,
+                     5,
+                     "workshop configuration",
+                     {},
+                     ReadWhole(&WorkshopClient::UpdateWorkshopConfigurationFromResponse)},
+                    {StartupAnswer::Configuration,
+                     6,
+                     "proficiency configuration",
+                     {},
+                     ReadWhole(&ProficiencyClient::UpdateProficiencyConfigurationFromResponse)},
+                    // The researches of an event are known by the event definitions.
+                    {StartupAnswer::State,
+                     9,
+                     "research",
+                     {"events"},
+                     ReadWhole(&ResearchClient::UpdateResearchFromResponse)},
+                    {StartupAnswer::State,
+                     10,
+                     "workshop",
+                     {},
+                     ReadAccount(&WorkshopClient::UpdateWorkshopFromResponse)},
+                    {StartupAnswer::State,
+                     11,
+                     "proficiency",
+                     {},
+                     ReadAccount(&ProficiencyClient::UpdateProficiencyFromResponse)},
+                },
+        });
 }
 
 void InstallControllers(Container& container) {

@@ -2,6 +2,7 @@
 
 #include "app/installers/BindStored.h"
 #include "auth/models/AuthUserModel.h"
+#include "backend/installers/StartupSlices.h"
 #include "platform/di/Container.h"
 #include "platform/kits/LocalCrashReporter.h"
 #include "services/clients/AdsConfigurationClient.h"
@@ -47,6 +48,18 @@ void InstallClients(Container& container) {
     container.Bind<TrackingMetadataClient>();
     container.Bind<AdsConfigurationClient>();
     container.Bind<RewardedAdClient>();
+}
+
+void InstallStartupSlices(Container& container) {
+    AddStartupSlices(container,
+                     {
+                         .Slices = {{StartupQuery::State, 5, AdsConfigurationClient::AdsConfigurationQueryFragment()}},
+                         .Readers = {{StartupAnswer::State,
+                                      2,
+                                      "ads configuration",
+                                      {},
+                                      ReadWhole(&AdsConfigurationClient::UpdateConfigFromResponse)}},
+                     });
 }
 
 void InstallItemHandlers(Container& container) {

@@ -1,6 +1,7 @@
 #include "state/installers/StateWiring.h"
 
 #include "app/installers/BindStored.h"
+#include "backend/installers/StartupSlices.h"
 #include "platform/di/Container.h"
 #include "state/clients/AccountClient.h"
 #include "state/clients/GameConfigurationClient.h"
@@ -75,6 +76,45 @@ void InstallClients(Container& container) {
     container.Bind<GameConfigurationClient>();
     container.Bind<ResourceMetadataClient>();
     container.Bind<UnlockClient>().As<IUnlockedSymbols>();
+}
+
+void InstallStartupSlices(Container& container) {
+    AddStartupSlices(
+        container,
+        {
+            .Slices =
+                {
+                    {StartupQuery::Configuration, 1, HalvoraClient::HalvoraConfigurationQueryFragments()},
+                    {StartupQuery::Configuration, 2, GameConfigurationClient::GameConfigurationQueryFragments()},
+                    {StartupQuery::State, 2, HalvoraClient::ZibHutQueryFragment()},
+                    {StartupQuery::State, 6, ResourceMetadataClient::GameResourcesQueryFragments()},
+                    {StartupQuery::Account, 7, AccountClient::AccountQueryFragmentsWithWallets()},
+                    {StartupQuery::Account, 8, HalvoraClient::HalvoraAccountFragments()},
+                },
+            .Readers =
+                {
+                    {StartupAnswer::Configuration,
+                     1,
+                     "town definitions",
+                     {},
+                     ReadWhole(&HalvoraClient::UpdateHalvoraConfigurationFromResponse)},
+                    {StartupAnswer::Configuration,
+                     2,
+                     "balancing",
+                     {},
+                     ReadWhole(&GameConfigurationClient::UpdateGameBalancingFromResponse)},
+                    {StartupAnswer::State,
+                     1,
+                     "resource metadata",
+                     {},
+                     ReadWhole(&ResourceMetadataClient::UpdateGameResourcesFromResponse)},
+                    {StartupAnswer::State, 4, "account", {}, ReadWhole(&AccountClient::UpdateAccountFromResponse)},
+                    {StartupAnswer::State, 6, "town", {}, ReadWhole(&HalvoraClient::UpdateHalvoraFromResponse)},
+                },
+            .UserId = [](Container& from) -> std::function<std::string()> {
+                return [&account = from.Resolve<AccountClient>()] { return account.UID(); };
+            },
+        });
 }
 
 void InstallControllers(Container& container) {

@@ -1,5 +1,6 @@
 #include "world/installers/WorldWiring.h"
 
+#include "backend/installers/StartupSlices.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Scenes.h"
 #include "world/clients/FriendHalvoraClient.h"
@@ -48,6 +49,43 @@ void InstallClients(Container& container) {
     container.Bind<WorldMapClient>();
     container.Bind<FriendHalvoraClient>();
     container.Bind<WorldMapConfigurationClient>();
+}
+
+void InstallStartupSlices(Container& container) {
+    AddStartupSlices(
+        container,
+        {
+            .Slices =
+                {
+                    {StartupQuery::Configuration, 3, PlayerBaseDefinitionClient::PlayerBaseDefinitionQueryFragments()},
+                    {StartupQuery::Configuration, 8, WorldMapConfigurationClient::WorldMapConfigurationFragment()},
+                    {StartupQuery::Account, 9, PlayerBaseClient::PlayerBaseAccountFragments()},
+                },
+            .Readers =
+                {
+                    {StartupAnswer::Configuration,
+                     3,
+                     "player base definitions",
+                     {},
+                     ReadWhole(&PlayerBaseDefinitionClient::UpdatePlayerBaseDefinitionFromResponse)},
+                    {StartupAnswer::Configuration,
+                     8,
+                     "world map configuration",
+                     {},
+                     ReadWhole(&WorldMapConfigurationClient::UpdateConfigFromResponse)},
+                    // A land plot's areas are built from the town's definitions.
+                    {StartupAnswer::State,
+                     7,
+                     "land plots",
+                     {"town definitions"},
+                     ReadAccount(&LandPlotClient::UpdateLandPlotsForAccount)},
+                    {StartupAnswer::State,
+                     8,
+                     "player base",
+                     {},
+                     ReadAccount(&PlayerBaseClient::UpdateHalvoraFromAccount)},
+                },
+        });
 }
 
 void InstallControllers(Container& container) {
