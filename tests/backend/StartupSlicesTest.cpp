@@ -1,32 +1,24 @@
 #include "backend/installers/StartupSlices.h"
 
 #include "app/clients/GameFeatureClient.h"
+#include "app/root/GameInstaller.h"
 #include "auth/clients/ProfileClient.h"
-#include "auth/installers/AuthWiring.h"
 #include "backend/clients/Fragments.h"
-#include "backend/installers/BackendWiring.h"
 #include "economy/clients/ShopClient.h"
 #include "economy/clients/VaultClient.h"
-#include "economy/installers/EconomyWiring.h"
 #include "engagement/clients/AnnouncementClient.h"
-#include "engagement/installers/EngagementWiring.h"
 #include "masterpieces/clients/EventClient.h"
 #include "masterpieces/clients/MasterpieceClient.h"
-#include "masterpieces/installers/MasterpiecesWiring.h"
 #include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/WorkshopClient.h"
-#include "progression/installers/ProgressionWiring.h"
 #include "services/clients/AdsConfigurationClient.h"
-#include "services/installers/ServicesWiring.h"
 #include "state/clients/AccountClient.h"
 #include "state/clients/GameConfigurationClient.h"
 #include "state/clients/HalvoraClient.h"
 #include "state/clients/ResourceMetadataClient.h"
-#include "state/installers/StateWiring.h"
 #include "world/clients/PlayerBaseClient.h"
 #include "world/clients/PlayerBaseDefinitionClient.h"
 #include "world/clients/WorldMapClient.h"
-#include "world/installers/WorldWiring.h"
 
 #include <gmock/gmock.h>
 
@@ -37,15 +29,7 @@ using namespace testing;
 
 /// What every subsystem adds to the start-up queries, as the main scene binds it.
 std::vector<StartupContribution*> ContributionsOfTheGame(Container& container) {
-    BackendWiring::InstallStartupSlices(container);
-    StateWiring::InstallStartupSlices(container);
-    WorldWiring::InstallStartupSlices(container);
-    AuthWiring::InstallStartupSlices(container);
-    ProgressionWiring::InstallStartupSlices(container);
-    MasterpiecesWiring::InstallStartupSlices(container);
-    EngagementWiring::InstallStartupSlices(container);
-    EconomyWiring::InstallStartupSlices(container);
-    ServicesWiring::InstallStartupSlices(container);
+    GameInstaller::InstallStartupSlices(container);
     return container.ResolveAll<StartupContribution>();
 }
 

@@ -79,15 +79,7 @@ void InstallClients(Container& container) {
     ProgressionWiring::InstallClients(container);
     EconomyWiring::InstallClients(container);
     ChainWiring::InstallClients(container);
-    BackendWiring::InstallStartupSlices(container);
-    StateWiring::InstallStartupSlices(container);
-    WorldWiring::InstallStartupSlices(container);
-    AuthWiring::InstallStartupSlices(container);
-    ProgressionWiring::InstallStartupSlices(container);
-    MasterpiecesWiring::InstallStartupSlices(container);
-    EngagementWiring::InstallStartupSlices(container);
-    EconomyWiring::InstallStartupSlices(container);
-    ServicesWiring::InstallStartupSlices(container);
+    InstallStartupSlices(container);
 }
 
 void InstallItemHandlers(Container& container) {
@@ -135,6 +127,18 @@ void InstallFactories(Container& container) {
 }
 
 } // namespace
+
+void InstallStartupSlices(Container& container) {
+    BackendWiring::InstallStartupSlices(container);
+    StateWiring::InstallStartupSlices(container);
+    WorldWiring::InstallStartupSlices(container);
+    AuthWiring::InstallStartupSlices(container);
+    ProgressionWiring::InstallStartupSlices(container);
+    MasterpiecesWiring::InstallStartupSlices(container);
+    EngagementWiring::InstallStartupSlices(container);
+    EconomyWiring::InstallStartupSlices(container);
+    ServicesWiring::InstallStartupSlices(container);
+}
 
 void InstallBindings(Container& container) {
     AppWiring::InstallSettings(container);

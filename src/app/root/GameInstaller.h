@@ -9,4 +9,7 @@ namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallBindings(Container& container);
 
+/// What every subsystem adds to the start-up queries; part of the clients' phase.
+void InstallStartupSlices(Container& container);
+
 } // namespace Trelk::Core::inline Installers::GameInstaller
