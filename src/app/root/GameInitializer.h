@@ -58,6 +58,21 @@ class GameInitializer : public Component, public IBackendSync {
 public:
     static constexpr Seconds WAIT_FOR_UID_TIMEOUT{10};
 
+    GameInitializer(Application& application, SignalBus& signalBus, Device& device, SceneController& sceneController,
+                    SoundManager& soundManager, ModalFactory& modalFactory, FocusChangeProvider& focusChangeProvider,
+                    ErrorHandlerBuilder& errorHandlerBuilder,
+                    VersionValidationErrorHandler& versionValidationErrorHandler, IFirebaseAuthWrapper& auth,
+                    IGraphQLClient& graphQLClient, IWebSocketClient& webSocketClient,
+                    UserActionsBatchClient& userActionsBatchClient, AggregatedHalvoraClient& aggregatedHalvoraClient,
+                    AccountClient& accountClient, OnChainResourceClient& onChainResourceClient,
+                    WatchTokensClient& watchTokensClient, AccountController& accountController,
+                    AnalyticsController& analyticsController, SentryController& sentryController,
+                    AccountLevelView& accountLevelView, PowerView& powerView,
+                    PlayerResourceBarView& playerResourceBarView, ZibCoinDisplayView& zibCoinDisplayView,
+                    HalvoraController& halvoraController, TutorialClient& tutorialClient,
+                    TutorialController& tutorialController, BadgeController& badgeController,
+                    HalvoraMapView& halvoraMapView, HalvoraUIView& halvoraUIView, MasterpieceClient& masterpieceClient);
+
     /// Whether the start-up has run to its end.
     bool IsReady() const { return _isReady; }
 
@@ -83,37 +98,37 @@ private:
     Task<> CatchUp(bool isLongPause);
     Task<> SendActionsAndQuit();
 
-    Injected<Application> _application;
-    Injected<SignalBus> _signalBus;
-    Injected<Device> _device;
-    Injected<SceneController> _sceneController;
-    Injected<SoundManager> _soundManager;
-    Injected<ModalFactory> _modalFactory;
-    Injected<FocusChangeProvider> _focusChangeProvider;
-    Injected<ErrorHandlerBuilder> _errorHandlerBuilder;
-    Injected<VersionValidationErrorHandler> _versionValidationErrorHandler;
-    Injected<IFirebaseAuthWrapper> _auth;
-    Injected<IGraphQLClient> _graphQLClient;
-    Injected<IWebSocketClient> _webSocketClient;
-    Injected<UserActionsBatchClient> _userActionsBatchClient;
-    Injected<AggregatedHalvoraClient> _aggregatedHalvoraClient;
-    Injected<AccountClient> _accountClient;
-    Injected<OnChainResourceClient> _onChainResourceClient;
-    Injected<WatchTokensClient> _watchTokensClient;
-    Injected<AccountController> _accountController;
-    Injected<AnalyticsController> _analyticsController;
-    Injected<SentryController> _sentryController;
-    Injected<AccountLevelView> _accountLevelView;
-    Injected<PowerView> _powerView;
-    Injected<PlayerResourceBarView> _playerResourceBarView;
-    Injected<ZibCoinDisplayView> _zibCoinDisplayView;
-    Injected<HalvoraController> _halvoraController;
-    Injected<TutorialClient> _tutorialClient;
-    Injected<TutorialController> _tutorialController;
-    Injected<BadgeController> _badgeController;
-    Injected<HalvoraMapView> _halvoraMapView;
-    Injected<HalvoraUIView> _halvoraUIView;
-    Injected<MasterpieceClient> _masterpieceClient;
+    Application& _application;
+    SignalBus& _signalBus;
+    Device& _device;
+    SceneController& _sceneController;
+    SoundManager& _soundManager;
+    ModalFactory& _modalFactory;
+    FocusChangeProvider& _focusChangeProvider;
+    ErrorHandlerBuilder& _errorHandlerBuilder;
+    VersionValidationErrorHandler& _versionValidationErrorHandler;
+    IFirebaseAuthWrapper& _auth;
+    IGraphQLClient& _graphQLClient;
+    IWebSocketClient& _webSocketClient;
+    UserActionsBatchClient& _userActionsBatchClient;
+    AggregatedHalvoraClient& _aggregatedHalvoraClient;
+    AccountClient& _accountClient;
+    OnChainResourceClient& _onChainResourceClient;
+    WatchTokensClient& _watchTokensClient;
+    AccountController& _accountController;
+    AnalyticsController& _analyticsController;
+    SentryController& _sentryController;
+    AccountLevelView& _accountLevelView;
+    PowerView& _powerView;
+    PlayerResourceBarView& _playerResourceBarView;
+    ZibCoinDisplayView& _zibCoinDisplayView;
+    HalvoraController& _halvoraController;
+    TutorialClient& _tutorialClient;
+    TutorialController& _tutorialController;
+    BadgeController& _badgeController;
+    HalvoraMapView& _halvoraMapView;
+    HalvoraUIView& _halvoraUIView;
+    MasterpieceClient& _masterpieceClient;
     bool _isReady = false;
 };
 
