@@ -22,13 +22,48 @@
 #include "platform/kits/SocialEventsKit.h"
 #include "platform/storage/Preferences.h"
 
+namespace Trelk::Core::inline Installers {
+namespace {
+
+template <class Section>
+void BindSection(Container& container, const Section& section) {
+    container.BindInstance(std::make_shared<Section>(section));
+}
+
+} // namespace
+
+void ProjectSignalsInstaller::InstallBindings(Container& container) {
+    const auto bus = std::make_shared<SignalBus>();
+    bus->Declare<ClickFallthroughSignal>(SignalBus::Subscriber::Optional);
+    container.BindInstance(bus);
+}
+
+void ChainConfigurationInstaller::InstallBindings(Container& container, const ChainConfiguration& configuration) {
+    BindSection(container, configuration);
+}
+
+void GameConfigurationInstaller::InstallBindings(Container& container,
+                                                 const BuildConfigurationReferences& configuration) {
+    BindSection(container, configuration);
+}
+
+void AudioInstaller::InstallBindings(Container& container) {
+    container.Bind<SoundManager>();
+}
+
+} // namespace Trelk::Core::inline Installers
+
 namespace Trelk::Core::inline Installers::AppWiring {
 
 void InstallConfiguration(Container& container, const AppConfiguration& configuration) {
     boost::mp11::mp_for_each<boost::describe::describe_members<AppConfiguration, boost::describe::mod_public>>(
         [&](auto member) {
             const auto& section = configuration.*member.pointer;
-            container.BindInstance(std::make_shared<std::decay_t<decltype(section)>>(section));
+            using Section = std::decay_t<decltype(section)>;
+            if constexpr (!std::is_same_v<Section, ChainConfiguration> &&
+                          !std::is_same_v<Section, BuildConfigurationReferences>) {
+                BindSection(container, section);
+            }
         });
 }
 
@@ -50,18 +85,8 @@ void InstallProjectServices(Container& container) {
     container.Bind<SceneController>();
 }
 
-void InstallProjectSignals(Container& container) {
-    const auto bus = std::make_shared<SignalBus>();
-    bus->Declare<ClickFallthroughSignal>(SignalBus::Subscriber::Optional);
-    container.BindInstance(bus);
-}
-
 void InstallSettings(Container& container) {
     SettingsInstaller::InstallBindings(container);
-}
-
-void InstallSound(Container& container) {
-    container.Bind<SoundManager>();
 }
 
 void InstallModels(Container& container) {

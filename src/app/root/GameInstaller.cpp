@@ -20,10 +20,10 @@
 namespace Trelk::Core::inline Installers::GameInstaller {
 namespace {
 
-// Within a phase the subsystems come in one order, and it is kept on purpose: the container creates its eager services
-// and initialises the others in binding order. So the eager controllers and factories are made as they always were,
-// and the controllers that follow the player's level are initialised, and so hear a level-up, in this order:
-// engagement's announcement and rate-us prompts, the displayed event, the player base, then the save-account prompt.
+// Within a phase the subsystems come in this one order, which matters: the container creates its eager services and
+// initialises the others in binding order, and several controllers follow the player's level. At a level-up
+// engagement's announcement and rate-us prompts hear it first, then the displayed event, the player base and the
+// save-account prompt.
 
 void InstallDataPersistingClients(Container& container) {
     ServicesWiring::InstallDataPersistingClients(container);

@@ -1,6 +1,7 @@
 #include "app/root/ProjectInstaller.h"
 
 #include "app/installers/AppWiring.h"
+#include "app/models/AppConfiguration.h"
 #include "auth/installers/AuthWiring.h"
 #include "backend/installers/BackendWiring.h"
 #include "chain/installers/ChainWiring.h"
@@ -24,8 +25,10 @@ void ProjectInstaller::InstallBindings(Container& container, const AppConfigurat
     BackendWiring::InstallTransport(container);
     AuthWiring::InstallTransport(container);
     AuthInstaller::InstallBindings(container);
-    AppWiring::InstallProjectSignals(container);
-    InterfaceWiring::InstallResources(container);
+    ProjectSignalsInstaller::InstallBindings(container);
+    ChainConfigurationInstaller::InstallBindings(container, configuration.Chain);
+    GameConfigurationInstaller::InstallBindings(container, configuration.Build);
+    ResourcesInstaller::InstallBindings(container);
     InterfaceWiring::InstallModalFactory(container);
 }
 

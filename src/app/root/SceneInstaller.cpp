@@ -25,7 +25,7 @@ struct SceneEntry {
 
 /// `GameInstaller` and the installers beside it.
 void InstallMainScene(Container& container) {
-    AppWiring::InstallSound(container);
+    AudioInstaller::InstallBindings(container);
     GameInstaller::InstallBindings(container);
 }
 

@@ -13,11 +13,6 @@
 
 namespace Trelk::Core::inline Installers::InterfaceWiring {
 
-void InstallResources(Container& container) {
-    InstallIcons(container);
-    InstallSpriteCache(container);
-}
-
 void InstallModalFactory(Container& container) {
     ModalFactoryInstaller::InstallModalCanvas(container);
     ModalFactoryInstaller::InstallBindings(container);
@@ -52,3 +47,12 @@ void InstallInterfaceUtilities(Container& container) {
 }
 
 } // namespace Trelk::Core::inline Installers::InterfaceWiring
+
+namespace Trelk::Core::inline Installers::ResourcesInstaller {
+
+void InstallBindings(Container& container) {
+    InstallIcons(container);
+    InstallSpriteCache(container);
+}
+
+} // namespace Trelk::Core::inline Installers::ResourcesInstaller

@@ -8,8 +8,6 @@ class Container;
 /// its kind.
 namespace Trelk::Core::inline Installers::InterfaceWiring {
 
-/// For the project: the sprite and style containers.
-void InstallResources(Container& container);
 /// For the project: the modal canvas and the modal factory, which scenes share.
 void InstallModalFactory(Container& container);
 
@@ -20,3 +18,10 @@ void InstallHudViews(Container& container);
 void InstallInterfaceUtilities(Container& container);
 
 } // namespace Trelk::Core::inline Installers::InterfaceWiring
+
+/// For the project: the sprite and style containers.
+namespace Trelk::Core::inline Installers::ResourcesInstaller {
+
+void InstallBindings(Container& container);
+
+} // namespace Trelk::Core::inline Installers::ResourcesInstaller
