@@ -1,10 +1,10 @@
 #include "masterpieces/models/EventCollectionModel.h"
 #include "platform/async/Frame.h"
 #include "progression/models/ResearchTreeModel.h"
-#include "services/models/AdWatchCountModel.h"
 #include "state/clients/UnlockClient.h"
 #include "state/converters/AccountConverter.h"
 #include "state/converters/BalancingConverters.h"
+#include "state/models/AdWatchCountModel.h"
 #include "state/models/GameResourcesMetadataModel.h"
 
 #include <gmock/gmock.h>

@@ -3,8 +3,8 @@
 #include "progression/models/WorkshopModel.h"
 #include "state/converters/DefinitionConverters.h"
 #include "state/converters/TownConverters.h"
+#include "state/models/LandPlotDefinitionModel.h"
 #include "town/factories/ZibHutFactory.h"
-#include "world/models/LandPlotDefinitionModel.h"
 
 #include <gmock/gmock.h>
 
@@ -21,8 +21,9 @@ protected:
     TownModels() {
         Clock::Freeze(Noon);
         BindAll<TimeProvider, WorkshopModel, ProficiencyModel, HalvoraConfigurationModel, AreaBoosterConfigurationModel,
-                ZibProductionCycleModel, ZibHutFactory, ZibMetaConverter, ZibConverter, MineConverter, FactoryConverter,
-                AreaConverter, HalvoraConverter>();
+                ZibProductionCycleModel, ZibMetaConverter, ZibConverter, MineConverter, FactoryConverter, AreaConverter,
+                HalvoraConverter>();
+        _container.Bind<ZibHutFactory>().As<IZibHutDefinitions>();
         Get<AreaBoosterConfigurationModel>().UpdateFrom({0, {0.25f, 0.5f}, 4});
 
         const FactoryLevelDefinitionConverter levels;

@@ -9,8 +9,8 @@
 #include "chain/controllers/ResourcePurchaseController.h"
 #include "chain/controllers/WatchTokensController.h"
 #include "chain/converters/ChainTransferConverter.h"
-#include "chain/models/ChainResourceModel.h"
 #include "chain/models/OnChainResourceMappingModel.h"
+#include "state/models/ChainResourceModel.h"
 
 namespace Trelk::Core::inline Installers::ChainInstaller {
 

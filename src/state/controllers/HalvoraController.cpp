@@ -7,7 +7,7 @@
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
 #include "state/models/HalvoraModel.h"
-#include "world/models/LandPlotRepository.h"
+#include "state/models/LandPlotRepository.h"
 
 namespace Trelk::Core::inline Controllers {
 

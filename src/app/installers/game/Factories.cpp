@@ -21,7 +21,7 @@ namespace Trelk::Core::inline Installers::GameInstaller {
 
 void InstallFactories(Container& container) {
     container.Bind<PlotModelFactory>().Eager();
-    container.Bind<ZibHutFactory>();
+    container.Bind<ZibHutFactory>().As<IZibHutDefinitions>();
     container.BindFactory<PlotUIFactory>(
         [](Container& from) { return from.Create<PlotUIFactory>(HalvoraUIPrefabs()); });
     RecipeTitleColorInstaller::InstallBindings(container);

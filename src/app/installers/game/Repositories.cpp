@@ -5,7 +5,7 @@
 #include "engagement/models/EquipmentModels.h"
 #include "progression/models/ProficiencyLeaderboardModel.h"
 #include "progression/models/ResearchTreeModel.h"
-#include "world/models/LandPlotRepository.h"
+#include "state/models/LandPlotRepository.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
 
