@@ -1,5 +1,7 @@
 #include "masterpieces/models/EventCollectionModel.h"
+#include "masterpieces/models/EventSchedule.h"
 #include "platform/async/Frame.h"
+#include "progression/models/ResearchProgress.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "state/clients/UnlockClient.h"
 #include "state/converters/AccountConverter.h"
@@ -153,7 +155,10 @@ protected:
     GameResourcesMetadataModel metadata;
     EventCollectionModel events;
     TimeProvider time;
-    AvailableResourceModel available{researches, account, metadata, unlocked, events, time};
+    ResearchProgress progress{researches};
+    Container unbound;
+    EventSchedule schedule{events, Lazy<EventController>(unbound)};
+    AvailableResourceModel available{progress, account, metadata, unlocked, schedule, time};
 };
 
 TEST_F(AvailableResources, AResourceJoinsInRankOrderWhenItIsHeldResearchedOrRemembered) {

@@ -1,4 +1,5 @@
 #include "platform/di/Container.h"
+#include "progression/models/ProductionBonuses.h"
 #include "progression/models/ProficiencyModel.h"
 #include "progression/models/WorkshopModel.h"
 #include "state/converters/DefinitionConverters.h"
@@ -24,6 +25,7 @@ protected:
                 ZibProductionCycleModel, ZibMetaConverter, ZibConverter, MineConverter, FactoryConverter, AreaConverter,
                 HalvoraConverter>();
         _container.Bind<ZibHutFactory>().As<IZibHutDefinitions>();
+        _container.Bind<ProductionBonuses>().As<IProductionBonuses>();
         Get<AreaBoosterConfigurationModel>().UpdateFrom({0, {0.25f, 0.5f}, 4});
 
         const FactoryLevelDefinitionConverter levels;

@@ -1,7 +1,9 @@
 #include "app/installers/GameInstaller.h"
 
+#include "auth/controllers/AccountSignOut.h"
 #include "auth/controllers/AuthNotificationController.h"
 #include "auth/controllers/WalletController.h"
+#include "auth/factories/AccountModals.h"
 #include "backend/models/TimeProvider.h"
 #include "chain/installers/ChainInstallers.h"
 #include "economy/controllers/BankController.h"
@@ -23,6 +25,7 @@
 #include "services/controllers/FTUETracker.h"
 #include "services/controllers/FacebookTrackingController.h"
 #include "services/controllers/RewardedAdController.h"
+#include "services/controllers/RewardedAdOffers.h"
 #include "services/controllers/SentryController.h"
 #include "state/controllers/AccountController.h"
 #include "state/controllers/AreaBoosterController.h"
@@ -34,6 +37,7 @@
 #include "state/controllers/ResourceController.h"
 #include "state/controllers/StorageController.h"
 #include "state/controllers/ZibHutController.h"
+#include "town/factories/BatteryFillModal.h"
 #include "world/controllers/FriendHalvoraController.h"
 #include "world/controllers/LandPlotController.h"
 #include "world/controllers/PlayerBaseController.h"
@@ -66,9 +70,13 @@ void InstallControllers(Container& container) {
     container.Bind<MineController>();
     container.Bind<StorageController>();
     container.Bind<AreaBoosterController>();
+    container.Bind<RewardedAdOffers>().As<IRewardedAdOffers>();
+    container.Bind<BatteryFillModal>().As<IBatteryFillModal>();
     container.Bind<BatteryController>().Eager();
     container.Bind<AreaController>();
     container.Bind<ResourceController>();
+    container.Bind<AccountModals>().As<IAccountModals>();
+    container.Bind<AccountSignOut>().As<IAccountSignOut>();
     container.Bind<AccountController>().As<IWebSocketMessageHandler>();
     container.Bind<PlayerBaseController>();
     container.Bind<ResearchController>();

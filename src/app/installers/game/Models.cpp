@@ -3,6 +3,7 @@
 #include "app/models/GameFeaturesModel.h"
 #include "app/models/GameLinksModel.h"
 #include "auth/models/LiteProfileModel.h"
+#include "auth/models/SignedInUser.h"
 #include "backend/models/ClientConfigModel.h"
 #include "chain/installers/ChainInstallers.h"
 #include "economy/models/BankModels.h"
@@ -14,7 +15,9 @@
 #include "engagement/models/AnnouncementModels.h"
 #include "engagement/models/TutorialModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
+#include "masterpieces/models/EventSchedule.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
+#include "progression/models/ProductionBonuses.h"
 #include "progression/models/ProficiencyModel.h"
 #include "progression/models/ResearchConfigurationModel.h"
 #include "progression/models/WorkshopModel.h"
@@ -48,11 +51,14 @@ void InstallModels(Container& container) {
     container.Bind<WorkshopConfigurationModel>();
     container.Bind<ProficiencyConfigModel>();
     container.Bind<ProficiencyModel>();
+    container.Bind<ProductionBonuses>().As<IProductionBonuses>();
     container.Bind<MasterpieceCollectionModel>();
     container.Bind<MasterpieceHistoryModel>();
     container.Bind<EventCollectionModel>();
+    container.Bind<EventSchedule>().As<IEventSchedule>();
     container.Bind<ClientConfigModel>();
     container.Bind<LiteProfileModel>();
+    container.Bind<SignedInUser>().As<ISignedInUser>();
     container.Bind<AccountModel>();
     container.Bind<GameBalancingModel>();
     container.Bind<HalvoraConfigurationModel>();
