@@ -1,5 +1,5 @@
 #include "app/installers/SceneInstaller.h"
-#include "app/models/AppConfiguration.h"
+#include "app/root/AppConfiguration.h"
 #include "app/views/GameInitializer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"

@@ -1,5 +1,5 @@
+#include "masterpieces/controllers/EventSchedule.h"
 #include "masterpieces/models/EventCollectionModel.h"
-#include "masterpieces/models/EventSchedule.h"
 #include "platform/async/Frame.h"
 #include "progression/models/ResearchProgress.h"
 #include "progression/models/ResearchTreeModel.h"

@@ -8,12 +8,28 @@
 #include "state/clients/AccountClient.h"
 #include "state/controllers/IAccountModals.h"
 #include "state/controllers/IAccountSignOut.h"
+#include "state/dtos/AccountDTO.h"
 #include "state/dtos/Required.h"
 #include "state/models/AccountModel.h"
 #include "state/models/GameResourcesMetadataModel.h"
 #include "state/models/ISignedInUser.h"
 
 namespace Trelk::Core::inline Controllers {
+
+namespace {
+
+std::optional<AccountDTO> ReadBatchAccount(const UserActionsBatchResponseDataDTO& data) {
+    if (!data.Account) {
+        return std::nullopt;
+    }
+    try {
+        return FromJson<std::optional<AccountDTO>>(*data.Account);
+    } catch (const JsonException& error) {
+        throw error.Within("account").Within("data");
+    }
+}
+
+} // namespace
 
 AccountController::AccountController(const ISignedInUser& user, IAccountModals& modals, IWebSocketClient& socket,
                                      AccountClient& client, AccountModel& account, UserActionsBatchClient& uploader,
@@ -40,8 +56,13 @@ bool AccountController::TryAcceptStateOf(int64_t epochTimeMs) {
 }
 
 void AccountController::UpdateAccountFromResponse(const UserActionsBatchResponseDTO& response) {
-    if (response.Data && TryAcceptStateOf(response.Data->UpdatedAt) && response.Data->Account) {
-        _client.UpdateAccountFromAccountDTO(*response.Data->Account);
+    if (!response.Data) {
+        return;
+    }
+    // Read before anything changes, so that an unreadable account fails the batch as the rest of the reply would.
+    const auto account = ReadBatchAccount(*response.Data);
+    if (TryAcceptStateOf(response.Data->UpdatedAt) && account) {
+        _client.UpdateAccountFromAccountDTO(*account);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engagement/controllers/RateUsNotificationController.h"
 #include "engagement/controllers/TutorialController.h"
 #include "masterpieces/controllers/EventController.h"
+#include "masterpieces/controllers/EventSchedule.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "masterpieces/controllers/MasterpieceController.h"
 #include "masterpieces/controllers/PrizePoolController.h"
@@ -60,6 +61,7 @@ void InstallControllers(Container& container) {
     container.Bind<ProficiencyController>();
     container.Bind<ItemController>();
     container.Bind<EventController>();
+    container.Bind<EventSchedule>().As<IEventSchedule>();
     container.Bind<MasterpieceController>();
     container.Bind<PrizePoolController>().As<IWebSocketMessageHandler>();
     container.Bind<TimeProvider>().Eager();

@@ -15,7 +15,6 @@
 #include "engagement/models/AnnouncementModels.h"
 #include "engagement/models/TutorialModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
-#include "masterpieces/models/EventSchedule.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "progression/models/ProductionBonuses.h"
 #include "progression/models/ProficiencyModel.h"
@@ -55,7 +54,6 @@ void InstallModels(Container& container) {
     container.Bind<MasterpieceCollectionModel>();
     container.Bind<MasterpieceHistoryModel>();
     container.Bind<EventCollectionModel>();
-    container.Bind<EventSchedule>().As<IEventSchedule>();
     container.Bind<ClientConfigModel>();
     container.Bind<LiteProfileModel>();
     container.Bind<SignedInUser>().As<ISignedInUser>();

@@ -19,7 +19,8 @@ namespace Trelk::Core::inline Installers::AuthInstaller {
 
 void InstallBindings(Container& container) {
     const Node persistent = container.Resolve<Application>().Persistent();
-    container.BindReference(*Template("app/LoadingCanvas").Instantiate<LoadingSceneCanvasView>(container, persistent));
+    container.BindReference(*Template("app/LoadingCanvas").Instantiate<LoadingSceneCanvasView>(container, persistent))
+        .As<ILoadingCanvas>();
     Template("app/LoadingStatus").Instantiate(container, persistent);
     BindFocusListener<Timer>(container).As<ITimer>();
     container.Bind<Harness>();

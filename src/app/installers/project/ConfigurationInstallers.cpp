@@ -1,6 +1,6 @@
 #include "app/installers/ProjectInstaller.h"
 
-#include "app/models/AppConfiguration.h"
+#include "app/root/AppConfiguration.h"
 
 namespace Trelk::Core::inline Installers {
 namespace {

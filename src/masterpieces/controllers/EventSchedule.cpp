@@ -1,4 +1,4 @@
-#include "masterpieces/models/EventSchedule.h"
+#include "masterpieces/controllers/EventSchedule.h"
 
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/models/EventCollectionModel.h"
