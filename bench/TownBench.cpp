@@ -1,4 +1,4 @@
-#include "app/models/AppConfiguration.h"
+#include "app/root/AppConfiguration.h"
 #include "app/root/GameInitializer.h"
 #include "app/root/SceneInstaller.h"
 #include "platform/engine/Application.h"

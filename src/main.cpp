@@ -1,4 +1,4 @@
-#include "app/models/AppConfiguration.h"
+#include "app/root/AppConfiguration.h"
 #include "app/root/SceneInstaller.h"
 #include "app/utils/CommandLine.h"
 #include "platform/audio/Speakers.h"

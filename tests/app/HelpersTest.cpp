@@ -1,7 +1,7 @@
 #include "app/clients/GameFeatureClient.h"
-#include "app/models/AppConfiguration.h"
 #include "app/models/GameFeaturesModel.h"
 #include "app/models/GameLinksModel.h"
+#include "app/root/AppConfiguration.h"
 #include "app/utils/CommandLine.h"
 #include "app/utils/DeviceUtils.h"
 #include "app/utils/SerializableDictionary.h"

@@ -1,5 +1,5 @@
 #include "platform/debug/DebugOptions.h"
-#include "app/models/AppConfiguration.h"
+#include "app/root/AppConfiguration.h"
 
 #include <gmock/gmock.h>
 

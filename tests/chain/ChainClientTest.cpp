@@ -2,10 +2,10 @@
 #include "chain/clients/OnChainResourceClient.h"
 #include "chain/contracts/BlockExplorer.h"
 #include "chain/contracts/Contracts.h"
-#include "chain/models/ChainResourceModel.h"
 #include "chain/models/ChainTransferModel.h"
 #include "chain/models/OnChainResourceMappingModel.h"
 #include "state/models/AccountModel.h"
+#include "state/models/ChainResourceModel.h"
 #include "support/Game.h"
 #include "support/ScriptedGraphQL.h"
 

@@ -104,6 +104,24 @@ TEST_F(AccountSync, ARefreshKeepsTheWalletsAndAnUnreadableAnswerFails) {
     }
 }
 
+TEST_F(AccountSync, ABatchReplyIsReadWholeBeforeItMovesTheLastActionTime) {
+    const int64_t stamp = Player().LastUserActionEpochTimeMs;
+    const auto reply = [&](const char* account) {
+        return FromJson<UserActionsBatchResponseDTO>(Json::Parse(
+            fmt::format(R"({{"data": {{"processed": [], "updatedAt": {}, "account": {}}}}})", stamp + 1000, account)));
+    };
+    auto& controller = Resolve<AccountController>();
+
+    EXPECT_THAT([&] { controller.UpdateAccountFromResponse(reply(R"({"power": "full"})")); },
+                testing::ThrowsMessage<JsonException>(testing::HasSubstr("at data.account.power")));
+    EXPECT_EQ(Player().LastUserActionEpochTimeMs, stamp);
+
+    const float power = Player().Power.Value();
+    controller.UpdateAccountFromResponse(reply("null"));
+    EXPECT_EQ(Player().LastUserActionEpochTimeMs, stamp + 1000);
+    EXPECT_EQ(Player().Power.Value(), power);
+}
+
 TEST_F(AccountSync, ADeletionCountsOnlyOnceTheServerHasMarkedTheAccount) {
     ScriptedGraphQL refusing;
     refusing.Answer(R"({"markForDeletion": false})");

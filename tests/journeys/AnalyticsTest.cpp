@@ -5,10 +5,10 @@
 #include "state/models/AccountModel.h"
 #include "state/models/FactoryModel.h"
 #include "state/models/HalvoraModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "state/models/MineModel.h"
 #include "support/Game.h"
 #include "ui/models/PageModel.h"
-#include "world/models/LandPlotRepository.h"
 #include "world/models/PlayerBaseModel.h"
 
 namespace Trelk::Testing {

@@ -2,7 +2,6 @@
 #include "engagement/clients/BadgeClient.h"
 #include "engagement/models/AchievementBadgeModel.h"
 #include "masterpieces/controllers/ItemController.h"
-#include "masterpieces/models/EventBoosterModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "platform/storage/Preferences.h"
 #include "platform/world/WorldNode.h"
@@ -14,11 +13,12 @@
 #include "sandbox/wallets/AccountWallets.h"
 #include "state/controllers/AccountController.h"
 #include "state/models/AccountModel.h"
+#include "state/models/EventBoosterModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "support/TownMapGame.h"
 #include "ui/factories/ModalFactory.h"
 #include "ui/models/PageModel.h"
 #include "world/controllers/LandPlotController.h"
-#include "world/models/LandPlotRepository.h"
 #include "world/views/buildings/BuildingUIView.h"
 
 namespace Trelk::Testing {

@@ -8,10 +8,10 @@
 #include "sandbox/wallets/AccountWallets.h"
 #include "state/clients/AccountClient.h"
 #include "state/models/AccountModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "support/TownMapGame.h"
 #include "ui/models/PageModel.h"
 #include "world/controllers/LandPlotController.h"
-#include "world/models/LandPlotRepository.h"
 
 namespace Trelk::Testing {
 namespace {

@@ -8,8 +8,8 @@
 #include "state/controllers/FactoryController.h"
 #include "state/models/AreaModel.h"
 #include "state/models/FactoryModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "support/Game.h"
-#include "world/models/LandPlotRepository.h"
 
 namespace Trelk::Testing {
 namespace {

@@ -7,9 +7,9 @@
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
 #include "state/models/FactoryModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "support/Game.h"
 #include "ui/models/PageModel.h"
-#include "world/models/LandPlotRepository.h"
 #include "world/models/PlayerBaseModel.h"
 
 namespace Trelk::Testing {

@@ -1,8 +1,8 @@
-#include "app/factories/AppModals.h"
 #include "app/signals/Signals.h"
 #include "app/utils/Localization.h"
 #include "auth/clients/ProfileClient.h"
 #include "auth/factories/AuthModals.h"
+#include "auth/factories/SettingsModals.h"
 #include "backend/factories/ErrorModalFactory.h"
 #include "bots/factories/DebugPanelModals.h"
 #include "chain/factories/ChainModals.h"
@@ -21,6 +21,7 @@
 #include "state/controllers/MineController.h"
 #include "state/models/AvailableResourceModel.h"
 #include "state/models/HalvoraModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "support/TownMapGame.h"
 #include "town/factories/TownModals.h"
 #include "ui/factories/CommonModals.h"
@@ -28,7 +29,6 @@
 #include "world/controllers/FriendHalvoraController.h"
 #include "world/factories/BuildingModals.h"
 #include "world/factories/WorldMapModals.h"
-#include "world/models/LandPlotRepository.h"
 #include "world/models/PlayerBaseModel.h"
 
 namespace Trelk::Testing {

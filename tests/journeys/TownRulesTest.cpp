@@ -16,8 +16,8 @@
 #include "state/models/AreaModel.h"
 #include "state/models/GameResourcesMetadataModel.h"
 #include "state/models/HalvoraModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "support/Game.h"
-#include "world/models/LandPlotRepository.h"
 
 #include <random>
 

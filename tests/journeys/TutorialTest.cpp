@@ -9,9 +9,9 @@
 #include "sandbox/account/Account.h"
 #include "state/controllers/AccountController.h"
 #include "state/models/AreaModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "support/TutorialGame.h"
 #include "ui/models/PageModel.h"
-#include "world/models/LandPlotRepository.h"
 #include "world/models/PlayerBaseModel.h"
 
 namespace Trelk::Testing {

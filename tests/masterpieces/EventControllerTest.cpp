@@ -5,16 +5,16 @@
 #include "masterpieces/clients/EventClient.h"
 #include "masterpieces/controllers/UniversalLinkHandler.h"
 #include "masterpieces/converters/EventConverter.h"
-#include "masterpieces/models/EventBoosterModel.h"
 #include "platform/async/Frame.h"
 #include "platform/kits/Device.h"
 #include "state/models/AccountModel.h"
+#include "state/models/EventBoosterModel.h"
 #include "state/models/GameBalancingModel.h"
 #include "state/models/HalvoraConfigurationModel.h"
+#include "state/models/LandPlotDefinitionModel.h"
 #include "support/LoggedErrors.h"
 #include "support/ScriptedGraphQL.h"
 #include "world/factories/LandPlotFactory.h"
-#include "world/models/LandPlotDefinitionModel.h"
 
 #include <gmock/gmock.h>
 

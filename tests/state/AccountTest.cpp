@@ -1,10 +1,12 @@
+#include "masterpieces/controllers/EventSchedule.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "platform/async/Frame.h"
+#include "progression/models/ResearchProgress.h"
 #include "progression/models/ResearchTreeModel.h"
-#include "services/models/AdWatchCountModel.h"
 #include "state/clients/UnlockClient.h"
 #include "state/converters/AccountConverter.h"
 #include "state/converters/BalancingConverters.h"
+#include "state/models/AdWatchCountModel.h"
 #include "state/models/GameResourcesMetadataModel.h"
 
 #include <gmock/gmock.h>
@@ -153,7 +155,10 @@ protected:
     GameResourcesMetadataModel metadata;
     EventCollectionModel events;
     TimeProvider time;
-    AvailableResourceModel available{researches, account, metadata, unlocked, events, time};
+    ResearchProgress progress{researches};
+    Container unbound;
+    EventSchedule schedule{events, Lazy<EventController>(unbound)};
+    AvailableResourceModel available{progress, account, metadata, unlocked, schedule, time};
 };
 
 TEST_F(AvailableResources, AResourceJoinsInRankOrderWhenItIsHeldResearchedOrRemembered) {

@@ -1,10 +1,11 @@
 #include "platform/di/Container.h"
+#include "progression/models/ProductionBonuses.h"
 #include "progression/models/ProficiencyModel.h"
 #include "progression/models/WorkshopModel.h"
 #include "state/converters/DefinitionConverters.h"
 #include "state/converters/TownConverters.h"
+#include "state/models/LandPlotDefinitionModel.h"
 #include "town/factories/ZibHutFactory.h"
-#include "world/models/LandPlotDefinitionModel.h"
 
 #include <gmock/gmock.h>
 
@@ -21,8 +22,10 @@ protected:
     TownModels() {
         Clock::Freeze(Noon);
         BindAll<TimeProvider, WorkshopModel, ProficiencyModel, HalvoraConfigurationModel, AreaBoosterConfigurationModel,
-                ZibProductionCycleModel, ZibHutFactory, ZibMetaConverter, ZibConverter, MineConverter, FactoryConverter,
-                AreaConverter, HalvoraConverter>();
+                ZibProductionCycleModel, ZibMetaConverter, ZibConverter, MineConverter, FactoryConverter, AreaConverter,
+                HalvoraConverter>();
+        _container.Bind<ZibHutFactory>().As<IZibHutDefinitions>();
+        _container.Bind<ProductionBonuses>().As<IProductionBonuses>();
         Get<AreaBoosterConfigurationModel>().UpdateFrom({0, {0.25f, 0.5f}, 4});
 
         const FactoryLevelDefinitionConverter levels;

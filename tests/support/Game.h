@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/models/AppConfiguration.h"
+#include "app/root/AppConfiguration.h"
 #include "platform/kits/Device.h"
 #include "support/Stage.h"
 #include "support/TestSandbox.h"

@@ -2,6 +2,7 @@
 #include "masterpieces/models/EventCollectionModel.h"
 #include "sandbox/account/Account.h"
 #include "state/models/AccountModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "support/Game.h"
 #include "support/ScriptedGraphQL.h"
 #include "world/clients/LandPlotClient.h"
@@ -9,7 +10,6 @@
 #include "world/clients/PlayerBaseDefinitionClient.h"
 #include "world/controllers/LandPlotController.h"
 #include "world/controllers/PlayerBaseController.h"
-#include "world/models/LandPlotRepository.h"
 #include "world/models/PlayerBaseDefinitionModel.h"
 
 namespace Trelk::Testing {

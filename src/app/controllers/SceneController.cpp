@@ -1,13 +1,13 @@
 #include "app/controllers/SceneController.h"
 
+#include "app/controllers/ILoadingCanvas.h"
 #include "app/utils/Loader.h"
 #include "app/utils/Utils.h"
-#include "app/views/LoadingSceneCanvasView.h"
 #include "platform/engine/Scenes.h"
 
 namespace Trelk::Core::inline Controllers {
 
-SceneController::SceneController(Scenes& scenes, LoadingSceneCanvasView& loadingSceneCanvas)
+SceneController::SceneController(Scenes& scenes, ILoadingCanvas& loadingSceneCanvas)
     : _scenes(scenes), _loadingSceneCanvas(&loadingSceneCanvas) {}
 
 const std::string& SceneController::ActiveSceneName() {

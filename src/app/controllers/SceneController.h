@@ -7,11 +7,9 @@ namespace Trelk {
 class Scenes;
 }
 
-namespace Trelk::Core::inline Views {
-class LoadingSceneCanvasView;
-}
-
 namespace Trelk::Core::inline Controllers {
+
+class ILoadingCanvas;
 
 namespace GameScene {
 
@@ -25,7 +23,7 @@ inline constexpr auto PendrelLoginScene = "PendrelLoginScene";
 /// Switches scenes behind the loading canvas. Loads run in the order they were asked for.
 class SceneController : public Owner {
 public:
-    SceneController(Scenes& scenes, LoadingSceneCanvasView& loadingSceneCanvas);
+    SceneController(Scenes& scenes, ILoadingCanvas& loadingSceneCanvas);
 
     /// The scene last asked for, loaded or not; before any request, the one that is loaded.
     const std::string& ActiveSceneName();
@@ -45,7 +43,7 @@ private:
     Task<> Load(std::string sceneName, bool loadAdditive, Task<> earlierLoad);
 
     Scenes& _scenes;
-    Ref<LoadingSceneCanvasView> _loadingSceneCanvas;
+    Ref<ILoadingCanvas> _loadingSceneCanvas;
     std::string _activeSceneName;
     Task<> _latestLoad;
 };

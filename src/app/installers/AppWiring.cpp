@@ -6,7 +6,7 @@
 #include "app/controllers/TrelkInputModule.h"
 #include "app/installers/BindFocusListener.h"
 #include "app/installers/SettingsInstaller.h"
-#include "app/models/AppConfiguration.h"
+#include "app/models/Configurations.h"
 #include "app/models/GameFeaturesModel.h"
 #include "app/models/GameLinksModel.h"
 #include "app/signals/Signals.h"
@@ -55,18 +55,6 @@ void AudioInstaller::InstallBindings(Container& container) {
 
 namespace Trelk::Core::inline Installers::AppWiring {
 
-void InstallConfiguration(Container& container, const AppConfiguration& configuration) {
-    boost::mp11::mp_for_each<boost::describe::describe_members<AppConfiguration, boost::describe::mod_public>>(
-        [&](auto member) {
-            const auto& section = configuration.*member.pointer;
-            using Section = std::decay_t<decltype(section)>;
-            if constexpr (!std::is_same_v<Section, ChainConfiguration> &&
-                          !std::is_same_v<Section, BuildConfigurationReferences>) {
-                BindSection(container, section);
-            }
-        });
-}
-
 void InstallKits(Container& container) {
     container.Bind<Preferences>();
     container.Bind<Mixer>();
@@ -79,7 +67,8 @@ void InstallKits(Container& container) {
 
 void InstallProjectServices(Container& container) {
     const Node persistent = container.Resolve<Application>().Persistent();
-    container.BindReference(*Template("app/LoadingCanvas").Instantiate<LoadingSceneCanvasView>(container, persistent));
+    container.BindReference(*Template("app/LoadingCanvas").Instantiate<LoadingSceneCanvasView>(container, persistent))
+        .As<ILoadingCanvas>();
     Template("app/LoadingStatus").Instantiate(container, persistent);
     BindFocusListener<Timer>(container).As<ITimer>();
     container.Bind<SceneController>();

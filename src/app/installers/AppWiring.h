@@ -5,7 +5,6 @@ class Container;
 }
 
 namespace Trelk::Core::inline Models {
-struct AppConfiguration;
 struct BuildConfigurationReferences;
 struct ChainConfiguration;
 } // namespace Trelk::Core::inline Models
@@ -14,9 +13,6 @@ struct ChainConfiguration;
 /// links, focus and the signals, each where the composition root puts its kind.
 namespace Trelk::Core::inline Installers::AppWiring {
 
-/// For the project: the configuration file's sections, each as an instance, but for the chain's and the build's,
-/// which have installers of their own.
-void InstallConfiguration(Container& container, const AppConfiguration& configuration);
 /// For the project: the outside services and the input module.
 void InstallKits(Container& container);
 /// For the project: the loading canvas, the task timer and scene switching.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/controllers/ILoadingCanvas.h"
 #include "platform/engine/Component.h"
 
 namespace Trelk {
@@ -9,17 +10,16 @@ class Device;
 namespace Trelk::Core::inline Views {
 
 /// Covers the screen while a scene loads. Its bar follows the load, then creeps on while the data is fetched.
-class LoadingSceneCanvasView : public Component {
+class LoadingSceneCanvasView : public Component, public ILoadingCanvas {
 public:
     static constexpr float FAKE_FILL_FROM_PROGRESS = 0.75f;
     static constexpr float SECONDS_TO_FILL_FAKE_PROGRESS = 15;
 
     explicit LoadingSceneCanvasView(Device& device) : _device(device) {}
 
-    void Show();
-    void Hide();
-    /// A scene reports 0.9 once it has been read.
-    void OnLoadingProgress(float progress);
+    void Show() override;
+    void Hide() override;
+    void OnLoadingProgress(float progress) override;
 
 private:
     void Awake() override;

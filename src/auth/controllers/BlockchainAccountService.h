@@ -1,8 +1,8 @@
 #pragma once
 
 #include "auth/dtos/WalletAuthDTOs.h"
-#include "auth/models/WalletModel.h"
 #include "platform/wallet/WalletKit.h"
+#include "state/models/WalletModel.h"
 
 namespace Trelk::Core::inline Clients {
 class AuthClient;

@@ -4,14 +4,17 @@
 #include "auth/clients/FirebaseAuthWrapper.h"
 #include "auth/clients/FirebaseDependencyInitializer.h"
 #include "auth/clients/ProfileClient.h"
+#include "auth/controllers/AccountSignOut.h"
 #include "auth/controllers/AuthController.h"
 #include "auth/controllers/AuthNotificationController.h"
 #include "auth/controllers/BlockchainAccountService.h"
 #include "auth/controllers/WalletController.h"
 #include "auth/converters/ProfileConverter.h"
+#include "auth/factories/AccountModals.h"
 #include "auth/installers/AuthInstallers.h"
 #include "auth/models/AuthUserModel.h"
 #include "auth/models/LiteProfileModel.h"
+#include "auth/models/SignedInUser.h"
 #include "backend/installers/StartupSlices.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
@@ -45,6 +48,7 @@ void InstallConverters(Container& container) {
 
 void InstallModels(Container& container) {
     container.Bind<LiteProfileModel>();
+    container.Bind<SignedInUser>().As<ISignedInUser>();
 }
 
 void InstallClients(Container& container) {
@@ -64,6 +68,8 @@ void InstallStartupSlices(Container& container) {
 void InstallControllers(Container& container) {
     container.Bind<WalletController>();
     container.Bind<AuthNotificationController>();
+    container.Bind<AccountModals>().As<IAccountModals>();
+    container.Bind<AccountSignOut>().As<IAccountSignOut>();
 }
 
 void InstallFactories(Container& container) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "auth/dtos/ProfileDTO.h"
-#include "masterpieces/models/IItemModel.h"
+#include "state/models/IItemModel.h"
 
 namespace Trelk::Core::inline Models {
 

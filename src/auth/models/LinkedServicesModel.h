@@ -1,7 +1,7 @@
 #pragma once
 
-#include "auth/models/WalletModel.h"
 #include "platform/wallet/Accounts.h"
+#include "state/models/WalletModel.h"
 
 namespace Trelk::Core::inline Models {
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "backend/dtos/UserAction.h"
-#include "state/dtos/AccountDTO.h"
+#include "platform/json/Json.h"
+
+#include <optional>
 
 namespace Trelk::Core::inline DTOs {
 
@@ -16,7 +18,8 @@ struct UserActionsBatchResponseDataDTO {
     std::vector<std::string> Processed;
     /// Unix milliseconds.
     int64_t UpdatedAt = 0;
-    std::optional<AccountDTO> Account;
+    /// Left as it came: the account's own controller reads it, and null is no account.
+    std::optional<Json> Account;
 };
 BOOST_DESCRIBE_STRUCT(UserActionsBatchResponseDataDTO, (), (Processed, UpdatedAt, Account))
 

@@ -5,7 +5,6 @@
 #include "auth/controllers/AuthController.h"
 #include "auth/controllers/WalletController.h"
 #include "auth/models/AuthUserModel.h"
-#include "auth/models/WalletModel.h"
 #include "backend/clients/ApiTokenProvider.h"
 #include "bots/factories/GameplayBotFactory.h"
 #include "bots/utils/TestsSceneObjectUtils.h"
@@ -13,6 +12,7 @@
 #include "platform/storage/Preferences.h"
 #include "state/clients/HalvoraClient.h"
 #include "state/models/AccountModel.h"
+#include "state/models/WalletModel.h"
 #include "ui/models/PageModel.h"
 
 namespace Trelk::Core::inline Controllers {

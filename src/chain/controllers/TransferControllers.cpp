@@ -7,10 +7,10 @@
 #include "chain/clients/Web3Client.h"
 #include "chain/contracts/BlockExplorer.h"
 #include "chain/controllers/WatchTokensController.h"
-#include "chain/models/ChainResourceModel.h"
 #include "services/controllers/AnalyticsController.h"
 #include "state/clients/AccountClient.h"
 #include "state/models/AccountModel.h"
+#include "state/models/ChainResourceModel.h"
 
 namespace Trelk::Core::inline Controllers {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chain/models/OnChainTokenModel.h"
-#include "masterpieces/converters/IItemConverter.h"
+#include "state/converters/IItemConverter.h"
 
 namespace Trelk::Core::inline Converter {
 

@@ -11,8 +11,8 @@
 #include "chain/converters/ChainTransferConverter.h"
 #include "chain/converters/OnChainTokenItemConverter.h"
 #include "chain/installers/Web3Installer.h"
-#include "chain/models/ChainResourceModel.h"
 #include "chain/models/OnChainResourceMappingModel.h"
+#include "state/models/ChainResourceModel.h"
 
 namespace Trelk::Core::inline Installers::ChainWiring {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "masterpieces/dtos/ItemDTO.h"
-#include "masterpieces/models/IItemModel.h"
+#include "state/dtos/ItemDTO.h"
+#include "state/models/IItemModel.h"
 
 namespace Trelk::Core::inline Models {
 

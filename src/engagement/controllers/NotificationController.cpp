@@ -9,7 +9,7 @@
 #include "state/models/FactoryModel.h"
 #include "state/models/GameBalancingModel.h"
 #include "state/models/HalvoraModel.h"
-#include "world/models/LandPlotRepository.h"
+#include "state/models/LandPlotRepository.h"
 
 namespace Trelk::Core::inline Controllers {
 

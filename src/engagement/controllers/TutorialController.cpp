@@ -12,9 +12,9 @@
 #include "state/models/AreaModel.h"
 #include "state/models/FactoryModel.h"
 #include "state/models/HalvoraModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "ui/models/PageModel.h"
 #include "world/models/BuildingModel.h"
-#include "world/models/LandPlotRepository.h"
 #include "world/models/PlayerBaseModel.h"
 
 namespace Trelk::Core::inline Controllers {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engagement/dtos/AchievementBadgeDTO.h"
-#include "masterpieces/models/IItemModel.h"
+#include "state/models/IItemModel.h"
 
 namespace Trelk::Core::inline Models {
 

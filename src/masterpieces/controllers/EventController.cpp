@@ -5,12 +5,12 @@
 #include "backend/models/TimeProvider.h"
 #include "masterpieces/clients/EventClient.h"
 #include "masterpieces/controllers/UniversalLinkHandler.h"
-#include "masterpieces/models/EventBoosterModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "state/models/AccountModel.h"
+#include "state/models/EventBoosterModel.h"
 #include "state/models/HalvoraConfigurationModel.h"
+#include "state/models/LandPlotDefinitionModel.h"
 #include "world/factories/LandPlotFactory.h"
-#include "world/models/LandPlotDefinitionModel.h"
 
 namespace Trelk::Core::inline Controllers {
 

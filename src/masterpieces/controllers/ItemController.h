@@ -1,7 +1,7 @@
 #pragma once
 
-#include "masterpieces/models/IItemModel.h"
 #include "platform/di/Container.h"
+#include "state/models/IItemModel.h"
 
 namespace Trelk {
 class SignalBus;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "masterpieces/converters/IItemConverter.h"
+#include "masterpieces/dtos/MasterpieceDTO.h"
 #include "masterpieces/models/MasterpieceRewardModels.h"
+#include "state/converters/IItemConverter.h"
 
 namespace Trelk::Core::inline Models {
 class AchievementBadgeModel;

@@ -41,15 +41,6 @@ struct EventCollectionDTO {
 };
 BOOST_DESCRIBE_STRUCT(EventCollectionDTO, (), (Events, EventDefinitions))
 
-/// The account's workers for one event.
-struct EventBoosterDTO {
-    int EventId = 0;
-    int Amount = 0;
-    bool Claimed = false;
-    int NftsAmount = 0;
-};
-BOOST_DESCRIBE_STRUCT(EventBoosterDTO, (), (EventId, Amount, Claimed, NftsAmount))
-
 /// The access codes that this device has been shown.
 struct ScannedEventCodesDTO {
     std::vector<std::string> Codes;

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "auth/dtos/ProfileDTO.h"
-#include "masterpieces/dtos/ItemDTO.h"
+#include "state/dtos/ItemDTO.h"
 #include "state/dtos/ResourceDTO.h"
 
 namespace Trelk::Core::inline DTOs {
+
+/// The rewards of the ranks from 1 down to `Top`.
+struct LeaderboardRewardDTO {
+    int Top = 0;
+    std::vector<ItemDTO> Rewards;
+};
+BOOST_DESCRIBE_STRUCT(LeaderboardRewardDTO, (), (Top, Rewards))
 
 BOOST_DEFINE_ENUM_CLASS(MasterpieceDTOType, SOLO, SQUAD)
 

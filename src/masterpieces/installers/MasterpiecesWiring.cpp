@@ -5,6 +5,7 @@
 #include "masterpieces/clients/EventClient.h"
 #include "masterpieces/clients/MasterpieceClient.h"
 #include "masterpieces/controllers/EventController.h"
+#include "masterpieces/controllers/EventSchedule.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "masterpieces/controllers/MasterpieceController.h"
 #include "masterpieces/controllers/PrizePoolController.h"
@@ -76,6 +77,7 @@ void InstallItemHandlers(Container& container) {
 void InstallControllers(Container& container) {
     container.Bind<ItemController>();
     container.Bind<EventController>();
+    container.Bind<EventSchedule>().As<IEventSchedule>();
     container.Bind<MasterpieceController>();
     container.Bind<PrizePoolController>().As<IWebSocketMessageHandler>();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "masterpieces/models/IItemModel.h"
 #include "platform/reactive/Property.h"
+#include "state/models/IItemModel.h"
 
 namespace Trelk::Core::inline Models {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterpieces/models/IItemModel.h"
+#include "state/models/IItemModel.h"
 
 namespace Trelk::Core::inline Utils::ItemModelUtils {
 

@@ -4,6 +4,7 @@
 #include "progression/dtos/ProficiencyDTO.h"
 #include "progression/models/ProficiencyLeaderboardModel.h"
 #include "progression/models/ProficiencyModel.h"
+#include "state/dtos/AccountDTO.h"
 
 namespace Trelk::Core::inline Converter {
 

@@ -23,14 +23,6 @@ struct ProficiencyConfigDTO {
 };
 BOOST_DESCRIBE_STRUCT(ProficiencyConfigDTO, (), (Resources))
 
-/// How much of a resource the account has collected, and the index of the level that it has claimed.
-struct ProficiencyStateDTO {
-    std::string Symbol;
-    double CollectedAmount = 0;
-    int ClaimedLevel = 0;
-};
-BOOST_DESCRIBE_STRUCT(ProficiencyStateDTO, (), (Symbol, CollectedAmount, ClaimedLevel))
-
 /// One player's rank.
 struct ProficiencyLeaderboardEntryDTO {
     int Position = 0;

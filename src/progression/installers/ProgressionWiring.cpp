@@ -13,10 +13,12 @@
 #include "progression/converters/ResearchConverter.h"
 #include "progression/converters/WorkshopConverter.h"
 #include "progression/installers/ProgressionInstallers.h"
+#include "progression/models/ProductionBonuses.h"
 #include "progression/models/ProficiencyConfigModel.h"
 #include "progression/models/ProficiencyLeaderboardModel.h"
 #include "progression/models/ProficiencyModel.h"
 #include "progression/models/ResearchConfigurationModel.h"
+#include "progression/models/ResearchProgress.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "progression/models/WorkshopConfigurationModel.h"
 #include "progression/models/WorkshopModel.h"
@@ -35,6 +37,7 @@ void InstallConverters(Container& container) {
 
 void InstallRepositories(Container& container) {
     container.Bind<ResearchTreeModel>();
+    container.Bind<ResearchProgress>().As<IResearchProgress>();
     container.Bind<ProficiencyLeaderboardModel>();
 }
 
@@ -44,6 +47,7 @@ void InstallModels(Container& container) {
     container.Bind<WorkshopConfigurationModel>();
     container.Bind<ProficiencyConfigModel>();
     container.Bind<ProficiencyModel>();
+    container.Bind<ProductionBonuses>().As<IProductionBonuses>();
 }
 
 void InstallClients(Container& container) {

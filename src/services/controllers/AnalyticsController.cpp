@@ -8,9 +8,9 @@
 #include "state/models/AccountModel.h"
 #include "state/models/FactoryModel.h"
 #include "state/models/HalvoraModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "state/models/MineModel.h"
 #include "ui/models/PageModel.h"
-#include "world/models/LandPlotRepository.h"
 #include "world/models/PlayerBaseModel.h"
 
 // A callback on a model's own property refers to the model without holding it: it cannot be called once that is gone.

@@ -4,8 +4,8 @@
 #include "platform/json/Records.h"
 #include "platform/log/Log.h"
 #include "services/clients/RewardedAdClient.h"
-#include "services/models/AdWatchCountModel.h"
 #include "state/models/AccountModel.h"
+#include "state/models/AdWatchCountModel.h"
 
 namespace Trelk::Core::inline Controllers {
 

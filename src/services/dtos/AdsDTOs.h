@@ -43,11 +43,4 @@ struct AdsConfigurationDTO {
 BOOST_DESCRIBE_STRUCT(AdsConfigurationDTO, (),
                       (MineBoosterPlacement, BatteryFillPlacement, ResearchTimeSkipPlacement, LandPlotBoosterPlacement))
 
-struct AdWatchCountDTO {
-    std::string AdPlacement;
-    int Count = 0;
-    DateTime ResetsAt;
-};
-BOOST_DESCRIBE_STRUCT(AdWatchCountDTO, (), (AdPlacement, Count, ResetsAt))
-
 } // namespace Trelk::Core::inline DTOs

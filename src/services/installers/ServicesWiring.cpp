@@ -15,6 +15,7 @@
 #include "services/controllers/FTUETracker.h"
 #include "services/controllers/FacebookTrackingController.h"
 #include "services/controllers/RewardedAdController.h"
+#include "services/controllers/RewardedAdOffers.h"
 #include "services/controllers/SentryController.h"
 #include "services/converters/TrackingMetadataConverter.h"
 #include "services/dtos/TrackingMetadataDTO.h"
@@ -72,6 +73,7 @@ void InstallControllers(Container& container) {
     container.Bind<AnalyticsController>();
     container.Bind<SentryController>();
     container.Bind<RewardedAdController>();
+    container.Bind<RewardedAdOffers>().As<IRewardedAdOffers>();
 }
 
 void InstallAdMediation(Container& container) {

@@ -11,9 +11,9 @@
 #include "platform/text/Url.h"
 #include "services/clients/IAdMediation.h"
 #include "services/controllers/RewardedAdController.h"
-#include "services/models/AdWatchCountModel.h"
 #include "services/models/AppLovinConfiguration.h"
 #include "state/models/AccountModel.h"
+#include "state/models/AdWatchCountModel.h"
 #include "ui/views/dialogs/TooltipElement.h"
 
 namespace Trelk::Core::inline Views {

@@ -1,20 +1,20 @@
 #include "state/clients/AccountClient.h"
 
-#include "auth/factories/AuthModals.h"
-#include "auth/models/AuthUserModel.h"
 #include "backend/clients/Fragments.h"
 #include "backend/clients/IGraphQLClient.h"
 #include "platform/kits/CrashReporter.h"
 #include "platform/log/Log.h"
 #include "platform/text/Regex.h"
+#include "state/controllers/IAccountModals.h"
 #include "state/converters/AccountConverter.h"
 #include "state/dtos/Required.h"
 #include "state/dtos/TownDTOs.h"
+#include "state/models/ISignedInUser.h"
 
 namespace Trelk::Core::inline Clients {
 
 AccountClient::AccountClient(IGraphQLClient& graphQL, AccountModel& account, const AccountConverter& converter,
-                             ModalFactory& modals, const AuthUserModel& user, ICrashReporter& crashReporter)
+                             IAccountModals& modals, const ISignedInUser& user, ICrashReporter& crashReporter)
     : _graphQL(graphQL),
       _account(account),
       _converter(converter),
@@ -23,7 +23,7 @@ AccountClient::AccountClient(IGraphQLClient& graphQL, AccountModel& account, con
       _crashReporter(crashReporter) {}
 
 const std::string& AccountClient::UID() const {
-    return _user.UID.Value();
+    return _user.UID();
 }
 
 Task<AccountModel*> AccountClient::GetAccount() {
@@ -60,7 +60,7 @@ void AccountClient::UpdateAccountFromResponse(const Json& response) {
 }
 
 Task<> AccountClient::ReportDeletedAccount() {
-    co_await CreateAccountDeletedModalView(_modals);
+    co_await _modals.ShowAccountDeleted();
     throw UnhandledException("Account was deleted and user wants to login with it");
 }
 

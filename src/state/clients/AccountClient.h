@@ -16,14 +16,14 @@ namespace Trelk::Core::inline DTOs {
 struct AccountDTO;
 } // namespace Trelk::Core::inline DTOs
 
-namespace Trelk::Core::inline Factories {
-class ModalFactory;
-}
-
 namespace Trelk::Core::inline Models {
 class AccountModel;
-class AuthUserModel;
+class ISignedInUser;
 } // namespace Trelk::Core::inline Models
+
+namespace Trelk::Core::inline Controllers {
+class IAccountModals;
+}
 
 namespace Trelk::Core::inline Clients {
 
@@ -33,7 +33,7 @@ class IGraphQLClient;
 class AccountClient : public Owner {
 public:
     AccountClient(IGraphQLClient& graphQL, AccountModel& account, const AccountConverter& converter,
-                  ModalFactory& modals, const AuthUserModel& user, ICrashReporter& crashReporter);
+                  IAccountModals& modals, const ISignedInUser& user, ICrashReporter& crashReporter);
 
     /// Empty while nobody is signed in.
     const std::string& UID() const;
@@ -68,8 +68,8 @@ private:
     IGraphQLClient& _graphQL;
     AccountModel& _account;
     const AccountConverter& _converter;
-    ModalFactory& _modals;
-    const AuthUserModel& _user;
+    IAccountModals& _modals;
+    const ISignedInUser& _user;
     ICrashReporter& _crashReporter;
 };
 

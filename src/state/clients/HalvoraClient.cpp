@@ -13,7 +13,7 @@
 #include "state/converters/TownConverters.h"
 #include "state/dtos/Required.h"
 #include "state/models/AccountModel.h"
-#include "world/models/LandPlotDefinitionModel.h"
+#include "state/models/LandPlotDefinitionModel.h"
 
 namespace Trelk::Core::inline Clients {
 

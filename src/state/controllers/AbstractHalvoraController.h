@@ -1,7 +1,7 @@
 #pragma once
 
+#include "state/models/BuildingType.h"
 #include "state/models/HalvoraConfigurationModel.h"
-#include "world/models/BuildingType.h"
 
 namespace Trelk::Core::inline Models {
 class BuildingModel;

@@ -1,34 +1,47 @@
 #include "state/controllers/AccountController.h"
 
 #include "app/utils/Localization.h"
-#include "auth/controllers/AuthController.h"
-#include "auth/controllers/WalletController.h"
-#include "auth/models/AuthUserModel.h"
 #include "backend/clients/IWebSocketClient.h"
 #include "backend/clients/UserActionsBatchClient.h"
 #include "backend/utils/CollectionDiff.h"
 #include "platform/async/Frame.h"
 #include "state/clients/AccountClient.h"
+#include "state/controllers/IAccountModals.h"
+#include "state/controllers/IAccountSignOut.h"
+#include "state/dtos/AccountDTO.h"
 #include "state/dtos/Required.h"
 #include "state/models/AccountModel.h"
 #include "state/models/GameResourcesMetadataModel.h"
-#include "ui/factories/CommonModals.h"
+#include "state/models/ISignedInUser.h"
 
 namespace Trelk::Core::inline Controllers {
 
-AccountController::AccountController(const AuthUserModel& user, AuthController& auth, ModalFactory& modals,
-                                     IWebSocketClient& socket, AccountClient& client, AccountModel& account,
-                                     UserActionsBatchClient& uploader, const GameResourcesMetadataModel& resources,
-                                     WalletController& wallets)
+namespace {
+
+std::optional<AccountDTO> ReadBatchAccount(const UserActionsBatchResponseDataDTO& data) {
+    if (!data.Account) {
+        return std::nullopt;
+    }
+    try {
+        return FromJson<std::optional<AccountDTO>>(*data.Account);
+    } catch (const JsonException& error) {
+        throw error.Within("account").Within("data");
+    }
+}
+
+} // namespace
+
+AccountController::AccountController(const ISignedInUser& user, IAccountModals& modals, IWebSocketClient& socket,
+                                     AccountClient& client, AccountModel& account, UserActionsBatchClient& uploader,
+                                     const GameResourcesMetadataModel& resources, IAccountSignOut& signOut)
     : _user(user),
-      _auth(auth),
       _modals(modals),
       _socket(socket),
       _client(client),
       _account(account),
       _uploader(uploader),
       _resources(resources),
-      _wallets(wallets) {}
+      _signOut(signOut) {}
 
 void AccountController::Initialize() {
     _uploader.OnResponse.Subscribe(Life(), [this](const auto& response) { UpdateAccountFromResponse(response); });
@@ -43,8 +56,13 @@ bool AccountController::TryAcceptStateOf(int64_t epochTimeMs) {
 }
 
 void AccountController::UpdateAccountFromResponse(const UserActionsBatchResponseDTO& response) {
-    if (response.Data && TryAcceptStateOf(response.Data->UpdatedAt) && response.Data->Account) {
-        _client.UpdateAccountFromAccountDTO(*response.Data->Account);
+    if (!response.Data) {
+        return;
+    }
+    // Read before anything changes, so that an unreadable account fails the batch as the rest of the reply would.
+    const auto account = ReadBatchAccount(*response.Data);
+    if (TryAcceptStateOf(response.Data->UpdatedAt) && account) {
+        _client.UpdateAccountFromAccountDTO(*account);
     }
 }
 
@@ -75,29 +93,26 @@ Task<> AccountController::Logout(std::function<void()> onLogout) {
     using Localization::GetLocalizedString;
 
     const bool isGuest = co_await IsUnsavedGuest();
-    ConfirmationModalView::Options options;
-    options.bodyText =
-        GetLocalizedString(isGuest ? AnonymousLogoutConfirmationMessageKey : LogoutConfirmationMessageKey);
-    options.okButtonText = GetLocalizedString("YES");
-    options.cancelButtonText = GetLocalizedString("NO");
-    options.okCallback = Life().Guard([this, onLogout] {
+    AccountQuestion question;
+    question.Body = GetLocalizedString(isGuest ? AnonymousLogoutConfirmationMessageKey : LogoutConfirmationMessageKey);
+    question.Yes = GetLocalizedString("YES");
+    question.No = GetLocalizedString("NO");
+    question.Header = GetLocalizedString(isGuest ? AnonymousLogoutConfirmationHeaderKey : LogoutConfirmationHeaderKey);
+    co_await _modals.Ask(std::move(question), Life().Guard([this, onLogout] {
         _modals.CloseAllModals();
         OnLogoutConfirmed();
         if (onLogout) {
             onLogout();
         }
-    });
-    co_await CreateConfirmation(
-        _modals, GetLocalizedString(isGuest ? AnonymousLogoutConfirmationHeaderKey : LogoutConfirmationHeaderKey),
-        options);
+    }));
 }
 
 Task<bool> AccountController::IsUnsavedGuest() {
-    if (!_user.IsAnonymous.Value()) {
+    if (!_user.IsAnonymous()) {
         co_return false;
     }
     try {
-        co_return !(co_await WithLoadingStatus(_wallets.GetLinkedServices())).HasAnyServiceLinked();
+        co_return !(co_await WithLoadingStatus(_signOut.HasAnyServiceLinked()));
     } catch (const std::exception& error) {
         // Unsure, the player is rather warned once too often.
         Log::Warning("The linked services could not be read: {}", error.what());
@@ -106,7 +121,7 @@ Task<bool> AccountController::IsUnsavedGuest() {
 }
 
 void AccountController::OnLogoutConfirmed() {
-    _auth.Logout();
+    _signOut.Logout();
     Guarded([this] { _socket.Disconnect(); });
 }
 

@@ -13,20 +13,16 @@ namespace Trelk::Core::inline DTOs {
 struct UserActionsBatchResponseDTO;
 } // namespace Trelk::Core::inline DTOs
 
-namespace Trelk::Core::inline Factories {
-class ModalFactory;
-} // namespace Trelk::Core::inline Factories
-
 namespace Trelk::Core::inline Models {
 class AccountModel;
-class AuthUserModel;
 class GameResourcesMetadataModel;
+class ISignedInUser;
 } // namespace Trelk::Core::inline Models
 
 namespace Trelk::Core::inline Controllers {
 
-class AuthController;
-class WalletController;
+class IAccountModals;
+class IAccountSignOut;
 
 /// Keeps the account in step with the server, and lets the player leave it.
 /// A batch reply or a push from before the player's latest action is ignored, so that nothing jumps back.
@@ -37,9 +33,9 @@ public:
     static constexpr auto AnonymousLogoutConfirmationHeaderKey = "logout_anonim_header";
     static constexpr auto AnonymousLogoutConfirmationMessageKey = "logout_anonim_confirmation";
 
-    AccountController(const AuthUserModel& user, AuthController& auth, ModalFactory& modals, IWebSocketClient& socket,
+    AccountController(const ISignedInUser& user, IAccountModals& modals, IWebSocketClient& socket,
                       AccountClient& client, AccountModel& account, UserActionsBatchClient& uploader,
-                      const GameResourcesMetadataModel& resources, WalletController& wallets);
+                      const GameResourcesMetadataModel& resources, IAccountSignOut& signOut);
 
     void Initialize() override;
 
@@ -62,15 +58,14 @@ private:
     /// An anonymous sign-in that has linked a wallet or an account can come back to its town: it is no guest.
     Task<bool> IsUnsavedGuest();
 
-    const AuthUserModel& _user;
-    AuthController& _auth;
-    ModalFactory& _modals;
+    const ISignedInUser& _user;
+    IAccountModals& _modals;
     IWebSocketClient& _socket;
     AccountClient& _client;
     AccountModel& _account;
     UserActionsBatchClient& _uploader;
     const GameResourcesMetadataModel& _resources;
-    WalletController& _wallets;
+    IAccountSignOut& _signOut;
 };
 
 } // namespace Trelk::Core::inline Controllers

@@ -1,11 +1,11 @@
 #include "state/controllers/AreaBoosterController.h"
 
-#include "masterpieces/controllers/EventController.h"
 #include "state/clients/HalvoraClient.h"
 #include "state/controllers/FactoryController.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaBoosterConfigurationModel.h"
 #include "state/models/AreaModel.h"
+#include "state/models/IEventSchedule.h"
 
 namespace Trelk::Core::inline Controllers {
 
@@ -21,7 +21,7 @@ void SetCount(Property<int>& inArea, Property<int>& inAllAreas, int count) {
 
 AreaBoosterController::AreaBoosterController(const AreaBoosterConfigurationModel& workers, AccountModel& account,
                                              HalvoraClient& client, FactoryController& factories,
-                                             const TimeProvider& time, const EventController& events)
+                                             const TimeProvider& time, const IEventSchedule& events)
     : _workers(workers), _account(account), _client(client), _factories(factories), _time(time), _events(events) {}
 
 void AreaBoosterController::SetBooster(AreaModel& area, int normalBoosterAmount, int eventBoosterAmount) {
@@ -73,8 +73,7 @@ void AreaBoosterController::Assign(AreaModel& area, int normal, int event) {
 }
 
 bool AreaBoosterController::IsEventBoosterAvailableForSymbol(std::string_view symbol) const {
-    const auto definition = _events.GetEventDefinitionModelForSymbol(symbol);
-    return definition && definition->EventBoosterAvailableForEvent();
+    return _events.IsEventBoosterAvailableForSymbol(symbol);
 }
 
 int AreaBoosterController::AvailableEventBoostersForUser(std::string_view symbol) const {

@@ -10,19 +10,19 @@ namespace Trelk::Core::inline Models {
 class AccountModel;
 class AreaBoosterConfigurationModel;
 class AreaModel;
+class IEventSchedule;
 class TimeProvider;
 } // namespace Trelk::Core::inline Models
 
 namespace Trelk::Core::inline Controllers {
 
-class EventController;
 class FactoryController;
 
 /// Moves workers in and out of areas. One who arrives speeds up the next runs; one who leaves stops every factory.
 class AreaBoosterController {
 public:
     AreaBoosterController(const AreaBoosterConfigurationModel& workers, AccountModel& account, HalvoraClient& client,
-                          FactoryController& factories, const TimeProvider& time, const EventController& events);
+                          FactoryController& factories, const TimeProvider& time, const IEventSchedule& events);
 
     /// Raises for more workers than the area takes, or more normal ones than the player has.
     void SetBooster(AreaModel& area, int normalBoosterAmount, int eventBoosterAmount);
@@ -42,7 +42,7 @@ private:
     HalvoraClient& _client;
     FactoryController& _factories;
     const TimeProvider& _time;
-    const EventController& _events;
+    const IEventSchedule& _events;
 };
 
 } // namespace Trelk::Core::inline Controllers

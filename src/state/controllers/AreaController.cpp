@@ -8,7 +8,7 @@
 #include "state/models/AreaBoosterConfigurationModel.h"
 #include "state/models/AreaModel.h"
 #include "state/models/HalvoraConfigurationModel.h"
-#include "world/models/LandPlotModel.h"
+#include "state/models/LandPlotModel.h"
 
 namespace Trelk::Core::inline Controllers {
 

@@ -1,19 +1,14 @@
 #include "state/controllers/BatteryController.h"
 
 #include "platform/log/Log.h"
-#include "services/clients/IAdMediation.h"
-#include "services/models/AdsConfigurationModel.h"
+#include "state/controllers/IBatteryFillModal.h"
+#include "state/controllers/IRewardedAdOffers.h"
 #include "state/models/AccountModel.h"
-#include "town/factories/TownModals.h"
 
 namespace Trelk::Core::inline Controllers {
 
-BatteryController::BatteryController(AccountModel& account, const IAdMediation& mediation,
-                                     const AdsConfigurationModel& ads, ModalFactory& modals)
-    : _account(account),
-      _mediation(mediation),
-      _fill(ads.GetAdConfiguration<BatteryFillModel>(RewardedAdType::BatteryFill)),
-      _modals(modals) {
+BatteryController::BatteryController(AccountModel& account, const IRewardedAdOffers& ads, IBatteryFillModal& modal)
+    : _account(account), _ads(ads), _modal(modal) {
     account.Power.Changed().Subscribe(Life(), [this](float power) {
         if (power <= 0) {
             TryOpenBatteryFillModal(ZeroBatteryPlacement);
@@ -22,27 +17,23 @@ BatteryController::BatteryController(AccountModel& account, const IAdMediation& 
 }
 
 void BatteryController::TryOpenBatteryFillModal(const std::string& placement) {
-    if (!_mediation.IsSupported() || _fill.MaxFillValue == 0 || IsBatteryFillModalOpen()) {
+    if (!_ads.IsSupported() || _ads.BatteryFillValue() == 0 || IsBatteryFillModalOpen()) {
         return;
     }
     Log::Info("[ADS] Offering a battery fill at {}", placement);
-    _fillModal = CreateBatteryFillModal(_modals, placement);
+    _modal.Open(placement);
 }
 
 bool BatteryController::IsBatteryFillModalOpen() const {
-    if (!_fillModal) {
-        return false;
-    }
-    // The modal takes a few frames to appear, and a second request in between would stack another.
-    return !_fillModal->IsCompleted() || (_fillModal->IsSucceeded() && _fillModal->Result().Exists());
+    return _modal.IsOpen();
 }
 
 float BatteryController::GetBatteryFillValue() const {
-    return std::min(static_cast<float>(_fill.MaxFillValue), _account.MaxPower() - _account.Power.Value());
+    return std::min(static_cast<float>(_ads.BatteryFillValue()), _account.MaxPower() - _account.Power.Value());
 }
 
 void BatteryController::OnBatteryFillAdWatched() {
-    _account.IncreasePowerBy(_fill.MaxFillValue);
+    _account.IncreasePowerBy(_ads.BatteryFillValue());
 }
 
 } // namespace Trelk::Core::inline Controllers

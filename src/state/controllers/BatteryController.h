@@ -1,31 +1,17 @@
 #pragma once
 
-#include "platform/async/Task.h"
-#include "platform/engine/Node.h"
 #include "platform/reactive/Lifetime.h"
 
-#include <optional>
 #include <string>
-
-namespace Trelk::Core::inline Clients {
-class IAdMediation;
-} // namespace Trelk::Core::inline Clients
 
 namespace Trelk::Core::inline Models {
 class AccountModel;
-class AdsConfigurationModel;
-struct BatteryFillModel;
 } // namespace Trelk::Core::inline Models
 
-namespace Trelk::Core::inline Factories {
-class ModalFactory;
-}
-
-namespace Trelk::Core::inline Views {
-class BatteryFillModalView;
-}
-
 namespace Trelk::Core::inline Controllers {
+
+class IBatteryFillModal;
+class IRewardedAdOffers;
 
 /// Offers power for a rewarded ad: when it runs out, and when the player asks.
 class BatteryController : public Owner {
@@ -34,8 +20,7 @@ public:
     static constexpr auto FactoryStartPlacement = "batteryFill_FactoryStart";
     static constexpr auto BatteryTapPlacement = "batteryFill_BatteryHUDTap";
 
-    BatteryController(AccountModel& account, const IAdMediation& mediation, const AdsConfigurationModel& ads,
-                      ModalFactory& modals);
+    BatteryController(AccountModel& account, const IRewardedAdOffers& ads, IBatteryFillModal& modal);
 
     /// Does nothing where ads are not supported or give no power, or while the offer is already open.
     void TryOpenBatteryFillModal(const std::string& placement);
@@ -47,10 +32,8 @@ public:
 
 private:
     AccountModel& _account;
-    const IAdMediation& _mediation;
-    const BatteryFillModel& _fill;
-    ModalFactory& _modals;
-    std::optional<Task<Ref<BatteryFillModalView>>> _fillModal;
+    const IRewardedAdOffers& _ads;
+    IBatteryFillModal& _modal;
 };
 
 } // namespace Trelk::Core::inline Controllers

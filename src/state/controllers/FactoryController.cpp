@@ -2,11 +2,11 @@
 
 #include "platform/log/Log.h"
 #include "platform/numerics/Math.h"
-#include "progression/models/ProficiencyModel.h"
 #include "state/clients/HalvoraClient.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaBoosterConfigurationModel.h"
 #include "state/models/AreaModel.h"
+#include "state/models/IProductionBonuses.h"
 #include "state/production/FactoryCore.h"
 
 namespace Trelk::Core::inline Controllers {
@@ -33,10 +33,10 @@ int TakeDeliveredUnits(FactoryModel& factory, DateTime now) {
 
 } // namespace
 
-FactoryController::FactoryController(AccountModel& account, ProficiencyModel& proficiencies,
+FactoryController::FactoryController(AccountModel& account, IProductionBonuses& bonuses,
                                      const AreaBoosterConfigurationModel& workers, HalvoraClient& client,
                                      const TimeProvider& time)
-    : _account(account), _proficiencies(proficiencies), _workers(workers), _client(client), _time(time) {}
+    : _account(account), _bonuses(bonuses), _workers(workers), _client(client), _time(time) {}
 
 void FactoryController::StartFactory(const AreaModel& area, FactoryModel& factory) {
     if (factory.IsRunning()) {
@@ -105,9 +105,7 @@ void FactoryController::ClaimAreaOutputOnClient(const AreaModel& area, const Fac
 
     _account.ExperiencePoints.Set(_account.ExperiencePoints.Value() + experience);
     _account.IncreaseResourcesBy(MakeResource(symbol, total));
-    if (const auto proficiency = _proficiencies.GetById(symbol)) {
-        proficiency->CollectedAmount.Set(proficiency->CollectedAmount.Value() + total);
-    }
+    _bonuses.AddCollected(symbol, total);
 }
 
 bool FactoryController::ReadyToClaim(const FactoryList& factories) const {

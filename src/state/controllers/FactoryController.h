@@ -17,8 +17,8 @@ namespace Trelk::Core::inline Controllers {
 /// What the player does with factories. An action that breaks a rule raises before anything changes.
 class FactoryController {
 public:
-    FactoryController(AccountModel& account, ProficiencyModel& proficiencies,
-                      const AreaBoosterConfigurationModel& workers, HalvoraClient& client, const TimeProvider& time);
+    FactoryController(AccountModel& account, IProductionBonuses& bonuses, const AreaBoosterConfigurationModel& workers,
+                      HalvoraClient& client, const TimeProvider& time);
 
     /// Pays the power and the inputs. Units that are not claimed yet are carried into the new run.
     void StartFactory(const AreaModel& area, FactoryModel& factory);
@@ -38,7 +38,7 @@ public:
 
 private:
     AccountModel& _account;
-    ProficiencyModel& _proficiencies;
+    IProductionBonuses& _bonuses;
     const AreaBoosterConfigurationModel& _workers;
     HalvoraClient& _client;
     const TimeProvider& _time;

@@ -1,19 +1,19 @@
 #include "state/controllers/HalvoraController.h"
 
-#include "progression/models/ResearchTreeModel.h"
 #include "state/clients/HalvoraClient.h"
 #include "state/controllers/AreaController.h"
 #include "state/factories/PlotModelFactory.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
 #include "state/models/HalvoraModel.h"
-#include "world/models/LandPlotRepository.h"
+#include "state/models/IResearchProgress.h"
+#include "state/models/LandPlotRepository.h"
 
 namespace Trelk::Core::inline Controllers {
 
 HalvoraController::HalvoraController(AccountModel& account, HalvoraClient& client, const TimeProvider& time,
                                      const HalvoraConfigurationModel& configuration,
-                                     const ResearchTreeModel& researches, const PlotModelFactory& models,
+                                     const IResearchProgress& researches, const PlotModelFactory& models,
                                      AreaController& areas, const LandPlotRepository& landPlots, HalvoraModel& town)
     : AbstractHalvoraController(configuration),
       _account(account),

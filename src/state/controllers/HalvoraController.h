@@ -15,7 +15,7 @@ namespace Trelk::Core::inline Models {
 class AccountModel;
 class HalvoraModel;
 class LandPlotRepository;
-class ResearchTreeModel;
+class IResearchProgress;
 class TimeProvider;
 } // namespace Trelk::Core::inline Models
 
@@ -27,7 +27,7 @@ class AreaController;
 class HalvoraController final : public AbstractHalvoraController {
 public:
     HalvoraController(AccountModel& account, HalvoraClient& client, const TimeProvider& time,
-                      const HalvoraConfigurationModel& configuration, const ResearchTreeModel& researches,
+                      const HalvoraConfigurationModel& configuration, const IResearchProgress& researches,
                       const PlotModelFactory& models, AreaController& areas, const LandPlotRepository& landPlots,
                       HalvoraModel& town);
 
@@ -57,7 +57,7 @@ private:
     AccountModel& _account;
     HalvoraClient& _client;
     const TimeProvider& _time;
-    const ResearchTreeModel& _researches;
+    const IResearchProgress& _researches;
     const PlotModelFactory& _models;
     AreaController& _areas;
     const LandPlotRepository& _landPlots;

@@ -1,7 +1,7 @@
 #include "state/controllers/MineController.h"
 
-#include "services/models/AdsConfigurationModel.h"
 #include "state/clients/HalvoraClient.h"
+#include "state/controllers/IRewardedAdOffers.h"
 #include "state/models/AccountModel.h"
 #include "state/models/MineModel.h"
 
@@ -16,8 +16,7 @@ void MineController::StartMine(MineModel& mine) {
     mine.CurrentRunLevel.Set(mine.Level.Value());
 
     const bool isBoosted = mine.BoostedNextRun.Value();
-    mine.BoostValue.Set(isBoosted ? _ads.GetAdConfiguration<MineBoosterModel>(RewardedAdType::MineBoost).BoostValue
-                                  : 0);
+    mine.BoostValue.Set(isBoosted ? _ads.MineBoostValue() : 0);
     mine.BoostedNextRun.Set(false);
     mine.IsCurrentlyBoostedByAd.Set(isBoosted);
     mine.OnMaxThroughputRateChanged();

@@ -6,18 +6,18 @@ class HalvoraClient;
 
 namespace Trelk::Core::inline Models {
 class AccountModel;
-class AdsConfigurationModel;
 class MineModel;
 class TimeProvider;
 } // namespace Trelk::Core::inline Models
 
 namespace Trelk::Core::inline Controllers {
 
+class IRewardedAdOffers;
+
 /// What the player does with mines. An action that breaks a rule raises before anything changes.
 class MineController {
 public:
-    MineController(HalvoraClient& client, AccountModel& account, const TimeProvider& time,
-                   const AdsConfigurationModel& ads)
+    MineController(HalvoraClient& client, AccountModel& account, const TimeProvider& time, const IRewardedAdOffers& ads)
         : _client(client), _account(account), _time(time), _ads(ads) {}
 
     /// Uses up the ad boost if the mine has one. Units that are not claimed yet are carried into the new run.
@@ -31,7 +31,7 @@ private:
     HalvoraClient& _client;
     AccountModel& _account;
     const TimeProvider& _time;
-    const AdsConfigurationModel& _ads;
+    const IRewardedAdOffers& _ads;
 };
 
 } // namespace Trelk::Core::inline Controllers

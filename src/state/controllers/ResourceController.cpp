@@ -1,23 +1,23 @@
 #include "state/controllers/ResourceController.h"
 
-#include "masterpieces/models/EventCollectionModel.h"
-#include "progression/models/ResearchTreeModel.h"
 #include "state/models/AccountModel.h"
 #include "state/models/GameResourcesMetadataModel.h"
+#include "state/models/IEventSchedule.h"
+#include "state/models/IResearchProgress.h"
 
 namespace Trelk::Core::inline Controllers {
 
 namespace {
 
-bool Unlocks(const ResearchList& researches, const std::string& symbol) {
-    return std::ranges::any_of(researches, [&](const auto& research) { return research->Symbol == symbol; });
+bool Unlocks(const std::vector<std::string>& researched, const std::string& symbol) {
+    return std::ranges::count(researched, symbol) > 0;
 }
 
 } // namespace
 
 AssignableSymbols ResourceController::GetSymbolsAssignableToFlexibleAreas() const {
-    const ResearchList done = _researches.GetResearchedSymbols();
-    const ResearchList next = _researches.GetNextResearchesToUnlock();
+    const std::vector<std::string> done = _researches.GetResearchedSymbols();
+    const std::vector<std::string> next = _researches.GetSymbolsToUnlockNext();
 
     AssignableSymbols symbols;
     for (const auto& symbol : _metadata.GetFactoryResourceSymbols()) {

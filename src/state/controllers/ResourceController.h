@@ -5,9 +5,9 @@
 
 namespace Trelk::Core::inline Models {
 class AccountModel;
-class EventCollectionModel;
+class IEventSchedule;
 class GameResourcesMetadataModel;
-class ResearchTreeModel;
+class IResearchProgress;
 } // namespace Trelk::Core::inline Models
 
 namespace Trelk::Core::inline Controllers {
@@ -22,8 +22,8 @@ struct AssignableSymbols {
 /// Answers which resources the player can choose to produce.
 class ResourceController {
 public:
-    ResourceController(const GameResourcesMetadataModel& metadata, const EventCollectionModel& events,
-                       const ResearchTreeModel& researches, const AccountModel& account)
+    ResourceController(const GameResourcesMetadataModel& metadata, const IEventSchedule& events,
+                       const IResearchProgress& researches, const AccountModel& account)
         : _metadata(metadata), _events(events), _researches(researches), _account(account) {}
 
     /// Never an event's resource.
@@ -31,8 +31,8 @@ public:
 
 private:
     const GameResourcesMetadataModel& _metadata;
-    const EventCollectionModel& _events;
-    const ResearchTreeModel& _researches;
+    const IEventSchedule& _events;
+    const IResearchProgress& _researches;
     const AccountModel& _account;
 };
 

@@ -1,8 +1,8 @@
 #include "state/converters/AccountConverter.h"
 
-#include "masterpieces/models/EventBoosterModel.h"
-#include "services/models/AdWatchCountModel.h"
 #include "state/dtos/Required.h"
+#include "state/models/AdWatchCountModel.h"
+#include "state/models/EventBoosterModel.h"
 
 namespace Trelk::Core::inline Converter {
 

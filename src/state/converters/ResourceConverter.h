@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chain/models/ChainResourceModel.h"
-#include "masterpieces/converters/IItemConverter.h"
+#include "state/converters/IItemConverter.h"
+#include "state/models/ChainResourceModel.h"
 
 namespace Trelk::Core::inline Converter {
 

@@ -3,9 +3,9 @@
 #include "platform/di/Container.h"
 #include "platform/reactive/OrderedMap.h"
 #include "state/dtos/Required.h"
-#include "town/factories/ZibHutFactory.h"
-#include "world/models/LandPlotDefinitionModel.h"
-#include "world/models/LandPlotModel.h"
+#include "state/models/IZibHutDefinitions.h"
+#include "state/models/LandPlotDefinitionModel.h"
+#include "state/models/LandPlotModel.h"
 
 namespace Trelk::Core::inline Converter {
 

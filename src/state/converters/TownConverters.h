@@ -12,8 +12,8 @@ namespace Trelk {
 class Container;
 }
 
-namespace Trelk::Core::inline Factories {
-class ZibHutFactory;
+namespace Trelk::Core::inline Models {
+class IZibHutDefinitions;
 }
 
 // Each of these raises for a record that is incomplete or that names a definition which the town does not have.
@@ -86,7 +86,7 @@ private:
 class HalvoraConverter : public IConverter<HalvoraDTO, std::shared_ptr<HalvoraModel>> {
 public:
     HalvoraConverter(const MineConverter& mines, const ZibConverter& zibs, ZibProductionCycleModel& cycle,
-                     TimeProvider& timeProvider, const ZibHutFactory& huts)
+                     TimeProvider& timeProvider, const IZibHutDefinitions& huts)
         : _mines(mines), _zibs(zibs), _cycle(cycle), _timeProvider(timeProvider), _huts(huts) {}
 
     /// Also brings the shared cycle up to date. Without a cycle the town has no huts.
@@ -99,7 +99,7 @@ private:
     const ZibConverter& _zibs;
     ZibProductionCycleModel& _cycle;
     TimeProvider& _timeProvider;
-    const ZibHutFactory& _huts;
+    const IZibHutDefinitions& _huts;
 };
 
 } // namespace Trelk::Core::inline Converter

@@ -1,13 +1,36 @@
 #pragma once
 
-#include "auth/models/WalletModel.h"
-#include "masterpieces/dtos/EventDTO.h"
-#include "progression/dtos/ProficiencyDTO.h"
-#include "services/dtos/AdsDTOs.h"
+#include "platform/time/DateTime.h"
+#include "state/dtos/CoordinateDTO.h"
 #include "state/dtos/ResourceDTO.h"
-#include "world/dtos/CoordinateDTO.h"
+#include "state/models/WalletModel.h"
 
 namespace Trelk::Core::inline DTOs {
+
+/// How much of a resource the account has collected, and the index of the level that it has claimed.
+struct ProficiencyStateDTO {
+    std::string Symbol;
+    double CollectedAmount = 0;
+    int ClaimedLevel = 0;
+};
+BOOST_DESCRIBE_STRUCT(ProficiencyStateDTO, (), (Symbol, CollectedAmount, ClaimedLevel))
+
+/// The account's workers for one event.
+struct EventBoosterDTO {
+    int EventId = 0;
+    int Amount = 0;
+    bool Claimed = false;
+    int NftsAmount = 0;
+};
+BOOST_DESCRIBE_STRUCT(EventBoosterDTO, (), (EventId, Amount, Claimed, NftsAmount))
+
+/// How many rewards of one placement the server has counted, and when the count starts again.
+struct AdWatchCountDTO {
+    std::string AdPlacement;
+    int Count = 0;
+    DateTime ResetsAt;
+};
+BOOST_DESCRIBE_STRUCT(AdWatchCountDTO, (), (AdPlacement, Count, ResetsAt))
 
 /// A wallet that is linked to the account.
 struct WalletDTO {

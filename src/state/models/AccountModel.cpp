@@ -1,10 +1,10 @@
 #include "state/models/AccountModel.h"
 
-#include "auth/models/WalletModel.h"
 #include "backend/utils/CollectionDiff.h"
-#include "masterpieces/models/EventBoosterModel.h"
 #include "platform/numerics/Math.h"
-#include "services/models/AdWatchCountModel.h"
+#include "state/models/AdWatchCountModel.h"
+#include "state/models/EventBoosterModel.h"
+#include "state/models/WalletModel.h"
 #include "state/production/AccountCore.h"
 
 namespace Trelk::Core::inline Models {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/utils/FloatCountDownReactiveProperty.h"
+#include "state/models/CoordinateModel.h"
 #include "state/models/GameBalancingModel.h"
 #include "state/models/ResourceModel.h"
-#include "world/models/CoordinateModel.h"
 
 namespace Trelk::Core::inline Models {
 

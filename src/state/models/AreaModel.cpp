@@ -3,9 +3,9 @@
 #include "app/utils/ReactiveExtensionMethods.h"
 #include "platform/numerics/Uuid.h"
 #include "state/models/FactoryModel.h"
+#include "state/models/LandPlotModel.h"
 #include "state/models/MineModel.h"
 #include "state/models/ZibHutModel.h"
-#include "world/models/LandPlotModel.h"
 
 namespace Trelk::Core::inline Models {
 

@@ -1,15 +1,15 @@
 #include "state/models/AvailableResourceModel.h"
 
-#include "masterpieces/models/EventCollectionModel.h"
-#include "progression/models/ResearchTreeModel.h"
 #include "state/models/AccountModel.h"
 #include "state/models/GameResourcesMetadataModel.h"
+#include "state/models/IEventSchedule.h"
+#include "state/models/IResearchProgress.h"
 
 namespace Trelk::Core::inline Models {
 
-AvailableResourceModel::AvailableResourceModel(ResearchTreeModel& researchTree, AccountModel& account,
+AvailableResourceModel::AvailableResourceModel(IResearchProgress& researchTree, AccountModel& account,
                                                GameResourcesMetadataModel& metadata, IUnlockedSymbols& unlocked,
-                                               EventCollectionModel& events, TimeProvider& timeProvider)
+                                               IEventSchedule& events, TimeProvider& timeProvider)
     : _researchTree(researchTree),
       _account(account),
       _metadata(metadata),
@@ -18,8 +18,8 @@ AvailableResourceModel::AvailableResourceModel(ResearchTreeModel& researchTree, 
       _timeProvider(timeProvider) {
     ObserveAll(account.Resources).Subscribe(Life(), [this](const auto& resource) { SubscribeResource(resource); });
     account.Resources.Removed.Subscribe(Life(), [this](const auto& removed) { RemoveResource(*removed.Value); });
-    events.CurrentRunningEvent.Observe().Pairwise().Subscribe(
-        Life(), [this](const auto& change) { HandleRunningEventChanged(change.Previous.get(), change.Current.get()); });
+    events.ObserveRunningEventSkin().Pairwise().Subscribe(
+        Life(), [this](const auto& change) { HandleRunningEventChanged(change.Previous, change.Current); });
 }
 
 ResourceList AvailableResourceModel::GetAvailableResourcesResearched() const {
@@ -56,17 +56,13 @@ void AvailableResourceModel::SubscribeResource(const std::shared_ptr<ResourceMod
     const auto gained = resource->Amount.Observe().Where([](double amount) { return amount > 0; });
     WaitFor(*resource, Wait::PositiveValue, gained, [this, resource](double) { SafeAdd(resource); });
 
-    const auto loaded = _researchTree.ObserveCurrentAndAdded().Where(
-        [symbol](const auto& research) { return research->Id() == symbol; });
-    WaitFor(*resource, Wait::ResearchLoaded, loaded,
-            [this, resource](const auto& research) { HandleResearch(*research, resource); });
+    WaitFor(*resource, Wait::ResearchLoaded, _researchTree.ObserveLoaded(symbol),
+            [this, symbol, resource](Unit) { HandleResearch(symbol, resource); });
 }
 
-void AvailableResourceModel::HandleResearch(const ResearchModel& research,
-                                            const std::shared_ptr<ResourceModel>& resource) {
-    const auto done =
-        research.State.Observe().Where([](ResearchState state) { return state == ResearchState::ACTIVE; });
-    WaitFor(*resource, Wait::ResearchUnlocked, done, [this, resource](ResearchState) { SafeAdd(resource); });
+void AvailableResourceModel::HandleResearch(const std::string& symbol, const std::shared_ptr<ResourceModel>& resource) {
+    WaitFor(*resource, Wait::ResearchUnlocked, _researchTree.ObserveDone(symbol),
+            [this, resource](Unit) { SafeAdd(resource); });
 }
 
 void AvailableResourceModel::SafeAdd(const std::shared_ptr<ResourceModel>& resource) {
@@ -87,7 +83,8 @@ void AvailableResourceModel::RemoveResource(const ResourceModel& resource) {
     _watches.erase(ToUpper(resource.Id()));
 }
 
-void AvailableResourceModel::HandleRunningEventChanged(const EventModel* previous, const EventModel* current) {
+void AvailableResourceModel::HandleRunningEventChanged(const std::optional<std::string>& previous,
+                                                       const std::optional<std::string>& current) {
     const ResourceList offered = ResourcesOf(current);
     for (const auto& resource : ResourcesOf(previous)) {
         if (!GetBySymbol(offered, resource->Id())) {
@@ -99,10 +96,10 @@ void AvailableResourceModel::HandleRunningEventChanged(const EventModel* previou
     }
 }
 
-ResourceList AvailableResourceModel::ResourcesOf(const EventModel* event) const {
+ResourceList AvailableResourceModel::ResourcesOf(const std::optional<std::string>& eventSkin) const {
     ResourceList resources;
-    if (event) {
-        for (const auto& symbol : _events.GetSymbolsForEvent(event->SkinName)) {
+    if (eventSkin) {
+        for (const auto& symbol : _events.GetSymbolsForEvent(*eventSkin)) {
             resources.push_back(GetBySymbol(_account.Resources, symbol));
         }
     }

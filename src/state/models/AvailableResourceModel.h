@@ -6,15 +6,14 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 namespace Trelk::Core::inline Models {
 
 class AccountModel;
-class EventCollectionModel;
-class EventModel;
 class GameResourcesMetadataModel;
-class ResearchModel;
-class ResearchTreeModel;
+class IEventSchedule;
+class IResearchProgress;
 
 /// The symbols that the player has been shown on this device.
 class IUnlockedSymbols {
@@ -31,8 +30,8 @@ class AvailableResourceModel : public Owner {
 public:
     static constexpr std::array<std::string_view, 1> IGNORED_RESOURCE_SYMBOLS{"COIN"};
 
-    AvailableResourceModel(ResearchTreeModel& researchTree, AccountModel& account, GameResourcesMetadataModel& metadata,
-                           IUnlockedSymbols& unlocked, EventCollectionModel& events, TimeProvider& timeProvider);
+    AvailableResourceModel(IResearchProgress& researchTree, AccountModel& account, GameResourcesMetadataModel& metadata,
+                           IUnlockedSymbols& unlocked, IEventSchedule& events, TimeProvider& timeProvider);
 
     ResourceList GetAvailableResourcesResearched() const;
 
@@ -44,20 +43,22 @@ private:
     enum class Wait { PositiveValue, ResearchLoaded, ResearchUnlocked };
 
     void SubscribeResource(const std::shared_ptr<ResourceModel>& resource);
-    void HandleResearch(const ResearchModel& research, const std::shared_ptr<ResourceModel>& resource);
+    void HandleResearch(const std::string& symbol, const std::shared_ptr<ResourceModel>& resource);
     void SafeAdd(const std::shared_ptr<ResourceModel>& resource);
     void RemoveResource(const ResourceModel& resource);
-    void HandleRunningEventChanged(const EventModel* previous, const EventModel* current);
-    ResourceList ResourcesOf(const EventModel* event) const;
+    void HandleRunningEventChanged(const std::optional<std::string>& previous,
+                                   const std::optional<std::string>& current);
+    /// Nothing without an event.
+    ResourceList ResourcesOf(const std::optional<std::string>& eventSkin) const;
 
     template <class T, class Callback>
     void WaitFor(const ResourceModel& resource, Wait wait, const Stream<T>& stream, const Callback& then);
 
-    ResearchTreeModel& _researchTree;
+    IResearchProgress& _researchTree;
     AccountModel& _account;
     GameResourcesMetadataModel& _metadata;
     IUnlockedSymbols& _unlocked;
-    EventCollectionModel& _events;
+    IEventSchedule& _events;
     TimeProvider& _timeProvider;
     /// By upper-case symbol.
     std::map<std::string, std::map<Wait, Lifetime>> _watches;

@@ -3,9 +3,7 @@
 #include "backend/utils/CollectionDiff.h"
 #include "platform/numerics/Math.h"
 #include "platform/text/Strings.h"
-#include "progression/models/ProficiencyModel.h"
-#include "progression/models/WorkshopModel.h"
-#include "progression/utils/ProficiencyExtensions.h"
+#include "state/models/IProductionBonuses.h"
 #include "state/production/FactoryCore.h"
 
 namespace Trelk::Core::inline Models {
@@ -19,14 +17,12 @@ int64_t TimestampOf(DateTime time) {
 
 } // namespace
 
-FactoryModel::FactoryModel(std::string id, std::shared_ptr<FactoryDefinitionModel> definition, WorkshopModel& workshop,
-                           ProficiencyModel& proficiencies, TimeProvider& timeProvider)
+FactoryModel::FactoryModel(std::string id, std::shared_ptr<FactoryDefinitionModel> definition,
+                           IProductionBonuses& bonuses, TimeProvider& timeProvider)
     : Definition(std::move(definition)), _id(std::move(id)), _timeProvider(timeProvider) {
     Level.Subscribe(Life(), [this] { UpdateFields(); });
 
-    const std::string product = ToUpper(Symbol());
-    WhenItemAvailable(workshop, product, [this](const auto& skill) { _workshopSkillModel = skill; }, Life());
-    WhenItemAvailable(proficiencies, product, [this](const auto& entry) { _proficiencyResourceModel = entry; }, Life());
+    _bonus = bonuses.Follow(ToUpper(Symbol()), Life());
 
     AreaTimeReductionBooster.Changed().Subscribe(Life(), [this] { OnMaxThroughputRateChanged(); });
     Boosters.Added.Subscribe(Life(), [this] { OnMaxThroughputRateChanged(); });
@@ -81,8 +77,7 @@ std::shared_ptr<BoosterModel> FactoryModel::GetActiveLandPlotBooster(DateTime ti
 }
 
 float FactoryModel::WorkshopTimeFactor() const {
-    const auto level = _workshopSkillModel ? _workshopSkillModel->Definition.Value() : nullptr;
-    return level ? 1 - level->ProductionTimeBonus : 1;
+    return 1 - _bonus->ProductionTimeBonus();
 }
 
 float FactoryModel::CurrentTimeBoostFactor() const {
@@ -116,8 +111,7 @@ ResourceList FactoryModel::MaxInputsPerMinute() const {
 }
 
 ResourceList FactoryModel::DiscountedInputOf(const FactoryLevelDefinitionModel& level) const {
-    const auto proficiency = _proficiencyResourceModel ? _proficiencyResourceModel->CurrentLevel.Value() : nullptr;
-    return ProficiencyExtensions::GetAdjustedInput(proficiency, level.Input);
+    return _bonus->AdjustInput(level.Input);
 }
 
 ResourceList FactoryModel::EffectiveInputCost() const {

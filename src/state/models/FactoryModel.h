@@ -9,10 +9,8 @@
 
 namespace Trelk::Core::inline Models {
 
-class ProficiencyModel;
-class ProficiencyResourceModel;
-class WorkshopModel;
-class WorkshopSkillModel;
+class IProductBonus;
+class IProductionBonuses;
 
 /// What a factory's view learns from one progress refresh.
 struct ProductionProgressData {
@@ -26,8 +24,8 @@ struct ProductionProgressData {
 /// claimable units grow only when its view reports them as delivered to the storage.
 class FactoryModel final : public IClaimableModel {
 public:
-    FactoryModel(std::string id, std::shared_ptr<FactoryDefinitionModel> definition, WorkshopModel& workshop,
-                 ProficiencyModel& proficiencies, TimeProvider& timeProvider);
+    FactoryModel(std::string id, std::shared_ptr<FactoryDefinitionModel> definition, IProductionBonuses& bonuses,
+                 TimeProvider& timeProvider);
 
     const std::string& Id() const { return _id; }
     bool operator==(const FactoryModel& other) const { return _id == other._id; }
@@ -106,8 +104,7 @@ private:
     std::string _id;
     TimeProvider& _timeProvider;
     float _nextProductionTimeReductionBooster = 0;
-    std::shared_ptr<WorkshopSkillModel> _workshopSkillModel;
-    std::shared_ptr<ProficiencyResourceModel> _proficiencyResourceModel;
+    std::shared_ptr<const IProductBonus> _bonus;
     mutable ProductionData _cachedProductionData;
     mutable std::optional<int> _deliveredUnits;
 };

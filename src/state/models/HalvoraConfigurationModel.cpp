@@ -2,7 +2,7 @@
 
 #include "state/dtos/Required.h"
 #include "state/models/AreaModel.h"
-#include "world/models/LandPlotDefinitionModel.h"
+#include "state/models/LandPlotDefinitionModel.h"
 
 namespace Trelk::Core::inline Models {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "masterpieces/models/IItemModel.h"
 #include "platform/reactive/Property.h"
 #include "state/dtos/ResourceDTO.h"
+#include "state/models/IItemModel.h"
 
 namespace Trelk::Core::inline Utils {
 enum class RoundingMethod { None, Ceil, Floor };

@@ -3,8 +3,8 @@
 #include "backend/models/TimeProvider.h"
 #include "platform/reactive/ObservableList.h"
 #include "state/models/IClaimableModel.h"
+#include "state/models/ZibHutDefinition.h"
 #include "state/models/ZibModel.h"
-#include "town/models/ZibHutDefinition.h"
 
 namespace Trelk::Core::inline Models {
 

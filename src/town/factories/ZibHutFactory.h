@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/Template.h"
+#include "state/models/IZibHutDefinitions.h"
 #include "state/models/ZibModel.h"
-#include "town/models/ZibHutDefinition.h"
 
 namespace Trelk {
 class Container;
@@ -22,12 +22,11 @@ struct ZibRarityDefinition {
 };
 
 /// Knows the kinds of creature hut and the rarities of creatures, and makes their cards.
-class ZibHutFactory {
+class ZibHutFactory final : public IZibHutDefinitions {
 public:
     explicit ZibHutFactory(Container& container);
 
-    /// Ignores case; raises for a symbol that has no hut.
-    const ZibHutDefinition& GetDefinition(std::string_view symbol) const;
+    const ZibHutDefinition& GetDefinition(std::string_view symbol) const override;
     /// Null for a rarity without colours of its own.
     const ZibRarityDefinition* GetRarityDefinition(ZibRarity rarity) const;
     Ref<ZibCardView> CreateZibCard(const ZibModel& model, const Node& parent) const;

@@ -2,6 +2,7 @@
 
 #include "platform/di/Container.h"
 #include "platform/engine/Scenes.h"
+#include "town/factories/BatteryFillModal.h"
 #include "town/factories/PlotUIFactory.h"
 #include "town/factories/ZibHutFactory.h"
 #include "town/installers/HalvoraInstaller.h"
@@ -12,7 +13,8 @@
 namespace Trelk::Core::inline Installers::TownWiring {
 
 void InstallFactories(Container& container) {
-    container.Bind<ZibHutFactory>();
+    container.Bind<ZibHutFactory>().As<IZibHutDefinitions>();
+    container.Bind<BatteryFillModal>().As<IBatteryFillModal>();
     container.BindFactory<PlotUIFactory>(
         [](Container& from) { return from.Create<PlotUIFactory>(HalvoraUIPrefabs()); });
     RecipeTitleColorInstaller::InstallBindings(container);

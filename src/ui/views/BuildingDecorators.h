@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "state/models/BuildingType.h"
 #include "ui/views/IInitializer.h"
-#include "world/models/BuildingType.h"
 
 namespace Trelk::Core::inline Models {
 class BuildingModel;

@@ -6,8 +6,8 @@
 #include "platform/log/Log.h"
 #include "state/dtos/Required.h"
 #include "state/models/HalvoraConfigurationModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "world/converters/LandPlotConverter.h"
-#include "world/models/LandPlotRepository.h"
 
 namespace Trelk::Core::inline Clients {
 

@@ -2,7 +2,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/json/Json.h"
-#include "world/models/BuildingType.h"
+#include "state/models/BuildingType.h"
 
 namespace Trelk::Core::inline Models {
 class AccountModel;

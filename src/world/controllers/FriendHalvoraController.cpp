@@ -1,9 +1,9 @@
 #include "world/controllers/FriendHalvoraController.h"
 
 #include "auth/models/FullProfileModel.h"
+#include "state/models/LandPlotDefinitionModel.h"
 #include "ui/models/PageModel.h"
 #include "world/clients/FriendHalvoraClient.h"
-#include "world/models/LandPlotDefinitionModel.h"
 
 namespace Trelk::Core::inline Controllers {
 

@@ -9,10 +9,10 @@
 #include "state/models/BoosterModel.h"
 #include "state/models/FactoryModel.h"
 #include "state/models/HalvoraConfigurationModel.h"
+#include "state/models/LandPlotDefinitionModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "ui/factories/CommonModals.h"
 #include "world/clients/LandPlotClient.h"
-#include "world/models/LandPlotDefinitionModel.h"
-#include "world/models/LandPlotRepository.h"
 
 namespace Trelk::Core::inline Controllers {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/converters/IConverter.h"
-#include "world/models/LandPlotDefinitionModel.h"
-#include "world/models/LandPlotModel.h"
+#include "state/models/LandPlotDefinitionModel.h"
+#include "state/models/LandPlotModel.h"
 
 namespace Trelk::Core::inline Models {
 struct HalvoraConfigurationModel;

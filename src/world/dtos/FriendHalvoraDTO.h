@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/numerics/BigInteger.h"
+#include "state/dtos/LandPlotDTO.h"
 #include "state/dtos/ResourceDTO.h"
 #include "state/dtos/TownDTOs.h"
-#include "world/dtos/LandPlotDTO.h"
 #include "world/dtos/PlayerBaseDTO.h"
 
 namespace Trelk::Core::inline DTOs {

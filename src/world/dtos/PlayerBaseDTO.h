@@ -1,7 +1,7 @@
 #pragma once
 
 #include "state/dtos/ResourceDTO.h"
-#include "world/models/BuildingType.h"
+#include "state/models/BuildingType.h"
 
 namespace Trelk::Core::inline DTOs {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "auth/dtos/ProfileDTO.h"
-#include "world/dtos/CoordinateDTO.h"
+#include "state/dtos/CoordinateDTO.h"
 
 namespace Trelk::Core::inline DTOs {
 

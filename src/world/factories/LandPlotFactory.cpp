@@ -1,7 +1,7 @@
 #include "world/factories/LandPlotFactory.h"
 
 #include "platform/world/WorldNode.h"
-#include "world/models/LandPlotModel.h"
+#include "state/models/LandPlotModel.h"
 #include "world/views/map/LandPlotUIView.h"
 #include "world/views/map/LandPlotWorldView.h"
 

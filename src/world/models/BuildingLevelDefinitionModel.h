@@ -2,7 +2,7 @@
 
 #include "platform/reactive/ObservableList.h"
 #include "platform/reactive/Property.h"
-#include "world/models/BuildingType.h"
+#include "state/models/BuildingType.h"
 
 namespace Trelk::Core::inline Models {
 

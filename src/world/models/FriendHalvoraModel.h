@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/numerics/BigInteger.h"
+#include "state/models/LandPlotModel.h"
 #include "state/models/MineModel.h"
 #include "state/models/ResourceModel.h"
 #include "state/models/ZibHutModel.h"
 #include "world/models/BuildingModel.h"
-#include "world/models/LandPlotModel.h"
 
 namespace Trelk::Core::inline Models {
 

@@ -3,8 +3,8 @@
 #include "app/utils/ReactiveExtensionMethods.h"
 #include "auth/models/LiteProfileModel.h"
 #include "backend/models/Repository.h"
+#include "state/models/CoordinateModel.h"
 #include "world/dtos/WorldMapDTOs.h"
-#include "world/models/CoordinateModel.h"
 
 namespace Trelk::Core::inline Models {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/models/CoordinateModel.h"
+#include "state/models/CoordinateModel.h"
 
 namespace Trelk::Core::inline Utils::WorldMapUtil {
 

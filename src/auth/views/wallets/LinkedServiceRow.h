@@ -1,7 +1,7 @@
 #pragma once
 
-#include "auth/models/WalletModel.h"
 #include "platform/engine/Component.h"
+#include "state/models/WalletModel.h"
 
 namespace Trelk::Wallets {
 struct LinkedAccount;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "auth/models/WalletModel.h"
 #include "auth/views/wallets/LinkedServiceRow.h"
 #include "platform/engine/Component.h"
 #include "platform/numerics/Decimal.h"
 #include "state/models/GameResourcesMetadataModel.h"
+#include "state/models/WalletModel.h"
 #include "ui/views/controls/ButtonView.h"
 #include "ui/views/controls/Link.h"
 #include "ui/views/resources/ResourceInputView.h"

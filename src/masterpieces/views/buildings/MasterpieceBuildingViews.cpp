@@ -3,11 +3,11 @@
 #include "app/signals/Signals.h"
 #include "app/utils/ReactiveExtensionMethods.h"
 #include "masterpieces/factories/MasterpieceModals.h"
-#include "masterpieces/models/EventBoosterModel.h"
 #include "masterpieces/models/EventModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "platform/log/Log.h"
 #include "state/models/AccountModel.h"
+#include "state/models/EventBoosterModel.h"
 #include "ui/models/PageModel.h"
 
 namespace Trelk::Core::inline Views {

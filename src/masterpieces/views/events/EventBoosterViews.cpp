@@ -8,7 +8,6 @@
 #include "backend/models/TimeProvider.h"
 #include "chain/clients/OnChainResourceClient.h"
 #include "masterpieces/controllers/EventController.h"
-#include "masterpieces/models/EventBoosterModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "platform/engine/Application.h"
 #include "platform/kits/Device.h"
@@ -16,6 +15,7 @@
 #include "platform/text/Url.h"
 #include "state/clients/AccountClient.h"
 #include "state/models/AccountModel.h"
+#include "state/models/EventBoosterModel.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/factories/ModalFactory.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "masterpieces/models/IItemModel.h"
 #include "platform/engine/Component.h"
+#include "state/models/IItemModel.h"
 #include "ui/models/ResourceContainer.h"
 
 namespace Trelk::Core::inline Models {

@@ -8,6 +8,7 @@
 #include "state/models/AreaModel.h"
 #include "state/models/FactoryModel.h"
 #include "state/models/HalvoraModel.h"
+#include "state/models/LandPlotModel.h"
 #include "town/factories/PlotFactory.h"
 #include "town/factories/PlotUIFactory.h"
 #include "town/views/areas/FactoryAreaView.h"
@@ -16,7 +17,6 @@
 #include "town/views/plots/PlotWorldView.h"
 #include "town/views/plots/StoragePlotView.h"
 #include "town/views/plots/WorkerHutPlotView.h"
-#include "world/models/LandPlotModel.h"
 
 namespace Trelk::Core::inline Views {
 namespace {

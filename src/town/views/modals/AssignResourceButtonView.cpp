@@ -3,12 +3,12 @@
 #include "app/utils/Utils.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "state/models/GameResourcesMetadataModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "ui/views/IHighlightable.h"
 #include "ui/views/controls/ButtonView.h"
 #include "ui/views/progress/ProgressWithLabelView.h"
 #include "ui/views/resources/ResourceRenderer.h"
 #include "ui/views/resources/ResourceWidgets.h"
-#include "world/models/LandPlotRepository.h"
 
 namespace Trelk::Core::inline Views {
 

@@ -12,6 +12,7 @@
 #include "state/controllers/ResourceController.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
+#include "state/models/LandPlotModel.h"
 #include "town/factories/TownModals.h"
 #include "town/views/areas/AreaView.h"
 #include "ui/factories/CommonModals.h"
@@ -22,7 +23,6 @@
 #include "ui/views/navigation/GameView.h"
 #include "ui/views/progress/ProgressWithLabelView.h"
 #include "ui/views/resources/ResourceView.h"
-#include "world/models/LandPlotModel.h"
 #include "world/models/PlayerBaseModel.h"
 
 namespace Trelk::Core::inline Views {

@@ -9,6 +9,7 @@ class SignalBus;
 
 namespace Trelk::Core::inline Models {
 class AreaModel;
+class ProficiencyModel;
 }
 
 namespace Trelk::Core::inline Clients {

@@ -5,9 +5,9 @@
 #include "platform/text/Strings.h"
 #include "state/models/AreaModel.h"
 #include "state/models/BoosterModel.h"
+#include "state/models/LandPlotModel.h"
 #include "town/factories/PlotUIFactory.h"
 #include "ui/utils/NumberExtensions.h"
-#include "world/models/LandPlotModel.h"
 
 namespace Trelk::Core::inline Views {
 

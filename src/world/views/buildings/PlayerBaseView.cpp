@@ -1,9 +1,9 @@
 #include "world/views/buildings/PlayerBaseView.h"
 
 #include "state/controllers/AbstractHalvoraController.h"
+#include "state/models/LandPlotModel.h"
 #include "town/factories/PlotFactory.h"
 #include "world/factories/PlayerBaseFactory.h"
-#include "world/models/LandPlotModel.h"
 #include "world/views/map/LandPlotWorldView.h"
 
 namespace Trelk::Core::inline Views {

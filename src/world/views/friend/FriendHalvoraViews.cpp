@@ -4,9 +4,9 @@
 #include "auth/models/FullProfileModel.h"
 #include "platform/di/SignalBus.h"
 #include "state/models/AreaModel.h"
+#include "state/models/LandPlotModel.h"
 #include "town/views/CameraView.h"
 #include "world/controllers/FriendHalvoraController.h"
-#include "world/models/LandPlotModel.h"
 #include "world/views/buildings/PlayerBaseView.h"
 
 namespace Trelk::Core::inline Views {

@@ -5,11 +5,11 @@
 #include "backend/models/TimeProvider.h"
 #include "services/views/RewardedAdButtonView.h"
 #include "state/models/BoosterModel.h"
+#include "state/models/LandPlotModel.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
 #include "ui/views/progress/ProgressBar.h"
 #include "world/controllers/LandPlotController.h"
-#include "world/models/LandPlotModel.h"
 #include "world/views/map/LandPlotWorldView.h"
 #include "world/views/map/LandPlotsUIView.h"
 

@@ -3,6 +3,8 @@
 #include "state/controllers/AbstractHalvoraController.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
+#include "state/models/LandPlotDefinitionModel.h"
+#include "state/models/LandPlotModel.h"
 #include "town/factories/PlotUIFactory.h"
 #include "town/views/areas/AreaView.h"
 #include "ui/factories/CommonModals.h"
@@ -12,8 +14,6 @@
 #include "ui/views/layout/OffScreenIndicatorView.h"
 #include "ui/views/navigation/GameView.h"
 #include "world/controllers/LandPlotController.h"
-#include "world/models/LandPlotDefinitionModel.h"
-#include "world/models/LandPlotModel.h"
 #include "world/views/map/LandPlotWorldView.h"
 
 namespace Trelk::Core::inline Views {

@@ -1,8 +1,8 @@
 #include "world/views/map/LandPlotWorldView.h"
 
 #include "platform/world/WorldNode.h"
+#include "state/models/LandPlotModel.h"
 #include "town/views/areas/AreaView.h"
-#include "world/models/LandPlotModel.h"
 #include "world/views/buildings/AbstractBuildingReactiveView.h"
 #include "world/views/map/HalvoraMapView.h"
 

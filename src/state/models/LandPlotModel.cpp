@@ -1,4 +1,4 @@
-#include "world/models/LandPlotModel.h"
+#include "state/models/LandPlotModel.h"
 
 #include "backend/utils/CollectionDiff.h"
 #include "platform/numerics/Uuid.h"

@@ -1,4 +1,4 @@
-#include "auth/models/WalletModel.h"
+#include "state/models/WalletModel.h"
 
 #include "state/dtos/AccountDTO.h"
 

@@ -1,4 +1,4 @@
-#include "world/models/LandPlotRepository.h"
+#include "state/models/LandPlotRepository.h"
 
 #include "app/utils/ReactiveExtensionMethods.h"
 #include "platform/text/Strings.h"

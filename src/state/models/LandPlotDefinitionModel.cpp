@@ -1,4 +1,4 @@
-#include "world/models/LandPlotDefinitionModel.h"
+#include "state/models/LandPlotDefinitionModel.h"
 
 #include "state/models/AreaDefinitionModel.h"
 

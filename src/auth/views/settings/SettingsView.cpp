@@ -1,4 +1,4 @@
-#include "app/views/SettingsView.h"
+#include "auth/views/settings/SettingsView.h"
 
 #include "app/clients/DataPersistingClient.h"
 #include "app/utils/DeviceUtils.h"

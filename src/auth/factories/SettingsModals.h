@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/views/SettingsView.h"
+#include "auth/views/settings/SettingsView.h"
 #include "ui/factories/ModalFactory.h"
 
 namespace Trelk::Core::inline Factories {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "masterpieces/dtos/EventDTO.h"
 #include "platform/reactive/Property.h"
+#include "state/dtos/AccountDTO.h"
 
 namespace Trelk::Core::inline Models {
 

@@ -2,7 +2,7 @@
 
 #include "platform/numerics/Vector.h"
 #include "platform/text/Printable.h"
-#include "world/dtos/CoordinateDTO.h"
+#include "state/dtos/CoordinateDTO.h"
 
 namespace Trelk::Core::inline Models {
 

@@ -1,4 +1,4 @@
-#include "app/factories/AppModals.h"
+#include "auth/factories/SettingsModals.h"
 
 namespace Trelk::Core::inline Views {
 

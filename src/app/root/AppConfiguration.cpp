@@ -1,4 +1,4 @@
-#include "app/models/AppConfiguration.h"
+#include "app/root/AppConfiguration.h"
 
 #include "platform/json/Records.h"
 #include "platform/storage/Files.h"

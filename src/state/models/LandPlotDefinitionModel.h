@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/dtos/LandPlotDTO.h"
+#include "state/dtos/LandPlotDTO.h"
 
 namespace Trelk::Core::inline Models {
 struct AreaDefinitionModel;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/converters/IConverter.h"
-#include "masterpieces/dtos/ItemDTO.h"
+#include "state/dtos/ItemDTO.h"
 
 namespace Trelk::Core::inline Converter {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/models/Repository.h"
-#include "world/models/LandPlotModel.h"
+#include "state/models/LandPlotModel.h"
 
 namespace Trelk::Core::inline Models {
 

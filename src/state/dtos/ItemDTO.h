@@ -22,11 +22,4 @@ struct ItemDTO {
 BOOST_DESCRIBE_STRUCT(ItemDTO, (),
                       (Typename, Symbol, Amount, AvatarUrl, IsEns, BadgeName, Url, Description, DisplayName, InfoUrl))
 
-/// The rewards of the ranks from 1 down to `Top`.
-struct LeaderboardRewardDTO {
-    int Top = 0;
-    std::vector<ItemDTO> Rewards;
-};
-BOOST_DESCRIBE_STRUCT(LeaderboardRewardDTO, (), (Top, Rewards))
-
 } // namespace Trelk::Core::inline DTOs

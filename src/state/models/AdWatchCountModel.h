@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/reactive/Property.h"
-#include "services/dtos/AdsDTOs.h"
+#include "state/dtos/AccountDTO.h"
 
 namespace Trelk::Core::inline Models {
 
