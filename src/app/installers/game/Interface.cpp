@@ -25,7 +25,7 @@ void InstallInterface(Container& container) {
     scene.BindComponent<AccountLevelView>();
     scene.BindComponent<PowerView>();
     scene.BindComponent<ZibCoinDisplayView>();
-    scene.BindComponent<CameraView>();
+    scene.BindComponent<CameraView>().As<IMapCamera>();
     scene.BindComponent<GameView>();
     scene.BindComponent<HalvoraMapView>();
     scene.BindComponent<HalvoraUIView>();
