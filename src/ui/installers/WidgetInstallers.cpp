@@ -1,6 +1,10 @@
 #include "ui/installers/WidgetInstallers.h"
 
 #include "app/models/Configurations.h"
+#include "auth/models/AvatarModel.h"
+#include "chain/models/OnChainTokenModel.h"
+#include "engagement/models/AchievementBadgeModel.h"
+#include "state/models/ResourceModel.h"
 #include "ui/factories/ItemFactory.h"
 #include "ui/factories/OffscreenIndicatorsFactory.h"
 #include "ui/models/BatteryIconContainer.h"
@@ -45,11 +49,11 @@ void StyleInstaller::InstallBindings(Container& container) {
 
 void ItemInstaller::InstallBindings(Container& container) {
     const ItemRenderers renderers{
-        .ResourceRenderer = Template("ui/ResourceItem"),
-        .AvatarRenderer = Template("auth/AvatarItem"),
-        .BadgeRenderer = Template("engagement/BadgeItem"),
-        .ProfileBadgeRenderer = Template("engagement/ProfileBadgeItem"),
-        .OnChainTokenRenderer = Template("chain/TokenItem"),
+        ItemRenderer::For<ResourceModel>(Template("ui/ResourceItem")),
+        ItemRenderer::For<AvatarModel>(Template("auth/AvatarItem")),
+        ItemRenderer::For<AchievementBadgeModel>(Template("engagement/BadgeItem"),
+                                                 Template("engagement/ProfileBadgeItem")),
+        ItemRenderer::For<OnChainTokenModel>(Template("chain/TokenItem")),
     };
     container.BindFactory<ItemFactory>([renderers](Container& from) { return from.Create<ItemFactory>(renderers); });
 }

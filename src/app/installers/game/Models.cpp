@@ -18,6 +18,7 @@
 #include "progression/models/ProficiencyModel.h"
 #include "progression/models/ResearchConfigurationModel.h"
 #include "progression/models/WorkshopModel.h"
+#include "progression/utils/ProficiencyInputDiscount.h"
 #include "services/models/AdsConfigurationModel.h"
 #include "services/models/TrackingMetadataModel.h"
 #include "state/models/AccountModel.h"
@@ -48,6 +49,7 @@ void InstallModels(Container& container) {
     container.Bind<WorkshopConfigurationModel>();
     container.Bind<ProficiencyConfigModel>();
     container.Bind<ProficiencyModel>();
+    container.Bind<ProficiencyInputDiscount>().As<IInputDiscount>();
     container.Bind<MasterpieceCollectionModel>();
     container.Bind<MasterpieceHistoryModel>();
     container.Bind<EventCollectionModel>();
