@@ -2,10 +2,10 @@
 
 #include "town/factories/FactoryFactory.h"
 #include "town/factories/PlotFactory.h"
-#include "town/models/FactorySpriteContainer.h"
 #include "town/models/HalvoraContainer.h"
 #include "town/views/belts/ConveyorBeltResourceView.h"
 #include "town/views/belts/ConveyorBeltView.h"
+#include "ui/models/FactorySpriteContainer.h"
 
 namespace Trelk::Core::inline Installers::HalvoraInstaller {
 
