@@ -26,7 +26,7 @@ void InstallNotificationConfiguration(Container& container) {
     // In the order of creation.
     container.BindInstance(MakeLocalNotifications());
     container.Bind<AndroidNotificationClient>().As<INotificationClient>();
-    container.Bind<NotificationController>().Eager();
+    container.Bind<NotificationController>().As<IAreaClearedNotifier>().Eager();
 }
 
 } // namespace Trelk::Core::inline Installers::GameInstaller
