@@ -74,7 +74,7 @@ void InstallControllers(Container& container) {
     container.Bind<ResearchController>();
     container.Bind<LandPlotController>();
     container.Bind<WorldMapController>().Eager();
-    container.Bind<FriendHalvoraController>().Eager();
+    container.Bind<FriendHalvoraController>().As<IFriendVisits>().Eager();
     container.Bind<AuthNotificationController>();
     ChainInstaller::InstallControllers(container);
     container.Bind<BankController>();
