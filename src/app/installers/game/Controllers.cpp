@@ -14,9 +14,11 @@
 #include "engagement/controllers/TutorialController.h"
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/ItemController.h"
+#include "masterpieces/controllers/MasterpieceAnalytics.h"
 #include "masterpieces/controllers/MasterpieceController.h"
 #include "masterpieces/controllers/PrizePoolController.h"
 #include "progression/controllers/ProficiencyController.h"
+#include "progression/controllers/ResearchAnalytics.h"
 #include "progression/controllers/ResearchController.h"
 #include "progression/controllers/WorkshopController.h"
 #include "services/controllers/AnalyticsController.h"
@@ -37,6 +39,7 @@
 #include "world/controllers/FriendHalvoraController.h"
 #include "world/controllers/LandPlotController.h"
 #include "world/controllers/PlayerBaseController.h"
+#include "world/controllers/WorldAnalytics.h"
 #include "world/controllers/WorldMapController.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
@@ -49,6 +52,9 @@ void InstallControllers(Container& container) {
     container.Bind<AnnouncementController>();
     container.Bind<RateUsNotificationController>();
     container.Bind<FacebookTrackingController>();
+    container.Bind<WorldAnalytics>().As<IAnalyticsWatcher>();
+    container.Bind<ResearchAnalytics>().As<IAnalyticsWatcher>();
+    container.Bind<MasterpieceAnalytics>().As<IAnalyticsWatcher>();
     container.Bind<AnalyticsController>();
     container.Bind<SentryController>();
     container.Bind<RewardedAdController>();

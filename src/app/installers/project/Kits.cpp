@@ -8,6 +8,7 @@
 #include "platform/kits/LocalRewardedAdKit.h"
 #include "platform/kits/SocialEventsKit.h"
 #include "platform/storage/Preferences.h"
+#include "services/clients/SignInAnalytics.h"
 #include "services/clients/StandardFirebaseAnalyticsClient.h"
 #include "services/controllers/SentryController.h"
 
@@ -20,6 +21,7 @@ void InstallKits(Container& container) {
     container.Bind<Mixer>();
     container.Bind<LocalAnalyticsKit>().As<IAnalyticsKit>();
     container.Bind<StandardFirebaseAnalyticsClient>().As<IAnalyticsClient>();
+    container.Bind<SignInAnalytics>().As<ISignInAnalytics>();
     container.Bind<LocalRewardedAdKit>().As<IRewardedAdKit>();
     container.Bind<LocalSocialEventsKit>().As<ISocialEventsKit>();
     container.Bind<TrelkInputModule>().Eager();
