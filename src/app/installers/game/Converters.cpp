@@ -1,7 +1,6 @@
 #include "app/installers/GameInstaller.h"
 
 #include "auth/converters/ProfileConverter.h"
-#include "chain/converters/OnChainTokenItemConverter.h"
 #include "chain/installers/ChainInstallers.h"
 #include "economy/converters/ExchangeConverters.h"
 #include "economy/converters/VaultConverters.h"
@@ -9,6 +8,7 @@
 #include "engagement/models/AnnouncementModels.h"
 #include "masterpieces/converters/EventConverter.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
+#include "masterpieces/converters/OnChainTokenItemConverter.h"
 #include "progression/converters/ProficiencyConverter.h"
 #include "progression/converters/ResearchConverter.h"
 #include "progression/converters/WorkshopConverter.h"
