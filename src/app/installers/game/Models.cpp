@@ -31,6 +31,7 @@
 #include "ui/models/PageModel.h"
 #include "world/models/PlayerBaseDefinitionModel.h"
 #include "world/models/PlayerBaseModel.h"
+#include "world/models/ResearchCentre.h"
 #include "world/models/WorldMapModels.h"
 
 namespace Trelk::Core::inline Installers::GameInstaller {
@@ -43,6 +44,7 @@ void InstallModels(Container& container) {
     container.Bind<GameLinksModel>();
     container.Bind<PlayerBaseDefinitionModel>();
     container.Bind<PlayerBaseModel>();
+    container.Bind<ResearchCentre>().As<IResearchCentre>();
     container.Bind<PlayerBaseViewModel>();
     container.Bind<ResearchConfigurationModel>();
     container.Bind<WorkshopModel>();
