@@ -1,6 +1,6 @@
-#include "chain/converters/OnChainTokenItemConverter.h"
 #include "masterpieces/controllers/ItemController.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
+#include "masterpieces/converters/OnChainTokenItemConverter.h"
 #include "state/converters/ResourceConverter.h"
 #include "state/models/AccountModel.h"
 #include "state/models/GameBalancingModel.h"

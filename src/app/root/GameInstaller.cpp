@@ -123,6 +123,7 @@ void InstallFactories(Container& container) {
     AuthWiring::InstallFactories(container);
     ProgressionWiring::InstallFactories(container);
     EconomyWiring::InstallFactories(container);
+    ChainWiring::InstallFactories(container);
     BotsWiring::InstallFactories(container);
 }
 

@@ -3,6 +3,7 @@
 #include "app/controllers/SceneController.h"
 #include "app/utils/StringExtensions.h"
 #include "auth/clients/IFirebaseAuthWrapper.h"
+#include "auth/clients/ISignInAnalytics.h"
 #include "auth/controllers/BlockchainAccountService.h"
 #include "auth/models/AuthUserModel.h"
 #include "backend/clients/ApiClient.h"
@@ -12,12 +13,11 @@
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
-#include "services/clients/IAnalyticsClient.h"
 
 namespace Trelk::Core::inline Controllers {
 
 AuthController::AuthController(IFirebaseAuthWrapper& auth, IGraphQLClient& graphQL, AuthUserModel& user,
-                               IAnalyticsClient& analytics, SceneController& scenes, ApiClient& api,
+                               ISignInAnalytics& analytics, SceneController& scenes, ApiClient& api,
                                BlockchainAccountService& accounts, ApiTokenProvider& tokenProvider,
                                ICrashReporter& crashReporter, Preferences& preferences)
     : _auth(auth),
@@ -74,7 +74,7 @@ Task<> AuthController::Listen() {
 }
 
 void AuthController::TrackLogin(const std::string& method) {
-    _analytics.TrackEvent("user_login", {{"method", method}});
+    _analytics.TrackLogin(method);
 }
 
 void AuthController::HandleAuthStateChanged(const std::optional<User>& user) {

@@ -15,7 +15,7 @@ struct WalletOptions;
 namespace Trelk::Core::inline Clients {
 class ApiClient;
 class ApiTokenProvider;
-class IAnalyticsClient;
+class ISignInAnalytics;
 class IFirebaseAuthWrapper;
 class IGraphQLClient;
 } // namespace Trelk::Core::inline Clients
@@ -33,7 +33,7 @@ class SceneController;
 class AuthController : public Owner, public IInitializable, public IDisposable {
 public:
     AuthController(IFirebaseAuthWrapper& auth, IGraphQLClient& graphQL, AuthUserModel& user,
-                   IAnalyticsClient& analytics, SceneController& scenes, ApiClient& api,
+                   ISignInAnalytics& analytics, SceneController& scenes, ApiClient& api,
                    BlockchainAccountService& accounts, ApiTokenProvider& tokenProvider, ICrashReporter& crashReporter,
                    Preferences& preferences);
 
@@ -63,7 +63,7 @@ private:
     IFirebaseAuthWrapper& _auth;
     IGraphQLClient& _graphQL;
     AuthUserModel& _user;
-    IAnalyticsClient& _analytics;
+    ISignInAnalytics& _analytics;
     SceneController& _scenes;
     ApiClient& _api;
     BlockchainAccountService& _accounts;

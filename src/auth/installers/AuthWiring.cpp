@@ -13,12 +13,14 @@
 #include "auth/factories/AccountModals.h"
 #include "auth/installers/AuthInstallers.h"
 #include "auth/models/AuthUserModel.h"
+#include "auth/models/AvatarModel.h"
 #include "auth/models/LiteProfileModel.h"
 #include "auth/models/SignedInUser.h"
 #include "backend/installers/StartupSlices.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/signin/SignInService.h"
+#include "ui/factories/ItemFactory.h"
 
 namespace Trelk::Core::inline Installers::AuthWiring {
 
@@ -73,6 +75,7 @@ void InstallControllers(Container& container) {
 }
 
 void InstallFactories(Container& container) {
+    AddItemRenderer(container, ItemRenderer::For<AvatarModel>(Template("auth/AvatarItem")));
     AvatarInstaller::InstallBindings(container);
     LinkedServicesInstaller::InstallBindings(container);
 }

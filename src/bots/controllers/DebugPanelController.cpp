@@ -3,7 +3,6 @@
 #include "bots/controllers/DebugPanelContainers.h"
 #include "bots/factories/DebugPanelModals.h"
 #include "bots/models/DebugPanelConfiguration.h"
-#include "bots/views/DebugPanelView.h"
 #include "platform/async/Frame.h"
 #include "platform/engine/Input.h"
 #include "platform/reactive/ScopeExit.h"
@@ -33,7 +32,7 @@ void DebugPanelController::Initialize() {
 
 Task<> DebugPanelController::Toggle() {
     if (_panel) {
-        _panel->Close();
+        _panel.GetNode().Destroy();
         co_return;
     }
     if (std::exchange(_isOpening, true)) {

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "bots/views/DebugPanelView.h"
-#include "ui/factories/ModalFactory.h"
+#include "platform/async/Task.h"
+#include "platform/engine/Node.h"
+
+namespace Trelk::Core::inline Views {
+class DebugPanelView;
+}
 
 namespace Trelk::Core::inline Factories {
 
-inline Task<Ref<DebugPanelView>> OpenDebugPanel(ModalFactory& modals) {
-    return modals.CreateModal<DebugPanelView>(Template("bots/DebugPanel"));
-}
+class ModalFactory;
+
+Task<Ref<DebugPanelView>> OpenDebugPanel(ModalFactory& modals);
 
 } // namespace Trelk::Core::inline Factories

@@ -3,7 +3,7 @@
 #include "backend/models/Repository.h"
 #include "chain/contracts/IChainToken.h"
 #include "chain/dtos/ChainDTOs.h"
-#include "masterpieces/dtos/PrizePoolDTO.h"
+#include "chain/dtos/PrizePoolDTO.h"
 
 namespace Trelk {
 class IHttpClient;

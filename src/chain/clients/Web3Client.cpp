@@ -1,7 +1,6 @@
 #include "chain/clients/Web3Client.h"
 
 #include "auth/factories/AuthModals.h"
-#include "auth/views/connect/ConnectModalView.h"
 #include "platform/wallet/WalletKit.h"
 #include "state/models/AccountModel.h"
 #include "ui/factories/CommonModals.h"
@@ -74,7 +73,7 @@ Task<bool> Web3Client::RequestConnection() {
     try {
         const Ref<ConnectModalView> modal = co_await CreateLinkWalletModal(_modalFactory, onSuccess, onError);
         // Closing the modal without connecting ends the request as an abort does, so nobody waits for good.
-        modal->GetNode().Life().OnEnd(Life().Guard([this, request] { EndAfterClosing(request); }));
+        modal.GetNode().Life().OnEnd(Life().Guard([this, request] { EndAfterClosing(request); }));
     } catch (...) {
         EndRequest(request, false);
         throw;

@@ -9,10 +9,11 @@
 #include "chain/controllers/ResourcePurchaseController.h"
 #include "chain/controllers/WatchTokensController.h"
 #include "chain/converters/ChainTransferConverter.h"
-#include "chain/converters/OnChainTokenItemConverter.h"
 #include "chain/installers/Web3Installer.h"
 #include "chain/models/OnChainResourceMappingModel.h"
+#include "chain/models/OnChainTokenModel.h"
 #include "state/models/ChainResourceModel.h"
+#include "ui/factories/ItemFactory.h"
 
 namespace Trelk::Core::inline Installers::ChainWiring {
 
@@ -27,7 +28,6 @@ void InstallDataPersistingClients(Container& container) {
 void InstallConverters(Container& container) {
     container.Bind<ChainTransferConverter>();
     container.Bind<WatchTokensConverter>();
-    container.Bind<OnChainTokenItemConverter>().As<IItemConverter<OnChainTokenModel>>();
 }
 
 void InstallRepositories(Container& container) {
@@ -51,6 +51,10 @@ void InstallControllers(Container& container) {
     container.Bind<Web3Client>().As<IWeb3Client>().Eager();
     container.Bind<WatchTokensController>();
     container.Bind<ResourcePurchaseController>();
+}
+
+void InstallFactories(Container& container) {
+    AddItemRenderer(container, ItemRenderer::For<OnChainTokenModel>(Template("chain/TokenItem")));
 }
 
 } // namespace Trelk::Core::inline Installers::ChainWiring

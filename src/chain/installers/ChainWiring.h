@@ -16,5 +16,6 @@ void InstallRepositories(Container& container);
 void InstallModels(Container& container);
 void InstallClients(Container& container);
 void InstallControllers(Container& container);
+void InstallFactories(Container& container);
 
 } // namespace Trelk::Core::inline Installers::ChainWiring

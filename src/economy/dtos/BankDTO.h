@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/models/ResourceV2Model.h"
 #include "platform/json/Records.h"
+#include "ui/models/ResourceV2Model.h"
 
 namespace Trelk::Core::inline DTOs {
 

@@ -3,7 +3,6 @@
 #include "app/utils/Utils.h"
 #include "engagement/factories/EngagementModals.h"
 #include "engagement/models/AnnouncementModels.h"
-#include "engagement/views/announcements/AnnouncementModalView.h"
 #include "platform/async/Frame.h"
 #include "platform/reactive/ScopeExit.h"
 #include "state/models/AccountModel.h"

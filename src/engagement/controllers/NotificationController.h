@@ -2,6 +2,7 @@
 
 #include "engagement/clients/NotificationClient.h"
 #include "engagement/models/LocalNotificationConfiguration.h"
+#include "progression/controllers/IAreaClearedNotifier.h"
 
 namespace Trelk {
 class Device;
@@ -26,7 +27,7 @@ namespace Trelk::Core::inline Controllers {
 
 /// Reminds an absent player: when production ends, when power is full, when a research is done; and asks, once,
 /// whether the player wants push messages.
-class NotificationController : public Owner {
+class NotificationController : public Owner, public IAreaClearedNotifier {
 public:
     static constexpr auto FACTORY_COMPLETE_PLACEMENT = "factorycomplete";
     static constexpr auto MINE_COMPLETE_PLACEMENT = "minecomplete";
@@ -43,7 +44,7 @@ public:
     NotificationPermissionStatus GetPermissionStatus() const;
     /// Null when there is no push service or the device refused; the failure is logged.
     Task<std::optional<std::string>> RegisterForPush();
-    void ScheduleAreaClearedNotification(int timeIntervalSeconds);
+    void ScheduleAreaClearedNotification(int timeIntervalSeconds) override;
     /// What the town will finish first, when the player leaves.
     void ScheduleFactoryMineComplete();
 

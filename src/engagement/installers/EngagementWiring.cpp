@@ -18,12 +18,14 @@
 #include "engagement/dtos/TutorialDTO.h"
 #include "engagement/installers/EngagementInstallers.h"
 #include "engagement/models/AccountQuestsModel.h"
+#include "engagement/models/AchievementBadgeModel.h"
 #include "engagement/models/AnnouncementModels.h"
 #include "engagement/models/BadgeModel.h"
 #include "engagement/models/EquipmentModels.h"
 #include "engagement/models/LocalNotificationConfiguration.h"
 #include "engagement/models/TutorialModel.h"
 #include "platform/di/Container.h"
+#include "ui/factories/ItemFactory.h"
 
 namespace Trelk::Core::inline Installers::EngagementWiring {
 namespace {
@@ -89,13 +91,15 @@ void InstallControllers(Container& container) {
 
 void InstallFactories(Container& container) {
     QuestFactoryInstaller::InstallBindings(container);
+    AddItemRenderer(container, ItemRenderer::For<AchievementBadgeModel>(Template("engagement/BadgeItem"),
+                                                                        Template("engagement/ProfileBadgeItem")));
 }
 
 void InstallNotificationConfiguration(Container& container) {
     // In the order of creation.
     container.BindInstance(MakeLocalNotifications());
     container.Bind<AndroidNotificationClient>().As<INotificationClient>();
-    container.Bind<NotificationController>().Eager();
+    container.Bind<NotificationController>().As<IAreaClearedNotifier>().Eager();
 }
 
 } // namespace Trelk::Core::inline Installers::EngagementWiring

@@ -7,12 +7,14 @@
 #include "masterpieces/controllers/EventController.h"
 #include "masterpieces/controllers/EventSchedule.h"
 #include "masterpieces/controllers/ItemController.h"
+#include "masterpieces/controllers/MasterpieceAnalytics.h"
 #include "masterpieces/controllers/MasterpieceController.h"
 #include "masterpieces/controllers/PrizePoolController.h"
 #include "masterpieces/controllers/UniversalLinkHandler.h"
 #include "masterpieces/converters/EventConverter.h"
 #include "masterpieces/converters/ItemConverter.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
+#include "masterpieces/converters/OnChainTokenItemConverter.h"
 #include "masterpieces/dtos/EventDTO.h"
 #include "masterpieces/installers/MasterpieceInstallers.h"
 #include "masterpieces/models/EventCollectionModel.h"
@@ -33,6 +35,7 @@ void InstallConverters(Container& container) {
     container.Bind<ItemConverter>();
     container.Bind<AvatarItemConverter>().As<IItemConverter<AvatarModel>>();
     container.Bind<AchievementBadgeItemConverter>().As<IItemConverter<AchievementBadgeModel>>();
+    container.Bind<OnChainTokenItemConverter>().As<IItemConverter<OnChainTokenModel>>();
 }
 
 void InstallModels(Container& container) {
@@ -75,6 +78,7 @@ void InstallItemHandlers(Container& container) {
 }
 
 void InstallControllers(Container& container) {
+    container.Bind<MasterpieceAnalytics>().As<IAnalyticsWatcher>();
     container.Bind<ItemController>();
     container.Bind<EventController>();
     container.Bind<EventSchedule>().As<IEventSchedule>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterpieces/dtos/PrizePoolDTO.h"
+#include "chain/dtos/PrizePoolDTO.h"
 #include "platform/reactive/Property.h"
 
 namespace Trelk::Core::inline Models {

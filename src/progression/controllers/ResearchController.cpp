@@ -1,10 +1,9 @@
 #include "progression/controllers/ResearchController.h"
 
-#include "engagement/controllers/NotificationController.h"
-
 #include "app/utils/Utils.h"
 #include "backend/utils/ErrorHandlers.h"
 #include "progression/clients/ResearchClient.h"
+#include "progression/controllers/IAreaClearedNotifier.h"
 #include "progression/models/ResearchModel.h"
 #include "progression/models/RunningResearchModel.h"
 #include "services/models/AdsConfigurationModel.h"
@@ -15,7 +14,7 @@ namespace Trelk::Core::inline Controllers {
 
 ResearchController::ResearchController(std::shared_ptr<ErrorHandlerBuilder> errors, ResearchClient& client,
                                        ModalFactory& modals, HalvoraController& halvoraController,
-                                       const AdsConfigurationModel& ads, NotificationController& notifications)
+                                       const AdsConfigurationModel& ads, IAreaClearedNotifier& notifications)
     : _errors(std::move(errors)),
       _client(client),
       _modals(modals),

@@ -23,7 +23,7 @@ class ErrorHandlerBuilder;
 
 namespace Trelk::Core::inline Controllers {
 
-class NotificationController;
+class IAreaClearedNotifier;
 
 class HalvoraController;
 
@@ -32,7 +32,7 @@ class ResearchController : public Owner {
 public:
     ResearchController(std::shared_ptr<ErrorHandlerBuilder> errors, ResearchClient& client, ModalFactory& modals,
                        HalvoraController& halvoraController, const AdsConfigurationModel& ads,
-                       NotificationController& notifications);
+                       IAreaClearedNotifier& notifications);
 
     Task<> StartResearch(std::shared_ptr<ResearchModel> research);
     /// Ends when the celebration is open.
@@ -51,7 +51,7 @@ private:
     ResearchClient& _client;
     ModalFactory& _modals;
     HalvoraController& _halvoraController;
-    NotificationController& _notifications;
+    IAreaClearedNotifier& _notifications;
     const ResearchTimeSkipModel& _timeSkip;
 };
 

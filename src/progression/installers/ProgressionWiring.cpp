@@ -7,6 +7,7 @@
 #include "progression/clients/ResearchClient.h"
 #include "progression/clients/WorkshopClient.h"
 #include "progression/controllers/ProficiencyController.h"
+#include "progression/controllers/ResearchAnalytics.h"
 #include "progression/controllers/ResearchController.h"
 #include "progression/controllers/WorkshopController.h"
 #include "progression/converters/ProficiencyConverter.h"
@@ -22,6 +23,7 @@
 #include "progression/models/ResearchTreeModel.h"
 #include "progression/models/WorkshopConfigurationModel.h"
 #include "progression/models/WorkshopModel.h"
+#include "progression/utils/ProficiencyInputDiscount.h"
 
 namespace Trelk::Core::inline Installers::ProgressionWiring {
 
@@ -47,6 +49,7 @@ void InstallModels(Container& container) {
     container.Bind<WorkshopConfigurationModel>();
     container.Bind<ProficiencyConfigModel>();
     container.Bind<ProficiencyModel>();
+    container.Bind<ProficiencyInputDiscount>().As<IInputDiscount>();
     container.Bind<ProductionBonuses>().As<IProductionBonuses>();
 }
 
@@ -106,6 +109,7 @@ void InstallStartupSlices(Container& container) {
 }
 
 void InstallControllers(Container& container) {
+    container.Bind<ResearchAnalytics>().As<IAnalyticsWatcher>();
     container.Bind<WorkshopController>();
     container.Bind<ProficiencyController>();
     container.Bind<ResearchController>();

@@ -9,6 +9,7 @@
 #include "services/clients/AppLovinMediation.h"
 #include "services/clients/FacebookClient.h"
 #include "services/clients/RewardedAdClient.h"
+#include "services/clients/SignInAnalytics.h"
 #include "services/clients/StandardFirebaseAnalyticsClient.h"
 #include "services/clients/TrackingMetadataClient.h"
 #include "services/controllers/AnalyticsController.h"
@@ -29,6 +30,7 @@ void InstallKits(Container& container) {
     container.BindInstance(std::make_shared<LocalCrashReporter>(SentryRuntimeConfiguration::Configure))
         .As<ICrashReporter>();
     container.Bind<StandardFirebaseAnalyticsClient>().As<IAnalyticsClient>();
+    container.Bind<SignInAnalytics>().As<ISignInAnalytics>();
 }
 
 void InstallDataPersistingClients(Container& container) {

@@ -2,7 +2,6 @@
 
 #include "town/factories/FactoryFactory.h"
 #include "town/factories/PlotFactory.h"
-#include "town/models/FactorySpriteContainer.h"
 #include "town/models/HalvoraContainer.h"
 #include "town/views/belts/ConveyorBeltResourceView.h"
 #include "town/views/belts/ConveyorBeltView.h"
@@ -11,7 +10,6 @@ namespace Trelk::Core::inline Installers::HalvoraInstaller {
 
 void InstallBindings(Container& container) {
     container.Bind<HalvoraContainer>();
-    container.Bind<FactorySpriteContainer>();
     container.Bind<PlotFactory>().Eager();
     container.Bind<FactoryBuildingFactory>().Eager();
     container.Bind<FactoryFactory>().Eager();

@@ -6,7 +6,6 @@
 #include "town/factories/PlotUIFactory.h"
 #include "town/factories/ZibHutFactory.h"
 #include "town/installers/HalvoraInstaller.h"
-#include "town/installers/RecipeTitleColorInstaller.h"
 #include "town/views/CameraView.h"
 #include "town/views/PowerView.h"
 
@@ -17,14 +16,13 @@ void InstallFactories(Container& container) {
     container.Bind<BatteryFillModal>().As<IBatteryFillModal>();
     container.BindFactory<PlotUIFactory>(
         [](Container& from) { return from.Create<PlotUIFactory>(HalvoraUIPrefabs()); });
-    RecipeTitleColorInstaller::InstallBindings(container);
     HalvoraInstaller::InstallBindings(container);
 }
 
 void InstallHudViews(Container& container) {
     Scene& scene = container.Resolve<Scene>();
     scene.BindComponent<PowerView>();
-    scene.BindComponent<CameraView>();
+    scene.BindComponent<CameraView>().As<IMapCamera>();
 }
 
 } // namespace Trelk::Core::inline Installers::TownWiring

@@ -2,7 +2,7 @@
 
 #include "platform/world/Camera.h"
 #include "platform/world/WorldNode.h"
-#include "town/models/CameraViewType.h"
+#include "ui/views/navigation/IMapCamera.h"
 
 namespace Trelk::Core::inline Views {
 
@@ -27,32 +27,28 @@ BOOST_DESCRIBE_STRUCT(CameraSetup, (),
 
 /// Drives the one camera that every map looks through: setups by page, panning with a fling, zoom, and swipes
 /// between land plots.
-class CameraView : public Component {
+class CameraView : public Component, public IMapCamera {
 public:
-    /// Gates every gesture.
-    bool PanEnabled = false;
-
-    /// The index and the number of anchors.
-    Event<int, int> OnSwipeToPosition;
     Event<CameraViewType> OnCameraViewTypeChanged;
 
-    Camera& GetCamera() const { return *_camera; }
+    Camera& GetCamera() const override { return *_camera; }
 
-    void SetCameraType(CameraViewType type, bool restorePrevSetup, bool forceUpdate);
+    void SetCameraType(CameraViewType type, bool restorePrevSetup, bool forceUpdate) override;
     const CameraSetup& GetCameraSetupByType(CameraViewType type) const;
-    /// The scale of overlays that stand on the map, at the present zoom.
-    float GetCraftMapUISize() const;
+    float GetInitialOrthographicSize(CameraViewType type) const override {
+        return GetCameraSetupByType(type).InitialOrthographicSize;
+    }
+    float GetCraftMapUISize() const override;
 
-    void MoveCamera(Vector3 destination, bool animateCamera, bool respectBoundaries, bool updateSwipeIndex);
-    void MoveCameraToPlayerBase();
-    void MoveCameraToEventLandPlot();
+    void MoveCamera(Vector3 destination, bool animateCamera, bool respectBoundaries, bool updateSwipeIndex) override;
+    void MoveCameraToPlayerBase() override;
+    void MoveCameraToEventLandPlot() override;
 
     /// The stops of a swipe, by ascending x.
     void SetWorldCameraAnchors(std::vector<Vector3> anchors);
     int SwipePositionIndex() const { return _swipePositionIndex; }
     void SetSwipePositionIndex(int index);
-    /// 0 goes to the first anchor; any other value one step that way.
-    void SwipeToDirection(int direction);
+    void SwipeToDirection(int direction) override;
     bool ProcessSwipe(int direction);
     /// False when there is no such anchor.
     bool MoveToIndex(int index);

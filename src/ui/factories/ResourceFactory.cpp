@@ -1,11 +1,10 @@
 #include "ui/factories/ResourceFactory.h"
 
-#include "progression/models/ProficiencyModel.h"
-#include "progression/utils/ProficiencyExtensions.h"
-#include "progression/views/proficiency/InputResourceDiscountRenderer.h"
 #include "state/models/AccountModel.h"
-#include "town/views/modals/AssignResourceButtonView.h"
+#include "ui/models/IInputDiscount.h"
 #include "ui/views/resources/AccountResourceView.h"
+#include "ui/views/resources/IAssignResourceButton.h"
+#include "ui/views/resources/IInputResourceDiscountRenderer.h"
 #include "ui/views/resources/ResourceRenderer.h"
 #include "ui/views/resources/ResourceView.h"
 
@@ -46,21 +45,17 @@ Node ResourceFactory::CreateOnChainResource(const Resource& resourceModel, const
 Node ResourceFactory::CreateStaticInputResource(const Resource& resourceModel, const Node& parent,
                                                 const std::string& outputResource) {
     const Node node = CreateStaticResource(resourceModel, parent);
-    const auto follow = [node, resourceModel](const std::shared_ptr<ProficiencyResourceModel>& proficiency) {
-        proficiency->CurrentLevel.Subscribe(
-            node.Life(), [node, resourceModel](const ProficiencyExtensions::Level& level) {
-                node.Require<ResourceRenderer>()->Render(ProficiencyExtensions::GetAdjustedInput(level, resourceModel));
-            });
-    };
-    WhenItemAvailable(_proficiencyModel, ToUpper(outputResource), follow, node.Life());
+    _inputDiscount.FollowAdjustedInput(
+        resourceModel, outputResource,
+        [node](const Resource& adjusted) { node.Require<ResourceRenderer>()->Render(adjusted); }, node.Life());
     return node;
 }
 
-Ref<InputResourceDiscountRenderer> ResourceFactory::CreateInputResourceDiscountRenderer(const std::string& symbol,
-                                                                                        float discountFactor,
-                                                                                        const Node& parent,
-                                                                                        std::optional<Color> color) {
-    const auto renderer = Instantiate("inputResourceDiscountPrefab", parent).Require<InputResourceDiscountRenderer>();
+Ref<IInputResourceDiscountRenderer> ResourceFactory::CreateInputResourceDiscountRenderer(const std::string& symbol,
+                                                                                         float discountFactor,
+                                                                                         const Node& parent,
+                                                                                         std::optional<Color> color) {
+    const auto renderer = Instantiate("inputResourceDiscountPrefab", parent).Require<IInputResourceDiscountRenderer>();
     renderer->RenderSymbol(symbol);
     renderer->SetDiscountFactor(discountFactor);
     if (color) {
@@ -69,10 +64,10 @@ Ref<InputResourceDiscountRenderer> ResourceFactory::CreateInputResourceDiscountR
     return renderer;
 }
 
-Ref<AssignResourceButtonView> ResourceFactory::CreateLandPlotSelectResourcesIcon(const std::string& symbol,
-                                                                                 const std::string& currentAreaSymbol,
-                                                                                 bool isSelected, const Node& parent) {
-    const auto view = Instantiate("landPlotSelectResourcesIconPrefab", parent).Require<AssignResourceButtonView>();
+Ref<IAssignResourceButton> ResourceFactory::CreateLandPlotSelectResourcesIcon(const std::string& symbol,
+                                                                              const std::string& currentAreaSymbol,
+                                                                              bool isSelected, const Node& parent) {
+    const auto view = Instantiate("landPlotSelectResourcesIconPrefab", parent).Require<IAssignResourceButton>();
     view->Initialize(symbol, currentAreaSymbol, isSelected);
     return view;
 }

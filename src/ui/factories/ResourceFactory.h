@@ -4,14 +4,14 @@
 
 namespace Trelk::Core::inline Models {
 class AccountModel;
-class ProficiencyModel;
+class IInputDiscount;
 class ResourceModel;
 }
 
 namespace Trelk::Core::inline Views {
 class AccountResourceView;
-class AssignResourceButtonView;
-class InputResourceDiscountRenderer;
+class IAssignResourceButton;
+class IInputResourceDiscountRenderer;
 class ResourceView;
 }
 
@@ -22,8 +22,8 @@ class ResourceFactory {
 public:
     using Resource = std::shared_ptr<ResourceModel>;
 
-    ResourceFactory(Container& container, ProficiencyModel& proficiencyModel)
-        : _container(container), _proficiencyModel(proficiencyModel) {}
+    ResourceFactory(Container& container, IInputDiscount& inputDiscount)
+        : _container(container), _inputDiscount(inputDiscount) {}
 
     Ref<AccountResourceView> CreateNonInteractableAccountResource(const AccountModel& account,
                                                                   const std::string& symbol, const Node& parent,
@@ -37,19 +37,19 @@ public:
     /// An input of a recipe, less the discount of the player's proficiency in its output.
     Node CreateStaticInputResource(const Resource& resourceModel, const Node& parent,
                                    const std::string& outputResource);
-    Ref<InputResourceDiscountRenderer> CreateInputResourceDiscountRenderer(const std::string& symbol,
-                                                                           float discountFactor, const Node& parent,
-                                                                           std::optional<Color> color = {});
-    Ref<AssignResourceButtonView> CreateLandPlotSelectResourcesIcon(const std::string& symbol,
-                                                                    const std::string& currentAreaSymbol,
-                                                                    bool isSelected, const Node& parent);
+    Ref<IInputResourceDiscountRenderer> CreateInputResourceDiscountRenderer(const std::string& symbol,
+                                                                            float discountFactor, const Node& parent,
+                                                                            std::optional<Color> color = {});
+    Ref<IAssignResourceButton> CreateLandPlotSelectResourcesIcon(const std::string& symbol,
+                                                                 const std::string& currentAreaSymbol, bool isSelected,
+                                                                 const Node& parent);
 
 private:
     /// Of the template that is bound under that id.
     Node Instantiate(std::string_view id, const Node& parent);
 
     Container& _container;
-    ProficiencyModel& _proficiencyModel;
+    IInputDiscount& _inputDiscount;
 };
 
 } // namespace Trelk::Core::inline Factories

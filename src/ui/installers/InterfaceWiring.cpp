@@ -4,7 +4,9 @@
 #include "platform/engine/Scenes.h"
 #include "ui/factories/ResourceFactory.h"
 #include "ui/installers/ModalFactoryInstaller.h"
+#include "ui/installers/RecipeTitleColorInstaller.h"
 #include "ui/installers/WidgetInstallers.h"
+#include "ui/models/FactorySpriteContainer.h"
 #include "ui/models/PageModel.h"
 #include "ui/views/effects/UIElementSpawner.h"
 #include "ui/views/navigation/GameView.h"
@@ -28,6 +30,8 @@ void InstallItemTemplates(Container& container) {
 }
 
 void InstallFactories(Container& container) {
+    container.Bind<FactorySpriteContainer>();
+    RecipeTitleColorInstaller::InstallBindings(container);
     container.Bind<ResourceFactory>().Eager();
     ModalFactoryInstaller::InstallBindings(container);
     ItemInstaller::InstallBindings(container);

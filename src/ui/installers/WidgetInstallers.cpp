@@ -1,6 +1,7 @@
 #include "ui/installers/WidgetInstallers.h"
 
 #include "app/models/Configurations.h"
+#include "state/models/ResourceModel.h"
 #include "ui/factories/ItemFactory.h"
 #include "ui/factories/OffscreenIndicatorsFactory.h"
 #include "ui/models/BatteryIconContainer.h"
@@ -44,14 +45,8 @@ void StyleInstaller::InstallBindings(Container& container) {
 }
 
 void ItemInstaller::InstallBindings(Container& container) {
-    const ItemRenderers renderers{
-        .ResourceRenderer = Template("ui/ResourceItem"),
-        .AvatarRenderer = Template("auth/AvatarItem"),
-        .BadgeRenderer = Template("engagement/BadgeItem"),
-        .ProfileBadgeRenderer = Template("engagement/ProfileBadgeItem"),
-        .OnChainTokenRenderer = Template("chain/TokenItem"),
-    };
-    container.BindFactory<ItemFactory>([renderers](Container& from) { return from.Create<ItemFactory>(renderers); });
+    AddItemRenderer(container, ItemRenderer::For<ResourceModel>(Template("ui/ResourceItem")));
+    container.Bind<ItemFactory>();
 }
 
 void OffscreenIndicatorsInstaller::InstallBindings(Container& container) {

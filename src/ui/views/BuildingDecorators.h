@@ -4,10 +4,6 @@
 #include "state/models/BuildingType.h"
 #include "ui/views/IInitializer.h"
 
-namespace Trelk::Core::inline Models {
-class BuildingModel;
-}
-
 namespace Trelk::Core::inline Views {
 
 using IBuildingTypeProvider = IProvider<std::optional<BuildingType>>;
@@ -33,15 +29,6 @@ public:
 private:
     Setting<BuildingType> _buildingType{this, "buildingType"};
     Property<std::optional<BuildingType>> _element;
-};
-
-/// Shows its node at some levels of a building.
-class BuildingLevelDependentDecorator : public Component {
-public:
-    void BuildingModel(const Models::BuildingModel& model);
-
-private:
-    Setting<std::vector<int>> _levelsToShow{this, "levelsToShow"};
 };
 
 } // namespace Trelk::Core::inline Views

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "auth/controllers/IFriendVisits.h"
 #include "state/controllers/AbstractHalvoraController.h"
 #include "world/models/FriendHalvoraModel.h"
 
@@ -16,7 +17,7 @@ namespace Trelk::Core::inline Controllers {
 
 /// Leads the player into another player's town, which the town's views then read through it. Nothing of the
 /// visit changes either town.
-class FriendHalvoraController : public AbstractHalvoraController {
+class FriendHalvoraController : public AbstractHalvoraController, public IFriendVisits {
 public:
     FriendHalvoraController(FriendHalvoraClient& client, PageModel& pages,
                             const HalvoraConfigurationModel& configuration);
@@ -29,11 +30,11 @@ public:
     std::shared_ptr<BuildingModel> GetBuildingModel(BuildingType type) const override;
 
     /// Fetches the town and opens its page. Without a town it fails, and the page and the last town stay.
-    Task<> VisitFriendHalvora(std::shared_ptr<FullProfileModel> profile);
+    Task<> VisitFriendHalvora(std::shared_ptr<FullProfileModel> profile) override;
 
     /// Whether one of the town's plots belongs to an event.
     bool IsEventActive() const;
-    const std::shared_ptr<FullProfileModel>& LatestVisitedProfile() const { return _latestVisitedProfile; }
+    const std::shared_ptr<FullProfileModel>& LatestVisitedProfile() const override { return _latestVisitedProfile; }
     std::vector<std::shared_ptr<LandPlotModel>> GetLandPlotsModels() const;
 
 private:

@@ -12,12 +12,14 @@
 #include "world/controllers/FriendHalvoraController.h"
 #include "world/controllers/LandPlotController.h"
 #include "world/controllers/PlayerBaseController.h"
+#include "world/controllers/WorldAnalytics.h"
 #include "world/controllers/WorldMapController.h"
 #include "world/converters/LandPlotConverter.h"
 #include "world/converters/PlayerBaseConverter.h"
 #include "world/installers/TownMapInstallers.h"
 #include "world/models/PlayerBaseDefinitionModel.h"
 #include "world/models/PlayerBaseModel.h"
+#include "world/models/ResearchCentre.h"
 #include "world/models/WorldMapModels.h"
 #include "world/views/map/HalvoraMapView.h"
 #include "world/views/map/HalvoraUIView.h"
@@ -38,6 +40,7 @@ void InstallRepositories(Container& container) {
 void InstallModels(Container& container) {
     container.Bind<PlayerBaseDefinitionModel>();
     container.Bind<PlayerBaseModel>();
+    container.Bind<ResearchCentre>().As<IResearchCentre>();
     container.Bind<PlayerBaseViewModel>();
     container.Bind<WorldMapConfigurationModel>();
 }
@@ -89,10 +92,11 @@ void InstallStartupSlices(Container& container) {
 }
 
 void InstallControllers(Container& container) {
+    container.Bind<WorldAnalytics>().As<IAnalyticsWatcher>();
     container.Bind<PlayerBaseController>();
     container.Bind<LandPlotController>();
     container.Bind<WorldMapController>().Eager();
-    container.Bind<FriendHalvoraController>().Eager();
+    container.Bind<FriendHalvoraController>().As<IFriendVisits>().Eager();
 }
 
 void InstallFactories(Container& container) {

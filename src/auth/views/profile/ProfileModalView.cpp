@@ -2,6 +2,7 @@
 
 #include "app/signals/Signals.h"
 #include "auth/clients/ProfileClient.h"
+#include "auth/controllers/IFriendVisits.h"
 #include "auth/controllers/WalletController.h"
 #include "auth/factories/AuthModals.h"
 #include "auth/models/AuthUserModel.h"
@@ -10,7 +11,6 @@
 #include "ui/factories/ItemFactory.h"
 #include "ui/models/PageModel.h"
 #include "ui/views/NumberRenderers.h"
-#include "world/controllers/FriendHalvoraController.h"
 
 namespace Trelk::Core::inline Views {
 
@@ -19,8 +19,7 @@ HALVORA_COMPONENT(ProfileModalView, OpenEditProfileModal, OnVisitButtonClicked, 
 ProfileModalView::ProfileModalView(ProfileClient& client, ModalFactory& modals, ItemFactory& items,
                                    std::shared_ptr<ErrorHandlerBuilder> errors, AuthUserModel& user,
                                    SignalBus& signalBus, PageModel& pages, WalletController& wallets,
-                                   FriendHalvoraController& friendHalvora,
-                                   std::shared_ptr<ErrorHandlerBuilder> visitErrors)
+                                   IFriendVisits& friendHalvora, std::shared_ptr<ErrorHandlerBuilder> visitErrors)
     : _client(client),
       _modals(modals),
       _items(items),

@@ -12,7 +12,7 @@ class ProfileClient;
 }
 
 namespace Trelk::Core::inline Controllers {
-class FriendHalvoraController;
+class IFriendVisits;
 class WalletController;
 }
 
@@ -43,7 +43,7 @@ public:
 
     ProfileModalView(ProfileClient& client, ModalFactory& modals, ItemFactory& items,
                      std::shared_ptr<ErrorHandlerBuilder> errors, AuthUserModel& user, SignalBus& signalBus,
-                     PageModel& pages, WalletController& wallets, FriendHalvoraController& friendHalvora,
+                     PageModel& pages, WalletController& wallets, IFriendVisits& friendHalvora,
                      std::shared_ptr<ErrorHandlerBuilder> visitErrors);
 
     Task<> Initialize(std::string uid);
@@ -69,7 +69,7 @@ private:
     SignalBus& _signalBus;
     PageModel& _pages;
     WalletController& _wallets;
-    FriendHalvoraController& _friendHalvora;
+    IFriendVisits& _friendHalvora;
     std::shared_ptr<ErrorHandlerBuilder> _visitErrors;
 
     Child<LevelRenderer> _levelRenderer{this, "levelRenderer"};

@@ -1,11 +1,11 @@
 #include "app/signals/Signals.h"
+#include "auth/controllers/IFriendVisits.h"
 #include "auth/factories/AuthModals.h"
 #include "auth/models/AuthUserModel.h"
 #include "auth/models/FullProfileModel.h"
 #include "auth/views/profile/AvatarRenderer.h"
 #include "auth/views/profile/ProfileRenderer.h"
 #include "ui/models/PageModel.h"
-#include "world/controllers/FriendHalvoraController.h"
 
 namespace Trelk::Core::inline Views {
 
@@ -13,7 +13,7 @@ namespace Trelk::Core::inline Views {
 class TopNavView : public Component {
 public:
     TopNavView(ModalFactory& modals, LiteProfileModel& profile, AuthUserModel& user, SignalBus& signalBus,
-               PageModel& pages, const FriendHalvoraController& friendHalvora)
+               PageModel& pages, const IFriendVisits& friendHalvora)
         : _modals(modals),
           _profile(profile),
           _user(user),
@@ -58,7 +58,7 @@ private:
     AuthUserModel& _user;
     SignalBus& _signalBus;
     PageModel& _pages;
-    const FriendHalvoraController& _friendHalvora;
+    const IFriendVisits& _friendHalvora;
     Setting<float> _showFriendProfileDelay{this, "showFriendProfileDelay", 1};
     Child<AvatarRenderer> _avatarRenderer{this, "avatarRenderer"};
     Child<ProfileRenderer> _friendProfile{this, "friendProfile"};

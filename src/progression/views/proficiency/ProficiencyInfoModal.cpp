@@ -8,7 +8,7 @@
 #include "progression/factories/ProgressionModals.h"
 #include "progression/views/proficiency/ProficiencyRenderers.h"
 #include "progression/views/proficiency/ProficiencyResourceLevelClaimedModal.h"
-#include "town/views/modals/ModalStatRenderer.h"
+#include "ui/views/dialogs/ModalStatRenderer.h"
 
 namespace Trelk::Core::inline Views {
 

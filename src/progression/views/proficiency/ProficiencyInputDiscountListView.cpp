@@ -1,7 +1,7 @@
-#include "progression/views/proficiency/InputResourceDiscountRenderer.h"
 #include "progression/views/proficiency/ProficiencyPart.h"
 #include "state/models/HalvoraConfigurationModel.h"
 #include "ui/factories/ResourceFactory.h"
+#include "ui/views/resources/IInputResourceDiscountRenderer.h"
 
 namespace Trelk::Core::inline Views {
 
@@ -31,7 +31,7 @@ private:
         SetActive(level != nullptr);
         if (!level) {
             for (const auto& entry : std::exchange(_discountPool, {})) {
-                entry->Destroy();
+                entry.GetNode().Destroy();
             }
             return;
         }
@@ -55,7 +55,7 @@ private:
     Setting<Color> _nextTextColor{this, "nextTextColor", Color::Green};
     Setting<Color> _maxedOutTextColor{this, "maxedOutTextColor", Color::Yellow};
     ResourceList _inputs;
-    std::vector<Ref<InputResourceDiscountRenderer>> _discountPool;
+    std::vector<Ref<IInputResourceDiscountRenderer>> _discountPool;
 };
 
 HALVORA_COMPONENT(ProficiencyInputDiscountListView);

@@ -3,7 +3,7 @@
 #include "progression/factories/ProgressionModals.h"
 #include "progression/views/workshop/WorkshopSkillPart.h"
 #include "state/models/AccountModel.h"
-#include "town/models/FactorySpriteContainer.h"
+#include "ui/models/FactorySpriteContainer.h"
 #include "ui/utils/NumberExtensions.h"
 #include "ui/views/NumberRenderers.h"
 #include "ui/views/controls/UnlockableButton.h"

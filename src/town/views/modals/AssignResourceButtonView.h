@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "ui/views/resources/IAssignResourceButton.h"
 
 namespace Trelk::Core::inline Models {
 class GameResourcesMetadataModel;
@@ -15,12 +16,12 @@ namespace Trelk::Core::inline Views {
 class ProgressWithLabelView;
 
 /// One resource that a flexible area could make, with the state of its research.
-class AssignResourceButtonView : public Component {
+class AssignResourceButtonView : public Component, public IAssignResourceButton {
 public:
     AssignResourceButtonView(ResearchTreeModel& researchTreeModel, GameResourcesMetadataModel& metadata,
                              LandPlotRepository& landPlotRepository);
 
-    void Initialize(std::string symbol, std::string currentAreaSymbol, bool isSelected);
+    void Initialize(std::string symbol, std::string currentAreaSymbol, bool isSelected) override;
 
 private:
     void Update() override { ShowRunningResearch(); }

@@ -3,8 +3,8 @@
 #include "app/utils/Localization.h"
 #include "platform/text/Strings.h"
 #include "progression/utils/ProficiencyExtensions.h"
-#include "town/models/FactorySpriteContainer.h"
 #include "town/views/modals/StatRows.h"
+#include "ui/models/FactorySpriteContainer.h"
 #include "ui/utils/NumberExtensions.h"
 #include "ui/views/resources/ResourceRenderer.h"
 

@@ -5,9 +5,9 @@
 #include "backend/clients/INetworkMonitor.h"
 #include "state/controllers/MineController.h"
 #include "state/models/MineModel.h"
-#include "town/models/FactorySpriteContainer.h"
 #include "town/views/modals/ProducerUpgradeView.h"
 #include "town/views/modals/StatRows.h"
+#include "ui/models/FactorySpriteContainer.h"
 #include "ui/views/resources/ResourceView.h"
 
 namespace Trelk::Core::inline Views {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "town/views/modals/ModalStatRenderer.h"
+#include "ui/views/dialogs/ModalStatRenderer.h"
 
 namespace Trelk::Core::inline Views {
 

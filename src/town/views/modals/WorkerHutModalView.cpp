@@ -11,12 +11,12 @@
 #include "state/models/AreaModel.h"
 #include "state/models/FactoryModel.h"
 #include "town/factories/TownModals.h"
-#include "town/views/modals/ModalStatRenderer.h"
 #include "ui/utils/NumberExtensions.h"
 #include "ui/views/NumberRenderers.h"
 #include "ui/views/controls/AmountIndicatorView.h"
 #include "ui/views/controls/AmountInputView.h"
 #include "ui/views/controls/ButtonView.h"
+#include "ui/views/dialogs/ModalStatRenderer.h"
 
 namespace Trelk::Core::inline Views {
 

@@ -1,9 +1,9 @@
 #include "town/views/modals/ZibCardView.h"
 
 #include "town/factories/ZibHutFactory.h"
-#include "town/views/modals/ModalStatRenderer.h"
 #include "ui/utils/NumberExtensions.h"
 #include "ui/utils/SpriteCache.h"
+#include "ui/views/dialogs/ModalStatRenderer.h"
 
 namespace Trelk::Core::inline Views {
 

@@ -3,8 +3,8 @@
 #include "app/utils/Localization.h"
 #include "state/models/ZibHutModel.h"
 #include "town/factories/ZibHutFactory.h"
-#include "town/views/modals/ModalStatRenderer.h"
 #include "ui/utils/NumberExtensions.h"
+#include "ui/views/dialogs/ModalStatRenderer.h"
 
 namespace Trelk::Core::inline Views {
 

@@ -14,6 +14,7 @@
 #include "state/models/AreaModel.h"
 #include "state/models/LandPlotModel.h"
 #include "town/factories/TownModals.h"
+#include "town/models/IResearchCentre.h"
 #include "town/views/areas/AreaView.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/factories/OffscreenIndicatorsFactory.h"
@@ -23,7 +24,6 @@
 #include "ui/views/navigation/GameView.h"
 #include "ui/views/progress/ProgressWithLabelView.h"
 #include "ui/views/resources/ResourceView.h"
-#include "world/models/PlayerBaseModel.h"
 
 namespace Trelk::Core::inline Views {
 
@@ -47,7 +47,7 @@ constexpr int FirstResourceAmount = 3;
 
 AreaUIView::AreaUIView(ResearchTreeModel& researchTreeModel, ResearchController& researchController,
                        ResourceController& resourceController, AreaController& areaController,
-                       AccountModel& accountModel, PlayerBaseModel& playerBaseModel,
+                       AccountModel& accountModel, const IResearchCentre& researchCentre,
                        ResourceContainer<Sprite>& iconContainer, ModalFactory& modalFactory,
                        OffscreenIndicatorsFactory& offscreenIndicatorsFactory, GameView& gameView)
     : _researchTreeModel(researchTreeModel),
@@ -55,7 +55,7 @@ AreaUIView::AreaUIView(ResearchTreeModel& researchTreeModel, ResearchController&
       _resourceController(resourceController),
       _areaController(areaController),
       _accountModel(accountModel),
-      _playerBaseModel(playerBaseModel),
+      _researchCentre(researchCentre),
       _iconContainer(iconContainer),
       _modalFactory(modalFactory),
       _offscreenIndicatorsFactory(offscreenIndicatorsFactory),
@@ -120,10 +120,7 @@ void AreaUIView::FollowResearch() {
     const auto update = [this] { UpdateUI(); };
     Watch(owner, update, _researchModel->State, _researchModel->RequiredResearchDone, _accountModel.LevelIndex,
           _runningResearchModel->Symbol, _runningResearchModel->Countdown);
-    WhenItemAvailable(owner, _playerBaseModel.BuildingInstances, EnumName(BuildingType::RESEARCH_CENTER),
-                      [&owner, update](const std::shared_ptr<BuildingModel>& center) {
-                          center->Definition.Subscribe(owner, update);
-                      });
+    _researchCentre.FollowResearchCentre(owner, update);
     if (IsFirstTutorialStep()) {
         _accountModel.ObserveResourceAmount(FirstResource).Subscribe(owner, update);
     }
@@ -222,7 +219,7 @@ bool AreaUIView::IsFirstTutorialStep() const {
 }
 
 bool AreaUIView::IsResearchCenterTooSmall() const {
-    return GetLevelSafe(_playerBaseModel.GetBuilding(BuildingType::RESEARCH_CENTER)) < _researchModel->ResearchLevel;
+    return _researchCentre.ResearchCentreLevel() < _researchModel->ResearchLevel;
 }
 
 void AreaUIView::Show(const Look& look) {

@@ -6,7 +6,7 @@
 namespace Trelk::Core::inline Models {
 class AccountModel;
 class AreaModel;
-class PlayerBaseModel;
+class IResearchCentre;
 class ResearchModel;
 class ResearchTreeModel;
 class RunningResearchModel;
@@ -42,8 +42,8 @@ public:
 
     AreaUIView(ResearchTreeModel& researchTreeModel, ResearchController& researchController,
                ResourceController& resourceController, AreaController& areaController, AccountModel& accountModel,
-               PlayerBaseModel& playerBaseModel, ResourceContainer<Sprite>& iconContainer, ModalFactory& modalFactory,
-               OffscreenIndicatorsFactory& offscreenIndicatorsFactory, GameView& gameView);
+               const IResearchCentre& researchCentre, ResourceContainer<Sprite>& iconContainer,
+               ModalFactory& modalFactory, OffscreenIndicatorsFactory& offscreenIndicatorsFactory, GameView& gameView);
 
     void Initialize(AreaView& areaWorldView, const std::string& areaWorldName);
     void UpdateUI();
@@ -97,7 +97,7 @@ private:
     ResourceController& _resourceController;
     AreaController& _areaController;
     AccountModel& _accountModel;
-    PlayerBaseModel& _playerBaseModel;
+    const IResearchCentre& _researchCentre;
     ResourceContainer<Sprite>& _iconContainer;
     ModalFactory& _modalFactory;
     OffscreenIndicatorsFactory& _offscreenIndicatorsFactory;

@@ -1,5 +1,6 @@
 #include "platform/engine/Component.h"
-#include "town/views/CameraView.h"
+#include "platform/world/WorldNode.h"
+#include "ui/views/navigation/IMapCamera.h"
 
 namespace Trelk::Core::inline Views {
 
@@ -57,7 +58,7 @@ HALVORA_COMPONENT(LightColorCycler);
 /// Keeps the light on its node at one size on the screen while the map zooms.
 class SpotlightScaler : public Component {
 public:
-    explicit SpotlightScaler(CameraView& camera) : _camera(camera) {}
+    explicit SpotlightScaler(IMapCamera& camera) : _camera(camera) {}
 
 private:
     void Update() override {
@@ -66,7 +67,7 @@ private:
                                                    *_outerRadiusOffset + size * *_outerRadiusFactor);
     }
 
-    CameraView& _camera;
+    IMapCamera& _camera;
     Setting<float> _innerRadiusFactor{this, "innerRadiusFactor", 1};
     Setting<float> _outerRadiusFactor{this, "outerRadiusFactor", 1.5f};
     Setting<float> _innerRadiusOffset{this, "innerRadiusOffset", 0};

@@ -1,7 +1,8 @@
 #include "ui/views/layout/OffScreenIndicatorView.h"
 
 #include "platform/engine/Input.h"
-#include "town/views/CameraView.h"
+#include "platform/world/WorldNode.h"
+#include "ui/views/navigation/IMapCamera.h"
 
 namespace Trelk::Core::inline Views {
 

@@ -4,13 +4,13 @@
 
 namespace Trelk::Core::inline Views {
 
-class CameraView;
+class IMapCamera;
 
 /// An arrow on the border of its node that points at an object of the map while that is out of view.
 /// It goes when the object does.
 class OffScreenIndicatorView : public Component {
 public:
-    explicit OffScreenIndicatorView(CameraView& camera) : _camera(camera) {}
+    explicit OffScreenIndicatorView(IMapCamera& camera) : _camera(camera) {}
 
     /// The size is in the world's units.
     void Initialize(const Node& target, Vector2 size);
@@ -20,7 +20,7 @@ private:
     void Update() override;
     void PointAtTarget() const;
 
-    CameraView& _camera;
+    IMapCamera& _camera;
     Child<> _indicator{this, "indicator"};
     bool _isTargetSet = false;
     Node _target;

@@ -1,6 +1,7 @@
 #include "ui/views/layout/Trackers.h"
 
-#include "town/views/CameraView.h"
+#include "platform/world/WorldNode.h"
+#include "ui/views/navigation/IMapCamera.h"
 
 namespace Trelk::Core::inline Views {
 

@@ -4,12 +4,12 @@
 
 namespace Trelk::Core::inline Views {
 
-class CameraView;
+class IMapCamera;
 
 /// Keeps its node over an object of the map.
 class WorldTrackerUI : public Component {
 public:
-    explicit WorldTrackerUI(CameraView& camera) : _camera(camera) {}
+    explicit WorldTrackerUI(IMapCamera& camera) : _camera(camera) {}
 
     /// Without one the node stays where it is.
     Node Target;
@@ -21,19 +21,19 @@ private:
     void Awake() override;
     void LateUpdate() override;
 
-    CameraView& _camera;
+    IMapCamera& _camera;
     OptionalChild<> _initialTarget{this, "target"};
 };
 
 /// Lets its node grow and shrink with the map's zoom.
 class ZoomTrackerUI : public Component {
 public:
-    explicit ZoomTrackerUI(CameraView& camera) : _camera(camera) {}
+    explicit ZoomTrackerUI(IMapCamera& camera) : _camera(camera) {}
 
 private:
     void LateUpdate() override;
 
-    CameraView& _camera;
+    IMapCamera& _camera;
 };
 
 } // namespace Trelk::Core::inline Views

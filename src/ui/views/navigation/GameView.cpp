@@ -3,9 +3,9 @@
 #include "app/signals/Signals.h"
 #include "app/utils/Utils.h"
 #include "state/controllers/HalvoraController.h"
-#include "town/views/CameraView.h"
 #include "ui/models/PageModel.h"
 #include "ui/views/navigation/BottomNavigationView.h"
+#include "ui/views/navigation/IMapCamera.h"
 #include "ui/views/navigation/PageView.h"
 #include "ui/views/navigation/WorldTransitionView.h"
 
@@ -13,7 +13,7 @@ namespace Trelk::Core::inline Views {
 
 HALVORA_COMPONENT(GameView, SwipeHalvoraLandPlot);
 
-GameView::GameView(PageModel& pageModel, CameraView& camera, Lazy<HalvoraController> halvoraController,
+GameView::GameView(PageModel& pageModel, IMapCamera& camera, Lazy<HalvoraController> halvoraController,
                    SignalBus& signalBus)
     : _pageModel(pageModel), _camera(camera), _halvoraController(halvoraController), _signalBus(signalBus) {}
 

@@ -19,7 +19,7 @@ class HalvoraController;
 namespace Trelk::Core::inline Views {
 
 class BottomNavigationView;
-class CameraView;
+class IMapCamera;
 class PageView;
 class WorldTransitionView;
 
@@ -35,7 +35,7 @@ BOOST_DESCRIBE_STRUCT(PageTuple, (), (Current, Previous))
 /// Carries out the changes of the current page, one at a time, and keeps the map still while a modal is open.
 class GameView : public Component {
 public:
-    GameView(PageModel& pageModel, CameraView& camera, Lazy<HalvoraController> halvoraController, SignalBus& signalBus);
+    GameView(PageModel& pageModel, IMapCamera& camera, Lazy<HalvoraController> halvoraController, SignalBus& signalBus);
 
     int OpenModalCount() const { return _openModalCount; }
     void SetOpenModalCount(int count);
@@ -63,7 +63,7 @@ private:
     void ShowSwipeButtons(int index, int count) const;
 
     PageModel& _pageModel;
-    CameraView& _camera;
+    IMapCamera& _camera;
     Lazy<HalvoraController> _halvoraController;
     SignalBus& _signalBus;
 

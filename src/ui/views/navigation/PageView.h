@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "town/models/CameraViewType.h"
+#include "ui/models/CameraViewType.h"
 #include "ui/models/Page.h"
 
 namespace Trelk::Core::inline Views {

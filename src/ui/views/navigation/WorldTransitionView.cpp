@@ -1,6 +1,6 @@
 #include "ui/views/navigation/WorldTransitionView.h"
 
-#include "town/views/CameraView.h"
+#include "ui/views/navigation/IMapCamera.h"
 
 namespace Trelk::Core::inline Views {
 
@@ -23,7 +23,7 @@ CameraViewType WorldTransitionView::PageToCameraType(Page page) {
 
 Task<> WorldTransitionView::Transition(Page newPage, bool transitionIn) {
     const float delta = newPage == Page::HALVORA ? -*_sizeDelta : *_sizeDelta;
-    const float initialSize = _camera.GetCameraSetupByType(PageToCameraType(newPage)).InitialOrthographicSize;
+    const float initialSize = _camera.GetInitialOrthographicSize(PageToCameraType(newPage));
     const float startSize = transitionIn ? _camera.GetCamera().OrthographicSize() : initialSize - delta;
     const float cloudDelay = transitionIn ? *_cloudDelay : 0;
     const auto clip = transitionIn ? "TransitionIn" : "TransitionOut";

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "town/models/CameraViewType.h"
+#include "ui/models/CameraViewType.h"
 #include "ui/models/Page.h"
 
 namespace Trelk::Core::inline Views {
 
-class CameraView;
+class IMapCamera;
 
 /// The clouds and the zoom between two maps.
 class WorldTransitionView : public Component {
 public:
-    explicit WorldTransitionView(CameraView& camera) : _camera(camera) {}
+    explicit WorldTransitionView(IMapCamera& camera) : _camera(camera) {}
 
     /// Raises for a page that has no map.
     static CameraViewType PageToCameraType(Page page);
@@ -24,7 +24,7 @@ public:
 private:
     Task<> Transition(Page newPage, bool transitionIn);
 
-    CameraView& _camera;
+    IMapCamera& _camera;
     Child<Animator> _animator{this, "animator"};
     Setting<Ease> _inCurve{this, "cameraTransitionInCurve"};
     Setting<Ease> _outCurve{this, "cameraTransitionOutCurve"};

@@ -1,7 +1,7 @@
 #include "ui/views/resources/PlayerResourceBarView.h"
 
-#include "masterpieces/models/EventCollectionModel.h"
 #include "state/models/AvailableResourceModel.h"
+#include "state/models/IEventSchedule.h"
 #include "ui/factories/ResourceFactory.h"
 
 namespace Trelk::Core::inline Views {
@@ -10,11 +10,11 @@ HALVORA_COMPONENT(PlayerResourceBarView);
 
 PlayerResourceBarView::PlayerResourceBarView(ResourceFactory& resourceFactory,
                                              AvailableResourceModel& availableResourceModel, AccountModel& accountModel,
-                                             EventCollectionModel& eventCollectionModel)
+                                             IEventSchedule& events)
     : _resourceFactory(resourceFactory),
       _availableResourceModel(availableResourceModel),
       _accountModel(accountModel),
-      _eventCollectionModel(eventCollectionModel) {}
+      _events(events) {}
 
 void PlayerResourceBarView::Initialize() {
     ReactiveListView::Initialize(_availableResourceModel.Resources);
@@ -30,7 +30,7 @@ Node PlayerResourceBarView::GetResourceTransform(const std::string& symbol) cons
 
 Ref<AccountResourceView> PlayerResourceBarView::CreateRow(const Model& model) {
     const std::string& symbol = model->Symbol.Value();
-    const bool isEventResource = std::ranges::count(_eventCollectionModel.GetEventSymbols(), symbol) > 0;
+    const bool isEventResource = _events.IsEventSymbol(symbol);
     return _resourceFactory.CreateNonInteractableAccountResource(_accountModel, symbol, RowParent(), isEventResource);
 }
 

@@ -6,7 +6,7 @@
 namespace Trelk::Core::inline Models {
 class AccountModel;
 class AvailableResourceModel;
-class EventCollectionModel;
+class IEventSchedule;
 }
 
 namespace Trelk::Core::inline Factories {
@@ -19,7 +19,7 @@ namespace Trelk::Core::inline Views {
 class PlayerResourceBarView : public ReactiveListView<std::shared_ptr<ResourceModel>, AccountResourceView> {
 public:
     PlayerResourceBarView(ResourceFactory& resourceFactory, AvailableResourceModel& availableResourceModel,
-                          AccountModel& accountModel, EventCollectionModel& eventCollectionModel);
+                          AccountModel& accountModel, IEventSchedule& events);
 
     void Initialize();
 
@@ -36,7 +36,7 @@ private:
     ResourceFactory& _resourceFactory;
     AvailableResourceModel& _availableResourceModel;
     AccountModel& _accountModel;
-    EventCollectionModel& _eventCollectionModel;
+    IEventSchedule& _events;
     Child<> _zibCoinView{this, "zibCoinView"};
     std::map<std::string, Node> _views;
 };

@@ -1,7 +1,7 @@
 #include "ui/views/resources/ResourceRenderer.h"
 
-#include "economy/models/ResourceV2Model.h"
 #include "state/models/ResourceModel.h"
+#include "ui/models/ResourceV2Model.h"
 #include "ui/utils/NumberExtensions.h"
 #include "ui/utils/UIExtensions.h"
 #include "ui/views/IHighlightable.h"

@@ -1,8 +1,8 @@
 #include "ui/views/resources/ResourceUnlockedModal.h"
 
 #include "app/signals/Signals.h"
-#include "town/views/modals/RecipeTitleView.h"
 #include "ui/views/effects/CelebrationModalView.h"
+#include "ui/views/resources/RecipeTitleView.h"
 #include "ui/views/resources/ResourceRenderer.h"
 
 namespace Trelk::Core::inline Views {

@@ -1,7 +1,7 @@
 #include "ui/views/resources/ResourceView.h"
 
-#include "economy/models/ResourceV2Model.h"
 #include "state/models/AccountModel.h"
+#include "ui/models/ResourceV2Model.h"
 #include "ui/views/resources/ResourceRenderer.h"
 
 namespace Trelk::Core::inline Views {

@@ -5,6 +5,7 @@
 #include "world/controllers/PlayerBaseController.h"
 #include "world/models/BuildingSpritesContainer.h"
 #include "world/models/PlayerBaseDefinitionModel.h"
+#include "world/views/buildings/BuildingLevelDependentDecorator.h"
 
 namespace Trelk::Core::inline Views {
 namespace {

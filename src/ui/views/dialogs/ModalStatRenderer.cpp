@@ -1,4 +1,4 @@
-#include "town/views/modals/ModalStatRenderer.h"
+#include "ui/views/dialogs/ModalStatRenderer.h"
 
 #include "app/utils/StringExtensions.h"
 #include "platform/text/Strings.h"

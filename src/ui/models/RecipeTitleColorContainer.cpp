@@ -1,4 +1,4 @@
-#include "town/models/RecipeTitleColorContainer.h"
+#include "ui/models/RecipeTitleColorContainer.h"
 
 #include "platform/text/Strings.h"
 

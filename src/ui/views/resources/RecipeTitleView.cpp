@@ -1,6 +1,6 @@
-#include "town/views/modals/RecipeTitleView.h"
+#include "ui/views/resources/RecipeTitleView.h"
 
-#include "town/models/RecipeTitleColorContainer.h"
+#include "ui/models/RecipeTitleColorContainer.h"
 
 namespace Trelk::Core::inline Views {
 

@@ -1,7 +1,7 @@
-#include "town/installers/RecipeTitleColorInstaller.h"
+#include "ui/installers/RecipeTitleColorInstaller.h"
 
 #include "platform/di/Container.h"
-#include "town/models/RecipeTitleColorContainer.h"
+#include "ui/models/RecipeTitleColorContainer.h"
 
 namespace Trelk::Core::inline Installers::RecipeTitleColorInstaller {
 

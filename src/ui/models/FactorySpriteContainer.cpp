@@ -1,4 +1,4 @@
-#include "town/models/FactorySpriteContainer.h"
+#include "ui/models/FactorySpriteContainer.h"
 
 #include "platform/text/Strings.h"
 
