@@ -3,6 +3,8 @@
 #include "masterpieces/models/IItemModel.h"
 #include "platform/di/Container.h"
 
+#include <map>
+
 namespace Trelk {
 class SignalBus;
 }

@@ -3,6 +3,8 @@
 #include "masterpieces/converters/IItemConverter.h"
 #include "masterpieces/models/MasterpieceRewardModels.h"
 
+#include <map>
+
 namespace Trelk::Core::inline Models {
 class AchievementBadgeModel;
 class AvatarModel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/Task.h"
 #include "state/controllers/AbstractHalvoraController.h"
 #include "world/models/FriendHalvoraModel.h"
 
