@@ -14,7 +14,7 @@
 namespace Trelk::Detail {
 
 /// Never called: it makes the compiler instantiate the commonest templates here, instead of in every source.
-inline Task<> InstantiateCommonTemplates(Container* services) {
+inline Task<> InstantiateCommonTemplates(std::shared_ptr<Container> services) {
     Property<bool> flag;
     Property<int> count;
     Property<float> amount;

@@ -51,6 +51,16 @@ TEST(Curve, EveryEaseRunsFromZeroToOneWithoutAJump) {
     EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 4).Evaluate(7), 4);
 }
 
+TEST(Curve, KeysAtTheSameTimeKeepTheirOrder) {
+    // Enough keys that an unstable sort would reorder those that tie.
+    std::vector<Keyframe> keys;
+    for (int key = 0; key < 40; ++key) {
+        keys.push_back({static_cast<float>(key % 4), static_cast<float>(key)});
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(Curve(keys).Keys(), {},
+                                       [](const Keyframe& key) { return std::pair(key.Time, key.Value); }));
+}
+
 TEST(Random, RepeatsForASeedAndStaysInRange) {
     Random first(7), second(7);
     std::set<int> seen;

@@ -92,6 +92,16 @@ TEST(Production, AFlatTimelineIsCutAtEveryEnd) {
                   {0, 5, 1, 1}, {5, 10, 0.5f, 1}, {10, 20, 0, 0}, {20, 25, 1.5f, 2}, {25, 30, 0, 0}}));
 }
 
+TEST(Production, OfIntervalsThatStartTogetherTheLastGivenCounts) {
+    // Enough of them that an unstable sort would reorder those that tie.
+    std::vector<ProductionInterval> productions;
+    for (int interval = 1; interval <= 40; ++interval) {
+        productions.push_back({0, 10, static_cast<float>(interval), 1});
+    }
+    EXPECT_EQ(FactoryCore::BuildFlatTimelineWithTimestamps(productions, {}),
+              (std::vector<ProductionInterval>{{0, 10, 40, 1}}));
+}
+
 #if __has_feature(address_sanitizer)
 TEST(Production, AWarmComputationAllocatesNothing) {
     thread_local int allocations = 0;

@@ -2,6 +2,8 @@
 
 #include "platform/di/Container.h"
 
+#include <utility>
+
 namespace Trelk::Core::inline Installers {
 
 /// Starts the project's services once the first scene is in place, since signing in asks for the next one.

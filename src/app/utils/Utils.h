@@ -5,6 +5,8 @@
 #include "platform/text/Enum.h"
 #include "platform/time/DateTime.h"
 
+#include <algorithm>
+
 namespace Trelk {
 
 /// An absent text equals nothing.

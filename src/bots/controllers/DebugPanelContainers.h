@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/debug/DebugOptions.h"
+#include "platform/engine/Node.h"
 #include "platform/json/Json.h"
 #include "platform/net/Http.h"
 

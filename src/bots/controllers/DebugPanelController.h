@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/Task.h"
 #include "platform/debug/DebugOptions.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Node.h"

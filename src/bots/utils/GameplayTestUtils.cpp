@@ -103,7 +103,7 @@ std::string IconOf(const Ref<ResourceRenderer>& renderer) {
     return icon ? icon.GetSprite().Name() : "";
 }
 
-Task<> WaitWhileSceneIs(std::string_view name, bool isIt, LifetimeToken owner) {
+Task<> WaitWhileSceneIs(std::string name, bool isIt, LifetimeToken owner) {
     while ((ActiveSceneName() == name) == isIt) {
         co_await Delay(Seconds(0), owner);
     }
@@ -189,18 +189,18 @@ Task<> ClickButton(std::string logBreadcrumbs, Node buttonGo, LifetimeToken owne
 }
 
 Task<> WaitForInitialLoadingToComplete(LifetimeToken owner) {
-    co_await WaitWhileSceneIs(InitSceneName, true, owner);
+    co_await WaitWhileSceneIs(std::string(InitSceneName), true, owner);
     Log::Info("Scene loaded: {} {}", ActiveSceneName(), ActiveSceneIndex());
     co_await Delay(Seconds(0), owner);
 }
 
 Task<> WaitForMainSceneToLoad(LifetimeToken owner) {
-    co_await WaitWhileSceneIs(MainSceneName, false, owner);
+    co_await WaitWhileSceneIs(std::string(MainSceneName), false, owner);
     co_await Delay(AfterClick, owner);
 }
 
 Task<> StartNewGameSequence(LifetimeToken owner) {
-    co_await WaitWhileSceneIs(LoginSceneName, false, owner);
+    co_await WaitWhileSceneIs(std::string(LoginSceneName), false, owner);
     const Node button = co_await WaitForSceneObjectToAppear(std::string(StartNewGameButtonName), owner);
     co_await ClickButton("StartNewGame", button, owner);
 }

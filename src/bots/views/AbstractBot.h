@@ -36,7 +36,7 @@ protected:
 
     /// Starts production of one facility of view type T, if one is ready within ten seconds.
     template <class T>
-    Task<> StartFacilityProduction(BotLogger& botLogger, LifetimeToken run);
+    Task<> StartFacilityProduction(BotLogger botLogger, LifetimeToken run);
 
 private:
     void OnEnable() override;
@@ -53,7 +53,7 @@ private:
 };
 
 template <class T>
-Task<> AbstractBot::StartFacilityProduction(BotLogger& botLogger, LifetimeToken run) {
+Task<> AbstractBot::StartFacilityProduction(BotLogger botLogger, LifetimeToken run) {
     const std::string type = TypeName(typeid(T));
     const Ref<T> facility = co_await ProductionTestUtils::FindFacilityToStart<T>(run);
     if (!facility) {

@@ -3,6 +3,7 @@
 #include "economy/models/TradeModels.h"
 #include "platform/async/Task.h"
 #include "platform/di/Container.h"
+#include "platform/json/Json.h"
 
 namespace Trelk::Core::inline Models {
 class AccountModel;

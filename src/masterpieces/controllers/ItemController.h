@@ -3,6 +3,8 @@
 #include "platform/di/Container.h"
 #include "state/models/IItemModel.h"
 
+#include <map>
+
 namespace Trelk {
 class SignalBus;
 }

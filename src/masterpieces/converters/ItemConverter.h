@@ -4,6 +4,8 @@
 #include "masterpieces/models/MasterpieceRewardModels.h"
 #include "state/converters/IItemConverter.h"
 
+#include <map>
+
 namespace Trelk::Core::inline Models {
 class AchievementBadgeModel;
 class AvatarModel;

@@ -4,10 +4,13 @@
 #include "platform/reactive/Stream.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 
 namespace Trelk {
 
@@ -302,23 +305,41 @@ Task<T> NextValue(const LifetimeToken& owner, const Stream<T>& stream) {
 namespace Detail {
 
 template <class T>
-constexpr bool MayDangle = std::is_rvalue_reference_v<T> || std::is_same_v<T, std::string_view> ||
-                           (std::is_reference_v<T> && std::is_const_v<std::remove_reference_t<T>>);
+constexpr bool IsSpan = false;
+template <class T, std::size_t Extent>
+constexpr bool IsSpan<std::span<T, Extent>> = true;
+
+/// What a coroutine's task may outlive: whatever it refers to instead of holding. A function pointer cannot dangle.
+template <class T>
+constexpr bool MayDangle =
+    std::is_reference_v<T> || std::is_same_v<std::remove_cv_t<T>, std::string_view> || IsSpan<std::remove_cv_t<T>> ||
+    (std::is_pointer_v<T> && !std::is_function_v<std::remove_pointer_t<T>>);
 
 /// A lambda's own type is still incomplete inside its body.
 template <class Self>
 constexpr bool MayOwnTasks = std::is_convertible_v<Self*, const Owner*> || !requires { sizeof(Self); };
 
+template <class... Args>
+struct ArgumentsByValue {
+    static_assert(!(MayDangle<Args> || ...),
+                  "A coroutine takes its arguments by value: no reference, pointer, span or string_view");
+};
+
+template <class... Args>
+struct TakesByValue : ArgumentsByValue<Args...> {};
+
+/// A member coroutine's first parameter is its object; a free one that takes a reference first is held to the same.
+template <class Self, class... Args>
+struct TakesByValue<Self&, Args...> : ArgumentsByValue<Args...> {
+    static_assert(MayOwnTasks<Self>,
+                  "A class with coroutines derives from Owner; a free coroutine takes its first argument by value");
+};
+
 } // namespace Detail
 } // namespace Trelk
 
 /// Refuses, at compile time, the coroutines that could outlive what they refer to.
-template <class T, class Self, class... Args>
-struct std::coroutine_traits<Trelk::Task<T>, Self&, Args...> {
-    static_assert(Trelk::Detail::MayOwnTasks<Self>,
-                  "A class with coroutines derives from Owner; a free coroutine takes its first argument by value");
-    static_assert(!(Trelk::Detail::MayDangle<Args> || ...),
-                  "A coroutine takes its arguments by value: no const reference, no string_view");
-
+template <class T, class... Args>
+struct std::coroutine_traits<Trelk::Task<T>, Args...> : Trelk::Detail::TakesByValue<Args...> {
     using promise_type = Trelk::Detail::Promise<T>;
 };

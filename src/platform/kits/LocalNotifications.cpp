@@ -36,7 +36,7 @@ std::vector<ScheduledNotification> LocalNotificationKit::Pending() const {
 
 void LocalNotificationKit::FireDue(DateTime now) {
     auto schedule = Load();
-    const auto due = std::ranges::partition(schedule, [now](const auto& held) { return held.FireAt > now; });
+    const auto due = std::ranges::stable_partition(schedule, [now](const auto& held) { return held.FireAt > now; });
     if (due.empty()) {
         return;
     }

@@ -85,7 +85,7 @@ float Evaluate(Ease ease, float t) {
 }
 
 Curve::Curve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
-    std::ranges::sort(_keys, {}, &Keyframe::Time);
+    std::ranges::stable_sort(_keys, {}, &Keyframe::Time);
 }
 
 Curve Curve::Linear(float startTime, float startValue, float endTime, float endValue) {

@@ -3,6 +3,8 @@
 #include "platform/reactive/OrderedMap.h"
 #include "platform/reactive/Stream.h"
 
+#include <utility>
+
 namespace Trelk {
 
 /// A dictionary in insertion order that reports its changes, each after it has happened.

@@ -4,6 +4,7 @@
 #include <map>
 #include <ranges>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace Trelk {

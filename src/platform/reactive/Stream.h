@@ -3,6 +3,7 @@
 #include "platform/reactive/Event.h"
 
 #include <optional>
+#include <utility>
 
 namespace Trelk {
 

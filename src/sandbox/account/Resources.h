@@ -2,6 +2,8 @@
 
 #include "sandbox/core/Content.h"
 
+#include <algorithm>
+
 namespace Trelk::Sandbox {
 
 /// An amount of one resource.

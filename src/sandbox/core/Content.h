@@ -2,6 +2,10 @@
 
 #include "platform/json/Records.h"
 
+#include <map>
+#include <set>
+#include <typeindex>
+
 namespace Trelk::Sandbox {
 
 /// A content file that is missing, malformed or breaks a rule.

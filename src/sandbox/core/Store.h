@@ -2,6 +2,10 @@
 
 #include "platform/json/Records.h"
 
+#include <functional>
+#include <map>
+#include <set>
+
 struct sqlite3;
 
 namespace Trelk::Sandbox {

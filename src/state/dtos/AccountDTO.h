@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/numerics/BigInteger.h"
 #include "platform/time/DateTime.h"
 #include "state/dtos/CoordinateDTO.h"
 #include "state/dtos/ResourceDTO.h"

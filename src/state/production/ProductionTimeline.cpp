@@ -99,7 +99,7 @@ std::span<const ProductionInterval> ProductionTimeline::BuildFlatTimeline() {
 std::vector<ProductionInterval>
 FactoryCore::BuildFlatTimelineWithTimestamps(std::vector<ProductionInterval> productionIntervals,
                                              std::span<const ProductionInterval> timeScaleIntervals) {
-    std::ranges::sort(productionIntervals, {}, &ProductionInterval::StartTime);
+    std::ranges::stable_sort(productionIntervals, {}, &ProductionInterval::StartTime);
     std::vector<int64_t> cuts;
     std::vector<ProductionInterval> pieces;
     Flatten(productionIntervals, timeScaleIntervals, cuts, pieces);

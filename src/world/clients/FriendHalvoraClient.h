@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/Task.h"
 #include "world/models/FriendHalvoraModel.h"
 
 namespace Trelk::Core::inline Models {

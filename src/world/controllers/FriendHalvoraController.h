@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/controllers/IFriendVisits.h"
+#include "platform/async/Task.h"
 #include "state/controllers/AbstractHalvoraController.h"
 #include "world/models/FriendHalvoraModel.h"
 

@@ -33,7 +33,11 @@ Task<Ref<LandPlotUIView>> LandPlotFactory::CreateLandPlotUI(Ref<LandPlotWorldVie
                                                             Node landPlotUIParent, Node parent,
                                                             AbstractHalvoraController& controller) {
     const auto view = _landPlots.LandPlotUI.Instantiate<LandPlotUIView>(_container, parent);
-    co_await view->Initialize(worldView, landPlotUIParent, std::move(worldName), controller);
+    return WhenInitialized(view, view->Initialize(worldView, landPlotUIParent, std::move(worldName), controller));
+}
+
+Task<Ref<LandPlotUIView>> LandPlotFactory::WhenInitialized(Ref<LandPlotUIView> view, Task<> initialized) {
+    co_await initialized;
     co_return view;
 }
 

@@ -51,6 +51,8 @@ public:
                                                AbstractHalvoraController& controller);
 
 private:
+    Task<Ref<LandPlotUIView>> WhenInitialized(Ref<LandPlotUIView> view, Task<> initialized);
+
     const LandPlotContainer& _landPlots;
     Container& _container;
 };

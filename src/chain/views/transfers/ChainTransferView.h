@@ -1,7 +1,9 @@
 #pragma once
 
 #include "chain/models/ChainResourceTransferModel.h"
+#include "chain/views/transfers/TransferListView.h"
 #include "platform/engine/Component.h"
+#include "ui/views/resources/ResourceWidgets.h"
 
 namespace Trelk::Core::inline Models {
 class ChainResourceModel;
@@ -23,9 +25,6 @@ class ModalFactory;
 }
 
 namespace Trelk::Core::inline Views {
-
-class ResourceSymbolView;
-class TransferListView;
 
 /// One transfer form: a resource, an amount and, out to a wallet, an address. Its controller does the moving.
 class ChainTransferView : public Component {

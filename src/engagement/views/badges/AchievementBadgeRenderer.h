@@ -4,6 +4,7 @@
 #include "platform/numerics/Color.h"
 #include "ui/views/IRenderer.h"
 #include "ui/views/URLImageRenderer.h"
+#include "ui/views/dialogs/TooltipElement.h"
 
 namespace Trelk::Core::inline Models {
 class AccountModel;
@@ -14,8 +15,6 @@ class ModalFactory;
 }
 
 namespace Trelk::Core::inline Views {
-
-class TooltipElement;
 
 /// A trophy: its picture, what it is for, and, without a wallet, the way to connect one.
 class AchievementBadgeRenderer : public URLImageRenderer, public IRenderer<std::shared_ptr<AchievementBadgeModel>> {

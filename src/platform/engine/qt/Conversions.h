@@ -2,6 +2,7 @@
 
 #include "platform/engine/Value.h"
 
+#include <QPointF>
 #include <QString>
 #include <QVariant>
 

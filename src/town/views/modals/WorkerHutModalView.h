@@ -2,6 +2,7 @@
 
 #include "app/signals/Signals.h"
 #include "platform/engine/Component.h"
+#include "platform/reactive/Property.h"
 
 namespace Trelk::Core::inline Models {
 class AccountModel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/reactive/Property.h"
 #include "ui/models/ResourceContainer.h"
 
 namespace Trelk::Core::inline Models {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/reactive/Property.h"
 #include "town/views/plots/PlotUIView.h"
 #include "ui/models/ResourceContainer.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/views/navigation/PageView.h"
+#include "world/views/buildings/PlayerBaseView.h"
 #include "world/views/map/HalvoraMapView.h"
 #include "world/views/map/LandPlotsUIView.h"
 
@@ -20,7 +21,6 @@ class FriendHalvoraController;
 namespace Trelk::Core::inline Views {
 
 class CameraView;
-class PlayerBaseView;
 
 /// The land of a visited town.
 class FriendHalvoraMapView : public HalvoraMapView {

@@ -22,7 +22,12 @@ HALVORA_COMPONENT(HalvoraUIView);
 Task<> HalvoraUIView::Initialize(HalvoraMapView& mapView, HalvoraController& controller) {
     _mapView = &mapView;
     mapView.SetActive(IsActiveAndEnabled());
-    co_await _landPlotsUI->Initialize(mapView.LandPlotsParent, mapView.EventParent, *_playerBaseView, controller);
+    return ShowWhenPlotsAreBuilt(
+        _landPlotsUI->Initialize(mapView.LandPlotsParent, mapView.EventParent, *_playerBaseView, controller));
+}
+
+Task<> HalvoraUIView::ShowWhenPlotsAreBuilt(Task<> plotsInitialized) {
+    co_await plotsInitialized;
     co_await NextFrame();
     InitializeEventDisplay();
     _signalBus->Subscribe<NavigateToEventLandPlotSignal>(

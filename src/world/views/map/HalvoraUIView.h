@@ -41,6 +41,7 @@ private:
     void OnDisable() override { _mapView.GetNode().SetActive(false); }
     void Update() override;
 
+    Task<> ShowWhenPlotsAreBuilt(Task<> plotsInitialized);
     void InitializeEventDisplay();
     void HandleCurrentDisplayedEventChanged(const std::shared_ptr<EventModel>& event);
     void ShowEventSign(const EventModel& event);

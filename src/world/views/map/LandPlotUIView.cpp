@@ -28,23 +28,28 @@ HALVORA_COMPONENT(LandPlotUIView, UnlockLandPlot);
 
 Task<> LandPlotUIView::Initialize(Ref<LandPlotWorldView> worldView, Node landPlotUIParent, std::string worldName,
                                   AbstractHalvoraController& controller) {
+    _controller = &controller;
+    return Assemble(std::move(worldView), std::move(landPlotUIParent), std::move(worldName));
+}
+
+Task<> LandPlotUIView::Assemble(Ref<LandPlotWorldView> worldView, Node landPlotUIParent, std::string worldName) {
     _worldView = std::move(worldView);
     _landPlot = _worldView->LandPlot();
     _areasUIParent = CreateUIChild(*this, landPlotUIParent, "Areas");
     _areasUIParent.SetActive(!_landPlot->IsLocked.Value());
-    co_await InitializeAreas(std::move(worldName), controller);
+    co_await InitializeAreas(std::move(worldName));
     if (IsDestroyed()) {
         co_return;
     }
 
-    const int unlockLevel = controller.GetLandPlotDefinitionByName(_landPlot->Name.Value())->UnlockLevel;
+    const int unlockLevel = _controller->GetLandPlotDefinitionByName(_landPlot->Name.Value())->UnlockLevel;
     _levelLockedContainer->Render(unlockLevel + 1);
     Watch(
-        Life(), [this, &controller, unlockLevel] { ShowLock(controller.PlayerLevel() >= unlockLevel); },
-        _accountModel->LevelIndex, _landPlot->IsLocked);
+        Life(), [this, unlockLevel] { ShowLock(_controller->PlayerLevel() >= unlockLevel); }, _accountModel->LevelIndex,
+        _landPlot->IsLocked);
 }
 
-Task<> LandPlotUIView::InitializeAreas(std::string worldName, AbstractHalvoraController& controller) {
+Task<> LandPlotUIView::InitializeAreas(std::string worldName) {
     const auto areaViews = _worldView->AreaViews();
     for (std::size_t index = 0; index < areaViews.size(); ++index) {
         if (index % AreasPerFrame == 0) {
@@ -57,7 +62,7 @@ Task<> LandPlotUIView::InitializeAreas(std::string worldName, AbstractHalvoraCon
         // An area that fails leaves the others, and the lock, working.
         Guarded([&] {
             const Node parent = CreateUIChild(*this, _areasUIParent);
-            areaView->Initialize(_landPlot, parent, controller);
+            areaView->Initialize(_landPlot, parent, *_controller);
             _plotUIFactory->CreateHalvoraAreaUI(parent, *areaView, worldName);
             parent.SetName("area_" + areaView->Area()->Id);
         });

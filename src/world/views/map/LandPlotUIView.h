@@ -39,7 +39,8 @@ public:
 private:
     void OnDestroy() override { _offscreenIndicator.Destroy(); }
 
-    Task<> InitializeAreas(std::string worldName, AbstractHalvoraController& controller);
+    Task<> Assemble(Ref<LandPlotWorldView> worldView, Node landPlotUIParent, std::string worldName);
+    Task<> InitializeAreas(std::string worldName);
     void ShowLock(bool canUnlock);
 
     Injected<AccountModel> _accountModel;
@@ -48,6 +49,8 @@ private:
     Injected<OffscreenIndicatorsFactory> _offscreenIndicatorsFactory;
     Injected<PlotUIFactory> _plotUIFactory;
     Injected<GameView> _gameView;
+    /// The town's or a friend's: a service, which outlives the overlay.
+    AbstractHalvoraController* _controller = nullptr;
 
     Child<LevelRenderer> _levelLockedContainer{this, "levelLockedContainer"};
     Child<> _lockedContainer{this, "lockedContainer"};

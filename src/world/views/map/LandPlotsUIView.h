@@ -3,6 +3,8 @@
 #include "platform/engine/Component.h"
 #include "platform/reactive/Property.h"
 
+#include <deque>
+
 namespace Trelk::Core::inline Models {
 class EventCollectionModel;
 class EventModel;

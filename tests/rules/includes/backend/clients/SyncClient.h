@@ -1,0 +1,3 @@
+#pragma once
+
+#include "chain/models/TokenModel.h"

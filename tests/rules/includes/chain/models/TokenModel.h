@@ -1,0 +1,3 @@
+#pragma once
+
+#include "auth/models/WalletModel.h"

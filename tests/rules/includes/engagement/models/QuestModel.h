@@ -1,0 +1,3 @@
+#pragma once
+
+#include "economy/models/TradeModel.h"

@@ -1,0 +1,1 @@
+#include "app/root/GameInstaller.h"

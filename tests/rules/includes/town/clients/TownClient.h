@@ -1,0 +1,3 @@
+#pragma once
+
+#include "town/views/TownView.h"

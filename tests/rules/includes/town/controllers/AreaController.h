@@ -1,0 +1,4 @@
+#pragma once
+
+#include "app/root/GameInstaller.h"
+#include "town/models/AreaModel.h"

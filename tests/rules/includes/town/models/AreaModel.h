@@ -1,0 +1,3 @@
+#pragma once
+
+#include "world/models/PlotModel.h"

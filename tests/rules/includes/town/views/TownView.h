@@ -1,0 +1,3 @@
+#pragma once
+
+#include "ui/views/HudView.h"
