@@ -6,6 +6,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -350,6 +351,8 @@ struct HttpServer::State {
     int Port;
     asio::steady_timer AcceptPause;
     bool IsAcceptFailing = false;
+    /// Few, as slow work such as hashing a password takes much memory while it runs.
+    asio::thread_pool Workers{std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U)};
     std::thread Thread;
 };
 
@@ -370,10 +373,23 @@ void HttpServer::Start(Handlers handlers) {
 }
 
 void HttpServer::Stop() {
+    _state->Workers.stop();
+    _state->Workers.join();
     _state->Io.stop();
     if (_state->Thread.joinable()) {
         _state->Thread.join();
     }
+}
+
+void HttpServer::Offload(std::function<void()> work, std::function<void()> then) {
+    asio::post(_state->Workers, [this, work = std::move(work), then = std::move(then)]() mutable {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            Log::Error("[Sandbox] Work for a request failed: {}", error.what());
+        }
+        asio::post(_state->Io, std::move(then));
+    });
 }
 
 void HttpServer::Run(const std::function<void()>& work) {

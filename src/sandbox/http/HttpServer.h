@@ -47,6 +47,10 @@ public:
     /// Runs the work on the server's thread, waits for it and passes on what it throws.
     void Run(const std::function<void()>& work);
 
+    /// Runs the work on a thread of the server's pool, and then `then` on the server's thread. Work still
+    /// waiting at `Stop` is dropped, and so is every `then` after it.
+    void Offload(std::function<void()> work, std::function<void()> then);
+
     /// Repeats the work on the server's thread, in real time.
     void Every(std::chrono::milliseconds interval, std::function<void()> work);
 
