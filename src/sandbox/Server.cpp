@@ -41,10 +41,10 @@ public:
         }
     }
 
-    HttpResponse Answer(const HttpRequest& request) {
+    BackendAnswer Answer(const HttpRequest& request) {
         const auto fault = Faults.Take(request);
         if (fault == Fault::LostReply) {
-            Services.Answer(request);
+            Finish(Services.Answer(request));
         }
         if (fault) {
             return FaultScript::ResponseTo(*fault);
@@ -75,7 +75,17 @@ private:
         if (_onRequest) {
             _onRequest(request);
         }
-        auto response = Answer(request);
+        auto answer = Answer(request);
+        if (auto* pending = std::get_if<PendingAnswer>(&answer)) {
+            Http.Offload(std::move(pending->Work), [this, request, finish = std::move(pending->Finish), reply] {
+                Deliver(request, finish(), reply);
+            });
+        } else {
+            Deliver(request, std::get<HttpResponse>(std::move(answer)), std::move(reply));
+        }
+    }
+
+    void Deliver(const HttpRequest& request, HttpResponse response, HttpServer::Reply reply) {
         if (Damage && Mentions(request, DamageMatch)) {
             response.Body = Damage(response.Body);
         }
@@ -85,6 +95,15 @@ private:
         } else {
             reply(std::move(response));
         }
+    }
+
+    /// Does even slow work here, on the server's thread: for an answer that is to be lost anyway.
+    static HttpResponse Finish(BackendAnswer answer) {
+        if (auto* pending = std::get_if<PendingAnswer>(&answer)) {
+            pending->Work();
+            return pending->Finish();
+        }
+        return std::get<HttpResponse>(std::move(answer));
     }
 
     void TickInRealTime() {
@@ -118,7 +137,13 @@ std::string Server::GraphQLUrl() const {
 }
 
 HttpResponse Server::Send(const HttpRequest& request) {
-    return _host->Run([&] { return _host->Answer(request); });
+    auto answer = _host->Run([&] { return _host->Answer(request); });
+    if (auto* pending = std::get_if<PendingAnswer>(&answer)) {
+        // On the caller's thread, so that the server's stays free meanwhile.
+        pending->Work();
+        return _host->Run([&] { return pending->Finish(); });
+    }
+    return std::get<HttpResponse>(std::move(answer));
 }
 
 std::string Server::SignIn(const std::string& uid, const std::string& account) {

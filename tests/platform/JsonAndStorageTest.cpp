@@ -41,6 +41,51 @@ TEST(Json, KeepsOrderDigitsAndText) {
     EXPECT_EQ(Json::Parse(R"({"a":1.0,"b":2})"), Json::Parse(R"({"b":2,"a":1})"));
 }
 
+/// `{"k0":0,"k1":1,...}` with the members in the order given.
+std::string ObjectText(const std::vector<std::pair<int, int>>& members) {
+    std::string text = "{";
+    for (const auto& [key, value] : members) {
+        text += fmt::format("{}\"k{}\":{}", text.size() > 1 ? "," : "", key, value);
+    }
+    return text + "}";
+}
+
+TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastValueInObjectsOfAnySize) {
+    for (const int size : {3, 16, 17, 40, 5000}) {
+        std::vector<std::pair<int, int>> members;
+        for (int key = 0; key < size; ++key) {
+            members.emplace_back(key, key);
+        }
+        auto expected = members;
+        expected[1].second = -1;
+        expected[size - 1].second = -3;
+        members.emplace_back(1, -2);
+        members.emplace_back(size - 1, -3);
+        members.emplace_back(1, -1);
+
+        const Json parsed = Json::Parse(ObjectText(members));
+        EXPECT_EQ(parsed.ToString(), ObjectText(expected)) << size;
+        EXPECT_EQ(parsed.Get(fmt::format("k{}", size - 1)).AsInt(), -3) << size;
+
+        std::ranges::reverse(expected);
+        EXPECT_EQ(parsed, Json::Parse(ObjectText(expected))) << size;
+        expected.front().second = 7;
+        EXPECT_NE(parsed, Json::Parse(ObjectText(expected))) << size;
+    }
+}
+
+TEST(Records, AMapOfManyEntriesKeepsEachAndItsOrder) {
+    using Amounts = std::map<std::string, int>;
+    Amounts amounts;
+    for (int index = 0; index < 3000; ++index) {
+        amounts[fmt::format("R{:05}", index)] = index;
+    }
+    const Json written = ToJson(amounts);
+    ASSERT_EQ(written.Size(), amounts.size());
+    EXPECT_EQ(written.Members().back().Key, "R02999");
+    EXPECT_EQ(FromJson<Amounts>(Json::Parse(written.ToString())), amounts);
+}
+
 TEST(Json, RefusesWhatIsNotJson) {
     for (const std::string& bad :
          std::vector<std::string>{"", "{", "{} x", "[1,]", "\"\xff\"", std::string(9999, '[')}) {

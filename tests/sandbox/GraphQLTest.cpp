@@ -85,6 +85,48 @@ TEST_F(SandboxGraphQL, AnOperationThatDoesNotFitTheSchemaIsAnError) {
     }
 }
 
+/// `count` times the field, each under an alias of its own when `aliased`.
+std::string Repeated(const std::string& field, int count, bool aliased) {
+    std::string selections;
+    for (int index = 0; index < count; ++index) {
+        selections += aliased ? fmt::format(" a{}: {}", index, field) : " " + field;
+    }
+    return "{" + selections + " }";
+}
+
+/// Fields nested that deep: `{ account { account { ... { id } } } }`.
+std::string Nested(int depth) {
+    std::string query = "id";
+    for (int level = 1; level < depth; ++level) {
+        query = "account { " + query + " }";
+    }
+    return "{ " + query + " }";
+}
+
+TEST_F(SandboxGraphQL, AnOperationPastALimitIsRefusedNamingTheLimit) {
+    sandbox.Become("ann");
+    const struct {
+        std::string Query;
+        std::string Error;
+    } cases[] = {
+        {Repeated("__typename", 5000, false), ""},
+        {Repeated("__typename", 5001, false), "more than 5000 fields"},
+        {Repeated("serverTime", 100, true), ""},
+        {Repeated("__typename", 101, true), "more than 100 aliases"},
+        {Repeated("__typename", 50'000, true), "more than 100 aliases"},
+        {Nested(12), "Cannot query field \"account\" on type \"Account\""},
+        {Nested(13), "nests fields more than 12 deep"},
+    };
+    for (const auto& operation : cases) {
+        if (operation.Error.empty()) {
+            EXPECT_NO_THROW(sandbox.Query(operation.Query)) << operation.Query.substr(0, 40);
+        } else {
+            EXPECT_REFUSED(sandbox.Query(operation.Query), operation.Error);
+        }
+    }
+    EXPECT_EQ(sandbox.Query(Repeated("serverTime", 100, true))["a99"], sandbox.Query("{ serverTime }")["serverTime"]);
+}
+
 TEST_F(SandboxGraphQL, APlayersFieldsNeedAGenuineBearer) {
     const auto ask = [&](const std::string& query, const std::string& bearer) {
         return sandbox.Send({"GET", "/graphql", {{"query", query}}, {{"authorization", "Bearer " + bearer}}}).Body;

@@ -1,6 +1,7 @@
 #include "platform/json/Json.h"
 
 #include <charconv>
+#include <unordered_map>
 
 namespace Trelk {
 namespace {
@@ -9,6 +10,9 @@ constexpr std::string_view KindNames[] = {"null", "a boolean", "a number", "a st
 
 /// Reading digits takes quadratic time, and no amount comes near this many.
 constexpr size_t MaxIntegerDigits = 1000;
+
+/// From this many members on, comparing two objects indexes one of them rather than searching it for each key.
+constexpr size_t LargeObject = 32;
 
 [[noreturn]] void ThrowExpected(std::string_view expected, const Json& found) {
     throw JsonException(fmt::format("Expected {} but found {}", expected, KindNames[static_cast<int>(found.Type())]));
@@ -344,9 +348,20 @@ bool Json::operator==(const Json& other) const {
     case Kind::Object:
         break;
     }
+    if (Size() < LargeObject) {
+        return std::ranges::all_of(Members(), [&](const Member& member) {
+            const Json* twin = other.Find(member.Key);
+            return twin && *twin == member.Value;
+        });
+    }
+    // Of repeated keys, `Find` sees the first.
+    std::unordered_map<std::string_view, const Json*> twins;
+    for (const auto& member : other.Members()) {
+        twins.emplace(member.Key, &member.Value);
+    }
     return std::ranges::all_of(Members(), [&](const Member& member) {
-        const Json* twin = other.Find(member.Key);
-        return twin && *twin == member.Value;
+        const auto twin = twins.find(member.Key);
+        return twin != twins.end() && *twin->second == member.Value;
     });
 }
 

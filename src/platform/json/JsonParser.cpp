@@ -2,6 +2,8 @@
 
 #include <boost/json/basic_parser_impl.hpp>
 
+#include <unordered_map>
+
 namespace Trelk {
 
 /// Builds a `Json` from the parser's events. The library's own tree would round numbers beyond 64 bits.
@@ -40,10 +42,15 @@ public:
     bool on_comment(Piece, Error&) { return true; }
 
 private:
+    /// Below this many members a search is quicker than keeping an index.
+    static constexpr size_t IndexedFrom = 16;
+
     /// An array or object still being filled, and the key of the member that comes next.
     struct Container {
         Json Value;
         std::string Key;
+        /// Where each key of a large object is, so that a repeated key costs no search.
+        std::unordered_map<std::string, size_t> Positions;
     };
 
     bool Collect(Piece piece) {
@@ -72,12 +79,39 @@ private:
     bool Put(Json value) {
         if (_open.empty()) {
             Result = std::move(value);
-        } else if (auto& [container, key] = _open.back(); container.IsArray()) {
-            container.Add(std::move(value));
+        } else if (auto& open = _open.back(); open.Value.IsArray()) {
+            open.Value.Add(std::move(value));
         } else {
-            container[key] = std::move(value);
+            PutMember(open, std::move(value));
         }
         return true;
+    }
+
+    /// A repeated key keeps its first place and takes the last value.
+    static void PutMember(Container& object, Json value) {
+        auto& members = object.Value.Members();
+        if (Json* same = FindMember(object)) {
+            *same = std::move(value);
+            return;
+        }
+        members.push_back({std::move(object.Key), std::move(value)});
+        if (members.size() == IndexedFrom) {
+            for (size_t position = 0; position < members.size(); ++position) {
+                object.Positions.emplace(members[position].Key, position);
+            }
+        } else if (members.size() > IndexedFrom) {
+            object.Positions.emplace(members.back().Key, members.size() - 1);
+        }
+    }
+
+    static Json* FindMember(Container& object) {
+        auto& members = object.Value.Members();
+        if (members.size() < IndexedFrom) {
+            const auto found = std::ranges::find(members, object.Key, &Json::Member::Key);
+            return found == members.end() ? nullptr : &found->Value;
+        }
+        const auto found = object.Positions.find(object.Key);
+        return found == object.Positions.end() ? nullptr : &members[found->second].Value;
     }
 
     std::vector<Container> _open;

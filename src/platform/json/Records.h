@@ -199,9 +199,11 @@ Json ToJson(const T& value) {
     } else if constexpr (Record<T>) {
         return Detail::WriteRecord(value, Detail::FieldsOf<T>());
     } else if constexpr (requires { typename T::mapped_type; }) {
+        // The keys of a map are distinct, so no member needs to be looked for.
         Json object = Json::Object();
+        object.Members().reserve(value.size());
         for (const auto& [key, item] : value) {
-            object[key] = ToJson(item);
+            object.Members().push_back({std::string(key), ToJson(item)});
         }
         return object;
     } else {

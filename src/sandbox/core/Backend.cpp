@@ -48,6 +48,21 @@ HttpResponse ErrorResponse(const HttpRequest& request, const Refusal& refusal) {
     return JsonResponse(Json::Object({{"error", refusal.what()}}), refusal.Status);
 }
 
+/// What the work makes, or the error answer of what it throws.
+template <class Work>
+auto Guarded(const HttpRequest& request, Work work) -> decltype(work()) {
+    try {
+        return work();
+    } catch (const Refusal& refusal) {
+        return ErrorResponse(request, refusal);
+    } catch (const JsonException& error) {
+        return ErrorResponse(request, Refusal(error.what(), 400));
+    } catch (const std::exception& error) {
+        Log::Error("[Sandbox] {} {} failed: {}", request.Method, request.Path, error.what());
+        return ErrorResponse(request, Refusal(error.what(), 500, "INTERNAL_SERVER_ERROR"));
+    }
+}
+
 } // namespace
 
 Backend::Backend(const ServerOptions& options, std::string baseUrl)
@@ -108,20 +123,11 @@ void Backend::Tick(const std::set<std::string>& uids) {
     });
 }
 
-HttpResponse Backend::Answer(const HttpRequest& request) {
-    try {
-        return Dispatch(request);
-    } catch (const Refusal& refusal) {
-        return ErrorResponse(request, refusal);
-    } catch (const JsonException& error) {
-        return ErrorResponse(request, Refusal(error.what(), 400));
-    } catch (const std::exception& error) {
-        Log::Error("[Sandbox] {} {} failed: {}", request.Method, request.Path, error.what());
-        return ErrorResponse(request, Refusal(error.what(), 500, "INTERNAL_SERVER_ERROR"));
-    }
+BackendAnswer Backend::Answer(const HttpRequest& request) {
+    return Guarded(request, [&] { return Dispatch(request); });
 }
 
-HttpResponse Backend::Dispatch(const HttpRequest& request) {
+BackendAnswer Backend::Dispatch(const HttpRequest& request) {
     const auto* handle = _features.FindRoute(request);
     if (handle == nullptr) {
         throw Refusal(fmt::format("There is no {} {}", request.Method, request.Path), 404);
@@ -133,9 +139,28 @@ HttpResponse Backend::Dispatch(const HttpRequest& request) {
     _latestPlayer = uid.value_or(_latestPlayer);
     Tick(uid ? std::set{*uid} : std::set<std::string>());
 
-    HttpResponse response;
-    Transact(uid.value_or(""), [&](const Context& context) { response = (*handle)(context, request); });
-    return response;
+    RouteAnswer answer;
+    Transact(uid.value_or(""), [&](const Context& context) { answer = (*handle)(context, request); });
+    if (auto* slow = std::get_if<SlowAnswer>(&answer)) {
+        return Defer(request, uid.value_or(""), std::move(*slow));
+    }
+    return std::get<HttpResponse>(std::move(answer));
+}
+
+PendingAnswer Backend::Defer(HttpRequest request, std::string uid, SlowAnswer slow) {
+    auto made = std::make_shared<std::optional<std::string>>();
+    return {.Work = [made, work = std::move(slow.Work)] { *made = work(); },
+            .Finish =
+                [this, request = std::move(request), uid = std::move(uid), made, finish = std::move(slow.Finish)] {
+                    return Guarded(request, [&] {
+                        if (!*made) {
+                            throw std::runtime_error("The slow part of the answer failed");
+                        }
+                        HttpResponse response;
+                        Transact(uid, [&](const Context& context) { response = finish(context, **made); });
+                        return response;
+                    });
+                }};
 }
 
 } // namespace Trelk::Sandbox

@@ -7,13 +7,21 @@ namespace Trelk::Sandbox {
 
 struct ServerOptions;
 
+/// An answer that waits for slow work. `Work` runs on any thread; `Finish` then makes the answer on the server's.
+struct PendingAnswer {
+    std::function<void()> Work;
+    std::function<HttpResponse()> Finish;
+};
+
+using BackendAnswer = std::variant<HttpResponse, PendingAnswer>;
+
 /// The sandbox without its sockets: answers one request at a time, each in a transaction of its own.
 class Backend {
 public:
     Backend(const ServerOptions& options, std::string baseUrl);
 
-    /// Never throws: a failure becomes an error answer.
-    HttpResponse Answer(const HttpRequest& request);
+    /// Never throws: a failure becomes an error answer. Nor does the `Finish` of a pending one.
+    BackendAnswer Answer(const HttpRequest& request);
 
     /// Lets the features catch up with the clock, for the world and for these players.
     void Tick(const std::set<std::string>& uids);
@@ -35,7 +43,8 @@ public:
     const std::string& AdminToken() const { return _world.AdminToken; }
 
 private:
-    HttpResponse Dispatch(const HttpRequest& request);
+    BackendAnswer Dispatch(const HttpRequest& request);
+    PendingAnswer Defer(HttpRequest request, std::string uid, SlowAnswer slow);
     World OpenWorld(const ServerOptions& options, std::string baseUrl);
 
     TimeSpan _clockOffset;

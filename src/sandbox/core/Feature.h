@@ -14,11 +14,22 @@ enum class Access { Player, Public };
 
 HttpResponse JsonResponse(const Json& body, int status = 200);
 
+/// An answer that waits for work too slow for the request thread, such as hashing a password, so that other
+/// requests are answered meanwhile.
+struct SlowAnswer {
+    /// Runs on a worker thread: it may use only what it holds, never the context or a document.
+    std::function<std::string()> Work;
+    /// Makes the answer from what the work returned, back on the request thread, in a transaction of its own.
+    std::function<HttpResponse(const Context&, const std::string& made)> Finish;
+};
+
+using RouteAnswer = std::variant<HttpResponse, SlowAnswer>;
+
 /// What the features answer and listen to. Every handler runs inside the request's transaction.
 class Registry {
 public:
     using Resolver = std::function<Json(const Call&)>;
-    using RouteHandler = std::function<HttpResponse(const Context&, const HttpRequest&)>;
+    using RouteHandler = std::function<RouteAnswer(const Context&, const HttpRequest&)>;
     using ActionHandler = std::function<void(const Context&, const Json& payload)>;
     using TickHook = std::function<void(const Context&)>;
     using AccountHook = std::function<void(const Context&, const Preset&)>;

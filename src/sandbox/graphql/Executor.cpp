@@ -3,6 +3,8 @@
 #include "sandbox/core/Feature.h"
 #include "sandbox/graphql/Schema.h"
 
+#include <unordered_map>
+
 namespace Trelk::Sandbox::GraphQL {
 namespace {
 
@@ -29,6 +31,15 @@ bool Fits(const Json& value, const TypeDefinition& type) {
     return value.IsString() || (type.Name == "ID" && IsWhole(value, 0x1p53));
 }
 
+struct PlannedField;
+
+/// The fields to answer for one type of value, in the order of the answer.
+struct Plan {
+    std::vector<PlannedField> Fields;
+    /// Where each name of the answer is in `Fields`.
+    std::unordered_map<std::string_view, size_t> ByAlias;
+};
+
 /// A selected field, merged with its repetitions.
 struct PlannedField {
     const Selection* First;
@@ -38,7 +49,7 @@ struct PlannedField {
     const Registry::Resolver* Resolve = nullptr;
     const TypeDefinition* Type = nullptr;
     /// By the concrete type of the value. Made once, however long the list that needs it.
-    std::map<const TypeDefinition*, std::vector<PlannedField>> Plans;
+    std::map<const TypeDefinition*, Plan> Plans;
 };
 
 class Executor {
@@ -122,40 +133,43 @@ private:
         }
     }
 
-    void Plan(const Selection& selection, const TypeDefinition& type, std::vector<PlannedField>& plan) const {
+    void AddToPlan(const Selection& selection, const TypeDefinition& type, Plan& plan) const {
         if (selection.Name.empty()) {
             if (selection.TypeCondition.empty() || selection.TypeCondition == type.Name ||
                 _schema.Type(selection.TypeCondition).Is == Union) {
                 for (const auto& child : selection.Children) {
-                    Plan(child, type, plan);
+                    AddToPlan(child, type, plan);
                 }
             }
             return;
         }
-        auto field = std::ranges::find(plan, selection.Alias, [](const auto& known) { return known.First->Alias; });
-        if (field == plan.end()) {
-            field = plan.insert(plan.end(), {&selection});
+        const auto [position, isNew] = plan.ByAlias.try_emplace(selection.Alias, plan.Fields.size());
+        if (isNew) {
+            auto& field = plan.Fields.emplace_back(&selection);
             if (selection.Name != "__typename") {
-                field->Definition = &_schema.Field(type.Name, selection.Name);
-                field->Resolve = _context.Features().FindResolver(type.Name, selection.Name);
-                field->Type = &_schema.Type(field->Definition->Type.Name);
+                field.Definition = &_schema.Field(type.Name, selection.Name);
+                field.Resolve = _context.Features().FindResolver(type.Name, selection.Name);
+                field.Type = &_schema.Type(field.Definition->Type.Name);
             }
-        } else if (field->First->Name != selection.Name) {
+        }
+        auto& field = plan.Fields[position->second];
+        if (field.First->Name != selection.Name) {
             throw InvalidDocument(fmt::format("\"{}\" names two different fields", selection.Alias));
         }
-        AddChildren(*field, selection.Children);
+        AddChildren(field, selection.Children);
     }
 
     Json SelectFrom(const Json& value, const TypeDefinition& type, PlannedField& owner) const {
-        const auto [plan, isNew] = owner.Plans.try_emplace(&type);
+        const auto [found, isNew] = owner.Plans.try_emplace(&type);
+        auto& plan = found->second;
         if (isNew) {
             for (const auto* selection : owner.Children) {
-                Plan(*selection, type, plan->second);
+                AddToPlan(*selection, type, plan);
             }
         }
         auto result = Json::Object();
-        result.Members().reserve(plan->second.size());
-        for (auto& field : plan->second) {
+        result.Members().reserve(plan.Fields.size());
+        for (auto& field : plan.Fields) {
             result.Members().push_back({field.First->Alias, field.Definition ? Resolve(value, field) : type.Name});
         }
         return result;

@@ -12,6 +12,34 @@ void Check(bool holds, fmt::format_string<Args...> format, Args&&... args) {
     }
 }
 
+/// Far beyond what the game asks for (at most about 260 fields, seven deep, no aliases), and small enough that no
+/// operation can hold the server for long.
+constexpr int MaxFields = 5000;
+constexpr int MaxDepth = 12;
+constexpr int MaxAliases = 100;
+
+/// Counts the fields of an operation, so that one too large is refused before any of it is looked at.
+class Measure {
+public:
+    void Add(const std::vector<Selection>& selections, int depth) {
+        for (const auto& selection : selections) {
+            if (selection.Name.empty()) {
+                Add(selection.Children, depth);
+                continue;
+            }
+            Check(++_fields <= MaxFields, "The operation has more than {} fields", MaxFields);
+            Check(selection.Alias == selection.Name || ++_aliases <= MaxAliases,
+                  "The operation has more than {} aliases", MaxAliases);
+            Check(depth <= MaxDepth, "The operation nests fields more than {} deep", MaxDepth);
+            Add(selection.Children, depth + 1);
+        }
+    }
+
+private:
+    int _fields = 0;
+    int _aliases = 0;
+};
+
 bool IsAssignable(const TypeReference& variable, const TypeReference& place) {
     if ((place.IsRequired && !variable.IsRequired) || bool(place.Item) != bool(variable.Item)) {
         return false;
@@ -25,6 +53,7 @@ public:
     Validator(const Schema& schema, const Operation& operation) : _schema(schema), _operation(operation) {}
 
     void Run() {
+        Measure().Add(_operation.Selections, 1);
         CheckSelections(_operation.Selections, _schema.Type(_operation.IsMutation ? "Mutation" : "Query"));
         for (const auto& [name, type] : _operation.Variables) {
             Check(_usedVariables.contains(name), "Variable ${} is never used", name);
@@ -116,6 +145,7 @@ Schema::Schema(std::string_view text) {
     for (const auto& [name, type] : _types) {
         for (const auto& field : type.Fields) {
             Check(_types.contains(field.Type.Name), "{}.{} has the unknown type {}", name, field.Name, field.Type.Name);
+            _fields.emplace(FieldKey(name, field.Name), &field);
         }
     }
 }
@@ -137,9 +167,13 @@ const TypeDefinition& Schema::Type(const std::string& name) const {
 }
 
 const FieldDefinition& Schema::Field(const std::string& type, const std::string& name) const {
-    const auto* field = FindField(Type(type).Fields, name);
-    Check(field != nullptr, "Cannot query field \"{}\" on type \"{}\"", name, type);
-    return *field;
+    const auto found = _fields.find(FieldKey(type, name));
+    Check(found != _fields.end(), "Cannot query field \"{}\" on type \"{}\"", name, type);
+    return *found->second;
+}
+
+std::string Schema::FieldKey(std::string_view type, std::string_view name) {
+    return fmt::format("{}.{}", type, name);
 }
 
 void Schema::Validate(const Operation& operation) const {

@@ -2,6 +2,8 @@
 
 #include "sandbox/graphql/Syntax.h"
 
+#include <unordered_map>
+
 namespace Trelk::Sandbox::GraphQL {
 
 /// All `.graphql` files of the sandbox, joined by the build.
@@ -11,6 +13,9 @@ std::string_view SchemaText();
 class Schema {
 public:
     explicit Schema(std::string_view text);
+    /// It points into itself.
+    Schema(const Schema&) = delete;
+    Schema& operator=(const Schema&) = delete;
 
     const TypeDefinition& Type(const std::string& name) const;
     const FieldDefinition& Field(const std::string& type, const std::string& name) const;
@@ -24,8 +29,11 @@ public:
 private:
     void Extend(const TypeDefinition& extension);
     Selection SelectWhole(const FieldDefinition& field) const;
+    static std::string FieldKey(std::string_view type, std::string_view name);
 
     std::map<std::string, TypeDefinition> _types;
+    /// Every field of every type, by "Type.name".
+    std::unordered_map<std::string, const FieldDefinition*> _fields;
 };
 
 /// The definition of that name, or null.

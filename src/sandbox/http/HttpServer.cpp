@@ -1,11 +1,15 @@
 #include "sandbox/http/HttpServer.h"
 
+#include "platform/log/Log.h"
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
@@ -20,6 +24,7 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using Tcp = asio::ip::tcp;
 using Message = http::request<http::string_body>;
+using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t MaxHeaderBytes = std::size_t{64} * 1024;
 constexpr std::size_t MaxBodyBytes = std::size_t{1024} * 1024;
@@ -39,12 +44,35 @@ HttpRequest ToRequest(const Message& message) {
     return request;
 }
 
+/// Counts an open connection for as long as it is held.
+class Ticket {
+public:
+    explicit Ticket(int& open) : _open(&open) { ++*_open; }
+    Ticket(Ticket&& other) noexcept : _open(std::exchange(other._open, nullptr)) {}
+    Ticket(const Ticket&) = delete;
+    Ticket& operator=(const Ticket&) = delete;
+    Ticket& operator=(Ticket&&) = delete;
+    ~Ticket() { Release(); }
+
+    void Release() {
+        if (_open) {
+            --*std::exchange(_open, nullptr);
+        }
+    }
+
+private:
+    int* _open;
+};
+
 /// One websocket. Its pending read keeps it alive.
 class Socket : public std::enable_shared_from_this<Socket> {
 public:
-    Socket(Tcp::socket socket, std::string owner, const HttpServer::Handlers& handlers)
-        : Owner(std::move(owner)), _stream(std::move(socket)), _handlers(handlers) {
+    Socket(beast::tcp_stream stream, std::string owner, const HttpServer::Handlers& handlers, Ticket ticket)
+        : Owner(std::move(owner)), _stream(std::move(stream)), _handlers(handlers), _ticket(std::move(ticket)) {
         _stream.read_message_max(MaxHeaderBytes);
+        // The websocket keeps its own time: it pings a quiet peer, and drops one that stays silent.
+        beast::get_lowest_layer(_stream).expires_never();
+        _stream.set_option(beast::websocket::stream_base::timeout::suggested(beast::role_type::server));
     }
 
     void Accept(const Message& upgrade) {
@@ -66,7 +94,8 @@ public:
 
     void Drop() {
         beast::error_code ignored;
-        _stream.next_layer().close(ignored); // NOLINT(bugprone-unused-return-value): a failed close changes nothing
+        // NOLINTNEXTLINE(bugprone-unused-return-value): a failed close changes nothing
+        beast::get_lowest_layer(_stream).socket().close(ignored);
     }
 
     const std::string Owner;
@@ -95,8 +124,9 @@ private:
         }
     }
 
-    beast::websocket::stream<Tcp::socket, false> _stream;
+    beast::websocket::stream<beast::tcp_stream, false> _stream;
     const HttpServer::Handlers& _handlers;
+    Ticket _ticket;
     beast::flat_buffer _inbox;
     std::deque<std::string> _outbox;
     bool _isWriting = false;
@@ -107,19 +137,61 @@ using Sockets = std::vector<std::weak_ptr<Socket>>;
 /// One HTTP connection. Its pending operation, or whoever holds its reply, keeps it alive.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Tcp::socket socket, const HttpServer::Handlers& handlers, Sockets& sockets)
-        : _socket(std::move(socket)), _handlers(handlers), _sockets(sockets) {}
+    Connection(Tcp::socket socket, const HttpServer::Handlers& handlers, Sockets& sockets,
+               const ConnectionLimits& limits, Ticket ticket)
+        : _stream(std::move(socket)),
+          _handlers(handlers),
+          _sockets(sockets),
+          _limits(limits),
+          _ticket(std::move(ticket)) {}
 
+    /// Waits for the next request.
     void Read() {
-        _parser.emplace();
-        _parser->header_limit(MaxHeaderBytes);
-        _parser->body_limit(MaxBodyBytes);
-        http::async_read(_socket, _buffer, *_parser,
-                         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
+        WaitForPeer(_limits.Idle);
+        if (_buffer.size() > 0) {
+            ReadRequest();
+            return;
+        }
+        _stream.async_read_some(_buffer.prepare(MaxHeaderBytes),
+                                [self = shared_from_this()](beast::error_code error, std::size_t size) {
+                                    if (!error) {
+                                        self->_buffer.commit(size);
+                                        self->ReadRequest();
+                                    }
+                                });
+    }
+
+    /// Since when it has waited for its peer to send, or to read what it was sent; none while it is answering.
+    std::optional<Clock::time_point> WaitingSince() const { return _waitingSince; }
+
+    /// Closes it to make room for another.
+    void Evict() {
+        _ticket.Release();
+        _waitingSince.reset();
+        _stream.close();
     }
 
 private:
+    void WaitForPeer(std::chrono::milliseconds limit) {
+        _waitingSince = Clock::now();
+        _stream.expires_after(limit);
+    }
+
+    void ReadRequest() {
+        _parser.emplace();
+        _parser->header_limit(MaxHeaderBytes);
+        _parser->body_limit(MaxBodyBytes);
+        WaitForPeer(_limits.Transfer);
+        http::async_read(_stream, _buffer, *_parser,
+                         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
+    }
+
     void OnRead(beast::error_code error) {
+        _waitingSince.reset();
+        _stream.expires_never();
+        if (error == beast::error::timeout || error == asio::error::operation_aborted) {
+            return;
+        }
         if (error == http::error::body_limit || error == http::error::header_limit) {
             Write({413, R"({"error":"The request is too large"})"}, false);
         } else if (error && error != http::error::end_of_stream) {
@@ -136,7 +208,8 @@ private:
                                     self->Write(std::move(response), keepAlive);
                                 });
         } else if (auto owner = _handlers.Admit(ToRequest(message))) {
-            const auto socket = std::make_shared<Socket>(std::move(_socket), std::move(*owner), _handlers);
+            const auto socket =
+                std::make_shared<Socket>(std::move(_stream), std::move(*owner), _handlers, std::move(_ticket));
             std::erase_if(_sockets, [](const auto& known) { return known.expired(); });
             _sockets.push_back(socket);
             socket->Accept(message);
@@ -152,13 +225,15 @@ private:
         _response.keep_alive(keepAlive);
         _response.body() = std::move(response.Body);
         _response.prepare_payload();
-        http::async_write(_socket, _response,
+        WaitForPeer(_limits.Transfer);
+        http::async_write(_stream, _response,
                           [self = shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
                               if (!error && keepAlive) {
                                   self->Read();
                               } else if (!error) {
                                   // NOLINTNEXTLINE(bugprone-unused-return-value): the outcome is in `error`
-                                  self->_socket.shutdown(Tcp::socket::shutdown_send, error);
+                                  self->_stream.socket().shutdown(Tcp::socket::shutdown_send, error);
+                                  self->WaitForPeer(self->_limits.Transfer);
                                   self->Drain();
                               }
                           });
@@ -166,7 +241,7 @@ private:
 
     /// Closing over unread input would reset the connection before the peer has read the answer.
     void Drain() {
-        _socket.async_read_some(_buffer.prepare(MaxHeaderBytes),
+        _stream.async_read_some(_buffer.prepare(MaxHeaderBytes),
                                 [self = shared_from_this()](beast::error_code error, std::size_t) {
                                     if (!error) {
                                         self->Drain();
@@ -174,9 +249,12 @@ private:
                                 });
     }
 
-    Tcp::socket _socket;
+    beast::tcp_stream _stream;
     const HttpServer::Handlers& _handlers;
     Sockets& _sockets;
+    const ConnectionLimits& _limits;
+    Ticket _ticket;
+    std::optional<Clock::time_point> _waitingSince;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     http::response<http::string_body> _response;
@@ -196,19 +274,62 @@ void Repeat(const std::shared_ptr<asio::steady_timer>& timer, std::chrono::milli
 } // namespace
 
 struct HttpServer::State {
-    explicit State(int port)
-        : Acceptor(Io, Tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port))),
-          Port(Acceptor.local_endpoint().port()) {}
+    State(int port, ConnectionLimits limits)
+        : Limits(limits),
+          Acceptor(Io, Tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port))),
+          Port(Acceptor.local_endpoint().port()),
+          AcceptPause(Io) {}
 
     void Accept() {
         Acceptor.async_accept([this](beast::error_code error, Tcp::socket socket) {
-            if (!error) {
+            if (error) {
+                PauseAccepting(error);
+                return;
+            }
+            IsAcceptFailing = false;
+            MakeRoom();
+            if (Open < Limits.MaxOpen) {
                 // NOLINTNEXTLINE(bugprone-unused-return-value): the outcome is in `error`
                 socket.set_option(Tcp::no_delay(true), error);
-                std::make_shared<Connection>(std::move(socket), Callbacks, OpenSockets)->Read();
+                const auto connection =
+                    std::make_shared<Connection>(std::move(socket), Callbacks, OpenSockets, Limits, Ticket(Open));
+                Connections.push_back(connection);
+                connection->Read();
             }
             Accept();
         });
+    }
+
+    /// Without a pause, a failure that lasts (no file handle left) would have the loop take a whole core.
+    void PauseAccepting(beast::error_code error) {
+        if (!std::exchange(IsAcceptFailing, true)) {
+            Log::Warning("[Sandbox] A connection could not be accepted: error {}", error.value());
+        }
+        AcceptPause.expires_after(Limits.AcceptPause);
+        AcceptPause.async_wait([this](beast::error_code cancelled) {
+            if (!cancelled) {
+                Accept();
+            }
+        });
+    }
+
+    /// At the limit, closes the connection that has waited longest for its peer.
+    void MakeRoom() {
+        std::erase_if(Connections, [](const auto& known) { return known.expired(); });
+        if (Open < Limits.MaxOpen) {
+            return;
+        }
+        std::shared_ptr<Connection> longest;
+        for (const auto& known : Connections) {
+            const auto connection = known.lock();
+            if (connection && connection->WaitingSince() &&
+                (!longest || *connection->WaitingSince() < *longest->WaitingSince())) {
+                longest = connection;
+            }
+        }
+        if (longest) {
+            longest->Evict();
+        }
     }
 
     void ForEachSocket(const std::function<void(Socket&)>& visit) const {
@@ -219,15 +340,23 @@ struct HttpServer::State {
         }
     }
 
+    // Connections end with the context, and count themselves out of `Open` as they go.
     Handlers Callbacks;
     Sockets OpenSockets;
+    const ConnectionLimits Limits;
+    int Open = 0;
+    std::vector<std::weak_ptr<Connection>> Connections;
     asio::io_context Io;
     Tcp::acceptor Acceptor;
     int Port;
+    asio::steady_timer AcceptPause;
+    bool IsAcceptFailing = false;
+    /// Few, as slow work such as hashing a password takes much memory while it runs.
+    asio::thread_pool Workers{std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U)};
     std::thread Thread;
 };
 
-HttpServer::HttpServer(int port) : _state(std::make_unique<State>(port)) {}
+HttpServer::HttpServer(int port, ConnectionLimits limits) : _state(std::make_unique<State>(port, limits)) {}
 
 HttpServer::~HttpServer() {
     Stop();
@@ -244,10 +373,23 @@ void HttpServer::Start(Handlers handlers) {
 }
 
 void HttpServer::Stop() {
+    _state->Workers.stop();
+    _state->Workers.join();
     _state->Io.stop();
     if (_state->Thread.joinable()) {
         _state->Thread.join();
     }
+}
+
+void HttpServer::Offload(std::function<void()> work, std::function<void()> then) {
+    asio::post(_state->Workers, [this, work = std::move(work), then = std::move(then)]() mutable {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            Log::Error("[Sandbox] Work for a request failed: {}", error.what());
+        }
+        asio::post(_state->Io, std::move(then));
+    });
 }
 
 void HttpServer::Run(const std::function<void()>& work) {

@@ -10,6 +10,18 @@
 
 namespace Trelk::Sandbox {
 
+/// How long a peer may hold a connection without using it, and how many connections may be open.
+struct ConnectionLimits {
+    /// Waiting for the first byte of the next request.
+    std::chrono::milliseconds Idle{60'000};
+    /// Reading the rest of a request, or writing an answer. A megabyte takes milliseconds on loopback.
+    std::chrono::milliseconds Transfer{10'000};
+    /// Websockets count too. At the limit, the connection that has waited longest for its peer makes room.
+    int MaxOpen = 256;
+    /// Before accepting again after a failure, such as running out of file handles.
+    std::chrono::milliseconds AcceptPause{100};
+};
+
 /// HTTP and websockets on the loopback interface, served by one thread of its own.
 class HttpServer {
 public:
@@ -25,7 +37,7 @@ public:
     };
 
     /// Takes the port, or a free one for 0. Connections wait until `Start`.
-    explicit HttpServer(int port);
+    explicit HttpServer(int port, ConnectionLimits limits = {});
     ~HttpServer();
 
     int Port() const;
@@ -34,6 +46,10 @@ public:
 
     /// Runs the work on the server's thread, waits for it and passes on what it throws.
     void Run(const std::function<void()>& work);
+
+    /// Runs the work on a thread of the server's pool, and then `then` on the server's thread. Work still
+    /// waiting at `Stop` is dropped, and so is every `then` after it.
+    void Offload(std::function<void()> work, std::function<void()> then);
 
     /// Repeats the work on the server's thread, in real time.
     void Every(std::chrono::milliseconds interval, std::function<void()> work);

@@ -15,6 +15,10 @@ constexpr TimeSpan IdTokenLifetime = std::chrono::days(90);
 constexpr TimeSpan RefreshTokenLifetime = std::chrono::years(20);
 constexpr std::size_t UidLength = 28;
 constexpr int ShortestPassword = 6;
+/// Password attempts for one address before it is locked for a while. A right one starts the count again.
+constexpr int MaxPasswordAttempts = 5;
+constexpr TimeSpan PasswordLockout = 5min;
+constexpr auto PasswordsMatch = "match";
 
 /// Kept under the e-mail address in small letters.
 struct PasswordLogin {
@@ -24,6 +28,15 @@ struct PasswordLogin {
     std::string PasswordHash;
 };
 BOOST_DESCRIBE_STRUCT(PasswordLogin, (), (Uid, PasswordHash))
+
+/// Password attempts since the last one that was right, kept under an address that has a password.
+struct PasswordAttempts {
+    static constexpr auto Collection = "passwordAttempts";
+
+    int Unconfirmed = 0;
+    DateTime LockedUntil;
+};
+BOOST_DESCRIBE_STRUCT(PasswordAttempts, (), (Unconfirmed, LockedUntil))
 
 /// Only users with a password have one.
 struct Mailbox {
@@ -57,37 +70,86 @@ Json Session(const Context& context, const std::string& uid) {
     });
 }
 
-Json SignUp(const Context& context, const IdentityRequest& request) {
-    const std::string uid = Crypto::RandomText(UidLength);
-    if (request.Email) {
-        const std::string email = ToLower(*request.Email);
-        Require(IsEmailAddress(email), "INVALID_EMAIL");
-        Require(Utf16Length(request.Password) >= ShortestPassword, "WEAK_PASSWORD");
-        Require(context.Documents().Find<PasswordLogin>(email) == nullptr, "EMAIL_EXISTS");
-        context.Documents().Open<PasswordLogin>(email) = {uid, Crypto::HashPassword(request.Password)};
-        context.As(uid).Own<Mailbox>().Email = email;
+/// The service has its own form of error. Nothing is left to undo: each operation checks before it changes.
+template <class Operation>
+auto Answer(Operation operation)
+    -> std::conditional_t<std::same_as<decltype(operation()), Json>, HttpResponse, decltype(operation())> {
+    try {
+        if constexpr (std::same_as<decltype(operation()), Json>) {
+            return JsonResponse(operation());
+        } else {
+            return operation();
+        }
+    } catch (const Refusal& refusal) {
+        return JsonResponse(Json::Object({{"error", Json::Object({{"code", 400}, {"message", refusal.what()}})}}), 400);
     }
-    return Session(context, uid);
 }
 
-Json SignInWithPassword(const Context& context, const IdentityRequest& request) {
-    const auto* login = context.Documents().Find<PasswordLogin>(ToLower(request.Email.value_or("")));
-    Require(login && Crypto::VerifyPassword(request.Password, login->PasswordHash), "INVALID_LOGIN_CREDENTIALS");
-    return Session(context, login->Uid);
+void RequireEmailIsFree(const Context& context, const std::string& email) {
+    Require(context.Documents().Find<PasswordLogin>(email) == nullptr, "EMAIL_EXISTS");
 }
 
-Json SignInWithCustomToken(const Context& context, const IdentityRequest& request) {
-    return Session(context, SubjectOf(context, CustomAudience, request.Token, "INVALID_CUSTOM_TOKEN"));
+RouteAnswer SignUp(const Context& context, const IdentityRequest& request) {
+    if (!request.Email) {
+        return JsonResponse(Session(context, Crypto::RandomText(UidLength)));
+    }
+    const std::string email = ToLower(*request.Email);
+    Require(IsEmailAddress(email), "INVALID_EMAIL");
+    Require(Utf16Length(request.Password) >= ShortestPassword, "WEAK_PASSWORD");
+    RequireEmailIsFree(context, email);
+    const auto finish = [email](const Context& context, const std::string& hash) {
+        return Answer([&] {
+            // Another sign-up may have taken the address while this one's password was hashed.
+            RequireEmailIsFree(context, email);
+            const std::string uid = Crypto::RandomText(UidLength);
+            context.Documents().Open<PasswordLogin>(email) = {uid, hash};
+            context.As(uid).Own<Mailbox>().Email = email;
+            return Session(context, uid);
+        });
+    };
+    return SlowAnswer{[password = request.Password] { return Crypto::HashPassword(password); }, finish};
 }
 
-Json Lookup(const Context& context, const IdentityRequest& request) {
+/// Counts an attempt before its password is checked, so that attempts made at once cannot pass the limit.
+void CountPasswordAttempt(const Context& context, const std::string& email) {
+    auto& attempts = context.Documents().Open<PasswordAttempts>(email);
+    Require(attempts.LockedUntil <= context.Now(), "TOO_MANY_ATTEMPTS_TRY_LATER");
+    if (++attempts.Unconfirmed >= MaxPasswordAttempts) {
+        attempts = {0, context.Now() + PasswordLockout};
+    }
+}
+
+RouteAnswer SignInWithPassword(const Context& context, const IdentityRequest& request) {
+    const std::string email = ToLower(request.Email.value_or(""));
+    const auto* login = context.Documents().Find<PasswordLogin>(email);
+    Require(login != nullptr, "INVALID_LOGIN_CREDENTIALS");
+    CountPasswordAttempt(context, email);
+    const auto finish = [email, hash = login->PasswordHash](const Context& context, const std::string& verdict) {
+        return Answer([&] {
+            const auto* login = context.Documents().Find<PasswordLogin>(email);
+            Require(verdict == PasswordsMatch && login && login->PasswordHash == hash, "INVALID_LOGIN_CREDENTIALS");
+            context.Documents().Erase<PasswordAttempts>(email);
+            return Session(context, login->Uid);
+        });
+    };
+    const auto verify = [password = request.Password, hash = login->PasswordHash] {
+        return std::string(Crypto::VerifyPassword(password, hash) ? PasswordsMatch : "");
+    };
+    return SlowAnswer{verify, finish};
+}
+
+RouteAnswer SignInWithCustomToken(const Context& context, const IdentityRequest& request) {
+    return JsonResponse(Session(context, SubjectOf(context, CustomAudience, request.Token, "INVALID_CUSTOM_TOKEN")));
+}
+
+RouteAnswer Lookup(const Context& context, const IdentityRequest& request) {
     const std::string uid = SubjectOf(context, Tokens::IdAudience, request.IdToken, "INVALID_ID_TOKEN");
     Json user = Json::Object({{"localId", uid}});
     if (const auto* mailbox = context.Documents().Find<Mailbox>(uid)) {
         user["email"] = mailbox->Email;
         user["providerUserInfo"].Add(Json::Object({{"providerId", "password"}}));
     }
-    return Json::Object({{"users", Json::Array({user})}});
+    return JsonResponse(Json::Object({{"users", Json::Array({user})}}));
 }
 
 Json Refresh(const Context& context, TextMap form) {
@@ -98,15 +160,6 @@ Json Refresh(const Context& context, TextMap form) {
                          {"id_token", session["idToken"]},
                          {"refresh_token", session["refreshToken"]},
                          {"expires_in", session["expiresIn"]}});
-}
-
-/// The service has its own form of error. Nothing is left to undo: each operation checks before it changes.
-HttpResponse Answer(const std::function<Json()>& operation) {
-    try {
-        return JsonResponse(operation());
-    } catch (const Refusal& refusal) {
-        return JsonResponse(Json::Object({{"error", Json::Object({{"code", 400}, {"message", refusal.what()}})}}), 400);
-    }
 }
 
 void Install(Registry& registry) {

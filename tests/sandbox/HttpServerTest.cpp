@@ -1,0 +1,198 @@
+#include "sandbox/http/HttpServer.h"
+
+#include <gmock/gmock.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace Trelk::Sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// A blocking client socket on loopback, closed with its owner.
+class Peer {
+public:
+    Peer() : _handle(socket(AF_INET, SOCK_STREAM, 0)) {
+        const timeval wait{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(_handle, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    }
+    explicit Peer(int port) : Peer() { Connect(port); }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+    ~Peer() { close(_handle); }
+
+    void Connect(int port) const {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(_handle, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+
+    void Send(std::string_view text) const {
+        while (!text.empty()) {
+            const auto sent = send(_handle, text.data(), text.size(), MSG_NOSIGNAL);
+            if (sent <= 0) {
+                return;
+            }
+            text.remove_prefix(static_cast<size_t>(sent));
+        }
+    }
+
+    /// Everything until the server closes the connection; empty when it has not within five seconds.
+    std::optional<std::string> ReadToEnd() const {
+        std::string text;
+        char piece[4096];
+        while (true) {
+            const auto read = recv(_handle, piece, sizeof piece, 0);
+            if (read == 0) {
+                return text;
+            }
+            if (read < 0) {
+                return errno == ECONNRESET ? std::optional(text) : std::nullopt;
+            }
+            text.append(piece, static_cast<size_t>(read));
+        }
+    }
+
+private:
+    int _handle;
+};
+
+std::string Post(size_t bodySize, std::string_view connection = "close") {
+    return fmt::format("POST /echo HTTP/1.1\r\nHost: x\r\nConnection: {}\r\nContent-Length: {}\r\n\r\n{}", connection,
+                       bodySize, std::string(bodySize, 'x'));
+}
+
+/// A server that answers with the size of the body, on short limits.
+class SandboxHttp : public testing::Test {
+protected:
+    int Serve(ConnectionLimits limits = {.Idle = 300ms, .Transfer = 300ms, .MaxOpen = 4}) {
+        server.emplace(0, limits);
+        server->Start(
+            {.OnRequest = [](const HttpRequest& request,
+                             const HttpServer::Reply& reply) { reply({200, std::to_string(request.Body.size())}); },
+             .Admit = [](const HttpRequest&) { return std::nullopt; },
+             .OnSocketText = [](const std::string&, const std::string&) {}});
+        return server->Port();
+    }
+
+    /// How long the server took to close the connection, or none when it was still open after five seconds.
+    static std::optional<Clock::duration> TimeToClose(const Peer& peer, Clock::time_point since) {
+        if (!peer.ReadToEnd()) {
+            return std::nullopt;
+        }
+        return Clock::now() - since;
+    }
+
+    std::optional<HttpServer> server;
+};
+
+TEST_F(SandboxHttp, AnIdleOrSlowPeerIsDroppedWhileABriskMegabyteIsAnswered) {
+    const int port = Serve();
+    const std::string request = Post(1024 * 1024);
+    {
+        const Peer brisk(port);
+        for (size_t sent = 0; sent < request.size(); sent += 128 * 1024) {
+            brisk.Send(std::string_view(request).substr(sent, 128 * 1024));
+            std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_THAT(brisk.ReadToEnd().value_or(""), testing::EndsWith("\r\n\r\n1048576"));
+    }
+    const struct {
+        const char* Name;
+        std::function<void(const Peer&)> Behave;
+    } peers[] = {
+        {"sends nothing", [](const Peer&) {}},
+        {"stops after an answer", [](const Peer& peer) { peer.Send(Post(2, "keep-alive")); }},
+        {"sends a byte now and then",
+         [](const Peer& peer) {
+             peer.Send("POST /echo HTTP/1.1\r\nContent-Length: 10\r\n\r\n");
+             for (int byte = 0; byte < 6; ++byte) {
+                 std::this_thread::sleep_for(100ms);
+                 peer.Send("x");
+             }
+         }},
+    };
+    for (const auto& [name, behave] : peers) {
+        const Peer peer(port);
+        const auto start = Clock::now();
+        behave(peer);
+        const auto closed = TimeToClose(peer, start);
+        ASSERT_TRUE(closed) << name;
+        EXPECT_GE(*closed, 250ms) << name;
+        EXPECT_LT(*closed, 1500ms) << name;
+    }
+}
+
+TEST_F(SandboxHttp, AtTheLimitTheLongestWaitingConnectionMakesRoom) {
+    const int port = Serve({.Idle = 10s, .Transfer = 10s, .MaxOpen = 4});
+    std::vector<std::unique_ptr<Peer>> idle;
+    for (int index = 0; index < 4; ++index) {
+        idle.push_back(std::make_unique<Peer>(port));
+        std::this_thread::sleep_for(20ms);
+    }
+    for (int round = 0; round < 3; ++round) {
+        const Peer player(port);
+        player.Send(Post(5));
+        EXPECT_THAT(player.ReadToEnd().value_or(""), testing::EndsWith("\r\n\r\n5")) << round;
+    }
+    // The oldest idle peers were closed to let the player in, long before their time was up.
+    const auto start = Clock::now();
+    EXPECT_TRUE(idle[0]->ReadToEnd());
+    EXPECT_LT(Clock::now() - start, 1s);
+}
+
+/// Open file handles, in this process.
+int OpenHandles() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+TEST_F(SandboxHttp, WithoutFileHandlesTheServerWaitsInsteadOfSpinningAndThenRecovers) {
+    const int port = Serve();
+    {
+        const Peer started(port);
+        started.Send(Post(0));
+        ASSERT_TRUE(started.ReadToEnd());
+    }
+    // The server is to be done with that connection before the handles run out: the sanitizers need one to check
+    // a type that they have not met before.
+    std::this_thread::sleep_for(100ms);
+    const Peer first;
+    const Peer second;
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit lowered{.rlim_cur = static_cast<rlim_t>(OpenHandles() + 3), .rlim_max = limit.rlim_max};
+    std::vector<int> fillers;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    for (int filler = open("/dev/null", O_RDONLY); filler >= 0; filler = open("/dev/null", O_RDONLY)) {
+        fillers.push_back(filler);
+    }
+    // These wait in the backlog: the server cannot take them in.
+    first.Connect(port);
+    second.Connect(port);
+    first.Send(Post(1));
+
+    timespec before{};
+    timespec after{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    std::this_thread::sleep_for(300ms);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+    for (const int filler : fillers) {
+        close(filler);
+    }
+    setrlimit(RLIMIT_NOFILE, &limit);
+
+    const double busy = double(after.tv_sec - before.tv_sec) + double(after.tv_nsec - before.tv_nsec) * 1e-9;
+    EXPECT_LT(busy, 0.1);
+    EXPECT_THAT(first.ReadToEnd().value_or(""), testing::EndsWith("\r\n\r\n1"));
+}
+
+} // namespace
+} // namespace Trelk::Sandbox

@@ -1,0 +1,84 @@
+#include "platform/engine/Application.h"
+#include "platform/net/Http.h"
+#include "platform/net/Network.h"
+#include "sandbox/SandboxTest.h"
+
+namespace Trelk::Sandbox {
+namespace {
+
+constexpr auto SignUpPath = "/identity/v1/accounts:signUp";
+constexpr auto PasswordPath = "/identity/v1/accounts:signInWithPassword";
+
+std::string Credentials(const std::string& email, const std::string& password) {
+    return Json::Object({{"email", email}, {"password", password}}).ToString();
+}
+
+class SandboxIdentity : public SandboxTest {
+protected:
+    SandboxIdentity() {
+        for (const auto* email : {"ada@example.com", "bob@example.com"}) {
+            EXPECT_EQ(Post(SignUpPath, Credentials(email, "lantern")).Status, 200);
+        }
+    }
+
+    HttpResponse Post(const std::string& path, const std::string& body) {
+        return sandbox.Send({.Method = "POST", .Path = path, .Body = body});
+    }
+
+    /// The identity service's refusal, or "" for a session.
+    std::string SignIn(const std::string& email, const std::string& password) {
+        const auto answer = Json::Parse(Post(PasswordPath, Credentials(email, password)).Body);
+        return answer.Contains("idToken") ? "" : answer["error"]["message"].AsString();
+    }
+};
+
+TEST_F(SandboxIdentity, GuessesAtOneAddressAreCutOffForAWhileAndARightPasswordStartsTheCountAgain) {
+    for (int guess = 0; guess < 5; ++guess) {
+        EXPECT_EQ(SignIn("ada@example.com", "guess"), "INVALID_LOGIN_CREDENTIALS") << guess;
+    }
+    EXPECT_EQ(SignIn("ada@example.com", "lantern"), "TOO_MANY_ATTEMPTS_TRY_LATER");
+    EXPECT_EQ(SignIn("bob@example.com", "lantern"), "");
+    EXPECT_EQ(SignIn("nobody@example.com", "lantern"), "INVALID_LOGIN_CREDENTIALS");
+
+    Clock::Advance(4min);
+    EXPECT_EQ(SignIn("ada@example.com", "lantern"), "TOO_MANY_ATTEMPTS_TRY_LATER");
+    Clock::Advance(1min);
+    EXPECT_EQ(SignIn("ada@example.com", "lantern"), "");
+    for (int guess = 0; guess < 4; ++guess) {
+        EXPECT_EQ(SignIn("ada@example.com", "guess"), "INVALID_LOGIN_CREDENTIALS") << guess;
+    }
+    EXPECT_EQ(SignIn("ada@example.com", "lantern"), "");
+    EXPECT_EQ(SignIn("ada@example.com", "guess"), "INVALID_LOGIN_CREDENTIALS");
+}
+
+TEST_F(SandboxIdentity, OtherRequestsAreAnsweredWhilePasswordsAreHashed) {
+    const Application application{Application::Display::Headless};
+    HttpClient http;
+    std::vector<Task<Trelk::HttpResponse>> signUps;
+    std::vector<Task<Trelk::HttpResponse>> guesses;
+    // Fewer than the client's connections to one server, so that the quick request needs no wait for one.
+    for (const auto* email : {"carl@example.com", "dora@example.com"}) {
+        signUps.push_back(
+            http.Send(Trelk::HttpRequest::PostJson(sandbox.HttpUrl() + SignUpPath, Credentials(email, "lantern"))));
+        guesses.push_back(http.Send(
+            Trelk::HttpRequest::PostJson(sandbox.HttpUrl() + PasswordPath, Credentials("bob@example.com", "guess"))));
+    }
+    // Long enough for the server to have taken the first of them in.
+    Network::PumpUntil([] { return false; }, 50ms);
+    const auto quick = http.Send({sandbox.GraphQLUrl() + "?query=%7BserverTime%7D"});
+    Network::PumpUntil([&] { return quick.IsCompleted(); });
+
+    EXPECT_THAT(quick.Result().Body, testing::HasSubstr("serverTime"));
+    const auto isAnswered = [](const Task<Trelk::HttpResponse>& answer) { return answer.IsCompleted(); };
+    EXPECT_TRUE(std::ranges::none_of(signUps, isAnswered) && std::ranges::none_of(guesses, isAnswered));
+    Network::Settle();
+    for (const auto& answer : signUps) {
+        EXPECT_EQ(answer.Result().Status, 200) << answer.Result().Body;
+    }
+    for (const auto& answer : guesses) {
+        EXPECT_THAT(answer.Result().Body, testing::HasSubstr("INVALID_LOGIN_CREDENTIALS"));
+    }
+}
+
+} // namespace
+} // namespace Trelk::Sandbox
