@@ -85,6 +85,8 @@ public:
     /// Fails the next requests whose path, query or body contains `match`, after letting `skip` of them pass.
     void Fail(Fault fault, std::string match = {}, int times = 1, int skip = 0);
     void ClearFaults();
+    /// How many requests the ordered faults have hit so far, so that a test can tell that its fault came about.
+    int FaultsDealt();
     void SetMaintenance(bool isOn);
     /// How far the server's clock is ahead of the device's.
     void SetClockOffset(TimeSpan offset);
