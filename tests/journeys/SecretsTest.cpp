@@ -116,7 +116,8 @@ private:
 // again, renews the session, opens the websocket, cheats with the admin token and fails once on the way; then no
 // log line and no report holds any of the secrets, and of the stored files only those that keep them do.
 TEST_F(Secrets, NoTokenKeyPasswordOrCodeReachesALogOrASink) {
-    AllowLoggedError("");
+    // The scripted failure of the account's refresh, which leaves its answer without data.
+    ExpectLoggedError("The server sent no data");
     Launch("mid");
     ASSERT_TRUE(AdvanceUntil([] { return TimesLogged("Smart wallet linked to server") == 2; }));
     Await(CreateLinkWalletModal(Resolve<ModalFactory>(), [](const std::string&) {}));
