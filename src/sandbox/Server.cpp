@@ -175,6 +175,10 @@ void Server::Fail(Fault fault, std::string match, int times, int skip) {
     _host->Run([&] { _host->Faults.Add(fault, std::move(match), times, skip); });
 }
 
+int Server::FaultsDealt() {
+    return _host->Run([&] { return _host->Faults.Dealt(); });
+}
+
 void Server::ClearFaults() {
     _host->Run([&] { _host->Faults.Clear(); });
 }

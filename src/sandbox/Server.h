@@ -24,6 +24,10 @@ struct ServerOptions {
     /// The bearer of the admin API. Empty makes one: kept in "admin-token" in the data directory, only its owner
     /// may read it, and the start says where it is; without a data directory it is kept in memory.
     std::string AdminToken;
+    /// Where the messages that the sandbox has no way to send, such as one-time codes, wait for the owner of this
+    /// machine: a file that only they may read. Empty keeps them in "outbox" of the data directory, or nowhere
+    /// without one.
+    std::string MessagesFile;
     /// Sees every request that arrives over a socket, on the server's thread.
     std::function<void(const HttpRequest&)> OnRequest;
 };
@@ -81,6 +85,8 @@ public:
     /// Fails the next requests whose path, query or body contains `match`, after letting `skip` of them pass.
     void Fail(Fault fault, std::string match = {}, int times = 1, int skip = 0);
     void ClearFaults();
+    /// How many requests the ordered faults have hit so far, so that a test can tell that its fault came about.
+    int FaultsDealt();
     void SetMaintenance(bool isOn);
     /// How far the server's clock is ahead of the device's.
     void SetClockOffset(TimeSpan offset);

@@ -21,7 +21,13 @@ const std::uint32_t Seed = FromEnvironment("HALVORA_SEED", 1);
 class DamagedData : public Game {
 protected:
     void SetUp() override {
-        AllowLoggedError("");
+        // What damaged answers, pushes and files bring about: each is refused where it is read, in its reader's words.
+        // Anything else, such as an index out of range or a failed QML binding, is a fault of the game.
+        for (const auto* refusal :
+             {"JsonException", "Unable to handle message", "The server sent no data",
+              "The configuration could not be loaded", "too large for a decimal", "is not a", "Unauthorized"}) {
+            AllowLoggedError(refusal);
+        }
         Launch("mid");
         _balances = ServerBalances();
     }

@@ -256,7 +256,8 @@ private:
 // From a seed, the player taps on every screen that the taps lead to, signs out and has the game reloaded at random
 // moments; after each stretch of taps they get back to the town, whatever the taps left.
 TEST_F(RandomTaps, NoTapCrashesTheGameAndEveryScreenCanBeLeft) {
-    AllowLoggedError("");
+    // A sign-out at a random moment ends the tasks that were under way for the player.
+    AllowLoggedError("Nobody is signed in");
     const int events = FromEnvironment("HALVORA_TAP_EVENTS", 400);
     constexpr int Stretch = 100;
     for (int event = 0; event < events; ++event) {

@@ -16,9 +16,9 @@ namespace {
 using namespace Core;
 using namespace std::chrono_literals;
 
-/// The files whose purpose is to keep a secret, readable by their owner alone: the session, and the keys of the
-/// outside wallets that the desktop stands in for.
-const std::set<std::string> Keepers{"session.json", "outside-accounts.json"};
+/// The files whose purpose is to keep a secret, readable by their owner alone: the session, the keys of the
+/// outside wallets that the desktop stands in for, and the sandbox's outbox of one-time codes.
+const std::set<std::string> Keepers{"session.json", "outside-accounts.json", "outbox"};
 
 /// Whether the text holds the secret; a code of digits only where it stands alone, not inside a longer number.
 bool Holds(std::string_view text, std::string_view secret) {
@@ -116,7 +116,8 @@ private:
 // again, renews the session, opens the websocket, cheats with the admin token and fails once on the way; then no
 // log line and no report holds any of the secrets, and of the stored files only those that keep them do.
 TEST_F(Secrets, NoTokenKeyPasswordOrCodeReachesALogOrASink) {
-    AllowLoggedError("");
+    // The scripted failure of the account's refresh, which leaves its answer without data.
+    ExpectLoggedError("The server sent no data");
     Launch("mid");
     ASSERT_TRUE(AdvanceUntil([] { return TimesLogged("Smart wallet linked to server") == 2; }));
     Await(CreateLinkWalletModal(Resolve<ModalFactory>(), [](const std::string&) {}));

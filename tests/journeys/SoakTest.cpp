@@ -81,8 +81,18 @@ struct Sample {
     }
 };
 
+class Soak;
+
+/// One way for the backend or the device to let the player down, for a while.
+struct Trouble {
+    std::string_view Name;
+    void (*Cause)(Soak& game, std::mt19937& random);
+};
+
 class Soak : public Game {
 protected:
+    static const Trouble Troubles[];
+
     Sample Measure(double hour) {
         return {hour,
                 ResidentMegabytes(),
@@ -94,10 +104,48 @@ protected:
     }
 };
 
+// The rounds without one of these are quiet stretches.
+const Trouble Soak::Troubles[] = {
+    {"401", [](Soak& game, std::mt19937&) { game.Backend().Fail(Fault::Unauthorized, "", 2); }},
+    {"500", [](Soak& game, std::mt19937&) { game.Backend().Fail(Fault::InternalServerError, "", 2); }},
+    {"502", [](Soak& game, std::mt19937&) { game.Backend().Fail(Fault::BadGateway, "", 2); }},
+    {"lost reply", [](Soak& game, std::mt19937&) { game.Backend().Fail(Fault::LostReply, "", 2); }},
+    // Answers that do not come for a while are what a time-out looks like from the client.
+    {"time-out",
+     [](Soak& game, std::mt19937&) {
+         game.Backend().HoldReplies();
+         game.Advance(20s);
+         game.Backend().ReleaseReplies();
+     }},
+    {"dropped sockets", [](Soak& game, std::mt19937&) { game.Backend().DropSockets(); }},
+    {"maintenance",
+     [](Soak& game, std::mt19937&) {
+         game.Backend().SetMaintenance(true);
+         game.Advance(60s);
+         game.Backend().SetMaintenance(false);
+     }},
+    {"clock jump",
+     [](Soak& game, std::mt19937& random) {
+         game.Backend().SetClockOffset(TimeSpan::FromMinutes(std::uniform_int_distribution(-30, 30)(random)));
+     }},
+    {"focus",
+     [](Soak& game, std::mt19937&) {
+         game.SetFocus(false);
+         game.Advance(30s);
+         game.SetFocus(true);
+     }},
+};
+
 // The bots play from a seed while the backend fails in every way that it can, one trouble at a time; after each the
 // player closes what it left, and the client and the server agree.
 TEST_F(Soak, TheBotsPlayThroughFaultsWithoutACrashAHangOrAGrowingFigure) {
-    AllowLoggedError("");
+    // What the troubles leave in the log: the 502s of the faults and of lost replies, the empty answers of the
+    // scripted internal errors, the configuration that a fault keeps from loading, and the batches that the server
+    // refuses as lying in its future once its clock has jumped back.
+    for (const auto* trouble :
+         {"502", "The server sent no data", "Failed to fetch client config", "HTTP 422 Unprocessable Entity"}) {
+        AllowLoggedError(trouble);
+    }
     const double hours = FromEnvironment("HALVORA_SOAK_HOURS", 0.25);
     std::mt19937 random(static_cast<std::uint32_t>(FromEnvironment("HALVORA_SEED", 1)));
     Launch("mid");
@@ -109,63 +157,12 @@ TEST_F(Soak, TheBotsPlayThroughFaultsWithoutACrashAHangOrAGrowingFigure) {
     const int rounds = static_cast<int>(hours * 60 / 2);
     for (int round = 0; round < rounds; ++round) {
         const double hour = round * 2 / 60.0;
-        const int trouble = std::uniform_int_distribution(0, 11)(random);
+        const auto trouble = static_cast<std::size_t>(std::uniform_int_distribution(0, 11)(random));
         std::string name = "a quiet stretch";
-        switch (trouble) {
-        case 0:
-            Backend().Fail(Fault::Unauthorized, "", 2);
-            name = "401";
+        if (trouble < std::size(Troubles)) {
+            name = Troubles[trouble].Name;
+            Troubles[trouble].Cause(*this, random);
             ++troubles[name];
-            break;
-        case 1:
-            Backend().Fail(Fault::InternalServerError, "", 2);
-            name = "500";
-            ++troubles[name];
-            break;
-        case 2:
-            Backend().Fail(Fault::BadGateway, "", 2);
-            name = "502";
-            ++troubles[name];
-            break;
-        case 3:
-            Backend().Fail(Fault::LostReply, "", 2);
-            name = "lost reply";
-            ++troubles[name];
-            break;
-        case 4:
-            // Answers that do not come for a while are what a time-out looks like from the client.
-            Backend().HoldReplies();
-            Advance(20s);
-            Backend().ReleaseReplies();
-            name = "time-out";
-            ++troubles[name];
-            break;
-        case 5:
-            Backend().DropSockets();
-            name = "dropped sockets";
-            ++troubles[name];
-            break;
-        case 6:
-            Backend().SetMaintenance(true);
-            Advance(60s);
-            Backend().SetMaintenance(false);
-            name = "maintenance";
-            ++troubles[name];
-            break;
-        case 7:
-            Backend().SetClockOffset(TimeSpan::FromMinutes(std::uniform_int_distribution(-30, 30)(random)));
-            name = "clock jump";
-            ++troubles[name];
-            break;
-        case 8:
-            SetFocus(false);
-            Advance(30s);
-            SetFocus(true);
-            name = "focus";
-            ++troubles[name];
-            break;
-        default:
-            break;
         }
         Advance(span);
         Backend().ClearFaults();
@@ -214,12 +211,12 @@ TEST_F(Soak, TheBotsPlayThroughFaultsWithoutACrashAHangOrAGrowingFigure) {
     EXPECT_LE(last.Nodes, settled.Nodes * 1.1 + 50) << figures;
     EXPECT_LE(last.Ties, settled.Ties * 1.1 + 200) << figures;
     EXPECT_LE(last.Scheduled, settled.Scheduled * 1.1 + 20) << figures;
-    if (hours >= 4) {
-        // The sandbox's database keeps the game's history, as any server would; the rest must not grow.
-        const auto& middle = samples[samples.size() / 2];
-        EXPECT_LE(last.HeapMegabytes - last.DatabaseMegabytes, middle.HeapMegabytes - middle.DatabaseMegabytes + 16)
-            << figures;
-    }
+    // The sandbox's database keeps the game's history, as any server would; the rest must not grow. A long run is
+    // held to its second half, past what the first hours fill; a short one to what it held once settled. The live
+    // heap swings by some 8 MB from sample to sample, whatever the length.
+    const auto& reference = hours >= 4 ? samples[samples.size() / 2] : settled;
+    EXPECT_LE(last.HeapMegabytes - last.DatabaseMegabytes, reference.HeapMegabytes - reference.DatabaseMegabytes + 16)
+        << figures;
 }
 
 } // namespace

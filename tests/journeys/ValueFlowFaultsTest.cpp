@@ -88,7 +88,9 @@ const std::vector<ValueFlow>& ValueFlowFaults::Flows() {
                  game.Sync();
              },
          .Measure = [](ValueFlowFaults& game) { return game.Backend().Balance(game.Spent); },
-         .Price = [](ValueFlowFaults& game) { return game.Mine().CurrentUpgradeCost()->Amount.Value(); }},
+         .Price = [](ValueFlowFaults& game) { return game.Mine().CurrentUpgradeCost()->Amount.Value(); },
+         // The upgrade travels in one batch.
+         .Requests = 1},
         {.Name = "Trade",
          .Prepare = [](ValueFlowFaults& game) { game.Open(Page::EXCHANGE); },
          .Act =
@@ -176,7 +178,9 @@ const std::vector<ValueFlow>& ValueFlowFaults::Flows() {
                  game.Advance(2s);
              },
          .Measure = [](ValueFlowFaults& game) { return static_cast<double>(game.SkillPoints()); },
-         .Price = [](ValueFlowFaults&) { return 1.0; }},
+         .Price = [](ValueFlowFaults&) { return 1.0; },
+         // The purchase is one mutation.
+         .Requests = 1},
         {.Name = "Purchase",
          .Prepare =
              [](ValueFlowFaults& game) {
@@ -205,7 +209,9 @@ const std::vector<ValueFlow>& ValueFlowFaults::Flows() {
 TEST_P(ValueFlowFaults, EndsInTheOldStateOrTheNewAndNeverChargesTwice) {
     const auto& [flowIndex, fault, skip] = GetParam();
     const auto& flow = Flows().at(flowIndex);
-    AllowLoggedError("");
+    // Both faults answer 502 with this body, which each client words in its own way.
+    AllowLoggedError("502");
+    AllowLoggedError("A scripted fault");
     Launch("mid");
     flow.Prepare(*this);
     const double price = flow.Price(*this);
@@ -213,6 +219,7 @@ TEST_P(ValueFlowFaults, EndsInTheOldStateOrTheNewAndNeverChargesTwice) {
     ASSERT_GE(before, price) << "the account can afford it once";
 
     const auto sent = Backend().Requests().size();
+    const int dealt = Backend().FaultsDealt();
     if (skip >= 0) {
         Backend().Fail(fault, "", 1, skip);
     }
@@ -221,6 +228,10 @@ TEST_P(ValueFlowFaults, EndsInTheOldStateOrTheNewAndNeverChargesTwice) {
     } catch (const std::exception& error) {
         // A failure may take away the screen that the next tap needs; that is a way for the flow to end.
         RecordProperty("interrupted", error.what());
+    }
+    if (skip >= 0) {
+        // A fault past the flow's last request would leave a run without one, which proves nothing.
+        EXPECT_EQ(Backend().FaultsDealt(), dealt + 1) << flow.Name << " never reached its request " << skip + 1;
     }
     Backend().ClearFaults();
     if (const auto requests = Backend().Requests(); skip >= 0 && requests.size() > sent + skip) {

@@ -109,6 +109,55 @@ TEST_F(SandboxProgression, RivalsFinishAMasterpieceWhoseRewardsAreClaimedOnce) {
     EXPECT_EQ(sandbox.Balance("COIN"), 2 + 5 + 2) << "two stages and the lowest rank tier";
 }
 
+TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymbolAsAWhole) {
+    sandbox.Become("ann");
+    const auto id = sandbox.Query("{ masterpieces { id } }")["masterpieces"][0]["id"];
+    const auto ceramics = [&](const Context& player) -> const Material& {
+        return *FindBy(SeriesOf(player, RequireMasterpiece(player, id.AsInt())).Resources, &Material::Symbol,
+                       std::string("CERAMICS"));
+    };
+    double needed = 0;
+    Change([&](const Context& player) {
+        needed =
+            ceramics(player).Target - CollectedOf(player, RequireMasterpiece(player, id.AsInt()), ceramics(player));
+        Credit(player, {"CERAMICS", 2 * needed});
+        player.Own<Account>().Charge.Power = 1000;
+    });
+    ASSERT_GT(needed, 2);
+    const auto spend = [&](double first, double second) {
+        Mutate(fmt::format(R"(spendResources(masterpieceId: {}, resources: [{{symbol: "CERAMICS", amount: {}}},
+                              {{symbol: "CERAMICS", amount: {}}}]) {{ account {{ id }} }})",
+                           id.ToString(), first, second));
+    };
+    const auto power = [&] { return Fetch("power").AsDouble(); };
+    const double powerBefore = power();
+
+    EXPECT_REFUSED(spend(needed, needed), "needs no more than");
+    EXPECT_EQ(sandbox.Balance("CERAMICS"), 2 * needed);
+    EXPECT_EQ(power(), powerBefore);
+
+    spend(needed - 1, 1);
+    EXPECT_EQ(sandbox.Balance("CERAMICS"), needed);
+    EXPECT_DOUBLE_EQ(power(), powerBefore - needed * 0.5);
+    Change([&](const Context& player) {
+        const auto& build = RequireMasterpiece(player, id.AsInt());
+        EXPECT_EQ(CollectedOf(player, build, ceramics(player)), ceramics(player).Target);
+        const auto points = PointsOn(player, build);
+        EXPECT_EQ(points.at("ann"), needed * ceramics(player).PointsPerUnit);
+        double collected = 0;
+        for (const auto& material : SeriesOf(player, build).Resources) {
+            collected += CollectedOf(player, build, material) * material.PointsPerUnit;
+        }
+        double shared = 0;
+        for (const auto& [uid, given] : points) {
+            shared += given;
+        }
+        // The rivals' points are whole, so each may lose a fraction.
+        EXPECT_LE(shared, collected) << "no rival's share is negative";
+        EXPECT_GE(shared, collected - player.Config<MasterpieceContent>().RivalsPerBuild);
+    });
+}
+
 TEST_F(SandboxProgression, EventsComeRoundAgain) {
     sandbox.Become("ann", "mid");
     const auto unlockGarden = [&] { Act("UNLOCK_LANDPLOT", {{"landPlotId", "garden"}, {"name", "BlossomGarden"}}); };

@@ -4,6 +4,9 @@
 #include "platform/net/WebSocket.h"
 #include "platform/storage/Files.h"
 #include "sandbox/SandboxTest.h"
+#include "support/LoggedErrors.h"
+
+#include <random>
 
 namespace Trelk::Sandbox {
 namespace {
@@ -175,6 +178,49 @@ TEST_F(SandboxFiles, StateAndTokensOutliveTheServerInAFileOnlyItsOwnerReads) {
     using enum std::filesystem::perms;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         EXPECT_EQ(file.status().permissions(), owner_read | owner_write) << file;
+    }
+}
+
+TEST_F(SandboxFiles, ADamagedWorldIsKeptAsideOnceAndANewOneBegins) {
+    const auto scribbled = [](std::string text, std::size_t from) {
+        std::mt19937 dice(7);
+        for (auto index = from; index < text.size(); ++index) {
+            text[index] = static_cast<char>(dice());
+        }
+        return text;
+    };
+    const struct {
+        std::string_view Case;
+        std::size_t From;
+    } cases[] = {{"random bytes throughout", 0}, {"damaged pages behind a whole header", 100}};
+    const std::string path = folder + "/sandbox.sqlite";
+    for (const auto& [name, from] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder);
+        std::string bearer;
+        {
+            TestSandbox first({.DataDirectory = folder});
+            bearer = first.SignIn("ann", "mid");
+        }
+        const auto damaged = scribbled(Files::Read(path), from);
+        Files::Write(path, damaged);
+        const auto tokenOf = [&](TestSandbox& sandbox) {
+            return sandbox.Send({"GET", "/api/1/socket/token", {}, {{"authorization", "Bearer " + bearer}}}).Status;
+        };
+        const std::string warning = "kept as " + path + ".damaged";
+        const int warnings = Testing::TimesLogged(warning);
+        {
+            TestSandbox second({.DataDirectory = folder});
+            EXPECT_EQ(tokenOf(second), 401) << "a new world, with a key of its own";
+            bearer = second.SignIn("bob", "mid");
+        }
+        EXPECT_EQ(Testing::TimesLogged(warning), warnings + 1);
+        EXPECT_EQ(Files::TryRead(path + ".damaged"), damaged);
+
+        TestSandbox third({.DataDirectory = folder});
+        EXPECT_EQ(tokenOf(third), 200) << "the new world lasts";
+        EXPECT_EQ(Testing::TimesLogged(warning), warnings + 1) << "told once";
+        EXPECT_FALSE(Files::Exists(path + ".2.damaged"));
     }
 }
 

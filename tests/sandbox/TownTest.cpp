@@ -245,10 +245,43 @@ TEST_F(SandboxTown, AnAdHalvesOneRunOfAMineAndIsLimitedByTheDay) {
         "GET",
         "/webhooks/v1/rewarded-ad",
         {{"ad_placement", "EARTH"}, {"user_id", "ann"}, {"event_id", "e"}, {"custom_data", id.AsString()}}};
-    sandbox.Send(callback);
-    sandbox.Send(callback);
+    sandbox.SendAsPlayer(callback);
+    sandbox.SendAsPlayer(callback);
     EXPECT_EQ(Fetch("adWatchCounts { adPlacement count resetsAt }")[0].ToString(),
               R"({"adPlacement":"minebooster","count":1,"resetsAt":"2031-05-06T00:00:00.000Z"})");
+}
+
+TEST_F(SandboxTown, TheAdNetworksCallbackRewardsOnlyThePlayerWhoseBearerItCarries) {
+    sandbox.Become("bob", "mid");
+    const std::string bobs = sandbox.SignIn("bob", "mid");
+    sandbox.Become("ann", "mid");
+    Change([](const Context& player) { SpendPower(player, 60); });
+    const auto state = [&] {
+        sandbox.Become("ann", "mid");
+        return Fetch("power").ToString() + Fetch("adWatchCounts { count }").ToString();
+    };
+    const auto before = state();
+    const struct {
+        std::string_view Case;
+        std::string Authorization;
+    } forged[] = {{"no bearer", ""}, {"another player's", "Bearer " + bobs}, {"a made-up one", "Bearer jwt_ann"}};
+    int event = 0;
+    const auto callback = [&](std::string authorization) {
+        HttpRequest request{
+            "GET",
+            "/webhooks/v1/rewarded-ad",
+            {{"ad_placement", "batteryfill_hud"}, {"user_id", "ann"}, {"event_id", fmt::format("e{}", ++event)}}};
+        if (!authorization.empty()) {
+            request.Headers["authorization"] = std::move(authorization);
+        }
+        return sandbox.Send(request);
+    };
+    for (const auto& [name, authorization] : forged) {
+        EXPECT_EQ(callback(authorization).Status, 401) << name;
+        EXPECT_EQ(state(), before) << name;
+    }
+    EXPECT_EQ(callback("Bearer " + sandbox.SignIn("ann", "mid")).Status, 200);
+    EXPECT_NE(state(), before);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
+#include "platform/storage/Files.h"
 #include "platform/wallet/Abi.h"
 #include "platform/wallet/SignInMessage.h"
 #include "sandbox/SandboxTest.h"
 #include "sandbox/chain/Ledger.h"
+
+#include <filesystem>
 
 namespace Trelk::Sandbox {
 namespace {
@@ -74,7 +77,13 @@ TEST_F(SandboxWallets, ASignInMessageCannotBeChangedOrReplayed) {
 
 TEST_F(SandboxWallets, ACodeOpensItsWalletOnceAndNotForLong) {
     const auto send = [&] {
-        return Post("/wallet/v1/codes", {{"type", "email"}, {"recipient", "ada@example.com"}})["undeliveredCode"];
+        const auto answer = sandbox.Send({.Method = "POST",
+                                          .Path = "/wallet/v1/codes",
+                                          .Body = R"({"type": "email", "recipient": "ada@example.com"})"});
+        const std::string code = sandbox.LatestCodeFor("ada@example.com");
+        EXPECT_EQ(code.size(), 6u);
+        EXPECT_THAT(answer.Body, testing::Not(testing::HasSubstr(code))) << "only the owner of the address sees it";
+        return Json(code);
     };
     const auto login = [&](const char* recipient, const Json& code) {
         return Post("/wallet/v1/login", {{"type", "email"}, {"recipient", recipient}, {"proof", code}})["secret"];
@@ -89,6 +98,8 @@ TEST_F(SandboxWallets, ACodeOpensItsWalletOnceAndNotForLong) {
     Clock::Advance(11min);
     EXPECT_REFUSED(login("ada@example.com", late), "expired");
     EXPECT_EQ(login("ada@example.com", send()), secret);
+    using enum std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(DataPath("sandbox/outbox")).permissions(), owner_read | owner_write);
 }
 
 TEST_F(SandboxWallets, TheNodeAndTheRelayTakeEachSignedCallOnce) {

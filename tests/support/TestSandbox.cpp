@@ -78,6 +78,21 @@ double TestSandbox::Balance(const std::string& symbol) {
     return balance;
 }
 
+ServerOptions TestSandbox::WithInbox(ServerOptions options) {
+    if (options.MessagesFile.empty()) {
+        options.MessagesFile =
+            options.DataDirectory.empty() ? DataPath("sandbox/outbox") : options.DataDirectory + "/outbox";
+    }
+    return options;
+}
+
+TestSandbox::TestSandbox(ServerOptions options)
+    : Server(Watching(WithInbox(options))), _messagesFile(WithInbox(options).MessagesFile) {}
+
+std::string TestSandbox::LatestCodeFor(const std::string& recipient) const {
+    return Json::Parse(Files::TryRead(_messagesFile).value_or("{}"))[recipient].AsString();
+}
+
 void TestSandbox::Give(const std::string& symbol, double amount) {
     As(LatestPlayer(), [&](const Context& player) {
         Credit(player, {symbol, amount});

@@ -28,7 +28,8 @@ private:
 /// A sandbox for tests. The GraphQL operations that reach it over a socket are validated at the end of the run.
 class TestSandbox : public RequestLog, public Sandbox::Server {
 public:
-    explicit TestSandbox(Sandbox::ServerOptions options = {}) : Server(Watching(std::move(options))) {}
+    /// Without a data directory, one-time codes are left where the game's stand-in inbox reads them.
+    explicit TestSandbox(Sandbox::ServerOptions options = {});
 
     /// Runs an operation as the latest player and returns its data. An error is raised with its message.
     Json Query(const std::string& query, const Json& variables = {});
@@ -37,10 +38,18 @@ public:
     /// Makes the player unless they exist, and makes them the latest one.
     void Become(const std::string& uid, const std::string& account = "new");
 
+    /// The code that the sandbox left for the address or number.
+    std::string LatestCodeFor(const std::string& recipient) const;
+
     // These concern the latest player.
     double Balance(const std::string& symbol);
     /// Credits the amount, and pushes the balances.
     void Give(const std::string& symbol, double amount);
+
+private:
+    static Sandbox::ServerOptions WithInbox(Sandbox::ServerOptions options);
+
+    std::string _messagesFile;
 };
 
 } // namespace Trelk

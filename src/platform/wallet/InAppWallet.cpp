@@ -10,10 +10,9 @@ InAppWallet::InAppWallet(ChainClient& chain, WalletTransport& transport, StandIn
 
 Task<> InAppWallet::SendOtp() {
     try {
-        const Json answer = co_await _transport.CallService("codes", ToJson(CodeRecipient()));
-        if (const Json& code = answer["undeliveredCode"]; code.IsString()) {
-            _standIns.CodeArrived.Raise(code.AsString());
-        }
+        const Credential recipient = CodeRecipient();
+        co_await _transport.CallService("codes", ToJson(recipient));
+        _standIns.CollectCode(recipient.Recipient);
     } catch (const WalletException& error) {
         throw WalletException(fmt::format("Failed to send OTP: {}", error.what()));
     }

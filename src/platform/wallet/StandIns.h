@@ -25,8 +25,11 @@ public:
     StandIns();
 
     Event<ApprovalRequest> ApprovalRequested;
-    /// A one-time code that a wallet service without mail or text messages has handed back.
+    /// A one-time code that the local sandbox, which sends no mail or text messages, left for this machine's owner.
     Event<std::string> CodeArrived;
+
+    /// Raises `CodeArrived` with the latest code left in the outbox for the address or number, if there is one.
+    void CollectCode(const std::string& recipient);
 
     /// Raises `WalletException` when the player rejects.
     Task<> Ask(std::string asker, ApprovalKind kind, std::string detail);
@@ -36,6 +39,7 @@ public:
 
 private:
     std::string _accountsPath;
+    std::string _outboxPath;
 };
 
 } // namespace Trelk::Wallets

@@ -108,7 +108,12 @@ Json SkipAdWatch(const Call& call) {
         {{"success", Grant(call, input.At("adPlacement").AsString(), FromJson<std::string>(input.Get("customData")))}});
 }
 
+/// Stands for the ad network's call to the backend, which a real network signs. Here the proof is the bearer of the
+/// player whom the reward is for: a user_id alone is anyone's word.
 HttpResponse ReceiveCallback(const Context& context, const HttpRequest& request) {
+    if (!context.IsSignedIn() || context.Uid() != request.Parameter("user_id")) {
+        throw Refusal("The callback is not signed by the player that it rewards", 401, "UNAUTHENTICATED");
+    }
     const auto player = context.As(request.Parameter("user_id"));
     const auto eventId = request.Parameter("event_id");
     Require(player.HasAccount() && !eventId.empty(), "The callback needs a known user_id and an event_id");

@@ -1,6 +1,8 @@
 #include "sandbox/core/Feature.h"
 #include "sandbox/events/Events.h"
 
+#include <charconv>
+
 namespace Trelk::Sandbox {
 namespace {
 
@@ -59,9 +61,20 @@ void SetUp(const Context& player, const Preset& preset) {
     }
 }
 
-Json MarkRead(const Call& call) {
+/// Only announcements that exist can be read, so that the list of those read is never longer than the content.
+int RequireAnnouncementId(const Call& call) {
     const auto given = call.Argument<Json>("announcementId");
-    const int id = given.IsString() ? std::stoi(given.AsString()) : static_cast<int>(given.AsDouble());
+    const std::string text = given.IsString() ? given.AsString() : given.ToString();
+    int id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    Require(!text.empty() && error == std::errc() && end == text.data() + text.size() &&
+                FindBy(call.Config<AnnouncementContent>().Announcements, &Announcement::Id, id) != nullptr,
+            "There is no announcement {}", text);
+    return id;
+}
+
+Json MarkRead(const Call& call) {
+    const int id = RequireAnnouncementId(call);
     auto& read = call.Own<ReadAnnouncements>().Ids;
     if (std::ranges::count(read, id) > 0) {
         return Json(false);

@@ -98,6 +98,10 @@ int BuildingLevel(const Context& player, const std::string& type) {
     return player.Own<PlayerBase>().LevelOf(type);
 }
 
+bool HasBuildingLevel(const Context& context, const Building& building) {
+    return context.Config<BuildingContent>().Find(building) != nullptr;
+}
+
 void CheckBuildingLevel(const ContentCheck& check, const Building& building) {
     check.That(check.Get<BuildingContent>().Find(building) != nullptr,
                fmt::format("{} has no level {}", building.Type, building.Level));

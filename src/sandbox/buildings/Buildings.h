@@ -26,6 +26,9 @@ PlayerBase MakePlayerBase(const Context& context, const Preset& preset);
 
 int BuildingLevel(const Context& player, const std::string& type);
 
+/// Whether the building's content has that level.
+bool HasBuildingLevel(const Context& context, const Building& building);
+
 /// For other content files: the building can reach that level.
 void CheckBuildingLevel(const ContentCheck& check, const Building& building);
 

@@ -41,6 +41,13 @@ std::string AdminTokenFor(const ServerOptions& options) {
     return token;
 }
 
+std::string MessagesFileFor(const ServerOptions& options) {
+    if (!options.MessagesFile.empty() || options.DataDirectory.empty()) {
+        return options.MessagesFile;
+    }
+    return options.DataDirectory + "/outbox";
+}
+
 HttpResponse ErrorResponse(const HttpRequest& request, const Refusal& refusal) {
     if (request.Path == GraphQL::EndpointPath) {
         return GraphQL::ErrorResponse(refusal);
@@ -90,7 +97,8 @@ World Backend::OpenWorld(const ServerOptions& options, std::string baseUrl) {
             std::move(baseUrl),
             installation.FirstLaunch,
             preset.Name,
-            AdminTokenFor(options)};
+            AdminTokenFor(options),
+            MessagesFileFor(options)};
 }
 
 DateTime Backend::Now() const {

@@ -42,6 +42,8 @@ struct World {
     std::string StartingPreset;
     /// What the admin API takes after "Bearer ".
     std::string AdminToken;
+    /// Where undelivered messages are left; empty for nowhere.
+    std::string MessagesFile;
     std::vector<PendingPush> Outbox;
 };
 
@@ -62,6 +64,7 @@ public:
     Store& Documents() const { return _world->Documents; }
     const Tokens& Signer() const { return _world->Signer; }
     const std::string& AdminToken() const { return _world->AdminToken; }
+    const std::string& MessagesFile() const { return _world->MessagesFile; }
     const Registry& Features() const { return _world->Features; }
     DateTime FirstLaunch() const { return _world->FirstLaunch; }
 

@@ -41,6 +41,7 @@ std::optional<Fault> FaultScript::Take(const HttpRequest& request) {
                 continue;
             }
             --entry.Remaining;
+            ++_dealt;
             return entry.Kind;
         }
     }

@@ -19,6 +19,9 @@ public:
 
     static HttpResponse ResponseTo(Fault fault);
 
+    /// How many requests the faults have hit.
+    int Dealt() const { return _dealt; }
+
 private:
     struct Entry {
         Fault Kind;
@@ -28,6 +31,7 @@ private:
     };
 
     std::vector<Entry> _entries;
+    int _dealt = 0;
 };
 
 } // namespace Trelk::Sandbox

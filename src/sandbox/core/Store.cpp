@@ -1,12 +1,45 @@
 #include "sandbox/core/Store.h"
 
+#include "platform/log/Log.h"
 #include "platform/storage/Files.h"
 
 #include <sqlite3.h>
 
 namespace Trelk::Sandbox {
 
+namespace {
+
+/// What SQLite says of a file that is not a database, or no longer a whole one.
+class DamagedDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+bool IsDamage(int status) {
+    const int primary = status & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+} // namespace
+
 Store::Store(const std::string& path) {
+    try {
+        Open(path);
+    } catch (const DamagedDatabase& damage) {
+        _database.reset();
+        // The journals belong to the damaged file: left in place they would be played into the new one.
+        const std::string aside = Files::KeepAside(path);
+        for (const auto* journal : {"-wal", "-shm"}) {
+            if (Files::Exists(path + journal)) {
+                Files::KeepAside(path + journal);
+            }
+        }
+        Log::Warning("[Sandbox] The world was damaged ({}) and was kept as {}; a new one begins", damage.what(), aside);
+        Open(path);
+    }
+}
+
+void Store::Open(const std::string& path) {
     // SQLite gives its journal the permissions of the database.
     if (!path.empty() && !Files::Exists(path)) {
         Files::Write(path, "", Files::Access::OwnerOnly);
@@ -22,6 +55,10 @@ Store::Store(const std::string& path) {
     Execute("PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS documents (collection TEXT, key TEXT, body TEXT NOT NULL,"
             " PRIMARY KEY (collection, key))");
+    // A file whose header survived can still have damaged pages, which would fail some request much later.
+    if (const auto verdict = Execute("PRAGMA quick_check"); verdict != std::vector<std::string>{"ok"}) {
+        throw DamagedDatabase(verdict.empty() ? "no verdict" : verdict.front());
+    }
 }
 
 void Store::Transact(const std::function<void()>& work) {
@@ -73,7 +110,12 @@ std::set<std::string> Store::Keys(const std::string& collection) {
 std::vector<std::string> Store::Execute(const char* sql, std::initializer_list<std::string_view> parameters) {
     const auto check = [&](int status, int expected) {
         if (status != expected) {
-            throw std::runtime_error(fmt::format("The sandbox's database failed: {}", sqlite3_errmsg(_database.get())));
+            const std::string message =
+                fmt::format("The sandbox's database failed: {}", sqlite3_errmsg(_database.get()));
+            if (IsDamage(status)) {
+                throw DamagedDatabase(message);
+            }
+            throw std::runtime_error(message);
         }
     };
     sqlite3_stmt* prepared = nullptr;

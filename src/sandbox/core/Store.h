@@ -16,7 +16,8 @@ namespace Trelk::Sandbox {
 /// References to documents end with the transaction.
 class Store {
 public:
-    /// Only the owner can read the file. Without a path, nothing outlives the store.
+    /// Only the owner can read the file. Without a path, nothing outlives the store. A file that is not a whole
+    /// database is kept aside, with a warning that says where, and a new one takes its place.
     explicit Store(const std::string& path);
 
     /// Commits when the work returns; undoes all of it when it throws.
@@ -72,6 +73,7 @@ private:
         return *document;
     }
 
+    void Open(const std::string& path);
     std::optional<std::string> Read(const Address& address);
     void Erase(const Address& address);
     std::set<std::string> Keys(const std::string& collection);

@@ -20,9 +20,12 @@ double WorthOf(const Context& context, const std::string& symbol) {
     return kind ? kind->Worth : 0;
 }
 
+/// Beyond this a double no longer holds every whole unit, and the pools' products overflow long before infinity.
+constexpr double MostTraded = 0x1p53;
+
 void RequireAmount(const Resource& amount) {
-    Require(std::isfinite(amount.Amount) && amount.Amount > 0, "{} is no amount of {} to trade", amount.Amount,
-            amount.Symbol);
+    Require(std::isfinite(amount.Amount) && amount.Amount > 0 && amount.Amount <= MostTraded,
+            "{} is no amount of {} to trade", amount.Amount, amount.Symbol);
 }
 
 /// One pool's side of a swap: coins in for units out, or the reverse.

@@ -50,17 +50,31 @@ Json PredictReward(const Call& call) {
     return ToJson(OutcomeOf(SeriesOf(call, build), call.Argument<std::vector<Resource>>("resources")));
 }
 
+/// One entry a symbol, in the order of first mention, so that what the build still needs is held against the
+/// whole of what is given of it.
+std::vector<Resource> AddedUpBySymbol(const std::vector<Resource>& gifts) {
+    std::vector<Resource> total;
+    for (const auto& gift : gifts) {
+        Require(gift.Amount > 0 && gift.Amount == std::floor(gift.Amount), "Resource {}: {} is not a whole amount",
+                gift.Symbol, gift.Amount);
+        if (auto* entry = FindBy(total, &Resource::Symbol, gift.Symbol)) {
+            entry->Amount += gift.Amount;
+        } else {
+            total.push_back(gift);
+        }
+    }
+    return total;
+}
+
 /// Checks everything first: whole positive amounts, the player's stock, what the build still needs, and power.
 Json SpendResources(const Call& call) {
     auto& build = RequireMasterpiece(call, call.Argument<int>("masterpieceId"));
     const auto& series = SeriesOf(call, build);
-    const auto gifts = call.Argument<std::vector<Resource>>("resources");
     Require(!build.IsFinished, "{} is already finished", build.Name);
+    const auto gifts = AddedUpBySymbol(call.Argument<std::vector<Resource>>("resources"));
     Require(!gifts.empty(), "Nothing to give");
     for (const auto& gift : gifts) {
         const auto& material = MaterialOf(series, gift);
-        Require(gift.Amount > 0 && gift.Amount == std::floor(gift.Amount), "Resource {}: {} is not a whole amount",
-                gift.Symbol, gift.Amount);
         Require(gift.Amount <= material.Target - CollectedOf(call, build, material),
                 "Resource {}: {} needs no more than {}", gift.Symbol, build.Name,
                 material.Target - CollectedOf(call, build, material));

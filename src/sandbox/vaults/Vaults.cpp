@@ -111,6 +111,8 @@ Json Configuration(const Call& call) {
 /// What the vault gains by reaching a level: more room in each slot, and the slots that open at it.
 Json Upgrade(const Call& call) {
     const int level = call.Argument<int>("vaultLevel");
+    // Only the vault's own levels: any other would be a guess, and a far one would overflow the capacity.
+    Require(level > 0 && HasBuildingLevel(call, {VaultBuilding, level}), "The vault has no level {}", level);
     auto perks = Json::Array();
     for (const auto& slot : call.Config<VaultContent>().Slots) {
         if (slot.BuildingUnlockLevel > level) {

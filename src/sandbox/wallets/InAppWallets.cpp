@@ -1,6 +1,8 @@
 // The wallet service: keeps one key for each player and hands it to whoever proves one of its sign-in methods.
 #include "platform/crypto/Hashing.h"
 #include "platform/crypto/PrivateKey.h"
+#include "platform/log/Log.h"
+#include "platform/storage/Files.h"
 #include "platform/text/Regex.h"
 #include "platform/wallet/Accounts.h"
 #include "sandbox/core/Feature.h"
@@ -96,11 +98,30 @@ LinkedAccount Verify(const Context& context, const Credential& credential) {
     return hasCode ? VerifyCode(context, credential) : VerifyGrant(credential);
 }
 
-/// There is no mail or text message to send, so the answer carries the code for the client to show.
+/// There is no mail or text message to send, so the code waits in a file that only the owner of this machine can
+/// read, under the address as it was asked for; the answer never carries it, for anyone may ask.
+void LeaveInOutbox(const Context& context, const std::string& recipient, const std::string& code) {
+    const auto& path = context.MessagesFile();
+    Require(!path.empty(), "This sandbox has nowhere to leave the code for {}", recipient);
+    Json messages = Json::Object();
+    try {
+        messages = Json::Parse(Files::TryRead(path).value_or("{}"));
+    } catch (const JsonException& error) {
+        Log::Warning("[Sandbox] The outbox {} was damaged ({}); it starts anew", path, error.what());
+    }
+    if (!messages.IsObject()) {
+        messages = Json::Object();
+    }
+    messages[recipient] = code;
+    Files::Write(path, messages.ToString(), Files::Access::OwnerOnly);
+}
+
 Json SendCode(const Context& context, const Json& request) {
-    auto& code = context.Documents().Open<OneTimeCode>(KeyOf(Recipient(FromJson<Credential>(request))));
+    const auto credential = FromJson<Credential>(request);
+    auto& code = context.Documents().Open<OneTimeCode>(KeyOf(Recipient(credential)));
     code = {Crypto::RandomText(CodeLength, "0123456789"), context.Now() + CodeLifetime};
-    return Json::Object({{"undeliveredCode", code.Code}});
+    LeaveInOutbox(context, credential.Recipient, code.Code);
+    return Json::Object({{"sent", true}});
 }
 
 Json Login(const Context& context, const Json& request) {

@@ -5,6 +5,7 @@
 #include "app/utils/Localization.h"
 #include "app/utils/Utils.h"
 #include "auth/models/AuthUserModel.h"
+#include "backend/clients/ApiTokenProvider.h"
 #include "backend/models/TimeProvider.h"
 #include "platform/net/Http.h"
 #include "platform/numerics/Uuid.h"
@@ -23,7 +24,7 @@ HALVORA_COMPONENT(RewardedAdButtonView, ShowAd);
 RewardedAdButtonView::RewardedAdButtonView(IAdMediation& mediation, IRewardedAdIdProvider& adIds, AccountModel& account,
                                            AdsConfigurationModel& adsConfiguration, RewardedAdController& controller,
                                            TimeProvider& timeProvider, EndpointConfiguration& endpoints,
-                                           AuthUserModel& user, IHttpClient& http)
+                                           AuthUserModel& user, IHttpClient& http, ApiTokenProvider& apiToken)
     : _mediation(mediation),
       _adIds(adIds),
       _account(account),
@@ -32,7 +33,8 @@ RewardedAdButtonView::RewardedAdButtonView(IAdMediation& mediation, IRewardedAdI
       _timeProvider(timeProvider),
       _endpoints(endpoints),
       _user(user),
-      _http(http) {}
+      _http(http),
+      _apiToken(apiToken) {}
 
 void RewardedAdButtonView::Initialize(std::string placement, std::optional<std::string> customData) {
     if (_isInitialized) {
@@ -74,7 +76,9 @@ void RewardedAdButtonView::InvokeServerHook() {
                                           {"user_id", _user.UID.Value()},
                                           {"event_id", Uuid::V7()},
                                           {"custom_data", _customData.value_or("")}});
-    _http.Send({.Url = _endpoints.Http + "/webhooks/v1/rewarded-ad?" + query});
+    // The backend takes the callback only with the bearer of the player that it rewards.
+    _http.Send({.Url = _endpoints.Http + "/webhooks/v1/rewarded-ad?" + query,
+                .Headers = {{"Authorization", "Bearer " + _apiToken.Token()}}});
     Log::Warning("[ADS] The server hook is meant only for development");
 }
 

@@ -17,6 +17,7 @@ class TimeProvider;
 } // namespace Trelk::Core::inline Models
 
 namespace Trelk::Core::inline Clients {
+class ApiTokenProvider;
 class IAdMediation;
 class RewardedAdButtonEventListener;
 } // namespace Trelk::Core::inline Clients
@@ -36,7 +37,7 @@ public:
     RewardedAdButtonView(IAdMediation& mediation, IRewardedAdIdProvider& adIds, AccountModel& account,
                          AdsConfigurationModel& adsConfiguration, RewardedAdController& controller,
                          TimeProvider& timeProvider, EndpointConfiguration& endpoints, AuthUserModel& user,
-                         IHttpClient& http);
+                         IHttpClient& http, ApiTokenProvider& apiToken);
 
     /// The server has granted the reward; carries the custom data. The template's `adRewarded` follows.
     Event<std::optional<std::string>> OnAdRewarded;
@@ -73,6 +74,7 @@ private:
     EndpointConfiguration& _endpoints;
     AuthUserModel& _user;
     IHttpClient& _http;
+    ApiTokenProvider& _apiToken;
 
     Setting<RewardedAdType> _adType{this, "adType"};
     Child<> _enabledLook{this, "enabledLook"};
