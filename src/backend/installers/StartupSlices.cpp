@@ -67,6 +67,7 @@ void CheckDependencies(const StartupPlan& plan) {
 std::vector<StartupSlices::Reader> Make(const std::vector<const StartupContribution::Reader*>& readers,
                                         Container& container) {
     std::vector<StartupSlices::Reader> made;
+    made.reserve(readers.size());
     for (const auto* reader : readers) {
         made.push_back(reader->Make(container));
     }

@@ -30,10 +30,11 @@ Task<Ref<LandPlotWorldView>> LandPlotFactory::CreateLandPlotMap(std::shared_ptr<
 }
 
 Task<Ref<LandPlotUIView>> LandPlotFactory::CreateLandPlotUI(Ref<LandPlotWorldView> worldView, std::string worldName,
-                                                            Node landPlotUIParent, Node parent,
+                                                            Node landPlotUIParent, const Node& parent,
                                                             AbstractHalvoraController& controller) {
     const auto view = _landPlots.LandPlotUI.Instantiate<LandPlotUIView>(_container, parent);
-    return WhenInitialized(view, view->Initialize(worldView, landPlotUIParent, std::move(worldName), controller));
+    return WhenInitialized(
+        view, view->Initialize(std::move(worldView), std::move(landPlotUIParent), std::move(worldName), controller));
 }
 
 Task<Ref<LandPlotUIView>> LandPlotFactory::WhenInitialized(Ref<LandPlotUIView> view, Task<> initialized) {

@@ -47,7 +47,7 @@ public:
                                                    Vector3 position);
     /// The areas' overlays go into `landPlotUIParent`, and the plot's own overlay into `parent`.
     Task<Ref<LandPlotUIView>> CreateLandPlotUI(Ref<LandPlotWorldView> worldView, std::string worldName,
-                                               Node landPlotUIParent, Node parent,
+                                               Node landPlotUIParent, const Node& parent,
                                                AbstractHalvoraController& controller);
 
 private:
