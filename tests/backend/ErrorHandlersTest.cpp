@@ -2,6 +2,8 @@
 
 #include "backend/BackendTest.h"
 
+#include <ios>
+
 namespace Trelk::Core {
 namespace {
 
@@ -60,7 +62,7 @@ TEST_F(ErrorHandlers, TheActionRunsAfterTheModalAndTheCallerStillSeesTheFailure)
     Pass(1ms);
 
     EXPECT_TRUE(task.IsFaulted());
-    EXPECT_THAT(modals.Open(), ElementsAre("Something went wrong: Failed to start research"));
+    EXPECT_THAT(modals.Open(), ElementsAre("std::runtime_error: Failed to start research"));
     EXPECT_EQ(actions, 0);
     modals.Close();
     EXPECT_THAT(modals.Open(), ElementsAre("Oh no: It broke"));
@@ -68,6 +70,27 @@ TEST_F(ErrorHandlers, TheActionRunsAfterTheModalAndTheCallerStillSeesTheFailure)
     modals.Close();
     EXPECT_EQ(actions, 1);
     EXPECT_THAT(modals.Open(), IsEmpty());
+}
+
+TEST_F(ErrorHandlers, WithoutAHeadlineEveryFailureIsHeadedByItsTypesFullName) {
+    const struct {
+        std::exception_ptr failure;
+        const char* headline;
+    } cases[] = {
+        {broken, "std::runtime_error"},
+        {std::make_exception_ptr(std::ios_base::failure("No disk")), "std::ios_base::failure"},
+        {std::make_exception_ptr(GraphQLException(ErrorCode::FORBIDDEN, "No entry")),
+         "Trelk::Core::Utils::GraphQLException"},
+        {Nested(std::logic_error("Inside")), "std::logic_error"},
+        {std::make_exception_ptr(AggregateException({})), "Trelk::AggregateException"},
+        {std::make_exception_ptr(42), "int"},
+    };
+    for (const auto& failure : cases) {
+        WithErrorHandler(FailWith(failure.failure), builder.WithMessage("Body").Create());
+        Pass(1ms);
+        EXPECT_THAT(modals.Open(), ElementsAre(std::string(failure.headline) + ": Body"));
+        modals.Close();
+    }
 }
 
 TEST_F(ErrorHandlers, SpecialFailuresAreFoundInsideNestedAggregates) {

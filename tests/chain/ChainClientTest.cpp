@@ -4,6 +4,7 @@
 #include "chain/contracts/Contracts.h"
 #include "chain/models/ChainTransferModel.h"
 #include "chain/models/OnChainResourceMappingModel.h"
+#include "masterpieces/models/PrizePoolModel.h"
 #include "state/models/AccountModel.h"
 #include "state/models/ChainResourceModel.h"
 #include "support/Game.h"
@@ -76,9 +77,10 @@ TEST_F(ChainClient, RefusesWhatCannotMoveBeforeSendingAnything) {
     EXPECT_EQ(empty->Symbol.Value(), "NOTHING");
     EXPECT_EQ(empty->Amount.Value(), 0);
 
-    const PrizePoolDTO pool = Await(Client().GetPrizePool());
-    EXPECT_EQ(pool.Symbol, "DRISK");
-    EXPECT_GE(pool.Amount, BigInteger(25000)) << "the pool starts from the content's base and grows with points";
+    const auto pool = Await(Client().GetPrizePool());
+    ASSERT_TRUE(pool.has_value());
+    EXPECT_EQ(pool->Symbol, "DRISK");
+    EXPECT_GE(pool->Amount, BigInteger(25000)) << "the pool starts from the content's base and grows with points";
 }
 
 /// The client against lined-up answers, with tokens that never reach a chain.
@@ -109,6 +111,18 @@ protected:
     Repository<ChainTransferHistoryModel> histories;
     std::shared_ptr<OnChainResourceClient> client;
 };
+
+TEST_F(ScriptedChainClient, APrizePoolAnswerWithoutARecordLeavesTheShownPoolAsItIs) {
+    PrizePoolModel model;
+    server.Answer(R"({"prizePool": {"symbol": "DRISK", "amount": 25000}})");
+    model.UpdatePrizePool(Await(client->GetPrizePool()));
+    for (const char* answer : {R"({"prizePool": null})", R"({})"}) {
+        server.Answer(answer);
+        model.UpdatePrizePool(Await(client->GetPrizePool()));
+        EXPECT_EQ(model.Symbol.Value(), "DRISK") << answer;
+        EXPECT_EQ(model.Amount.Value(), BigInteger(25000)) << answer;
+    }
+}
 
 TEST_F(ScriptedChainClient, TheLaterRowOfASymbolWinsAndAnEmptyReceiptIsAFailedApproval) {
     server.Answer(R"({"resources": [

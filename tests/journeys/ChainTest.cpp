@@ -9,6 +9,7 @@
 #include "chain/views/wallet/SmartAccountCreationView.h"
 #include "platform/kits/Device.h"
 #include "platform/storage/Preferences.h"
+#include "platform/text/Format.h"
 #include "sandbox/chain/Ledger.h"
 #include "sandbox/wallets/AccountWallets.h"
 #include "state/models/AccountModel.h"
@@ -107,6 +108,44 @@ TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
     EXPECT_EQ(Tracked("withdraw").size(), 1u);
     const std::string stored = Resolve<Preferences>().GetString("watchingtokens");
     EXPECT_EQ(stored, R"({"_tokens":["FIRE"]})");
+}
+
+TEST_F(Chain, TheAmountIsReadAsThePlayersLanguageWritesItAndConfirmedInFull) {
+    Launch("mid");
+    Backend().Give("FIRE", 20000);
+    Sync();
+    Open(Page::TRANSFER);
+    Tap("GameToWalletTab");
+    Advance(1s);
+
+    const Culture before = Culture::Current();
+    const struct {
+        const char* culture;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"en-US", "1,000", "1000"},
+        {"en-US", "+5", "5"},
+        {"de-DE", "2,5", "2"},
+        {"de-DE", "1.000", "1000"},
+    };
+    for (const auto& typed : cases) {
+        Culture::SetCurrent(Culture::Named(typed.culture));
+        Type("GameToWallet/AmountInput", typed.typed);
+        Advance(1s);
+        EXPECT_EQ(TextOf("GameToWallet/AmountInput"), typed.kept) << typed.typed << " in " << typed.culture;
+        EXPECT_FALSE(IsShown("GameToWallet/TransferDisabled")) << typed.typed;
+    }
+    Culture::SetCurrent(Culture::Named("en-US"));
+
+    Type("GameToWallet/AmountInput", "12345");
+    Type("GameToWallet/WalletAddress", Friend);
+    Advance(1s);
+    Tap("GameToWallet/Transfer");
+    Advance(1s);
+    EXPECT_EQ(TextOf("ConfirmationModal/Body"),
+              fmt::format("Are you sure you want to transfer 12345 FIRE to {}?", Friend));
+    Culture::SetCurrent(before);
 }
 
 TEST_F(Chain, ADepositAsksForAWalletSurvivesARejectionAndIsCreditedOnceIndexed) {

@@ -1,3 +1,4 @@
+#include "auth/models/LiteProfileModel.h"
 #include "backend/clients/AggregatedHalvoraClient.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
@@ -9,6 +10,7 @@
 #include "support/Game.h"
 
 #include <filesystem>
+#include <regex>
 
 namespace Trelk::Testing {
 namespace {
@@ -117,6 +119,23 @@ TEST_F(DamagedData, DamagedAnswersAndPushesEndInAnErrorOrALoggedFailureAndLoseNo
 }
 
 // A pushed balance whose symbol was damaged would take the place of the resource that it stood for.
+TEST_F(DamagedData, AnAccountWithoutAProfileStartsWithAnEmptyOne) {
+    static const std::regex profile(R"re("profile"\s*:\s*\{[^{}]*\})re");
+    int emptied = 0;
+    Backend().DamageReplies([&](const std::string& text) {
+        std::string damaged = std::regex_replace(text, profile, R"("profile":null)");
+        emptied += damaged != text;
+        return damaged;
+    });
+    BootAndSettle();
+    Backend().DamageReplies({});
+    EXPECT_GT(emptied, 0) << "the start-up answer carried a profile";
+    EXPECT_TRUE(IsInTown()) << fmt::format("{}", fmt::join(ShownTexts(), " | "));
+    EXPECT_FALSE(IsShown("ErrorModal"));
+    EXPECT_EQ(Resolve<LiteProfileModel>().UID.Value(), "");
+    ExpectNothingLost();
+}
+
 TEST_F(DamagedData, ABalanceOfAResourceThatDoesNotExistIsNeverShown) {
     for (const std::string symbol : {"a damaged text", ""}) {
         Backend().DamageReplies([&](const std::string& text) {

@@ -56,6 +56,8 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     SavePicture("exchange-quote");
     EXPECT_TRUE(IsShown("ExchangePage/Swap"));
     EXPECT_THAT(TextOf("ExchangePage/Impact"), testing::EndsWith(" %"));
+    EXPECT_THAT(TextOf("ExchangePage/Rate"),
+                testing::MatchesRegex("1<sprite name=earth> = [0-9]+\\.[0-9]{5}<sprite name=coin>"));
 
     Tap("ExchangePage/Swap");
     Advance(0.5s);

@@ -7,6 +7,7 @@
 #include "ui/factories/OffscreenIndicatorsFactory.h"
 #include "ui/factories/ResourceFactory.h"
 #include "ui/views/dialogs/TooltipView.h"
+#include "ui/views/effects/CelebrationModalView.h"
 #include "ui/views/effects/UIElementSpawner.h"
 #include "ui/views/layout/OffScreenIndicatorView.h"
 #include "ui/views/navigation/GameView.h"
@@ -120,6 +121,30 @@ TEST_F(Hud, ATooltipPointsAtItsControlFromInsideTheScreenUntilTheNextTap) {
         Advance(0.1s);
         EXPECT_FALSE(balloon);
     }
+}
+
+TEST_F(Hud, ACelebrationCannotBeClosedBeforeItHasBeenSeenAndThenClosesOnce) {
+    const auto overlay =
+        Template("ui/BoostSuccessfulOverlay").Instantiate<CelebrationModalView>(Services(), App().Persistent());
+    const Button close(overlay.GetNode().Find("Close"));
+    int earlier = 0;
+    int closed = 0;
+    close.OnClick(Forever(), [&] { ++earlier; });
+    overlay->Initialize([&] { ++closed; });
+
+    Advance(0.5s);
+    close.Click();
+    EXPECT_EQ(earlier, 0) << "what the button did before the overlay took it is gone";
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(overlay);
+
+    Advance(1s);
+    close.Click();
+    close.Click();
+    Advance(0.1s);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(earlier, 0);
+    EXPECT_FALSE(overlay);
 }
 
 TEST_F(Hud, AnEdgeArrowLeadsToItsTargetAndGoesWithIt) {

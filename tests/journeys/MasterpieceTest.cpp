@@ -155,6 +155,7 @@ TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
     const int position = TownMasterpiece()->PlayerContribution->Position.Value();
     EXPECT_GT(position, 0);
     EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal/Leaderboard/Own"));
+    EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal/ResourceProgressRow")) << "the ranking has the modal to itself";
 
     Tap("MasterpieceLeaderboardModal/Contribute");
     Advance(1s);

@@ -70,9 +70,12 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     OpenQuests();
     EXPECT_EQ(TextOf("QuestsPage/ONCE/Badge/Dot"), "1");
     SavePicture("quests-claimable");
+    const Text name(Find("Quest_start-earth-mine/Name"));
+    const Color unclaimed = name.GetColor();
     Tap("Quest_start-earth-mine/Claim");
     Advance(3s);
     SavePicture("quests-claimed");
+    EXPECT_NE(name.GetColor().ToString(), unclaimed.ToString()) << "a claimed quest's name is greyed";
     EXPECT_EQ(Model().QuestPoints.Value(), BigInteger(44));
     EXPECT_EQ(Model().UnclaimedQuests.Value(), 0);
     EXPECT_TRUE(Find("Quest_start-earth-mine/Claimed").IsActiveInHierarchy());
@@ -97,7 +100,15 @@ TEST_F(Quests, AClaimThatCrossesARankCelebratesItAndTheBarGoesOn) {
     EXPECT_EQ(TextOf("MissionsRankUpOverlay/SubRank"), "2");
     EXPECT_EQ(TextOf("RankHeader/SubRank"), "1") << "the old rank stays until the overlay is closed";
     Tap("MissionsRankUpOverlay/Close");
-    Advance(3s);
+    std::set<std::string> counted;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        counted.insert(TextOf("RankHeader/PointsText"));
+    }
+    for (const std::string& shown : counted) {
+        EXPECT_GE(std::stoi(shown), 100) << "the count goes on from the old rank's requirement";
+    }
+    EXPECT_TRUE(counted.contains("110"));
     SavePicture("quests-new-rank");
     EXPECT_EQ(TextOf("RankHeader/SubRank"), "2");
     EXPECT_NEAR(Bar(), 110.f / 250, 1e-3);

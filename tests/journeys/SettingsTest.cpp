@@ -1,5 +1,6 @@
 #include "app/controllers/SoundManager.h"
 #include "app/models/SettingsModel.h"
+#include "auth/models/AuthUserModel.h"
 #include "platform/audio/Mixer.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Url.h"
@@ -84,6 +85,32 @@ TEST_F(Settings, DeletingTheAccountSignsThePlayerOut) {
     Tap("DeleteAccountModal/Delete");
     WaitFor("LoginScene");
     EXPECT_EQ(Uid(), "");
+}
+
+TEST_F(Settings, OnlyAGuestWithNoWayBackInIsWarnedThatSigningOutLosesTheTown) {
+    Launch("new");
+    ASSERT_TRUE(Resolve<AuthUserModel>().IsAnonymous.Value());
+    OpenSettings();
+    Tap("Logout");
+    Advance(1s);
+    EXPECT_THAT(ShownTexts(), Contains("Sign out as a guest?"));
+    EXPECT_THAT(TextOf("ConfirmationModal/Body"), testing::StartsWith("You are playing as a guest."));
+    Tap("ConfirmationModal/CancelButton");
+    Advance(1s);
+
+    Tap("SettingsModal/SaveAccount");
+    Tap("Google");
+    Tap("ApprovalSheet/Approve");
+    ASSERT_TRUE(AdvanceUntil([&] { return !IsShown("ConnectModal"); }));
+    EXPECT_TRUE(Resolve<AuthUserModel>().IsAnonymous.Value()) << "linking a method keeps the guest sign-in";
+    Advance(1s);
+    if (!IsShown("SettingsModal")) {
+        OpenSettings();
+    }
+    Tap("SettingsModal/Logout");
+    Advance(1s);
+    EXPECT_EQ(TextOf("ConfirmationModal/Body"),
+              "Do you want to sign out? Your town will be waiting when you come back.");
 }
 
 TEST_F(Settings, SigningOutClearsThemAndTheNextPlayerStartsClean) {

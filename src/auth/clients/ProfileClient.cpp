@@ -26,7 +26,10 @@ std::string ProfileClient::PlayerProfileFragment() {
 }
 
 void ProfileClient::UpdateProfileFromAccount(const Json& account) {
-    Apply(account["profile"]);
+    // An account may have no profile yet: that is an empty one, not a failed start. Only the answer to a change of
+    // the profile must carry it.
+    const Json& profile = account["profile"];
+    _profile.UpdateFrom(*_converter.Convert(profile.IsNull() ? ProfileDTO{} : FromJson<ProfileDTO>(profile)));
 }
 
 Task<std::shared_ptr<FullProfileModel>> ProfileClient::GetFullProfile(std::string uid) {

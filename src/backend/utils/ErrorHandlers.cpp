@@ -5,6 +5,7 @@
 #include "platform/text/Strings.h"
 
 #include <boost/core/demangle.hpp>
+#include <cxxabi.h>
 
 namespace Trelk::Core::inline Utils {
 namespace {
@@ -22,12 +23,27 @@ std::exception_ptr Unwrapped(const std::exception_ptr& error) {
     return aggregate && !aggregate->InnerExceptions.empty() ? aggregate->InnerExceptions.front() : error;
 }
 
-/// The game's own failures go by their type. The names of the general ones would tell the player nothing.
+/// A failure goes by the full name of its type, as thrown, whatever namespace it is in. The aggregate in which a task
+/// hands on its failure goes by the failure inside it, and the standard library's names lose the version tags that it
+/// puts into them ("std::__cxx11::", "[abi:cxx11]"): neither tells anybody anything.
 std::string DefaultHeadline(const std::exception_ptr& error) {
-    const auto* exception = ExceptionAs<std::exception>(error);
-    const std::string name = exception ? boost::core::demangle(typeid(*exception).name()) : "";
-    const bool general = !name.starts_with("Trelk::Core::");
-    return general ? "Something went wrong" : name;
+    if (const std::exception_ptr inner = Unwrapped(error); inner != error) {
+        return DefaultHeadline(inner);
+    }
+    std::string name;
+    try {
+        std::rethrow_exception(error);
+    } catch (...) {
+        if (const std::type_info* type = abi::__cxa_current_exception_type()) {
+            name = boost::core::demangle(type->name());
+        }
+    }
+    for (const std::string_view tag : {"__cxx11::", "__1::", "[abi:cxx11]"}) {
+        for (auto at = name.find(tag); at != std::string::npos; at = name.find(tag)) {
+            name.erase(at, tag.size());
+        }
+    }
+    return name;
 }
 
 std::string DefaultBody(const std::exception_ptr& error) {

@@ -212,9 +212,14 @@ Task<> OnChainResourceClient::PollResources(int count) {
     ScheduleResourcePolling(count - 1);
 }
 
-Task<PrizePoolDTO> OnChainResourceClient::GetPrizePool() {
+Task<std::optional<PrizePoolDTO>> OnChainResourceClient::GetPrizePool() {
     const Json answer = co_await _graphQL.FetchResilient(PrizePoolQuery);
-    co_return FromJson<PrizePoolDTO>(answer["prizePool"]);
+    const Json& prizePool = answer["prizePool"];
+    if (prizePool.IsNull()) {
+        // No pool on record: whatever the banner shows stays.
+        co_return std::nullopt;
+    }
+    co_return FromJson<PrizePoolDTO>(prizePool);
 }
 
 Task<std::string> OnChainResourceClient::GetFSLRedirectUrl() {

@@ -78,7 +78,7 @@ public:
     /// Fetches the balances `count` times, 5 s apart; a new call starts the count again.
     void ScheduleResourcePolling(int count);
 
-    Task<PrizePoolDTO> GetPrizePool();
+    Task<std::optional<PrizePoolDTO>> GetPrizePool();
     Task<std::string> GetFSLRedirectUrl();
 
 private:

@@ -442,6 +442,15 @@ Value Node::Call(std::string_view function, const Value::List& arguments) const 
     return FromVariant(result.toVariant());
 }
 
+void Node::RemoveListeners(std::string_view signal) const {
+    if (!Exists()) {
+        return;
+    }
+    if (const auto relay = State().Signals.find(signal); relay != State().Signals.end()) {
+        relay->second->Raised.UnsubscribeAll();
+    }
+}
+
 const Event<Node::Arguments>& Node::Signal(std::string_view name) const {
     auto& relays = State().Signals;
     auto relay = relays.find(name);

@@ -155,6 +155,8 @@ public:
     Subscription On(std::string_view signal, const LifetimeToken& owner, Callback callback) const {
         return Exists() ? Signal(signal).Subscribe(owner, std::move(callback)) : Subscription();
     }
+    /// Forgets every callback that `On` has given the signal; what the template itself does on it stays.
+    void RemoveListeners(std::string_view signal) const;
 
     static Node FromValue(const Value& value);
 

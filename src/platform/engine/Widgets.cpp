@@ -145,6 +145,10 @@ Subscription Button::OnClick(const LifetimeToken& owner, std::function<void()> c
     return On("clicked", owner, std::move(callback));
 }
 
+void Button::RemoveAllListeners() const {
+    RemoveListeners("clicked");
+}
+
 void Button::Click() const {
     const bool takesMouseEvent = Exists() && Item().inherits("QQuickMouseArea");
     Call("clicked", takesMouseEvent ? Value::List(1) : Value::List());

@@ -41,6 +41,8 @@ public:
     static bool Fits(const Node& node);
 
     Subscription OnClick(const LifetimeToken& owner, std::function<void()> callback) const;
+    /// Forgets every handler that `OnClick` has given the button.
+    void RemoveAllListeners() const;
     /// Runs the click handlers without the pointer, interactable or not.
     void Click() const;
 };

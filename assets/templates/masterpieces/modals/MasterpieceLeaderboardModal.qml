@@ -31,7 +31,6 @@ Modal {
         property Item masterpieceName: name
         property Item scrollRect: board
         property Item spendButton: contribute
-        property Item resourceProgress: needs
     }
 
     Heading { id: name; objectName: "Name"; Layout.alignment: Qt.AlignHCenter }
@@ -47,23 +46,12 @@ Modal {
         text: Texts.get("masterpiece.completed")
     }
 
-    GridLayout {
-        id: needs
-
-        objectName: "Needs"
-        columns: 2
-        columnSpacing: 12
-        rowSpacing: 4
-
-        Script { type: "MasterpieceResourceProgressView" }
-    }
-
     ScrollList {
         id: board
 
         objectName: "Leaderboard"
-        Layout.preferredHeight: 270
-        maximumHeight: 270
+        Layout.preferredHeight: 330
+        maximumHeight: 330
         spacing: 5
         onMovementStarted: view.call("OnPointerDown")
 

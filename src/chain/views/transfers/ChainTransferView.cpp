@@ -22,18 +22,20 @@
 #include "ui/views/resources/ResourceView.h"
 #include "ui/views/resources/ResourceWidgets.h"
 
-#include <charconv>
 #include <regex>
 
 namespace Trelk::Core::inline Views {
 namespace {
 
-/// What the player typed, as a number; anything else is 0.
+/// What the player typed, read as the player's language writes numbers ("1,000", "+5", "2,5" in German);
+/// anything else is 0.
 double ParseAmount(std::string_view text) {
-    const std::string trimmed(Trim(text));
-    double value = 0;
-    const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-    return error == std::errc() && end == trimmed.data() + trimmed.size() ? value : 0;
+    return TryParseDouble(text, Culture::Current()).value_or(0);
+}
+
+/// The amount as a confirmation asks about it: every digit, never shortened to "12.3k".
+std::string ConfirmedAmount(double amount) {
+    return FormatNumber(amount, "", Culture::Current());
 }
 
 std::string FormatAmount(double amount) {
@@ -149,8 +151,8 @@ Task<> ChainTransferView::TransferToGame() {
         _modalFactory, Localization::GetLocalizedString("chain.confirm_title"),
         {.okButtonText = Localization::GetLocalizedString("chain.confirm_yes"),
          .cancelButtonText = Localization::GetLocalizedString("chain.confirm_no"),
-         .bodyText = Localization::GetLocalizedString("chain.confirm_to_game",
-                                                      ToGameString(_model->TransferAmount.Value()), SelectedSymbol()),
+         .bodyText = Localization::GetLocalizedString(
+             "chain.confirm_to_game", ConfirmedAmount(_model->TransferAmount.Value()), SelectedSymbol()),
          .okCallback = Life().Guard([this] { LogExceptionIfFaulted(TransferInternal(std::nullopt)); })});
 }
 
@@ -166,7 +168,7 @@ Task<> ChainTransferView::TransferToWallet() {
         {.okButtonText = Localization::GetLocalizedString("chain.confirm_yes"),
          .cancelButtonText = Localization::GetLocalizedString("chain.confirm_no"),
          .bodyText = Localization::GetLocalizedString(
-             "chain.confirm_to_wallet", ToGameString(_model->TransferAmount.Value()), SelectedSymbol(), address),
+             "chain.confirm_to_wallet", ConfirmedAmount(_model->TransferAmount.Value()), SelectedSymbol(), address),
          .okCallback = Life().Guard([this, address] { LogExceptionIfFaulted(TransferInternal(address)); })});
 }
 

@@ -71,7 +71,7 @@ public:
         const auto& input = *quote->Input.Value();
         const auto& output = *quote->Output.Value();
         const double ratio = input.Amount.Value() == 0 ? 0 : output.Amount.Value() / input.Amount.Value();
-        _rate.SetText(fmt::format("1 {} = {} {}", FormatWordsAsSprites(input.Symbol.Value()),
+        _rate.SetText(fmt::format("1{} = {}{}", FormatWordsAsSprites(input.Symbol.Value()),
                                   FormatNumber(ratio, "n5", Culture::Current()),
                                   FormatWordsAsSprites(output.Symbol.Value())));
         _impact.SetText(FormatNumber(quote->PriceImpactPercentage.Value(), "n2", Culture::Current()) + " %");

@@ -118,6 +118,11 @@ void QuestEntryView::ShowLook(Look look) const {
             SetAlpha(_claimedQuestIcon, *_claimedQuestIconAlpha);
         }
     }
+    if (!_nameColor) {
+        _nameColor = _questName.GetColor();
+    }
+    // A stepped quest comes back from claimed with its next step, and its name with it.
+    _questName.SetColor(claimed ? *_claimedTextColor : *_nameColor);
     _nonInteractableQuestPoints.SetColor(claimed ? *_claimedTextColor : *_defaultNonInteractableColor);
     // Untinted until claimed.
     _staticQuestPointsIcon.SetColor(claimed ? *_claimedStaticIconColor : Color{1, 1, 1, 1});

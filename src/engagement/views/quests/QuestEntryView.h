@@ -112,6 +112,8 @@ private:
     Child<NextRankBadgeView> _nextRankBadgeView{this, "nextRankBadgeView"};
 
     std::shared_ptr<QuestModel> _quest;
+    /// The name's colour as the template gives it, kept for the looks other than claimed.
+    mutable std::optional<Color> _nameColor;
     Node _flyingPointsDestination;
     std::string _rewardText;
     std::string _startsInHeader;

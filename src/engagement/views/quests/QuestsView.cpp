@@ -236,7 +236,7 @@ void QuestsView::ContinueRankUpSequence() {
         return;
     }
     _progressSlider.SetValue(0);
-    _currentPoints = 0;
+    // The points count on from the requirement just reached.
     UpdateRankProgress(_currentRank->NextRankRequiredPoints, 0);
     _isRankingUp = false;
     DrawHeader(*_currentRank);

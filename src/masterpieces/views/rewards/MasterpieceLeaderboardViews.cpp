@@ -136,7 +136,6 @@ void MasterpieceLeaderboardModalView::Initialize(std::shared_ptr<MasterpieceMode
         }
     });
     _masterpieceName.SetText(_masterpieceModel->Name.Value());
-    _resourceProgress->Initialize(_masterpieceModel->Resources);
 
     const int position = contribution.Position.Value();
     const auto& rows = _leaderboardView->Rows();

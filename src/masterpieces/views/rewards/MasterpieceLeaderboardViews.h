@@ -130,7 +130,6 @@ private:
     Child<Text> _masterpieceName{this, "masterpieceName"};
     Child<ScrollView> _scrollRect{this, "scrollRect"};
     Child<> _spendButton{this, "spendButton"};
-    Child<MasterpieceResourceProgressView> _resourceProgress{this, "resourceProgress"};
     std::shared_ptr<MasterpieceModel> _masterpieceModel;
     /// The running scroll to the player's row; a touch stops it.
     Lifetime _scroll{Life()};

@@ -23,6 +23,8 @@ void CelebrationModalView::Close() {
 
 Routine CelebrationModalView::FadeIn() {
     ShowFade(0);
+    // Whatever the button did before, a tap does nothing until the overlay has been seen.
+    _closeButton.RemoveAllListeners();
     co_await Delay(Seconds(*_fadeDelay));
     _closeButton.OnClick(Life(), [this] { Close(); });
     for (float time = 0; time < *_fadeDuration; time += Frame::DeltaTime()) {
