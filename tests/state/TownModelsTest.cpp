@@ -184,6 +184,11 @@ TEST_F(TownModels, ARecordThatDoesNotFitTheTownIsRefused) {
     for (const char* town : towns) {
         EXPECT_ANY_THROW(Get<HalvoraConverter>().Convert(ParseJson<HalvoraDTO>(town))) << town;
     }
+    // A level beyond the definition's is refused as damaged, before anything looks it up.
+    EXPECT_THROW(Get<MineConverter>().Convert({"mine", 1, 0, MineDefinitionDTO{"EARTH"}}), JsonException);
+    EXPECT_THROW(Get<MineConverter>().Convert({"mine", 0, 1, MineDefinitionDTO{"EARTH"}}), JsonException);
+    EXPECT_THROW(Get<FactoryConverter>().Convert(Factory("factory", 2)), JsonException);
+    EXPECT_THROW(Get<FactoryConverter>().Convert(Factory("factory", -1)), JsonException);
     EXPECT_ANY_THROW(Get<AreaConverter>().Convert({.LandPlotPosition = 1, .LandPlotName = "Meadow"}));
     EXPECT_ANY_THROW(Area({CraftingFactoryDTO()}));
 }

@@ -8,6 +8,17 @@
 #include "state/models/LandPlotModel.h"
 
 namespace Trelk::Core::inline Converter {
+namespace {
+
+/// A level that the producer's definition does not have can only come from a damaged record.
+int LevelOf(int level, std::size_t levels, std::string_view producer) {
+    if (level < 0 || std::cmp_greater_equal(level, levels)) {
+        throw JsonException(fmt::format("{} is not a level of {}", level, producer));
+    }
+    return level;
+}
+
+} // namespace
 
 std::shared_ptr<ZibMetaModel> ZibMetaConverter::Convert(const ZibMetaDTO& record) const {
     auto card = std::make_shared<ZibMetaModel>();
@@ -28,8 +39,8 @@ std::shared_ptr<MineModel> MineConverter::Convert(const MineDTO& record) const {
     const auto definition =
         _configuration.GetMineDefinition(Required(record.Definition, "definition").Id, Casing::Exact);
     auto mine = _container.Create<MineModel>(record.Id, definition);
-    mine->Level.Set(record.Level);
-    mine->CurrentRunLevel.Set(record.CurrentRunLevel.value_or(0));
+    mine->Level.Set(LevelOf(record.Level, definition->Levels.size(), record.Id));
+    mine->CurrentRunLevel.Set(LevelOf(record.CurrentRunLevel.value_or(0), definition->Levels.size(), record.Id));
     mine->StartedAt.Set(record.StartedAt.value_or(DateTime::MinValue));
     mine->ClaimedAt.Set(record.ClaimedAt.value_or(mine->StartedAt.Value()));
     mine->UnclaimedUnitsBeforeCurrentRun.Set(record.UnclaimedUnitsBeforeCurrentRun);
@@ -50,8 +61,8 @@ std::shared_ptr<FactoryModel> FactoryConverter::Convert(const CraftingFactoryDTO
     factory->ClaimedAt.Set(run.ClaimedAt.value_or(DateTime::MinValue));
     factory->UnclaimedUnitsBeforeCurrentRun.Set(run.UnclaimedUnitsBeforeCurrentRun);
     factory->AreaTimeReductionBooster.Set(run.CurrentTimeReduction);
-    factory->CurrentRunLevel.Set(run.CurrentRunLevel.value_or(0));
-    factory->Level.Set(building.Level);
+    factory->CurrentRunLevel.Set(LevelOf(run.CurrentRunLevel.value_or(0), definition->Levels.size(), building.Id));
+    factory->Level.Set(LevelOf(building.Level, definition->Levels.size(), building.Id));
     for (const auto& booster : Required(record.Boosters, "boosters")) {
         factory->Boosters.Add(std::make_shared<BoosterModel>(booster));
     }
