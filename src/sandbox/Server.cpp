@@ -12,10 +12,11 @@ namespace Trelk::Sandbox {
 class Server::Host {
 public:
     explicit Host(ServerOptions options)
-        : Http(options.Port),
+        : Http(options.Port, {}, options.Pool),
           Services(options, Url("http")),
           Sockets(Http, Services),
           _onRequest(std::move(options.OnRequest)) {
+        Services.SetWorkGate([this] { return Http.CanTakeWork(); });
         Http.Every(1s, [this] { TickInRealTime(); });
         Http.Start({.OnRequest = std::bind_front(&Host::OnRequest, this),
                     .Admit = std::bind_front(&SocketHub::Admit, &Sockets),

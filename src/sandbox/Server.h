@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/time/DateTime.h"
-#include "sandbox/http/Http.h"
+#include "sandbox/http/HttpServer.h"
 
 #include <functional>
 #include <limits>
@@ -28,6 +28,8 @@ struct ServerOptions {
     /// machine: a file that only they may read. Empty keeps them in "outbox" of the data directory, or nowhere
     /// without one.
     std::string MessagesFile;
+    /// The threads for slow work such as hashing passwords, and how much of it may be in hand.
+    PoolLimits Pool;
     /// Sees every request that arrives over a socket, on the server's thread.
     std::function<void(const HttpRequest&)> OnRequest;
 };

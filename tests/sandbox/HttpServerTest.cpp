@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 namespace Trelk::Sandbox {
@@ -73,8 +75,8 @@ std::string Post(size_t bodySize, std::string_view connection = "close") {
 /// A server that answers with the size of the body, on short limits.
 class SandboxHttp : public testing::Test {
 protected:
-    int Serve(ConnectionLimits limits = {.Idle = 300ms, .Transfer = 300ms, .MaxOpen = 4}) {
-        server.emplace(0, limits);
+    int Serve(ConnectionLimits limits = {.Idle = 300ms, .Transfer = 300ms, .MaxOpen = 4}, PoolLimits pool = {}) {
+        server.emplace(0, limits, pool);
         server->Start(
             {.OnRequest = [](const HttpRequest& request,
                              const HttpServer::Reply& reply) { reply({200, std::to_string(request.Body.size())}); },
@@ -147,6 +149,26 @@ TEST_F(SandboxHttp, AtTheLimitTheLongestWaitingConnectionMakesRoom) {
     const auto start = Clock::now();
     EXPECT_TRUE(idle[0]->ReadToEnd());
     EXPECT_LT(Clock::now() - start, 1s);
+}
+
+TEST_F(SandboxHttp, ThePoolTakesNoMoreWorkThanItsThreadsCanDoInTime) {
+    Serve({}, {.Threads = 2, .Rounds = 2});
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> finished = 0;
+    std::vector<bool> room;
+    for (int job = 0; job < 4; ++job) {
+        room.push_back(server->CanTakeWork());
+        server->Offload([released] { released.wait(); }, [&finished] { ++finished; });
+    }
+    room.push_back(server->CanTakeWork());
+    EXPECT_THAT(room, testing::ElementsAre(true, true, true, true, false));
+    release.set_value();
+    for (const auto deadline = Clock::now() + 5s; finished < 4 && Clock::now() < deadline;) {
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(finished, 4);
+    EXPECT_TRUE(server->CanTakeWork());
 }
 
 /// Open file handles, in this process.

@@ -53,19 +53,24 @@ TEST_F(SandboxIdentity, GuessesAtOneAddressAreCutOffForAWhileAndARightPasswordSt
 
 TEST_F(SandboxIdentity, OtherRequestsAreAnsweredWhilePasswordsAreHashed) {
     const Application application{Application::Display::Headless};
+    // A thread for each of the four, whatever the machine, so that none of them is refused as too many.
+    TestSandbox roomy({.Pool = {.Threads = 4}});
+    ASSERT_EQ(
+        roomy.Send({.Method = "POST", .Path = SignUpPath, .Body = Credentials("bob@example.com", "lantern")}).Status,
+        200);
     HttpClient http;
     std::vector<Task<Trelk::HttpResponse>> signUps;
     std::vector<Task<Trelk::HttpResponse>> guesses;
     // Fewer than the client's connections to one server, so that the quick request needs no wait for one.
     for (const auto* email : {"carl@example.com", "dora@example.com"}) {
         signUps.push_back(
-            http.Send(Trelk::HttpRequest::PostJson(sandbox.HttpUrl() + SignUpPath, Credentials(email, "lantern"))));
+            http.Send(Trelk::HttpRequest::PostJson(roomy.HttpUrl() + SignUpPath, Credentials(email, "lantern"))));
         guesses.push_back(http.Send(
-            Trelk::HttpRequest::PostJson(sandbox.HttpUrl() + PasswordPath, Credentials("bob@example.com", "guess"))));
+            Trelk::HttpRequest::PostJson(roomy.HttpUrl() + PasswordPath, Credentials("bob@example.com", "guess"))));
     }
     // Long enough for the server to have taken the first of them in.
     Network::PumpUntil([] { return false; }, 50ms);
-    const auto quick = http.Send({sandbox.GraphQLUrl() + "?query=%7BserverTime%7D"});
+    const auto quick = http.Send({roomy.GraphQLUrl() + "?query=%7BserverTime%7D"});
     Network::PumpUntil([&] { return quick.IsCompleted(); });
 
     EXPECT_THAT(quick.Result().Body, testing::HasSubstr("serverTime"));
@@ -78,6 +83,46 @@ TEST_F(SandboxIdentity, OtherRequestsAreAnsweredWhilePasswordsAreHashed) {
     for (const auto& answer : guesses) {
         EXPECT_THAT(answer.Result().Body, testing::HasSubstr("INVALID_LOGIN_CREDENTIALS"));
     }
+}
+
+TEST_F(SandboxIdentity, WhileThePoolIsFullPasswordsAreRefusedAtOnceAndLeaveNoTrace) {
+    const Application application{Application::Display::Headless};
+    TestSandbox narrow({.Pool = {.Threads = 1, .Rounds = 1}});
+    const auto signUp = [&](const std::string& email) {
+        return narrow.Send({.Method = "POST", .Path = SignUpPath, .Body = Credentials(email, "lantern")}).Status;
+    };
+    ASSERT_EQ(signUp("bob@example.com"), 200);
+    HttpClient http;
+    const auto send = [&](const char* path, const std::string& body) {
+        return http.Send(Trelk::HttpRequest::PostJson(narrow.HttpUrl() + path, body));
+    };
+    const auto first = send(SignUpPath, Credentials("ada@example.com", "lantern"));
+    // Long enough for the server to have taken it in, and far shorter than its hash.
+    Network::PumpUntil([] { return false; }, 30ms);
+    std::vector<Task<Trelk::HttpResponse>> refused{send(SignUpPath, Credentials("carl@example.com", "lantern"))};
+    for (int guess = 0; guess < 5; ++guess) {
+        refused.push_back(send(PasswordPath, Credentials("bob@example.com", "guess")));
+    }
+    Network::Settle();
+
+    EXPECT_EQ(first.Result().Status, 200) << first.Result().Body;
+    for (const auto& answer : refused) {
+        EXPECT_EQ(answer.Result().Status, 503);
+        EXPECT_EQ(Json::Parse(answer.Result().Body),
+                  Json::Parse(R"({"error":{"code":503,"message":"TRY_AGAIN_LATER"}})"));
+    }
+    // The refused sign-up made no account, and the refused guesses did not count towards a lockout.
+    EXPECT_EQ(signUp("carl@example.com"), 200);
+    const auto signIn = [&](const std::string& password) {
+        const auto answer =
+            narrow.Send({.Method = "POST", .Path = PasswordPath, .Body = Credentials("bob@example.com", password)});
+        const auto parsed = Json::Parse(answer.Body);
+        return parsed.Contains("idToken") ? "" : parsed["error"]["message"].AsString();
+    };
+    for (int guess = 0; guess < 4; ++guess) {
+        EXPECT_EQ(signIn("guess"), "INVALID_LOGIN_CREDENTIALS") << guess;
+    }
+    EXPECT_EQ(signIn("lantern"), "");
 }
 
 } // namespace

@@ -148,7 +148,18 @@ BackendAnswer Backend::Dispatch(const HttpRequest& request) {
     Tick(uid ? std::set{*uid} : std::set<std::string>());
 
     RouteAnswer answer;
-    Transact(uid.value_or(""), [&](const Context& context) { answer = (*handle)(context, request); });
+    // Slow work that would wait too long is refused before the route's changes are kept.
+    struct Busy {};
+    try {
+        Transact(uid.value_or(""), [&](const Context& context) {
+            answer = (*handle)(context, request);
+            if (std::holds_alternative<SlowAnswer>(answer) && _canTakeWork && !_canTakeWork()) {
+                throw Busy{};
+            }
+        });
+    } catch (const Busy&) {
+        return std::get<SlowAnswer>(answer).Busy;
+    }
     if (auto* slow = std::get_if<SlowAnswer>(&answer)) {
         return Defer(request, uid.value_or(""), std::move(*slow));
     }

@@ -23,6 +23,9 @@ public:
     /// Never throws: a failure becomes an error answer. Nor does the `Finish` of a pending one.
     BackendAnswer Answer(const HttpRequest& request);
 
+    /// Asked before slow work is handed on; without it, all is taken. Any thread may ask.
+    void SetWorkGate(std::function<bool()> canTakeWork) { _canTakeWork = std::move(canTakeWork); }
+
     /// Lets the features catch up with the clock, for the world and for these players.
     void Tick(const std::set<std::string>& uids);
 
@@ -55,6 +58,7 @@ private:
     World _world;
     std::vector<PendingPush> _committedPushes;
     std::string _latestPlayer;
+    std::function<bool()> _canTakeWork;
 };
 
 } // namespace Trelk::Sandbox

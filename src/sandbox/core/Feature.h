@@ -21,6 +21,9 @@ struct SlowAnswer {
     std::function<std::string()> Work;
     /// Makes the answer from what the work returned, back on the request thread, in a transaction of its own.
     std::function<HttpResponse(const Context&, const std::string& made)> Finish;
+    /// The answer, at once, when the pool has more in hand than it could do in time. Nothing that the route
+    /// changed is kept, and the work never runs.
+    HttpResponse Busy{503, R"({"error":"The server is busy: try again in a moment"})"};
 };
 
 using RouteAnswer = std::variant<HttpResponse, SlowAnswer>;

@@ -13,6 +13,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -274,11 +275,12 @@ void Repeat(const std::shared_ptr<asio::steady_timer>& timer, std::chrono::milli
 } // namespace
 
 struct HttpServer::State {
-    State(int port, ConnectionLimits limits)
+    State(int port, ConnectionLimits limits, PoolLimits pool)
         : Limits(limits),
           Acceptor(Io, Tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port))),
           Port(Acceptor.local_endpoint().port()),
-          AcceptPause(Io) {}
+          AcceptPause(Io),
+          Pool(pool) {}
 
     void Accept() {
         Acceptor.async_accept([this](beast::error_code error, Tcp::socket socket) {
@@ -351,12 +353,15 @@ struct HttpServer::State {
     int Port;
     asio::steady_timer AcceptPause;
     bool IsAcceptFailing = false;
-    /// Few, as slow work such as hashing a password takes much memory while it runs.
-    asio::thread_pool Workers{std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U)};
+    const PoolLimits Pool;
+    /// Offloaded jobs whose work has not ended.
+    std::atomic<unsigned> InHand = 0;
+    asio::thread_pool Workers{Pool.Threads};
     std::thread Thread;
 };
 
-HttpServer::HttpServer(int port, ConnectionLimits limits) : _state(std::make_unique<State>(port, limits)) {}
+HttpServer::HttpServer(int port, ConnectionLimits limits, PoolLimits pool)
+    : _state(std::make_unique<State>(port, limits, pool)) {}
 
 HttpServer::~HttpServer() {
     Stop();
@@ -382,14 +387,20 @@ void HttpServer::Stop() {
 }
 
 void HttpServer::Offload(std::function<void()> work, std::function<void()> then) {
+    ++_state->InHand;
     asio::post(_state->Workers, [this, work = std::move(work), then = std::move(then)]() mutable {
         try {
             work();
         } catch (const std::exception& error) {
             Log::Error("[Sandbox] Work for a request failed: {}", error.what());
         }
+        --_state->InHand;
         asio::post(_state->Io, std::move(then));
     });
+}
+
+bool HttpServer::CanTakeWork() const {
+    return _state->InHand < _state->Pool.Threads * _state->Pool.Rounds;
 }
 
 void HttpServer::Run(const std::function<void()>& work) {

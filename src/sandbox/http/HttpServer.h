@@ -2,11 +2,13 @@
 
 #include "sandbox/http/Http.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
+#include <thread>
 
 namespace Trelk::Sandbox {
 
@@ -20,6 +22,15 @@ struct ConnectionLimits {
     int MaxOpen = 256;
     /// Before accepting again after a failure, such as running out of file handles.
     std::chrono::milliseconds AcceptPause{100};
+};
+
+/// The pool for slow work, and how much of it may be in hand at once.
+struct PoolLimits {
+    /// Few, as slow work such as hashing a password takes much memory while it runs.
+    unsigned Threads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+    /// Jobs taken and not yet done, as a multiple of the threads. With every thread busy a password hash takes
+    /// about 0.3 s, so a job that waited for a whole round would answer after more than half a second.
+    unsigned Rounds = 1;
 };
 
 /// HTTP and websockets on the loopback interface, served by one thread of its own.
@@ -37,7 +48,7 @@ public:
     };
 
     /// Takes the port, or a free one for 0. Connections wait until `Start`.
-    explicit HttpServer(int port, ConnectionLimits limits = {});
+    explicit HttpServer(int port, ConnectionLimits limits = {}, PoolLimits pool = {});
     ~HttpServer();
 
     int Port() const;
@@ -50,6 +61,8 @@ public:
     /// Runs the work on a thread of the server's pool, and then `then` on the server's thread. Work still
     /// waiting at `Stop` is dropped, and so is every `then` after it.
     void Offload(std::function<void()> work, std::function<void()> then);
+    /// Whether the pool has room for one more job, so that it would be done in time. Any thread may ask.
+    bool CanTakeWork() const;
 
     /// Repeats the work on the server's thread, in real time.
     void Every(std::chrono::milliseconds interval, std::function<void()> work);

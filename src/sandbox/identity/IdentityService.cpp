@@ -70,7 +70,17 @@ Json Session(const Context& context, const std::string& uid) {
     });
 }
 
-/// The service has its own form of error. Nothing is left to undo: each operation checks before it changes.
+/// The service's own form of error.
+HttpResponse ErrorAnswer(const std::string& message, int status) {
+    return JsonResponse(Json::Object({{"error", Json::Object({{"code", status}, {"message", message}})}}), status);
+}
+
+/// What a password sign-up or sign-in gets when too many passwords are being hashed: the client may try again.
+HttpResponse Busy() {
+    return ErrorAnswer("TRY_AGAIN_LATER", 503);
+}
+
+/// Nothing is left to undo: each operation checks before it changes.
 template <class Operation>
 auto Answer(Operation operation)
     -> std::conditional_t<std::same_as<decltype(operation()), Json>, HttpResponse, decltype(operation())> {
@@ -81,7 +91,7 @@ auto Answer(Operation operation)
             return operation();
         }
     } catch (const Refusal& refusal) {
-        return JsonResponse(Json::Object({{"error", Json::Object({{"code", 400}, {"message", refusal.what()}})}}), 400);
+        return ErrorAnswer(refusal.what(), 400);
     }
 }
 
@@ -107,7 +117,7 @@ RouteAnswer SignUp(const Context& context, const IdentityRequest& request) {
             return Session(context, uid);
         });
     };
-    return SlowAnswer{[password = request.Password] { return Crypto::HashPassword(password); }, finish};
+    return SlowAnswer{[password = request.Password] { return Crypto::HashPassword(password); }, finish, Busy()};
 }
 
 /// Counts an attempt before its password is checked, so that attempts made at once cannot pass the limit.
@@ -135,7 +145,7 @@ RouteAnswer SignInWithPassword(const Context& context, const IdentityRequest& re
     const auto verify = [password = request.Password, hash = login->PasswordHash] {
         return std::string(Crypto::VerifyPassword(password, hash) ? PasswordsMatch : "");
     };
-    return SlowAnswer{verify, finish};
+    return SlowAnswer{verify, finish, Busy()};
 }
 
 RouteAnswer SignInWithCustomToken(const Context& context, const IdentityRequest& request) {
