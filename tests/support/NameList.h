@@ -11,7 +11,14 @@ public:
 };
 
 class NameList : public Core::ReactiveListView<std::string, NameRow> {
+    /// An empty name gets no row, and "!" one that cannot be made.
     Ref<NameRow> CreateRow(const std::string& name) override {
+        if (name.empty()) {
+            return {};
+        }
+        if (name == "!") {
+            throw std::invalid_argument("This row cannot be made");
+        }
         const auto row = Instantiate<NameRow>(Template("probes/NameRow"), RowParent());
         row->Name.SetText(name);
         return row;

@@ -46,6 +46,26 @@ TEST_F(Lists, RowsFollowTheirItemsBehindTheHeader) {
     EXPECT_EQ(TopToBottom().size(), 4);
 }
 
+TEST_F(Lists, ItemsWithoutARowKeepTheOthersInStep) {
+    Names.Insert(1, "");
+    Bind();
+    Names.Insert(0, "");
+    Names.RemoveAt(0);
+    Names.RemoveAt(3);
+    Names.Add("");
+    Names.Add("d");
+    Names.Move(4, 1);
+    Names.Move(0, 3);
+    EXPECT_THAT(TopToBottom(), ElementsAre("d", "b", "a"));
+    EXPECT_THROW(Names.Insert(2, "!"), std::invalid_argument);
+    Names.RemoveAt(5);
+    EXPECT_THAT(TopToBottom(), ElementsAre("d", "b", "a"));
+    Names.RemoveAt(2);
+    EXPECT_THAT(TopToBottom(), ElementsAre("d", "b", "a"));
+    Names.RemoveAt(3);
+    EXPECT_EQ(FindView<NameList>()->Rows().size(), 2);
+}
+
 TEST_F(Lists, ScrollingToARowCentresIt) {
     for (int index = 0; index < 60; ++index) {
         Names.Add(std::to_string(index));
