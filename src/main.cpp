@@ -74,7 +74,6 @@ int main(int argc, char** argv) {
         const auto commandLine = CommandLine::Parse({argv + 1, argv + argc});
         if (commandLine.WantsHelp) {
             std::fputs(CommandLine::Usage, stdout);
-            std::fputs(DescribeScenes().c_str(), stdout);
             return EXIT_SUCCESS;
         }
         return Play(commandLine);

@@ -2,6 +2,7 @@
 #include "app/models/GameFeaturesModel.h"
 #include "app/models/GameLinksModel.h"
 #include "app/root/AppConfiguration.h"
+#include "app/root/SceneInstaller.h"
 #include "app/utils/CommandLine.h"
 #include "app/utils/DeviceUtils.h"
 #include "app/utils/SerializableDictionary.h"
@@ -153,6 +154,24 @@ TEST(Configuration, TheCommandLineTakesOptionsAndOneLink) {
     EXPECT_EQ(parsed.ChosenDataDirectory("/home/a/halvora"), "/home/a/halvora/accounts/mid");
     EXPECT_EQ(parse({"--account", "late", "--data-dir", "/tmp/b"}).ChosenDataDirectory("/home/a/halvora"), "/tmp/b");
     EXPECT_EQ(parse({}).ChosenDataDirectory("/home/a/halvora"), std::nullopt);
+}
+
+// ./run prints the usage file without building, so its list of scenes must be the one the game defines.
+TEST(Configuration, TheUsageNamesEverySceneTheGameDefines) {
+    const std::string_view usage = CommandLine::Usage;
+    const auto section = usage.find("Scenes for --scene:\n");
+    ASSERT_NE(section, std::string_view::npos);
+    std::vector<std::string> described;
+    std::istringstream lines{std::string(usage.substr(section))};
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        described.push_back(name);
+    }
+    EXPECT_EQ(described, SceneNames());
 }
 
 } // namespace

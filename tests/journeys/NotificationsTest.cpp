@@ -82,7 +82,15 @@ TEST_F(Notifications, LevelFourAsksForPushAndLevelSixAsksOnceForARatingThenForFe
     Restart();
     Advance(4s);
     Tap("AnnouncementModal/OkButton");
+    Advance(5s);
+    // One prompt at a time: the rating waits until the permission prompt has closed.
+    ASSERT_TRUE(IsShown("NotificationPermissionModal"));
+    EXPECT_FALSE(IsShown("RateUsModal"));
+    SavePicture("notification-permission");
+    Tap("NotificationPermissionModal/Allow");
     Advance(1s);
+    EXPECT_FALSE(IsShown("NotificationPermissionModal"));
+
     SavePicture("rate-us");
     ASSERT_TRUE(IsShown("RateUsModal"));
     Tap("RateUsModal/NotReally");
@@ -96,15 +104,12 @@ TEST_F(Notifications, LevelFourAsksForPushAndLevelSixAsksOnceForARatingThenForFe
     EXPECT_THAT(ThisDevice.OpenedUrls()[0], HasSubstr(Uid()));
     Tap("FeedbackModal/Close");
     Advance(1s);
+    EXPECT_FALSE(IsShown("FeedbackModal"));
 
-    ASSERT_TRUE(IsShown("NotificationPermissionModal"));
-    SavePicture("notification-permission");
-    Tap("NotificationPermissionModal/Allow");
-    Advance(1s);
-    EXPECT_FALSE(IsShown("NotificationPermissionModal"));
-
+    // A desktop never gets a push token, yet the player's answer holds across launches.
     Restart();
     Advance(5s);
+    EXPECT_FALSE(IsShown("NotificationPermissionModal")) << "an answered permission stays answered";
     EXPECT_FALSE(IsShown("RateUsModal")) << "the prompt comes once";
 }
 

@@ -16,7 +16,6 @@ namespace {
 /// A scene that `--scene` may begin with: the template of its name in scenes/, with the bindings that `Install` makes.
 struct SceneEntry {
     const char* Name;
-    const char* Purpose;
     void (*Install)(Container&) = nullptr;
     /// A scene for trying one service alone leaves the project's services unstarted, so that signing in there
     /// leads to nothing else.
@@ -31,17 +30,17 @@ void InstallMainScene(Container& container) {
 
 /// Every scene of the game, one line each, in the order of their build index.
 const SceneEntry SceneList[] = {
-    {GameScene::InitScene, "loading and signing in (the default)"},
-    {GameScene::MainScene, "the town and every page of the game", InstallMainScene},
-    {GameScene::LoginScene, "the choice of how to sign in"},
-    {GameScene::PendrelLoginScene, "signing in with a partner's account"},
-    {"SkillTreeScene", "the research tree on its own"},
-    {"SignInTestScene", "the sign-in service alone: e-mail, anonymous and provider sign-in", nullptr, false},
-    {"SocialEventsTestScene", "sends one standard event to the social-events service", nullptr, false},
-    {"BalanceTestScene", "reads two test tokens' balances on the test network", nullptr, false},
-    {"CameraTestScene", "a map camera that pans, glides and zooms within bounds"},
-    {"NoiseTestScene", "a preview of 2D noise"},
-    {"WorldMapGeneratorsScene", "the world map's terrain and player-base generators"},
+    {GameScene::InitScene},
+    {GameScene::MainScene, InstallMainScene},
+    {GameScene::LoginScene},
+    {GameScene::PendrelLoginScene},
+    {"SkillTreeScene"},
+    {"SignInTestScene", nullptr, false},
+    {"SocialEventsTestScene", nullptr, false},
+    {"BalanceTestScene", nullptr, false},
+    {"CameraTestScene"},
+    {"NoiseTestScene"},
+    {"WorldMapGeneratorsScene"},
 };
 
 void DefineScenes(Scenes& scenes) {
@@ -59,12 +58,12 @@ void DefineScenes(Scenes& scenes) {
 
 } // namespace
 
-std::string DescribeScenes() {
-    std::string description = "\nScenes for --scene:\n";
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
     for (const auto& entry : SceneList) {
-        description += fmt::format("  {:<22} {}\n", entry.Name, entry.Purpose);
+        names.emplace_back(entry.Name);
     }
-    return description;
+    return names;
 }
 
 void LaunchGame(Application& application, Device& device, const AppConfiguration& configuration,

@@ -2,6 +2,9 @@
 
 #include "app/controllers/SceneController.h"
 
+#include <string>
+#include <vector>
+
 namespace Trelk {
 class Application;
 class Device;
@@ -13,8 +16,8 @@ struct AppConfiguration;
 
 namespace Trelk::Core::inline Installers {
 
-/// The scenes that the game can begin with, and what each is for: the end of `--help`.
-std::string DescribeScenes();
+/// The scenes that the game can begin with, in the order of their build index; `--help` describes each.
+std::vector<std::string> SceneNames();
 
 /// Puts the game into an application and asks for its first scene. The device must outlive the application.
 /// Raises for a scene that does not exist.

@@ -16,19 +16,6 @@ const std::map<std::string_view, std::optional<std::string> CommandLine::*> Opti
 
 } // namespace
 
-const char* const CommandLine::Usage = R"(Usage: halvora [options] [link]
-
-  --config FILE    settings to lay over assets/halvora.json; see docs/configuration.md
-  --data-dir DIR   where the player's files and the sandbox's world are kept (default ~/.local/share/halvora)
-  --account NAME   a player who starts from that ready-made account in the sandbox: new (default), mid or late;
-                   without --data-dir, that player's files are kept apart, in accounts/NAME of the default folder
-  --scene NAME     the scene to begin with (default InitScene)
-  --help           this text
-  link             a link into the game, such as https://halvora.example/?code=...; a running game receives it
-
-Without a backend in its configuration, the game plays against a sandbox that it starts on this machine.
-)";
-
 CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
     CommandLine parsed;
     for (auto next = arguments.begin(); next != arguments.end();) {

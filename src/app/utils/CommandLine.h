@@ -9,6 +9,7 @@ namespace Trelk::Core::inline Utils {
 
 /// What the program was started with.
 struct CommandLine {
+    /// The whole of `--help`: the text of usage.txt beside this file, which ./run prints too.
     static const char* const Usage;
 
     /// Raises `std::invalid_argument`, in one line, for what it does not understand.

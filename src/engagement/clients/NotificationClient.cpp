@@ -3,6 +3,7 @@
 #include "platform/async/Frame.h"
 #include "platform/kits/Device.h"
 #include "platform/kits/LocalNotifications.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/Clock.h"
 
 namespace Trelk::Core::inline Clients {
@@ -31,6 +32,27 @@ void BaseNativeFirebaseNotificationClient::TakeToken(const std::string& token) {
     } else {
         _token = token;
     }
+}
+
+AndroidNotificationClient::AndroidNotificationClient(INotificationKit& kit, Device& device, Preferences& preferences)
+    : _kit(kit), _device(device), _preferences(preferences) {}
+
+NotificationPermissionStatus AndroidNotificationClient::GetPermissionStatus() const {
+    if (!HasPushService() && _preferences.GetString(PERMISSION_ANSWERED_KEY) == "True") {
+        return NotificationPermissionStatus::DENIED;
+    }
+    return BaseNativeFirebaseNotificationClient::GetPermissionStatus();
+}
+
+bool AndroidNotificationClient::HasPushService() const {
+    return _device.Platform != DevicePlatform::Desktop || !_device.PushToken.empty();
+}
+
+Task<> AndroidNotificationClient::RequestPermission() {
+    if (!HasPushService()) {
+        _preferences.SetString(PERMISSION_ANSWERED_KEY, "True");
+    }
+    co_return;
 }
 
 void AndroidNotificationClient::Initialize() {

@@ -8,6 +8,7 @@
 namespace Trelk {
 class Device;
 class INotificationKit;
+class Preferences;
 } // namespace Trelk
 
 namespace Trelk::Core::inline Clients {
@@ -52,21 +53,30 @@ private:
 class AndroidNotificationClient : public BaseNativeFirebaseNotificationClient {
 public:
     static constexpr auto LOCAL_NOTIFICATION_CHANNEL_ID = "default_channel";
+    /// "True" once a player on a device without a push service has answered the permission prompt.
+    static constexpr auto PERMISSION_ANSWERED_KEY = "NotificationPermissionAnswered";
 
-    AndroidNotificationClient(INotificationKit& kit, Device& device) : _kit(kit), _device(device) {}
+    AndroidNotificationClient(INotificationKit& kit, Device& device, Preferences& preferences);
 
     void Initialize() override;
     void Dispose() override { _tokenSubscription.End(); }
     void ScheduleLocalNotification(const std::string& id, const std::string& title, const std::string& message,
                                    int timeIntervalSeconds) override;
     void RemoveScheduledLocalNotification(const std::string& id) override;
+    /// A desktop never gets a token, so the answer is kept instead: the prompt is not asked again at every launch.
+    /// The answer counts as a refusal of push messages, which such a device cannot receive.
+    NotificationPermissionStatus GetPermissionStatus() const override;
+    Task<> RequestPermission() override;
 
     /// FNV-1a of the text, as a 32-bit signed id.
     static int NumericId(std::string_view id);
 
 private:
+    bool HasPushService() const;
+
     INotificationKit& _kit;
     Device& _device;
+    Preferences& _preferences;
     Lifetime _tokenSubscription{Life()};
 };
 
