@@ -47,7 +47,7 @@ void InstallConverters(Container& container) {
 
 void InstallRepositories(Container& container) {
     EngagementWiring::InstallRepositories(container);
-    WorldWiring::InstallRepositories(container);
+    StateWiring::InstallRepositories(container);
     ProgressionWiring::InstallRepositories(container);
     ChainWiring::InstallRepositories(container);
 }

@@ -33,6 +33,7 @@
 #include "state/models/GameResourcesMetadataModel.h"
 #include "state/models/HalvoraConfigurationModel.h"
 #include "state/models/HalvoraModel.h"
+#include "state/models/LandPlotRepository.h"
 #include "state/models/ZibHutModel.h"
 
 namespace Trelk::Core::inline Installers::StateWiring {
@@ -57,6 +58,10 @@ void InstallConverters(Container& container) {
     container.Bind<AreaConverter>();
     container.Bind<HighlightDeserializeConverter>();
     container.Bind<HighlightSerializeConverter>();
+}
+
+void InstallRepositories(Container& container) {
+    container.Bind<LandPlotRepository>();
 }
 
 void InstallModels(Container& container) {

@@ -10,6 +10,7 @@ namespace Trelk::Core::inline Installers::StateWiring {
 
 void InstallDataPersistingClients(Container& container);
 void InstallConverters(Container& container);
+void InstallRepositories(Container& container);
 void InstallModels(Container& container);
 void InstallClients(Container& container);
 /// Its slices of the start-up queries, and the readers of their answers.

@@ -3,7 +3,6 @@
 #include "backend/installers/StartupSlices.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Scenes.h"
-#include "state/models/LandPlotRepository.h"
 #include "world/clients/FriendHalvoraClient.h"
 #include "world/clients/LandPlotClient.h"
 #include "world/clients/PlayerBaseClient.h"
@@ -31,10 +30,6 @@ void InstallConverters(Container& container) {
     container.Bind<BuildingConverter>();
     container.Bind<PlayerBaseConverter>();
     container.Bind<LandPlotConverter>();
-}
-
-void InstallRepositories(Container& container) {
-    container.Bind<LandPlotRepository>();
 }
 
 void InstallModels(Container& container) {

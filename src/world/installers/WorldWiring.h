@@ -8,7 +8,6 @@ class Container;
 namespace Trelk::Core::inline Installers::WorldWiring {
 
 void InstallConverters(Container& container);
-void InstallRepositories(Container& container);
 void InstallModels(Container& container);
 void InstallClients(Container& container);
 /// Its slices of the start-up queries, and the readers of their answers.
