@@ -58,7 +58,7 @@ Rectangle {
                 property var floorTiles: ["Beach", "Grassland", "Meadow", "Desert", "Snowfield"]
             }
 
-            WorldTerrain { cellSize: Qt.size(root.cell, root.cell); isometric: false; look: root.swatch }
+            WorldTerrain { cellSize: Qt.size(root.cell, root.cell); isometric: false; look: root.swatch; patch: null }
             Tiles { id: bases; objectName: "PlayerBases"; z: 2; cellSize: Qt.size(root.cell, root.cell); look: root.marker }
         }
     }

@@ -10,11 +10,14 @@ Item {
     property bool isometric: false
     // What draws one cell.
     property Component look: Component { Sprite {} }
+    // When set, what draws many cells at once where they are small on the screen; it must draw the same as the looks.
+    property Component patch: null
 
     Script {
         type: "Tilemap"
         property Component look: root.look
         property size cellSize: root.cellSize
         property bool isometric: root.isometric
+        property Component patch: root.patch
     }
 }

@@ -12,6 +12,8 @@ Item {
     property bool isometric: true
     // What draws one cell.
     property Component look: Component { Sprite {} }
+    // What draws a block of cells at once, zoomed out.
+    property Component patch: Component { Mosaic {} }
 
     readonly property var neighbours: [[1, 0], [1, 1], [0, 1], [-1, 1], [-1, 0], [-1, -1], [0, -1], [1, -1]]
 
@@ -25,6 +27,7 @@ Item {
         cellSize: root.cellSize
         isometric: root.isometric
         look: root.look
+        patch: root.patch
 
         Script {
             type: "TerrainPainting"
@@ -50,6 +53,7 @@ Item {
         cellSize: root.cellSize
         isometric: root.isometric
         look: root.look
+        patch: root.patch
 
         Script {
             type: "TerrainPainting"

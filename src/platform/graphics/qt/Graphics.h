@@ -4,7 +4,7 @@ class QQmlEngine;
 
 namespace Trelk {
 
-/// Offers Label, Sprite and Plate to templates as the module Halvora.Graphics.
+/// Offers Label, Mosaic, Sprite and Plate to templates as the module Halvora.Graphics.
 void RegisterGraphics(QQmlEngine& engine);
 
 } // namespace Trelk

@@ -54,6 +54,20 @@ QImage WithoutClearEdges(const QImage& image) {
     return cropped;
 }
 
+/// Where drawings meet, their smoothed edges let a trace of what lies behind show through: a pixel covered this much
+/// counts as covered.
+constexpr int OpaqueEnough = 250;
+
+bool IsOpaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+        if (!std::ranges::all_of(row, [](QRgb pixel) { return qAlpha(pixel) >= OpaqueEnough; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// A texture, and where its pixels begin among those that were painted.
 struct Shown {
     std::shared_ptr<QSGTexture> Texture;
@@ -278,6 +292,11 @@ void RasterItem::Rasterise(Node& node, qreal scale) {
             painter.scale(scale, scale);
             Paint(painter);
         }
+        if (IsBackdrop() && IsOpaque(image)) {
+            // Without an alpha channel, the scene graph draws it among the opaque items. The colours are taken apart
+            // from their coverage first, so that a seam is not darkened.
+            return image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32);
+        }
         return WithoutClearEdges(image);
     });
     const QSize size = shown.Texture->textureSize();
@@ -309,6 +328,9 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     qreal scale = _scale;
     if (_framesAtRest == FramesToSettle || (_scale > 0 && actual > _scale * LargestStretch)) {
         scale = actual;
+    } else if (IsBackdrop() && (_scale == 0 || _stale)) {
+        // It has to be painted anyway.
+        scale = actual;
     } else if (_scale == 0) {
         // What pops in starts small and ends at the scale of the window.
         scale = std::max(actual, std::round(WindowScale() * 1024) / 1024);
@@ -323,9 +345,12 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
 
     QRectF area = node->Area;
-    if (scale == actual && toScreen.type() <= QTransform::TxScale && toScreen.isInvertible()) {
+    const bool pixelForPixel = scale == actual && toScreen.type() <= QTransform::TxScale && toScreen.isInvertible();
+    if (pixelForPixel) {
         area.moveTopLeft(toScreen.inverted().map(QPointF(toScreen.map(area.topLeft()).toPoint())));
     }
+    // Pixel for pixel, a backdrop's nearest texel is what smoothing would give, at less cost.
+    node->Image->setFiltering(IsBackdrop() && pixelForPixel ? QSGTexture::Nearest : QSGTexture::Linear);
     node->Image->setRect(area);
     node->setOpacity(Alpha());
     return node.release();

@@ -68,6 +68,11 @@ protected:
     /// Applied to the finished pixels, so that a fade paints nothing.
     virtual qreal Alpha() const { return 1; }
 
+    /// A backdrop lies flat under what stands on it and never grows into view: it is painted at once at the scale it is
+    /// shown at; where it covers all of itself it is drawn as opaque, without blending, and drawn pixel for pixel it
+    /// is sampled without smoothing. Both spare a renderer that shades every pixel on the processor.
+    virtual bool IsBackdrop() const { return false; }
+
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& current, const QRectF& previous) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
