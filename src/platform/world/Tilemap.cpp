@@ -18,6 +18,19 @@ constexpr int PatchCells = 4;
 /// Patches are made this far past the screen's edges, so that a pan does not show them coming.
 constexpr Vector2Int PatchMargin{1, 1};
 
+/// Hides the shown nodes whose place `stays` refuses, and keeps them to be used again.
+template <class Shown, class Node>
+void PutAway(Shown& shown, std::vector<Node>& spare, const std::function<bool(Vector2Int)>& stays) {
+    std::erase_if(shown, [&](const auto& entry) {
+        if (stays(entry.first)) {
+            return false;
+        }
+        entry.second.SetActive(false);
+        spare.push_back(entry.second);
+        return true;
+    });
+}
+
 /// The ground under the corners of the screen.
 std::array<Vector3, 4> ScreenCorners() {
     const Camera& camera = Camera::Main();
@@ -151,16 +164,7 @@ Sprite Tilemap::LookOf(Vector2Int cell, const Tile& tile) const {
 }
 
 void Tilemap::Show(Range range) {
-    std::erase_if(_drawn, [&](const auto& entry) {
-        const auto& [cell, image] = entry;
-        const bool stays = cell.X >= range.Min.X && cell.X <= range.Max.X && cell.Y >= range.Min.Y &&
-                           cell.Y <= range.Max.Y && HasTile(cell);
-        if (!stays) {
-            image.SetActive(false);
-            _spare.push_back(image);
-        }
-        return !stays;
-    });
+    PutAway(_drawn, _spare, [&](Vector2Int cell) { return range.Holds(cell) && HasTile(cell); });
     for (Vector2Int cell = range.Min; cell.Y <= range.Max.Y; ++cell.Y) {
         for (cell.X = range.Min.X; cell.X <= range.Max.X; ++cell.X) {
             if (const auto found = _cells.find(cell); found != _cells.end() && (_changed || !_drawn.contains(cell))) {
@@ -186,16 +190,7 @@ void Tilemap::Draw(Vector2Int cell, const Tile& tile) {
 }
 
 void Tilemap::ShowPatches(Range range) {
-    std::erase_if(_patches, [&](const auto& entry) {
-        const auto& [patch, node] = entry;
-        const bool stays = !_changed && patch.X >= range.Min.X && patch.X <= range.Max.X && patch.Y >= range.Min.Y &&
-                           patch.Y <= range.Max.Y;
-        if (!stays) {
-            node.SetActive(false);
-            _sparePatches.push_back(node);
-        }
-        return !stays;
-    });
+    PutAway(_patches, _sparePatches, [&](Vector2Int patch) { return !_changed && range.Holds(patch); });
     for (Vector2Int patch = range.Min; patch.Y <= range.Max.Y; ++patch.Y) {
         for (patch.X = range.Min.X; patch.X <= range.Max.X; ++patch.X) {
             if (!_patches.contains(patch)) {

@@ -54,6 +54,9 @@ private:
         Vector2Int Min;
         Vector2Int Max;
 
+        bool Holds(Vector2Int point) const {
+            return point.X >= Min.X && point.X <= Max.X && point.Y >= Min.Y && point.Y <= Max.Y;
+        }
         bool operator==(const Range&) const = default;
     };
 
