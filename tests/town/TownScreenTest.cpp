@@ -188,6 +188,24 @@ TEST_F(TownScreen, ADragMovesTheCameraOnlyWhileNoModalIsOpen) {
     EXPECT_GT(CameraPosition().Z, lower + 1);
 }
 
+TEST_F(TownScreen, ZoomedOutAtTheTopTheFirstTerracesControlsComeOutFromUnderTheHud) {
+    Launch("late");
+    for (int notch = 0; notch < 40; ++notch) {
+        App().SendWheel(Screen::Size() / 2, -3);
+        Step();
+    }
+    // Screen points count from the bottom: the finger goes down the screen, and the map with it.
+    for (int drag = 0; drag < 3; ++drag) {
+        Drag({270, 850}, {270, 250}, 0.3s);
+        Advance(2s);
+    }
+    SavePicture("town-zoomed-out-top");
+    ASSERT_EQ(MapCamera().GetCamera().OrthographicSize(),
+              MapCamera().GetCameraSetupByType(CameraViewType::CraftMap).MaxOrthographicSize);
+    const Node mine = Find("MineUIView_EARTH/MainButtonBasePlay");
+    EXPECT_LE(mine.ScreenRect().YMax(), Find("Hud").ScreenRect().Y) << "the mine's start lies under the HUD";
+}
+
 TEST_F(TownScreen, ARefusedBuildingUpgradeShowsItsErrorAndLeavesTheModalUsable) {
     Launch("mid");
     Backend().As(Uid(), [](const Sandbox::Context& player) { Sandbox::GainExperience(player, 100'000'000); });
