@@ -15,6 +15,7 @@
 #include "state/models/ZibHutModel.h"
 #include "support/TownMapGame.h"
 #include "town/factories/TownModals.h"
+#include "town/views/belts/ConveyorBeltResourceView.h"
 #include "town/views/modals/BatteryFillModalView.h"
 #include "town/views/modals/ZibCardView.h"
 #include "town/views/overlays/AreaUIView.h"
@@ -204,6 +205,30 @@ TEST_F(TownScreen, ZoomedOutAtTheTopTheFirstTerracesControlsComeOutFromUnderTheH
               MapCamera().GetCameraSetupByType(CameraViewType::CraftMap).MaxOrthographicSize);
     const Node mine = Find("MineUIView_EARTH/MainButtonBasePlay");
     EXPECT_LE(mine.ScreenRect().YMax(), Find("Hud").ScreenRect().Y) << "the mine's start lies under the HUD";
+}
+
+TEST_F(TownScreen, ABusyBeltDrawsItsIconsApartWhileEveryUnitTravels) {
+    Launch("late");
+    Tap("MineUIView_EARTH/MainButtonBasePlay");
+    Advance(3s);
+    SavePicture("town-busy-belt");
+
+    // The mine yields some twenty units a second, each sent along the belt at once; at zoom 4.8 a unit of the world
+    // is 100 pixels.
+    std::vector<Vector2> drawn;
+    const auto travelling = App().Root().GetComponentsInChildren<ConveyorBeltResourceView>();
+    for (const auto& icon : travelling) {
+        if (icon->GetNode().IsDrawn()) {
+            drawn.push_back(icon->GetNode().ScreenPosition());
+        }
+    }
+    ASSERT_GT(drawn.size(), 2);
+    EXPECT_LT(drawn.size() * 3, travelling.size());
+    for (size_t one = 0; one < drawn.size(); ++one) {
+        for (size_t other = one + 1; other < drawn.size(); ++other) {
+            EXPECT_GT((drawn[one] - drawn[other]).Magnitude(), 12) << "two drawn icons lie on each other";
+        }
+    }
 }
 
 TEST_F(TownScreen, ARefusedBuildingUpgradeShowsItsErrorAndLeavesTheModalUsable) {
