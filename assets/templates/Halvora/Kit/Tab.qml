@@ -14,7 +14,8 @@ TapArea {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    implicitWidth: 100
+    // A longer name gets a wider tab.
+    implicitWidth: Math.max(60, naturalWidth + 16)
     checkable: true
     autoExclusive: true
 
