@@ -15,6 +15,7 @@
 #include "state/models/ZibHutModel.h"
 #include "support/TownMapGame.h"
 #include "town/factories/TownModals.h"
+#include "town/views/belts/ConveyorBeltResourceView.h"
 #include "town/views/modals/BatteryFillModalView.h"
 #include "town/views/modals/ZibCardView.h"
 #include "town/views/overlays/AreaUIView.h"
@@ -186,6 +187,48 @@ TEST_F(TownScreen, ADragMovesTheCameraOnlyWhileNoModalIsOpen) {
     Drag({270, 700}, {270, 300}, 0.5s);
     Advance(1s);
     EXPECT_GT(CameraPosition().Z, lower + 1);
+}
+
+TEST_F(TownScreen, ZoomedOutAtTheTopTheFirstTerracesControlsComeOutFromUnderTheHud) {
+    Launch("late");
+    for (int notch = 0; notch < 40; ++notch) {
+        App().SendWheel(Screen::Size() / 2, -3);
+        Step();
+    }
+    // Screen points count from the bottom: the finger goes down the screen, and the map with it.
+    for (int drag = 0; drag < 3; ++drag) {
+        Drag({270, 850}, {270, 250}, 0.3s);
+        Advance(2s);
+    }
+    SavePicture("town-zoomed-out-top");
+    ASSERT_EQ(MapCamera().GetCamera().OrthographicSize(),
+              MapCamera().GetCameraSetupByType(CameraViewType::CraftMap).MaxOrthographicSize);
+    const Node mine = Find("MineUIView_EARTH/MainButtonBasePlay");
+    EXPECT_LE(mine.ScreenRect().YMax(), Find("Hud").ScreenRect().Y) << "the mine's start lies under the HUD";
+}
+
+TEST_F(TownScreen, ABusyBeltDrawsItsIconsApartWhileEveryUnitTravels) {
+    Launch("late");
+    Tap("MineUIView_EARTH/MainButtonBasePlay");
+    Advance(3s);
+    SavePicture("town-busy-belt");
+
+    // The mine yields some twenty units a second, each sent along the belt at once; at zoom 4.8 a unit of the world
+    // is 100 pixels.
+    std::vector<Vector2> drawn;
+    const auto travelling = App().Root().GetComponentsInChildren<ConveyorBeltResourceView>();
+    for (const auto& icon : travelling) {
+        if (icon->GetNode().IsDrawn()) {
+            drawn.push_back(icon->GetNode().ScreenPosition());
+        }
+    }
+    ASSERT_GT(drawn.size(), 2);
+    EXPECT_LT(drawn.size() * 3, travelling.size());
+    for (size_t one = 0; one < drawn.size(); ++one) {
+        for (size_t other = one + 1; other < drawn.size(); ++other) {
+            EXPECT_GT((drawn[one] - drawn[other]).Magnitude(), 12) << "two drawn icons lie on each other";
+        }
+    }
 }
 
 TEST_F(TownScreen, ARefusedBuildingUpgradeShowsItsErrorAndLeavesTheModalUsable) {

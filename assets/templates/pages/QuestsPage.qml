@@ -30,7 +30,8 @@ GamePage {
         onClicked: view.call("Filter", name)
 
         Item { id: selected; visible: false }
-        BadgeDot { x: tab.width - width - 2; y: 2; types: ["CLAIMABLE_" + tab.name + "_QUESTS"] }
+        // Over the corner, clear of the text.
+        BadgeDot { x: tab.width - width + 4; y: -7; z: 1; types: ["CLAIMABLE_" + tab.name + "_QUESTS"] }
     }
 
     Script {

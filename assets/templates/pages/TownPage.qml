@@ -38,7 +38,11 @@ MapPage {
     FinishedResearchButton { x: parent.width - width - 14; y: Theme.hudHeight + 16 }
     // At the right edge, under the corner arrows and beside the bubbles of the top terrace.
     EventButton { x: parent.width - width - 6; y: Theme.hudHeight + 86 }
-    PrizePoolBanner { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.hudHeight + 76 }
+    // In the bottom row of controls, where the left arrow stands on the other plots: the event's plot is the first.
+    PrizePoolBanner {
+        x: (parent.width - Theme.column) / 2 + 8
+        anchors { bottom: parent.bottom; bottomMargin: Theme.navigationHeight + 18 }
+    }
 
     LandPlotBoosterButton {
         landPlots: overlays

@@ -47,7 +47,8 @@ Item {
             id: indicators
 
             objectName: "OffscreenIndicators"
-            anchors { fill: parent; margins: 34; topMargin: Theme.hudHeight + 34; bottomMargin: Theme.navigationHeight + 104 }
+            // Close to the sides, so that an arrow covers as little as it can of the buildings at the edge.
+            anchors { fill: parent; margins: 24; topMargin: Theme.hudHeight + 34; bottomMargin: Theme.navigationHeight + 104 }
             visible: navigation.page === "HALVORA"
         }
 

@@ -9,11 +9,21 @@ import "../world"
 Rectangle {
     id: root
 
+    readonly property real townWidest: 6.4
+    readonly property real globalWidest: 9.6
+
     function townSetup(type, x) {
         return {
             type, bounds: town.bounds, initialPosition: Qt.vector3d(x / 100, 0, Grid.depth(Grid.firstViewY)),
-            minOrthographicSize: 4, maxOrthographicSize: 6.4, isZoomEnabled: true, isSwipeEnabled: true
+            minOrthographicSize: 4, maxOrthographicSize: root.townWidest, isZoomEnabled: true, isSwipeEnabled: true
         }
+    }
+
+    // The HUD and the navigation lie over every map. A map's bounds reach past its ground by as much as they cover at
+    // the widest zoom, so that what stands at an edge can be brought out from under them. At a size of 4.8 one pixel
+    // of the world is one of the screen.
+    function covered(height, widestSize) {
+        return height * widestSize / 4.8
     }
 
     objectName: "HalvoraCamera"
@@ -35,7 +45,7 @@ Rectangle {
             },
             {
                 type: "GlobalWorldMap", bounds: globalBounds, initialPosition: Qt.vector3d(globalMap.x / 100, 0, Grid.depth(-3200)),
-                minOrthographicSize: 3.6, maxOrthographicSize: 9.6, isZoomEnabled: true, isHorizontalPanEnabled: true
+                minOrthographicSize: 3.6, maxOrthographicSize: root.globalWidest, isZoomEnabled: true, isHorizontalPanEnabled: true
             }
         ]
     }
@@ -43,7 +53,8 @@ Rectangle {
     Camera {
         id: camera
 
-        HalvoraMap { id: town }
+        // The wood above the first terrace shows a little over the HUD, and the bubbles of the terrace below it.
+        HalvoraMap { id: town; headroom: 12 + root.covered(Theme.hudHeight, root.townWidest) }
 
         Item { id: masterpieceBounds; x: 19660; y: 8380; width: 680; height: 1140 }
 
@@ -54,7 +65,16 @@ Rectangle {
             objectName: "GlobalWorldMapArea"
             x: 40000
 
-            Item { id: globalBounds; x: -6600; y: -6560; width: 13200; height: 6760 }
+            // The region's diamond spans y from -6400 to 0. Above it the HUD and the page's region card may lie over
+            // the label of a tapped cell, which stands 140 over the cell; below it the navigation over a base's name.
+            Item {
+                id: globalBounds
+
+                x: -6600
+                y: -6400 - 140 - root.covered(Theme.hudHeight + 110, root.globalWidest)
+                width: 13200
+                height: 60 + root.covered(Theme.navigationHeight, root.globalWidest) - y
+            }
         }
     }
 }

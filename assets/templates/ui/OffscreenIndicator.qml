@@ -12,19 +12,19 @@ Item {
 
         objectName: "Indicator"
         visible: false
-        width: 56
-        height: 56
+        width: 48
+        height: 48
         onClicked: view.call("OnClick")
 
         Plate {
-            width: 52
-            height: 52
+            width: 44
+            height: 44
             y: 2
             round: true
             color: Theme.honey
             outline: 2.5
 
-            Icon { anchors.centerIn: parent; size: 36; source: "icons/arrow_right" }
+            Icon { anchors.centerIn: parent; size: 30; source: "icons/arrow_right" }
 
             SequentialAnimation on x {
                 running: indicator.visible

@@ -14,8 +14,9 @@ Item {
     property string view: "HalvoraMapView"
     readonly property int plotColumns: 6
     readonly property int wildColumns: 3
-    // What the camera may see.
+    // What the camera may see: the ground, and this much of the wood above it.
     readonly property alias bounds: bounds
+    property real headroom: 128
 
     objectName: "Halvora"
 
@@ -43,7 +44,7 @@ Item {
         property Item eventActive: active
     }
 
-    Item { id: bounds; x: -50000; y: Grid.top - 128; width: 100000; height: Grid.shore + 180 - y }
+    Item { id: bounds; x: -50000; y: Grid.top - root.headroom; width: 100000; height: Grid.shore + 180 - y }
 
     Rectangle { x: -5000; y: Grid.top - 4000; width: 13000; height: 3400; color: "#2F8560" }
     Rectangle { x: -5000; y: Grid.shore + 120; width: 13000; height: 4000; color: Theme.water }

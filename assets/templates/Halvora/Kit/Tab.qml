@@ -8,10 +8,14 @@ TapArea {
     property color tone: Theme.teal
     property alias dot: dot.visible
     readonly property alias label: label
+    // What the text needs at the body size, and the size that its TabBar gives every tab, so that they all match.
+    readonly property real naturalWidth: measure.implicitWidth
+    property real textSize: Theme.body
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    implicitWidth: 100
+    // A longer name gets a wider tab.
+    implicitWidth: Math.max(60, naturalWidth + 16)
     checkable: true
     autoExclusive: true
 
@@ -24,11 +28,14 @@ TapArea {
         width: root.width - 16
         height: root.height - (root.checked ? 4 : 0)
         text: root.text
-        size: Theme.body
+        size: root.textSize
         outlined: root.checked
         color: root.checked ? Theme.white : root.enabled ? Theme.night : Theme.mute
         horizontalAlignment: Text.AlignHCenter
     }
 
-    RedDot { id: dot; visible: false; x: root.width - 20; y: 2 }
+    Label { id: measure; visible: false; text: root.text; size: Theme.body; outlined: true }
+
+    // Over the corner, clear of the text.
+    RedDot { id: dot; visible: false; x: root.width - width + 4; y: -7 }
 }

@@ -44,15 +44,17 @@ Item {
         }
     }
 
+    // Close enough together that the outer ones and their names stay on a narrow screen, and low enough that the
+    // HUD and the page's info button stand above them.
     Item {
         id: previous
 
-        y: -390
+        y: -340
 
-        MapPreviousMasterpiece { index: 0; x: -80 }
-        MapPreviousMasterpiece { index: 1; x: 80 }
-        MapPreviousMasterpiece { index: 2; x: -240 }
-        MapPreviousMasterpiece { index: 3; x: 240 }
+        MapPreviousMasterpiece { index: 0; x: -70 }
+        MapPreviousMasterpiece { index: 1; x: 70 }
+        MapPreviousMasterpiece { index: 2; x: -215 }
+        MapPreviousMasterpiece { index: 3; x: 215 }
     }
 
     MapMasterpiece { id: current; y: 70 }

@@ -13,8 +13,8 @@ Item {
 
         objectName: "Sign"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -8 }
-        // Earlier builds stand 160 apart: a longer name shrinks rather than running into its neighbour's.
-        width: Math.min(implicitWidth, 136)
+        // Earlier builds stand 145 apart: a longer name shrinks rather than running into its neighbour's.
+        width: Math.min(implicitWidth, 120)
         height: 24
         tone: Theme.dusk
         iconSource: "icons/history"

@@ -8,12 +8,15 @@ import Halvora.World
 Item {
     id: root
 
+    // How much the bases' names grow against the map, so that they stay readable when it is zoomed out.
+    property real nameScale: 1
+
     objectName: "GlobalWorldMap"
 
     Script {
         type: "GlobalWorldMapView"
         property Item navigatableMap: map
-        property Component baseTile: Component { WorldMapBase {} }
+        property Component baseTile: Component { WorldMapBase { nameScale: root.nameScale } }
         property Component ownBaseTile: Component { WorldMapBase { own: true } }
         property Component selectionTile: Component { WorldMapSelection {} }
     }

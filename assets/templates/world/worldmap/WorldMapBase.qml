@@ -7,6 +7,7 @@ Item {
     id: root
 
     property bool own: false
+    property real nameScale: 1
 
     objectName: "WorldMapBase"
     width: 128
@@ -44,6 +45,8 @@ Item {
         x: -16
         y: 40
         width: 160
+        scale: root.nameScale
+        transformOrigin: Item.Top
         size: Theme.caption
         color: Theme.white
         outlined: true

@@ -45,9 +45,14 @@ Task<> ConveyorBeltView::SendResourcesCoroutine(LifetimeToken, std::shared_ptr<R
 
 void ConveyorBeltView::SendResource(const ResourceModel& resource, Callback callback, float initialPercent) {
     if (IsActiveAndEnabled()) {
-        _worldResourceFactory.Create(resource, _iconParent ? Node(_iconParent) : GetNode())
-            ->Initialize(*_splineComputer, *_useSplineFollower, initialPercent, std::move(callback), *_resourceConfig,
+        const auto icon = _worldResourceFactory.Create(resource, _iconParent ? Node(_iconParent) : GetNode());
+        icon->Initialize(*_splineComputer, *_useSplineFollower, initialPercent, std::move(callback), *_resourceConfig,
                          _resourceIcons.GetResource(resource.Symbol.Value()));
+        const bool drawn = (Frame::Time() - _lastDrawnAt) * Speed() >= *_iconGap;
+        icon->GetNode().SetDrawn(drawn);
+        if (drawn) {
+            _lastDrawnAt = Frame::Time();
+        }
     } else if (callback) {
         callback();
     }

@@ -50,6 +50,10 @@ private:
     Setting<bool> _useSplineFollower{this, "useSplineFollower", true};
     /// The layer in which the icons are drawn; the belt's own node by default.
     OptionalChild<> _iconParent{this, "iconParent"};
+    /// In world units, the least room between two drawn icons. From a hundred units on a batch sends one a frame,
+    /// which would draw a solid stripe: an icon that follows closer travels undrawn, and still arrives.
+    Setting<float> _iconGap{this, "iconGap", 0};
+    double _lastDrawnAt = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace Trelk::Core::inline Views

@@ -41,6 +41,17 @@ void GlobalWorldMapView::Awake() {
     _ownBase = ObjectTile("OwnBase", *_ownBaseTile);
 }
 
+void GlobalWorldMapView::LateUpdate() {
+    // Zoomed out, the bases' names grow against the map, so as to stay readable at some 85% of their size.
+    constexpr float ShareOfSizeKept = 0.85f;
+    const float zoomedOut = _cameraView.GetCamera().OrthographicSize() /
+                            _cameraView.GetInitialOrthographicSize(CameraViewType::GlobalWorldMap);
+    if (const float scale = std::max(1.f, zoomedOut * ShareOfSizeKept); scale != _nameScale) {
+        _nameScale = scale;
+        GetNode().Set("nameScale", scale);
+    }
+}
+
 void GlobalWorldMapView::Initialize() {
     _navigatableMap->Initialize(_cameraView.GetCamera());
     _navigatableMap->OnTileClicked.Subscribe(Life(), [this](Vector2Int coordinate) { OnMapClicked(coordinate); });

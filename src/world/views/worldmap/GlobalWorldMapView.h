@@ -53,6 +53,7 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
 
     ModalFactory& _modals;
     CameraView& _cameraView;
@@ -69,6 +70,8 @@ private:
     Tilemap::TilePtr _ownBase;
     /// The global coordinate of the marked cell.
     Vector2Int _currentSelectedTile;
+    /// What the template's `nameScale` was last given.
+    float _nameScale = 1;
 };
 
 /// A base on the map: its owner's avatar and, for others than the player, their name.
