@@ -1,3 +1,4 @@
+#include "app/controllers/SceneController.h"
 #include "app/root/AppConfiguration.h"
 #include "app/root/GameInitializer.h"
 #include "app/root/SceneInstaller.h"
@@ -9,6 +10,8 @@
 #include "platform/time/Clock.h"
 #include "sandbox/Server.h"
 #include "town/views/overlays/FactoryUIView.h"
+#include "ui/models/PageModel.h"
+#include "ui/views/navigation/PageView.h"
 #include "world/views/map/HalvoraUIView.h"
 
 #include <benchmark/benchmark.h>
@@ -58,6 +61,11 @@ public:
     }
 
     Application& App() { return _app; }
+
+    Container& Services() {
+        Scene* main = _app.GetScenes().Find(Core::GameScene::MainScene);
+        return main ? main->Services() : _app.Project();
+    }
 
 private:
     Application::Display Shown(Application::Display display) {
@@ -131,6 +139,44 @@ void DrawThePanningTown(benchmark::State& state) {
     Clock::Release();
 }
 BENCHMARK(DrawThePanningTown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
+
+/// From the tap on a feature page's button to the frame in which the page shows and its entrance starts, the first time
+/// that the page is opened. The target is 100 ms for each page.
+void OpenEachPageFirstTime(benchmark::State& state) {
+    LateTown town(Application::Display::Headless);
+    auto& pages = town.Services().Resolve<Core::PageModel>();
+    const auto isShown = [&](Core::Page page) {
+        const auto views = town.App().Root().GetComponentsInChildren<Core::PageView>(Inactive::Include);
+        return std::ranges::any_of(
+            views, [&](const auto& view) { return view->GetPage() == page && view.GetNode().IsActiveInHierarchy(); });
+    };
+    std::vector<double> opening;
+    for (auto _ : state) {
+        for (const Core::Page page :
+             {Core::Page::RESEARCH, Core::Page::WORKSHOP, Core::Page::PROFICIENCY, Core::Page::QUESTS, Core::Page::SHOP,
+              Core::Page::EXCHANGE, Core::Page::BANK, Core::Page::VAULT, Core::Page::TRANSFER}) {
+            const auto start = std::chrono::steady_clock::now();
+            pages.CurrentPage.Set(page);
+            for (int frame = 0; frame < 600 && !isShown(page); ++frame) {
+                town.Step();
+            }
+            if (!isShown(page)) {
+                state.SkipWithError(fmt::format("The page {} did not show", page).c_str());
+                return;
+            }
+            opening.push_back(Seconds(std::chrono::steady_clock::now() - start).count() * 1000);
+            pages.GoHome();
+            for (int frame = 0; frame < 120; ++frame) {
+                town.Step();
+            }
+        }
+        state.SetIterationTime(std::accumulate(opening.begin(), opening.end(), 0.0) / 1000);
+    }
+    std::ranges::sort(opening);
+    state.counters["median_ms"] = opening.at(opening.size() / 2);
+    state.counters["slowest_ms"] = opening.back();
+}
+BENCHMARK(OpenEachPageFirstTime)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 } // namespace Trelk::Testing

@@ -72,6 +72,33 @@ TEST_F(Navigation, AMapIsReachedThroughTheCloudsAndAFeaturePageAtOnce) {
     EXPECT_TRUE(CanPan());
 }
 
+TEST_F(Navigation, AFeaturePageIsMadeAtItsFirstVisitAndKeptForTheNext) {
+    const auto made = [this](Page page) {
+        std::vector<Node> views;
+        for (const auto& view : App().Root().GetComponentsInChildren<PageView>(Inactive::Include)) {
+            if (view->GetPage() == page) {
+                views.push_back(view.GetNode());
+            }
+        }
+        return views;
+    };
+    EXPECT_THAT(made(Page::QUESTS), testing::IsEmpty());
+    Go(Page::QUESTS);
+    Advance(0.5s);
+    const auto first = made(Page::QUESTS);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first.at(0).Name(), "QuestsPage");
+    EXPECT_THAT(ShownPages(), ElementsAre(Page::QUESTS));
+
+    Resolve<PageModel>().GoHome();
+    Advance(0.5s);
+    EXPECT_THAT(ShownPages(), ElementsAre(Page::HALVORA));
+    Go(Page::QUESTS);
+    Advance(0.5s);
+    EXPECT_THAT(made(Page::QUESTS), ElementsAre(first.at(0)));
+    EXPECT_THAT(ShownPages(), ElementsAre(Page::QUESTS));
+}
+
 TEST_F(Navigation, QuickChangesRunInTheirOrder) {
     for (const Page page : {Page::MASTERPIECE_MAP, Page::HALVORA, Page::WORKSHOP}) {
         Go(page);

@@ -37,6 +37,19 @@ Item {
             // From any map to any other.
             property var requiredTransitionPages: [].concat(...root.worldPages.map(
                 previous => root.worldPages.map(current => ({ current, previous }))))
+            // The feature pages are made the first time that they are shown.
+            property var pageSources: [
+                { name: "RESEARCH", source: "pages/ResearchPage" },
+                { name: "WORKSHOP", source: "pages/WorkshopPage" },
+                { name: "PROFICIENCY", source: "pages/ProficiencyPage" },
+                { name: "QUESTS", source: "pages/QuestsPage" },
+                { name: "SHOP", source: "pages/ShopPage" },
+                { name: "EXCHANGE", source: "pages/ExchangePage" },
+                { name: "BANK", source: "pages/BankPage" },
+                { name: "VAULT", source: "pages/VaultPage" },
+                { name: "TRANSFER", source: "pages/TransferPage" }
+            ]
+            property Item pageParent: pages
         }
 
         Rectangle { id: background; objectName: "CanvasBackground"; anchors.fill: parent; visible: false; color: Theme.cream }
@@ -56,15 +69,7 @@ Item {
         MasterpieceMapPage {}
         WorldMapPage {}
 
-        ResearchPage {}
-        WorkshopPage {}
-        ProficiencyPage {}
-        QuestsPage {}
-        ShopPage {}
-        ExchangePage {}
-        BankPage {}
-        VaultPage {}
-        TransferPage {}
+        Item { id: pages; objectName: "Pages"; anchors.fill: parent }
 
         Clouds { id: clouds }
 

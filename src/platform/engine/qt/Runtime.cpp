@@ -31,6 +31,34 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text
     Log::Write({level, text.toStdString()});
 }
 
+/// Whether OpenGL would draw every frame on the processor: asked for, or on a display without direct rendering (a
+/// virtual or remote one), where only Mesa's software drivers answer. Those hold a shader compiler of some 60 MB and
+/// fill the whole window each frame; Qt's own software renderer draws the same pictures, repainting only what
+/// changed.
+bool IsOpenGlDrawnByTheProcessor() {
+    if (const QByteArray asked = qgetenv("LIBGL_ALWAYS_SOFTWARE");
+        !asked.isEmpty() && asked != "0" && asked != "false") {
+        return true;
+    }
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) {
+        return false;
+    }
+    xcb_connection_t* connection = x11->connection();
+    // A vendor's own driver renders directly through an extension of its own rather than through DRI.
+    std::vector<xcb_query_extension_cookie_t> asked;
+    for (const std::string_view extension : {"DRI3", "DRI2", "NV-GLX"}) {
+        asked.push_back(xcb_query_extension(connection, extension.size(), extension.data()));
+    }
+    bool direct = false;
+    for (const auto cookie : asked) {
+        const std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+            xcb_query_extension_reply(connection, cookie, nullptr), &std::free);
+        direct |= reply && reply->present;
+    }
+    return !direct;
+}
+
 /// Qt can be started once in a process, so it stays until the process ends.
 void StartQt(bool headless) {
     if (QCoreApplication::instance()) {
@@ -49,6 +77,9 @@ void StartQt(bool headless) {
     static int count = 1;
     std::ignore = std::make_unique<QGuiApplication>(count, arguments).release();
     qmlRegisterType<Script>("Halvora.Engine", 1, 0, "Script");
+    if (!headless && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && IsOpenGlDrawnByTheProcessor()) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
 }
 
 QSize FirstWindowSize() {

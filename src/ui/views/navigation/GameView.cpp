@@ -31,6 +31,13 @@ void GameView::Awake() {
             throw TemplateError(fmt::format("Two views show the page {}", view->GetPage()));
         }
     }
+    for (const auto& source : *_pageSources) {
+        if (_pageViews.contains(source.Name) || !_pageParent) {
+            throw TemplateError(fmt::format("The page {} is made on first use, and needs a pageParent and no view of "
+                                            "its own in the scene",
+                                            source.Name));
+        }
+    }
     _shownPage = GetPageViewForPage(PageModel::HomePage);
     _camera.OnSwipeToPosition.Subscribe(Life(), [this](int index, int count) { ShowSwipeButtons(index, count); });
     _camera.PanEnabled = true;
@@ -133,12 +140,27 @@ Task<> GameView::FinishTransition(Page page) {
     }
 }
 
-Ref<PageView> GameView::GetPageViewForPage(Page page) const {
-    const auto view = _pageViews.find(page);
-    if (view == _pageViews.end() || !view->second) {
+Ref<PageView> GameView::GetPageViewForPage(Page page) {
+    if (const auto view = _pageViews.find(page); view != _pageViews.end()) {
+        if (!view->second) {
+            throw std::invalid_argument(fmt::format("Page not found {}", page));
+        }
+        return view->second;
+    }
+    const auto source = std::ranges::find(*_pageSources, page, &PageSource::Name);
+    if (source == _pageSources->end()) {
         throw std::invalid_argument(fmt::format("Page not found {}", page));
     }
-    return view->second;
+    // A page is made hidden, as the scene's own pages are, and keeps the name that its template gives it.
+    const Node made = Instantiate(source->Source, _pageParent);
+    made.SetName(made.Name().substr(0, made.Name().rfind("(Clone)")));
+    const auto view = made.GetComponent<PageView>();
+    if (!view || view->GetPage() != page) {
+        made.Destroy();
+        throw TemplateError(fmt::format("The template of the page {} does not show it", page));
+    }
+    _pageViews.emplace(page, view);
+    return view;
 }
 
 bool GameView::IsTransitionRequired(PageTuple change) const {

@@ -32,6 +32,13 @@ struct PageTuple {
 };
 BOOST_DESCRIBE_STRUCT(PageTuple, (), (Current, Previous))
 
+/// A page that is made from its template the first time it is shown, rather than with the scene.
+struct PageSource {
+    Page Name;
+    Template Source;
+};
+BOOST_DESCRIBE_STRUCT(PageSource, (), (Name, Source))
+
 /// Carries out the changes of the current page, one at a time, and keeps the map still while a modal is open.
 class GameView : public Component {
 public:
@@ -58,7 +65,8 @@ private:
     Task<> RunPageChange(PageTuple change);
     Task<> ChangePage(Ref<PageView> current, Ref<PageView> previous);
     Task<> RecoverFromFault();
-    Ref<PageView> GetPageViewForPage(Page page) const;
+    /// Makes the page when it has not been made yet.
+    Ref<PageView> GetPageViewForPage(Page page);
     bool IsTransitionRequired(PageTuple change) const;
     void ShowSwipeButtons(int index, int count) const;
 
@@ -74,6 +82,9 @@ private:
     Child<> _swipeLandplotRightButton{this, "swipeLandplotRightButton"};
     Child<> _offscreenIndicatorParent{this, "offscreenIndicatorParent"};
     Setting<std::vector<PageTuple>> _requiredTransitionPages{this, "requiredTransitionPages"};
+    Setting<std::vector<PageSource>> _pageSources{this, "pageSources", {}};
+    /// Where the pages made on first use go, in front of the scene's own pages and behind the clouds.
+    OptionalChild<> _pageParent{this, "pageParent"};
 
     std::map<Page, Ref<PageView>> _pageViews;
     /// After a failed change this is not the model's current page.
