@@ -98,6 +98,10 @@ TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {
     set("EXCHANGE", false);
     TapBuilding("ExchangeBuilding");
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::TRANSFER);
+    // The transfer page keeps the building's tabs, so the other pages are a tap away.
+    Tap("TransferPage/ExchangeTab");
+    Advance(2s);
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::EXCHANGE);
 
     Open(Page::HALVORA);
     set("TRANSFER", false);
@@ -280,6 +284,8 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     SavePicture("bank-invested");
     EXPECT_TRUE(IsShown("BankPage/Positions"));
     EXPECT_FALSE(IsShown("Invest_EARTH"));
+    const auto canCollect = [&] { return Find("BankPage/Positions/CollectFees").Get("enabled").As<bool>(); };
+    EXPECT_FALSE(canCollect()) << "nothing to collect yet";
     EXPECT_LT(Held("COIN"), coins);
     EXPECT_DOUBLE_EQ(Held("EARTH"), 200400 - 150000);
 
@@ -289,6 +295,7 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     Sync();
     SavePicture("bank-fees");
     EXPECT_TRUE(IsShown("BankPage/Positions/Fees"));
+    EXPECT_TRUE(canCollect());
     const double beforeFees = Held("COIN") + Held("EARTH");
     Tap("BankPage/Positions/CollectFees");
     Advance(10s);

@@ -101,6 +101,9 @@ TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
     Type("Input_MUD/AmountInput", "10");
     Advance(1s);
     EXPECT_TRUE(IsShown("SpendResourcesModal/Spend"));
+    // Power is written as it is: half a unit is no whole one.
+    EXPECT_THAT(TextOf("SpendResourcesModal/PowerLine"),
+                testing::AllOf(testing::StartsWith("60 "), testing::HasSubstr(">-0.5<")));
 
     // More than the player holds: the button goes at once, before any forecast.
     Type("Input_MUD/AmountInput", "100000");

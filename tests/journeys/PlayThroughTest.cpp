@@ -1,5 +1,7 @@
 #include "sandbox/account/Account.h"
 #include "state/models/AccountModel.h"
+#include "state/models/HalvoraModel.h"
+#include "state/models/MineModel.h"
 #include "support/TutorialGame.h"
 #include "ui/models/PageModel.h"
 #include "world/models/PlayerBaseModel.h"
@@ -231,20 +233,30 @@ TEST_F(PlayThrough, AMidGamePlayerUsesEveryFeatureOnceAndSignsBackIntoTheSameTow
     SavePicture("play-event-prize-pool");
     EXPECT_EQ(TextOf("PrizePool/Amount"), "25,020.00");
 
-    // A quest: the earth mine is started, and the quest that asks for it is claimed.
+    // A quest: the earth mine digs, and the day's quest for earth is claimed. The story's first quests were done long
+    // ago by a player this far along.
     const Node earthMine = Find("MineUIView_EARTH/MainButtonBasePlay");
     BringIntoView(earthMine);
     Tap(earthMine);
+    Advance(
+        Seconds(Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0)->CurrentDurationInMilliseconds() / 1000 + 1));
+    Sync();
+    Tap("StorageUIView_EARTH/ResourceWorldIconClaim");
     Advance(2s);
     Sync();
     Tap("QuestsButton");
     Advance(2s);
     ASSERT_EQ(CurrentPage(), Page::QUESTS);
-    Tap("Quest_start-earth-mine/Claim");
+    EXPECT_TRUE(IsShown("Quest_start-earth-mine/Claimed"));
+    const std::string questPoints = TextOf("RankHeader/Points");
+    Tap("Tabs/DAILY");
+    Advance(1s);
+    Tap("Quest_daily-earth/Claim");
     Advance(3s);
     SavePicture("play-quest");
-    EXPECT_TRUE(IsShown("Quest_start-earth-mine/Claimed"));
-    EXPECT_EQ(TextOf("RankHeader/Points"), "44");
+    EXPECT_TRUE(IsShown("Quest_daily-earth/Claimed"));
+    EXPECT_EQ(questPoints, "1,150");
+    EXPECT_EQ(TextOf("RankHeader/Points"), "1,183") << "30 and a tenth of it for loyalty";
     Tap("HalvoraButton");
     Advance(2s);
 
@@ -406,7 +418,9 @@ TEST_F(PlayThrough, AMidGamePlayerUsesEveryFeatureOnceAndSignsBackIntoTheSameTow
     ExpectBalancesAgree(", after signing in again");
     Tap("QuestsButton");
     Advance(2s);
-    EXPECT_TRUE(IsShown("Quest_start-earth-mine/Claimed")) << "the town is the one left";
+    Tap("Tabs/DAILY");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("Quest_daily-earth/Claimed")) << "the town is the one left";
 }
 
 } // namespace

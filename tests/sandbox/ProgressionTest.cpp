@@ -158,6 +158,43 @@ TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymb
     });
 }
 
+TEST_F(SandboxProgression, AReadyMadePlayerHasClaimedTheQuestsItOutgrewAndHoldsItsRank) {
+    struct Case {
+        std::string Uid, Preset;
+        int RankId;
+        std::map<std::string, std::string> Statuses;
+    };
+    const std::vector<Case> cases{
+        {"nia", "new", 1, {{"research-mud", "IN_PROGRESS"}, {"master-mud", "IN_PROGRESS"}}},
+        {"ann",
+         "mid",
+         6,
+         {{"research-mud", "CLAIMED"},
+          {"master-mud", "CLAIMED"},
+          {"grow-together", "CLAIMED"},
+          {"daily-runs", "IN_PROGRESS"},
+          {"weekly-mud", "IN_PROGRESS"}}},
+        {"bob",
+         "late",
+         9,
+         {{"first-glass", "CLAIMED"},
+          {"build-factory", "CLAIMED"},
+          {"partner-visit", "IN_PROGRESS"},
+          {"lantern-week", "IN_PROGRESS"}}},
+    };
+    for (const auto& [uid, preset, rankId, statuses] : cases) {
+        SCOPED_TRACE(preset);
+        sandbox.Become(uid, preset);
+        EXPECT_EQ(Fetch("rank { rankId }")["rankId"], rankId);
+        const Json progresses = Fetch("questProgresses { status quest { id } }");
+        for (const auto& progress : progresses.Items()) {
+            if (const auto expected = statuses.find(progress["quest"]["id"].AsString()); expected != statuses.end()) {
+                EXPECT_EQ(progress["status"], expected->second) << expected->first;
+            }
+        }
+    }
+}
+
 TEST_F(SandboxProgression, EventsComeRoundAgain) {
     sandbox.Become("ann", "mid");
     const auto unlockGarden = [&] { Act("UNLOCK_LANDPLOT", {{"landPlotId", "garden"}, {"name", "BlossomGarden"}}); };

@@ -461,6 +461,12 @@ TEST_F(TownScreen, AFactorysModalShowsWhatAnUpgradeAddsAndItsLastLevelHasNoButto
     const int level = factory->Level.Value();
     const std::string output = TextOf("FactoryUpgradeModal/Output/Value");
     EXPECT_TRUE(IsShown("FactoryUpgradeModal/Output/Increase"));
+    // The next level makes more from more input in a longer run: a change is coloured by what it means to the player.
+    for (const auto& [row, isBetter] : {std::pair{"Output", true}, {"Duration", false}, {"Input", false}}) {
+        const std::string path = fmt::format("FactoryUpgradeModal/{}", row);
+        ASSERT_TRUE(IsShown(path + "/Increase")) << row;
+        EXPECT_EQ(Find(path).Get("changeIsBetter").As<bool>(), isBetter) << row << ": " << TextOf(path + "/Increase");
+    }
 
     while (IsShown("FactoryUpgradeModal/Upgrade")) {
         Tap("FactoryUpgradeModal/Upgrade");

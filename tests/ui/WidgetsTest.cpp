@@ -198,6 +198,45 @@ TEST_F(Widgets, ViewsRefitWhenTheScreenChanges) {
     EXPECT_NEAR(Find("Notch").Size().X, Screen::Size().X, 0.1);
 }
 
+class CellGrid : public Stage {
+protected:
+    CellGrid() {
+        Show("probes/CellGrid");
+        Step();
+    }
+    ~CellGrid() override { EndApplication(); }
+
+    int ShownCells() {
+        const auto cells = Find("CellGrid").Children();
+        return static_cast<int>(std::ranges::count_if(cells, [](const Node& cell) { return cell.IsActive(); }));
+    }
+};
+
+// Cells of 50 with gaps of 10 and two more kept than the first row holds, as long as it holds two.
+TEST_F(CellGrid, AFoldedGridKeepsWhatItsRowHoldsInsideItsPadding) {
+    struct Case {
+        float Width, Padding;
+        int Shown;
+        bool CanUnfold;
+    };
+    for (const auto [width, padding, shown, canUnfold] :
+         {Case{230, 0, 6, true}, Case{230, 10, 5, true}, Case{100, 0, 3, true}, Case{600, 0, 10, false}}) {
+        SCOPED_TRACE(fmt::format("{} wide, padded by {}", width, padding));
+        Find("CellGrid").Set("width", width);
+        Find("CellGrid").Set("leftPadding", padding);
+        Find("CellGrid").Set("rightPadding", padding);
+        Step();
+        EXPECT_EQ(ShownCells(), shown);
+        EXPECT_EQ(IsShown("Toggle"), canUnfold);
+    }
+
+    Find("CellGrid").Set("width", 230.0f);
+    Step();
+    Tap("Toggle");
+    Step();
+    EXPECT_EQ(ShownCells(), 10);
+}
+
 TEST(ResourceIcons, AnUnknownSymbolFallsBackOnFire) {
     const ResourceContainer<Sprite> icons(Sprite::AllIn("icons"));
     EXPECT_EQ(icons.GetResource("MUD").Name(), "mud");

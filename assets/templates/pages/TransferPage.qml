@@ -4,12 +4,15 @@ import Halvora.Engine
 import Halvora.Kit
 import Halvora.Widgets
 import "../chain"
+import "../economy"
 
 GamePage {
     objectName: "TransferPage"
     page: "TRANSFER"
     title: Texts.get("page_transfer")
     tone: Theme.sky
+
+    EconomyTabs { current: "TRANSFER" }
 
     TabBar {
         id: tabs

@@ -83,7 +83,9 @@ Item {
             y: cell.y + cell.height - 3
             spacing: 3
 
+            // "+4", then a clock and the time until those come: the two numbers must not read as one.
             Outlined { id: delta; objectName: "Delta"; size: Theme.caption; color: Theme.honey }
+            Icon { anchors.verticalCenter: parent.verticalCenter; size: 13; source: "icons/clock"; visible: time.visible }
             Outlined { id: time; objectName: "ReloadTime"; size: Theme.caption }
         }
     }

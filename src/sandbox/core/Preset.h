@@ -13,10 +13,12 @@ struct Preset {
     /// The amount held of each researched resource.
     double Stock = 0;
     double Coins = 0;
+    /// What the quests claimed so far have earned, which sets the rank.
+    int64_t QuestPoints = 0;
 
     bool Has(int requiredLevelIndex) const { return IsDeveloped && requiredLevelIndex < LevelIndex; }
 };
-BOOST_DESCRIBE_STRUCT(Preset, (), (Name, LevelIndex, IsDeveloped, Stock, Coins))
+BOOST_DESCRIBE_STRUCT(Preset, (), (Name, LevelIndex, IsDeveloped, Stock, Coins, QuestPoints))
 
 /// The ready-made accounts.
 struct PresetContent {

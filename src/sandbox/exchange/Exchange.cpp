@@ -12,8 +12,9 @@ const TimeSpan SettleAfter = TimeSpan::FromSeconds(4);
 constexpr double CutTolerance = 1e-5;
 /// How far the price may move against the player between the quote and the block.
 constexpr double Slippage = 0.02;
-/// A price this far from the resource's worth is worth acting on.
-constexpr double HintMargin = 0.03;
+/// A price this far from the resource's worth is worth acting on. The other traders keep most prices within a few
+/// hundredths of it.
+constexpr double HintMargin = 0.01;
 
 struct QuoteRequest {
     std::string InputSymbol;

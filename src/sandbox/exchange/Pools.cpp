@@ -110,6 +110,14 @@ Swap ExactOutput(Market& market, const std::string& inputSymbol, const Resource&
     return {{inputSymbol, amount}, output, impact};
 }
 
+/// A market opens with each price some way off its resource's worth, as if others had traded before; their trades
+/// then lean it back. The same resource always opens the same way.
+double OpeningSkew(const std::string& symbol) {
+    constexpr float MostSkew = 0.1f;
+    Random dice(std::hash<std::string>()(symbol));
+    return 1 + dice.Range(-MostSkew, MostSkew);
+}
+
 /// The other players: their trades move each price a little, leaning back towards the resource's worth, and pay
 /// fees to whoever holds a share.
 void PlayRound(const Context& context, Pool& pool, int64_t round) {
@@ -144,7 +152,7 @@ Market& OpenMarket(const Context& context) {
     if (market.Pools.empty()) {
         for (const auto& kind : context.Config<ResourceContent>().Resources) {
             if (kind.Symbol != BaseSymbol && kind.Worth > 0) {
-                const double units = StartingCoins / kind.Worth;
+                const double units = StartingCoins / (kind.Worth * OpeningSkew(kind.Symbol));
                 market.Pools.push_back({kind.Symbol, StartingCoins, units, std::sqrt(StartingCoins * units)});
             }
         }

@@ -1,4 +1,5 @@
 #include "sandbox/core/Feature.h"
+#include "sandbox/research/Research.h"
 
 #include <cmath>
 
@@ -300,8 +301,37 @@ void Count(const Context& player, const GameplayEvent& event) {
     }
 }
 
+/// Whether a ready-made account, being as far as it is, has long since done a quest that comes once.
+bool HasDone(const Context& player, const Preset& preset, const QuestEntry& quest,
+             const std::set<std::string>& researched) {
+    if (!preset.IsDeveloped || quest.Period != "ONCE" || quest.Category != "GAME" || IsForeshadowed(player, quest)) {
+        return false;
+    }
+    if (!quest.Subject.empty() && !researched.contains(quest.Subject)) {
+        return false;
+    }
+    return quest.Kind != "LEVEL_GAINED" || quest.Target <= preset.LevelIndex;
+}
+
+/// A ready-made account has climbed its ranks and claimed the quests that it has outgrown; what comes daily or
+/// weekly starts afresh, as it would for any player.
+void SetUp(const Context& player, const Preset& preset) {
+    auto& log = player.Own<QuestLog>();
+    log.Points = preset.QuestPoints;
+    const auto researched = ResearchedBy(player, preset);
+    for (const auto& quest : Content(player).Quests) {
+        if (HasDone(player, preset, quest, researched)) {
+            QuestRecord& record = RecordOf(player, quest.Id);
+            record.Progress = quest.Steps.empty() ? quest.Target : quest.Steps.back();
+            record.ClaimedPeriod = 0;
+            record.Step = static_cast<int>(quest.Steps.size());
+        }
+    }
+}
+
 void Install(Registry& registry) {
     registry.Load<QuestContent>();
+    registry.OnAccountCreated(SetUp);
     registry.Field("Account", "questProgresses", [](const Call& call) { return Progresses(call); });
     registry.Field("Account", "questPoints", [](const Call& call) { return call.Own<QuestLog>().Points; });
     registry.Field("Account", "rank", [](const Call& call) { return RankValue(call); });

@@ -21,8 +21,11 @@ Graphics.Plate {
     readonly property alias image: image
     readonly property alias nameLabel: nameLabel
     readonly property alias valueLabel: valueLabel
-    // A pale Leaf pill, with its `text` and its `label`.
+    // A pale Leaf pill, with its `text` and its `label`; Coral when the change is for the worse.
     readonly property alias changePill: changePill
+    // For a duration or a cost, a rise is for the worse.
+    property bool lowerIsBetter: false
+    readonly property bool changeIsBetter: (change.charAt(0) === "-") === lowerIsBetter
     // The narrowest the change is shown, so that the values of rows above each other line up.
     property real changeWidth: 62
     // Around the face; the icon and the end of the value are 5 further in.
@@ -79,7 +82,7 @@ Graphics.Plate {
             anchors.verticalCenter: parent.verticalCenter
             visible: text !== ""
             round: true
-            color: Theme.gain
+            color: root.changeIsBetter ? Theme.gain : Theme.loss
 
             Graphics.Label {
                 id: changeLabel
@@ -88,7 +91,7 @@ Graphics.Plate {
                 width: parent.width - 22
                 height: 26
                 size: 15
-                color: Theme.gainText
+                color: root.changeIsBetter ? Theme.gainText : Theme.lossText
                 horizontalAlignment: Text.AlignHCenter
             }
         }

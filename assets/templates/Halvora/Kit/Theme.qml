@@ -29,6 +29,9 @@ QtObject {
     // An increase, on a pale Leaf pill.
     readonly property color gain: mix(leaf, white, 0.78)
     readonly property color gainText: shade(leaf)
+    // A change for the worse, on a pale Coral pill.
+    readonly property color loss: mix(coral, white, 0.78)
+    readonly property color lossText: shade(coral)
 
     readonly property color grass: "#A3D963"
     readonly property color cliff: "#E39A70"

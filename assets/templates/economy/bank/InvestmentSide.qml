@@ -8,6 +8,9 @@ import Halvora.Widgets
 Item {
     id: side
 
+    // There are fees to collect on this side.
+    readonly property bool hasFees: fees.visible
+
     Layout.fillWidth: true
     implicitHeight: 34
 
@@ -36,6 +39,7 @@ Item {
             ResourceCost { id: current; objectName: "Current"; anchors.verticalCenter: parent.verticalCenter; size: 30; followsAccount: false; opacityOnEmpty: 1 }
             Spinner { id: claiming; x: 2; anchors.verticalCenter: parent.verticalCenter; size: 26; visible: false }
         }
+        Small { text: Texts.get("bank.interest"); color: Theme.mute }
         Icon { id: up; objectName: "Gain"; size: 20; source: "icons/trend_up" }
         Icon { id: down; objectName: "Loss"; size: 20; source: "icons/trend_down" }
         Small { id: interest; objectName: "Interest"; Layout.fillWidth: true }

@@ -29,7 +29,7 @@ Card {
     RowLayout {
         spacing: 8
 
-        Button { objectName: "CollectFees"; Layout.fillWidth: true; implicitHeight: 44; tone: Theme.honey; iconSource: "icons/coin"; text: Texts.get("bank.collect_fees"); sound: "collect"; onClicked: view.call("CollectFees") }
+        Button { objectName: "CollectFees"; Layout.fillWidth: true; implicitHeight: 44; enabled: resource.hasFees || coin.hasFees; tone: Theme.honey; iconSource: "icons/coin"; text: Texts.get("bank.collect_fees"); sound: "collect"; onClicked: view.call("CollectFees") }
         Item {
             Layout.preferredWidth: 150
             implicitHeight: 44

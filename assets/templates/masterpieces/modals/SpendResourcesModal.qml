@@ -19,7 +19,8 @@ Modal {
         id: view
 
         type: "SpendResourcesView"
-        property string predictionPowerTextTemplate: "<color=#{0}>{1}</color>  {2}"
+        // The power held, then what the contribution takes of it.
+        property string predictionPowerTextTemplate: "{2}  <color=#{0}>{1}</color>"
         property color powerCostFrameRegularColor: Theme.leaf
         property color powerCostFrameNotEnoughColor: Theme.coral
         property color powerCostFrameZeroPowerColor: Theme.disabled

@@ -9,7 +9,7 @@ ProducerModal {
     id: root
 
     component Stat: ModalStat { alignsValues: true; changeWidth: 84 }
-    component Input: Stat { objectName: "Input"; iconSource: "icons/deposit"; name: Texts.get("stat_input") }
+    component Input: Stat { objectName: "Input"; lowerIsBetter: true; iconSource: "icons/deposit"; name: Texts.get("stat_input") }
     component Part: ResourceAmount { size: 36; opacityOnEmpty: 1; roundToCeiling: true }
     component Plus: Heading { color: Theme.mute; text: "+" }
 
@@ -85,8 +85,8 @@ ProducerModal {
     Input { id: secondInput }
     Input { id: thirdInput }
     Stat { id: output; objectName: "Output"; iconSource: "icons/withdraw"; name: Texts.get("stat_output") }
-    Stat { id: duration; objectName: "Duration"; iconSource: "icons/clock"; name: Texts.get("stat_duration") }
-    Stat { id: power; objectName: "PowerUse"; iconSource: "icons/bolt"; name: Texts.get("stat_power") }
+    Stat { id: duration; objectName: "Duration"; lowerIsBetter: true; iconSource: "icons/clock"; name: Texts.get("stat_duration") }
+    Stat { id: power; objectName: "PowerUse"; lowerIsBetter: true; iconSource: "icons/bolt"; name: Texts.get("stat_power") }
     Stat { id: yieldRow; objectName: "Yield"; iconSource: "icons/yield"; name: Texts.get("stat_yield") }
 
     footer: UpgradeButton {

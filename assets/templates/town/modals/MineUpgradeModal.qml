@@ -49,7 +49,7 @@ ProducerModal {
 
     Stat { id: production; objectName: "Production"; iconSource: "icons/speed"; name: Texts.get("stat_production") }
     Stat { id: output; objectName: "Output"; iconSource: "icons/withdraw"; name: Texts.get("stat_output") }
-    Stat { id: duration; objectName: "Duration"; iconSource: "icons/clock"; name: Texts.get("stat_duration") }
+    Stat { id: duration; objectName: "Duration"; lowerIsBetter: true; iconSource: "icons/clock"; name: Texts.get("stat_duration") }
 
     footer: UpgradeButton { id: upgrade; tradeSource: "MineUpgrade"; onClicked: view.call("UpgradeMine") }
 }

@@ -6,7 +6,6 @@
 #include "state/models/AccountModel.h"
 #include "state/models/ResourceModel.h"
 #include "ui/models/ResourceContainer.h"
-#include "ui/utils/NumberExtensions.h"
 #include "ui/views/controls/InputFieldDecorator.h"
 #include "ui/views/progress/ProgressWithLabelView.h"
 #include "ui/views/resources/ResourceView.h"
@@ -49,7 +48,7 @@ void PowerCostButtonRenderer::Render(float powerCost, bool hasEnoughPower) {
         _animator.Set("hasPower", hasEnoughPower);
     }
     _iconImage.SetActive(true);
-    _renderer->Render(ToGameString(powerCost));
+    _renderer->Render(FormatNumber(powerCost));
     _renderer->SetTextColor(hasEnoughPower ? *_regularColor : *_notEnoughPowerColor);
 }
 
@@ -146,9 +145,9 @@ void MasterpieceResourceProgressRowView::Refresh() const {
     const double amount = _model->Resource->Amount.Value();
     const double target = _model->Target.Value();
     _progressBar.SetValue(target > 0 ? static_cast<float>(amount / target) : 1);
-    _spentText.SetText(ToGameString(amount));
+    _spentText.SetText(FormatNumber(amount));
     _spentText.SetColor(_model->IsComplete() ? *_textColorFinished : *_textColorInProgress);
-    _requiredText.SetText(ToGameString(target));
+    _requiredText.SetText(FormatNumber(target));
 }
 
 Ref<MasterpieceResourceProgressRowView>

@@ -153,15 +153,15 @@ void SpendResourcesView::RefreshPower() {
     if (cost != 0) {
         _powerCostFrame.SetColor(enough ? *_powerCostFrameRegularColor : *_powerCostFrameNotEnoughColor);
         textColor = enough ? *_predictionPowerTextRegularColor : *_predictionPowerTextNotEnoughColor;
-        costText = ToGameString(-cost) + "<color=#00000000>.</color>";
+        costText = FormatNumber(-cost) + "<color=#00000000>.</color>";
     } else {
         _powerCostFrame.SetColor(*_powerCostFrameZeroPowerColor);
     }
     _predictionPowerText->Render(Format(*_predictionPowerTextTemplate, textColor.ToHexRgba(), costText,
-                                        ToGameString(_accountModel.Power.Value())));
+                                        FormatNumber(_accountModel.Power.Value())));
     UpdateButtonState();
     UpdateMaxButtons();
-    _fillBatteryText.SetText(Format("+{0}", ToGameString(_batteryController.GetBatteryFillValue())));
+    _fillBatteryText.SetText(Format("+{0}", _batteryController.GetBatteryFillValue()));
 }
 
 void SpendResourcesView::UpdateMaxButtons() const {

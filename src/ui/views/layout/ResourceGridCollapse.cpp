@@ -14,7 +14,7 @@ public:
 
 private:
     void Awake() override {
-        for (const auto signal : {"widthChanged", "childrenChanged"}) {
+        for (const auto signal : {"widthChanged", "leftPaddingChanged", "rightPaddingChanged", "childrenChanged"}) {
             GetNode().On(signal, Life(), [this] { _stale = true; });
         }
     }
@@ -28,7 +28,9 @@ private:
 
     int CellsKeptWhenCollapsed() const {
         const auto spacing = GetNode().Get("columnSpacing").As<float>();
-        const int perRow = Math::FloorToInt((GetNode().Size().X + spacing + 0.001f) / (spacing + *_cellWidth));
+        const float padding = GetNode().Get("leftPadding").As<float>() + GetNode().Get("rightPadding").As<float>();
+        const int perRow =
+            Math::FloorToInt((GetNode().Size().X - padding + spacing + 0.001f) / (spacing + *_cellWidth));
         return *_additionalCellsToShow + std::max(perRow, 1);
     }
 
