@@ -215,6 +215,28 @@ TEST_F(WorldMap, ABaseLeadsToItsOwnersTownWhichIsShownReadOnly) {
     EXPECT_EQ(Backend().Balance("MUD"), mud);
 }
 
+// A visited town is as large as the player's own: back home it is given back, and the next visit builds it again.
+TEST_F(WorldMap, AVisitedTownIsGivenBackOnceThePlayerIsHome) {
+    Launch("mid");
+    const auto plots = [this] {
+        return App().Root().GetComponentsInChildren<LandPlotWorldView>(Inactive::Include).size();
+    };
+    const auto own = plots();
+    Visit("rival-3");
+    ASSERT_TRUE(IsShown("FriendHalvora"));
+    EXPECT_GT(plots(), own);
+
+    Resolve<PageModel>().GoHome();
+    Advance(3s);
+    EXPECT_FALSE(App().Root().FindDescendant("FriendHalvora(Clone)"));
+    EXPECT_EQ(plots(), own);
+    EXPECT_TRUE(IsShown("ResourcesBar"));
+
+    Visit("rival-3");
+    EXPECT_TRUE(IsShown("FriendHalvora"));
+    EXPECT_GT(plots(), own);
+}
+
 TEST_F(WorldMap, AVisitToATownThatDoesNotExistLeavesThePageAndTellsThePlayer) {
     Launch("mid");
     Visit("rival-3");

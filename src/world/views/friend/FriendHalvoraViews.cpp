@@ -3,9 +3,11 @@
 #include "app/signals/Signals.h"
 #include "auth/models/FullProfileModel.h"
 #include "platform/di/SignalBus.h"
+#include "platform/reactive/ScopeExit.h"
 #include "state/models/AreaModel.h"
 #include "state/models/LandPlotModel.h"
 #include "town/views/CameraView.h"
+#include "ui/models/PageModel.h"
 #include "world/controllers/FriendHalvoraController.h"
 #include "world/views/buildings/PlayerBaseView.h"
 
@@ -42,12 +44,19 @@ void FriendHalvoraUiView::OnDisable() {
     _signalBus.TryFire(VisitFriendSignal{.IsOpening = false});
 }
 
-FriendsHalvoraInitializer::FriendsHalvoraInitializer(FriendHalvoraController& controller, CameraView& cameraView)
-    : _controller(controller), _cameraView(cameraView) {}
+FriendsHalvoraInitializer::FriendsHalvoraInitializer(FriendHalvoraController& controller, CameraView& cameraView,
+                                                     PageModel& pages)
+    : _controller(controller), _cameraView(cameraView), _pages(pages) {}
 
 void FriendsHalvoraInitializer::Awake() {
     _friendLandPlots = GetNode().GetComponentInChildren<FriendLandPlotsUIView>(Inactive::Include);
     _friendHalvoraUi = GetNode().Require<FriendHalvoraUiView>();
+    // A visited town holds as many objects as the player's own; hidden behind the home page it would only take memory.
+    _pages.CurrentPage.Subscribe(Life(), [this](Page page) {
+        if (page == PageModel::HomePage && _halvoraInstance && !_populating) {
+            ResetWorld();
+        }
+    });
 }
 
 Task<> FriendsHalvoraInitializer::InitializeTask() {
@@ -60,6 +69,8 @@ Task<> FriendsHalvoraInitializer::InitializeTask() {
     if (_halvoraInstance) {
         ResetWorld();
     }
+    _populating = true;
+    const ScopeExit populated([this] { _populating = false; });
     co_await PopulateHalvora();
 }
 

@@ -12,6 +12,7 @@ class SignalBus;
 namespace Trelk::Core::inline Models {
 class FullProfileModel;
 class LandPlotModel;
+class PageModel;
 } // namespace Trelk::Core::inline Models
 
 namespace Trelk::Core::inline Controllers {
@@ -53,10 +54,11 @@ private:
     Ref<HalvoraMapView> _mapView;
 };
 
-/// Builds the visited player's town when the page is shown, and builds it anew only for another player.
+/// Builds the visited player's town when the page is shown, and builds it anew only for another player. Once the
+/// player is back in their own town the visited one is given back; a later visit builds it again.
 class FriendsHalvoraInitializer : public Component, public IPageViewInitializer {
 public:
-    FriendsHalvoraInitializer(FriendHalvoraController& controller, CameraView& cameraView);
+    FriendsHalvoraInitializer(FriendHalvoraController& controller, CameraView& cameraView, PageModel& pages);
 
     Task<> InitializeTask() override;
     void OnTransitionEnded() override {}
@@ -69,6 +71,7 @@ private:
 
     FriendHalvoraController& _controller;
     CameraView& _cameraView;
+    PageModel& _pages;
     Setting<Template> _halvoraTemplate{this, "halvoraTemplate"};
     /// Where the town's overlays go; they are emptied with the town.
     Children<> _containers{this, "containers"};
@@ -78,6 +81,8 @@ private:
     Ref<FriendHalvoraUiView> _friendHalvoraUi;
     Ref<FriendHalvoraMapView> _halvoraMapView;
     std::shared_ptr<FullProfileModel> _currentProfile;
+    /// While the plots are being made the town is not taken away under them.
+    bool _populating = false;
 };
 
 } // namespace Trelk::Core::inline Views
