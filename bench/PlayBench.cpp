@@ -39,20 +39,13 @@ double StatusMegabytes(std::string_view field) {
     return 0;
 }
 
-int CountNodes(const Node& node) {
-    int count = 1;
-    for (int index = 0; index < node.ChildCount(); ++index) {
-        count += CountNodes(node.ChildAt(index));
-    }
-    return count;
-}
-
 /// A player who goes through the pages and modals of the late town, visits a friend and trades, on virtual time.
 class Tour {
 public:
     explicit Tour(LateTown& town) : _town(town) {}
 
     Seconds Played() const { return _played; }
+    int Trades() const { return _traded; }
 
     void Round() {
         for (const Page page :
@@ -92,10 +85,11 @@ private:
         Play(Seconds(2));
     }
 
-    /// A tap in the middle of the named node, if it is shown.
-    bool Tap(std::string_view path) {
-        const Node node = _town.App().Root().Find(path);
-        if (!node || !node.IsActiveInHierarchy()) {
+    /// A tap in the middle of the shown node of that name below the shown node of the other.
+    bool Tap(std::string_view page, std::string_view name) {
+        const Node shown = _town.App().Root().FindDescendant(page, Inactive::Skip);
+        const Node node = shown ? shown.FindDescendant(name, Inactive::Skip) : Node();
+        if (!node) {
             return false;
         }
         TapAt(node.ScreenRect().Center());
@@ -131,10 +125,10 @@ private:
     /// Gives a little earth for coins on the exchange page, as a player types it.
     void Trade() {
         Go(Page::EXCHANGE);
-        if (Tap("ExchangePage/Give")) {
+        if (Tap("ExchangePage", "Give")) {
             _town.App().SendText("0.5");
             Play(Seconds(1));
-            Tap("ExchangePage/Swap");
+            _traded += Tap("ExchangePage", "Swap") ? 1 : 0;
             Play(Seconds(10));
         }
         GoHome();
@@ -183,6 +177,7 @@ private:
 
     LateTown& _town;
     Seconds _played{};
+    int _traded = 0;
 };
 
 /// The late town in a window, settled as after a launch, then played for a quarter hour through its pages and
@@ -195,12 +190,12 @@ void PlayAQuarterHour(benchmark::State& state) {
     }
     const char* minutes = std::getenv("HALVORA_TOUR_MINUTES");
     const Seconds length(60 * (minutes ? std::stod(minutes) : 15));
-    const auto report = [verbose = std::getenv("HALVORA_TOUR_VERBOSE") != nullptr](LateTown& town, Seconds played) {
+    const auto report = [verbose = std::getenv("HALVORA_TOUR_VERBOSE") != nullptr](Seconds played) {
         if (verbose) {
-            std::fprintf(stderr, "%4.0f s: %3.0f MB resident, %3.0f MB on the heap, %d nodes, %d ties, %d scheduled\n",
+            std::fprintf(stderr, "%4.0f s: %3.0f MB resident, %3.0f MB on the heap, %d ties, %d scheduled\n",
                          played.count(), StatusMegabytes("VmRSS"),
-                         static_cast<double>(mallinfo2().uordblks) / (1024 * 1024), CountNodes(town.App().Root()),
-                         Detail::Tie::LiveCount(), Frame::ScheduledCount());
+                         static_cast<double>(mallinfo2().uordblks) / (1024 * 1024), Detail::Tie::LiveCount(),
+                         Frame::ScheduledCount());
         }
     };
     Clock::Freeze(DateTime::FromUnixMilliseconds(Clock::UtcNow().ToUnixMilliseconds()));
@@ -212,15 +207,14 @@ void PlayAQuarterHour(benchmark::State& state) {
             town.Step(TourFrame);
         }
         state.counters["start_MB"] = StatusMegabytes("VmRSS");
-        state.counters["start_nodes"] = CountNodes(town.App().Root());
-        report(town, tour.Played());
+        report(tour.Played());
         while (tour.Played() < length) {
             tour.Round();
-            report(town, tour.Played());
+            report(tour.Played());
         }
         state.counters["end_MB"] = StatusMegabytes("VmRSS");
-        state.counters["end_nodes"] = CountNodes(town.App().Root());
         state.counters["peak_MB"] = StatusMegabytes("VmHWM");
+        state.counters["trades"] = tour.Trades();
     }
     Clock::Release();
 }
