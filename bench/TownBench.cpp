@@ -1,94 +1,16 @@
-#include "app/controllers/SceneController.h"
-#include "app/root/AppConfiguration.h"
-#include "app/root/GameInitializer.h"
-#include "app/root/SceneInstaller.h"
-#include "platform/engine/Application.h"
+#include "LateTown.h"
 #include "platform/engine/Input.h"
-#include "platform/kits/Device.h"
-#include "platform/net/Network.h"
-#include "platform/storage/Files.h"
-#include "platform/time/Clock.h"
-#include "sandbox/Server.h"
 #include "town/views/overlays/FactoryUIView.h"
 #include "ui/models/PageModel.h"
 #include "ui/views/navigation/PageView.h"
-#include "world/views/map/HalvoraUIView.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <numeric>
-#include <unistd.h>
 
 namespace Trelk::Testing {
 namespace {
-
-constexpr Seconds FrameLength{1.0 / 60};
-
-/// The late-game town, signed in and on screen, against a sandbox of its own. In a window, every frame is also drawn.
-class LateTown {
-public:
-    explicit LateTown(Application::Display display) : _app(Shown(display)) {
-        std::filesystem::remove_all(_folder);
-        SetDataDirectory(_folder);
-        auto configuration = Core::AppConfiguration::Load();
-        configuration.UseLocalBackend(_sandbox.HttpUrl(), _sandbox.SocketUrl());
-        if (display == Application::Display::Window) {
-            _app.ShowWindow();
-        }
-        Core::LaunchGame(_app, _device, configuration, Core::GameScene::InitScene);
-        for (int frame = 0; frame < 6000 && !IsInTown(); ++frame) {
-            Step();
-        }
-        if (!IsInTown()) {
-            throw std::runtime_error("The town did not come up");
-        }
-        for (int frame = 0; frame < 120; ++frame) {
-            Step();
-        }
-    }
-    ~LateTown() { std::filesystem::remove_all(_folder); }
-
-    /// One frame of the game's own work: input, updates, layout. In a window, the frame is then drawn.
-    void Step() {
-        Network::PumpUntil([] { return Network::InFlight() == 0; });
-        Clock::Advance(std::chrono::round<std::chrono::milliseconds>(FrameLength));
-        _app.Step(FrameLength);
-        if (_display == Application::Display::Window) {
-            _app.ProcessEvents();
-        }
-    }
-
-    Application& App() { return _app; }
-
-    Container& Services() {
-        Scene* main = _app.GetScenes().Find(Core::GameScene::MainScene);
-        return main ? main->Services() : _app.Project();
-    }
-
-private:
-    Application::Display Shown(Application::Display display) {
-        _display = display;
-        // A window asks to be drawn through a timer of this many milliseconds: none, so that a frame is drawn at once.
-        setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 1);
-        return display;
-    }
-
-    bool IsInTown() {
-        const auto initializer = _app.Root().GetComponentInChildren<Core::GameInitializer>();
-        const auto town = _app.Root().GetComponentInChildren<Core::HalvoraUIView>();
-        return initializer && initializer->IsReady() && !(town && town->IsBuildingPlots()) &&
-               _app.GetScenes().LoadedNames().size() == 1;
-    }
-
-    std::filesystem::path _folder =
-        std::filesystem::temp_directory_path() / fmt::format("halvora-bench-data-{}", getpid());
-    Sandbox::Server _sandbox{Sandbox::ServerOptions{.Account = "late"}};
-    Device _device;
-    Application::Display _display = Application::Display::Headless;
-    Application _app;
-};
 
 /// Drags the town to and fro, a frame at a time, and gives each frame's length in seconds.
 std::vector<double> DragAbout(benchmark::State& state, LateTown& town) {
@@ -144,7 +66,7 @@ BENCHMARK(DrawThePanningTown)->Unit(benchmark::kMillisecond)->UseManualTime()->I
 /// that the page is opened. The target is 100 ms for each page.
 void OpenEachPageFirstTime(benchmark::State& state) {
     LateTown town(Application::Display::Headless);
-    auto& pages = town.Services().Resolve<Core::PageModel>();
+    auto& pages = town.Resolve<Core::PageModel>();
     const auto isShown = [&](Core::Page page) {
         const auto views = town.App().Root().GetComponentsInChildren<Core::PageView>(Inactive::Include);
         return std::ranges::any_of(
