@@ -7,6 +7,7 @@
 #include "economy/models/VaultModels.h"
 #include "economy/views/shop/GetMoreTicketsModalView.h"
 #include "sandbox/account/Account.h"
+#include "sandbox/buildings/Buildings.h"
 #include "sandbox/core/Faults.h"
 #include "state/controllers/AccountController.h"
 #include "state/controllers/MineController.h"
@@ -239,6 +240,28 @@ TEST_F(Economy, TheVaultsUpgradeListsItsCapacityPerksAndOpensNewSlots) {
     vault->Definition.Set(vault->UpgradeDefinition());
     Step();
     EXPECT_TRUE(IsShown("VaultSlot_CLAY/Unlock"));
+}
+
+TEST_F(Economy, TheVaultPageOffersTheVaultsUpgrade) {
+    Launch("mid");
+    Backend().As(Uid(), [](const Sandbox::Context& player) {
+        for (auto& building : player.Own<Sandbox::PlayerBase>().Buildings) {
+            if (building.Type == "VAULT") {
+                building.Level = 1;
+            }
+        }
+    });
+    Restart();
+    Open(Page::VAULT);
+    SavePicture("vault-upgrade-offered");
+    Tap("VaultPage/UpgradeBuilding");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("UpgradeBuildingModal/PerksList"));
+    Tap("UpgradeBuildingModal/Upgrade");
+    Advance(2s);
+    Sync();
+    EXPECT_EQ(Resolve<PlayerBaseModel>().GetBuilding(BuildingType::VAULT)->Definition.Value()->Level, 2);
+    EXPECT_FALSE(IsShown("VaultPage/UpgradeBuilding"));
 }
 
 TEST_F(Economy, WhatTheServerLeavesOutGivesAPlainOrDisabledViewAndNoCrash) {

@@ -4,6 +4,7 @@
 #include "progression/models/ResearchTreeModel.h"
 #include "progression/views/proficiency/ProficiencyLeaderboardListElementView.h"
 #include "sandbox/account/Account.h"
+#include "sandbox/buildings/Buildings.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
 #include "state/models/FactoryModel.h"
@@ -128,6 +129,35 @@ TEST_F(Progression, AWorkshopSkillIsBoughtUpToItsTopAndShortensTheRun) {
     SavePicture("workshop-after");
     EXPECT_TRUE(IsShown("Skill_CLAY/Max"));
     EXPECT_EQ(TextOf("Skill_CLAY/Bonus"), "+42%");
+}
+
+TEST_F(Progression, TheWorkshopIsUpgradedFromItsPageAndGrantsTheNextLevelsSkillPoints) {
+    Launch("mid");
+    Backend().As(Uid(), [](const Sandbox::Context& player) {
+        for (auto& building : player.Own<Sandbox::PlayerBase>().Buildings) {
+            if (building.Type == "WORKSHOP") {
+                building.Level = 2;
+            }
+        }
+    });
+    Restart();
+    const int points = Resolve<AccountModel>().SkillPoints.Value();
+    Open(Page::WORKSHOP);
+    SavePicture("workshop-upgrade-offered");
+    Tap("WorkshopPage/UpgradeBuilding");
+    Advance(1s);
+    SavePicture("workshop-upgrade");
+    EXPECT_EQ(TextOf("UpgradeBuildingModal/NextLevel"), "3");
+    EXPECT_EQ(TextOf("UpgradeBuildingModal/PerksGrid"), "5");
+
+    Tap("UpgradeBuildingModal/Upgrade");
+    Advance(2s);
+    Sync();
+    EXPECT_FALSE(IsShown("UpgradeBuildingModal"));
+    EXPECT_EQ(Resolve<PlayerBaseModel>().GetBuilding(BuildingType::WORKSHOP)->Definition.Value()->Level, 3);
+    EXPECT_EQ(Resolve<AccountModel>().SkillPoints.Value(), points + 5);
+    EXPECT_EQ(TextOf("WorkshopPage/SkillPoints"), std::to_string(points + 5));
+    EXPECT_FALSE(IsShown("WorkshopPage/UpgradeBuilding")) << "the next level needs a higher account level";
 }
 
 TEST_F(Progression, AFailedPurchaseIsNotRepeatedAndLeavesTheButtonAlive) {
