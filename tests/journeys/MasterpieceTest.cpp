@@ -63,6 +63,15 @@ TEST_F(Masterpieces, TheTownBuildingOpensTheMapOfTheBuildUnderWay) {
 
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::MASTERPIECE_MAP);
     EXPECT_EQ(TextOf("MasterpieceUI/Name"), TownMasterpiece()->Name.Value());
+
+    // The map rounds its share as the leaderboard does.
+    Sync();
+    const auto masterpiece = TownMasterpiece();
+    for (const auto& [share, label] : {std::pair{0.4567f, "45.7%"}, {0.0004f, "0%"}, {0.5f, "50%"}}) {
+        masterpiece->CollectedPoints.Set(masterpiece->RequiredPoints.Value() * share);
+        Step();
+        EXPECT_EQ(TextOf("MasterpieceUI/Progress"), label) << share;
+    }
 }
 
 TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
