@@ -74,6 +74,21 @@ protected:
     }
 };
 
+TEST_F(Badges, ARuinKeepsTheDotsOfItsCounters) {
+    Launch("mid");
+    Backend().As(Uid(), [](const Sandbox::Context& player) {
+        for (auto& building : player.Own<Sandbox::PlayerBase>().Buildings) {
+            if (building.Type == "WORKSHOP") {
+                building.Level = 0;
+            }
+        }
+    });
+    ChangeAccount([](Sandbox::Account& account) { account.SkillPoints += 3; });
+    Restart();
+    LookAtBase();
+    EXPECT_EQ(BuildingDot("WORKSHOP"), "1");
+}
+
 TEST_F(Badges, TheBaseShowsItsDotsWhereTheyAreDealtWithAndKeepsThemOverARestart) {
     Launch("mid");
     // The transfer station lies in ruins again, so that it is next to be restored.
