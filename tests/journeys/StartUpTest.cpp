@@ -102,6 +102,19 @@ TEST_F(StartUp, LeavingSendsTheActionsAndPausesAndReturningCatchesUp) {
     EXPECT_EQ(StateFetches(), 2);
 }
 
+TEST_F(StartUp, AFailedClockCatchUpAfterALongPauseLeavesTheTownPlaying) {
+    Launch("mid");
+    SetFocus(false);
+    Advance(5min + 1s);
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Fault::Refused, "FetchServerTime");
+    SetFocus(true);
+    Advance(2s);
+    EXPECT_FALSE(IsShown("ErrorModal"));
+    EXPECT_TRUE(IsInTown());
+    EXPECT_EQ(StateFetches(), 1);
+}
+
 TEST_F(StartUp, UploadsGoOnAfterReturningWithoutANetwork) {
     ExpectLoggedError("No internet connection");
     Launch("mid");
