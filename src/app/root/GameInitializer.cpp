@@ -157,17 +157,17 @@ void GameInitializer::LoadLocalData() {
 }
 
 void GameInitializer::InitializeHud() {
-    _powerView.Initialize();
     _accountLevelView.Initialize();
+    _powerView.Initialize();
     _playerResourceBarView.Initialize();
     _zibCoinDisplayView.Initialize();
 }
 
 Task<> GameInitializer::Initialize() {
     InitializeHud();
+    co_await _halvoraUIView.Initialize(_halvoraMapView, _halvoraController);
     _tutorialController.Initialize();
     _badgeController.Initialize();
-    co_await _halvoraUIView.Initialize(_halvoraMapView, _halvoraController);
     _sceneController.UnloadInactiveScenes();
     _soundManager.EnableBackgroundSound();
 }
