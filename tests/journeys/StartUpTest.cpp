@@ -80,6 +80,14 @@ TEST_F(StartUp, AFailedFetchIsShownAboveTheLoadingCanvasAndLeadsBackIntoTheTown)
     EXPECT_EQ(StateFetches(), 2);
 }
 
+TEST_F(StartUp, AChainThatDoesNotAnswerLeavesTheStartToTheTown) {
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Fault::Refused, "resourcesOnChain", Sandbox::Server::Always);
+    Launch("mid");
+    EXPECT_FALSE(IsShown("ErrorModal"));
+    EXPECT_EQ(Tracked("game_ready").size(), 1);
+}
+
 TEST_F(StartUp, LeavingSendsTheActionsAndPausesAndReturningCatchesUp) {
     Launch("mid");
     QueueAnAction();
