@@ -7,7 +7,6 @@
 #include "economy/models/VaultModels.h"
 #include "economy/views/shop/GetMoreTicketsModalView.h"
 #include "sandbox/account/Account.h"
-#include "sandbox/buildings/Buildings.h"
 #include "sandbox/core/Faults.h"
 #include "state/controllers/AccountController.h"
 #include "state/controllers/MineController.h"
@@ -244,13 +243,7 @@ TEST_F(Economy, TheVaultsUpgradeListsItsCapacityPerksAndOpensNewSlots) {
 
 TEST_F(Economy, TheVaultPageOffersTheVaultsUpgrade) {
     Launch("mid");
-    Backend().As(Uid(), [](const Sandbox::Context& player) {
-        for (auto& building : player.Own<Sandbox::PlayerBase>().Buildings) {
-            if (building.Type == "VAULT") {
-                building.Level = 1;
-            }
-        }
-    });
+    SetBuildingLevel("VAULT", 1);
     Restart();
     Open(Page::VAULT);
     SavePicture("vault-upgrade-offered");

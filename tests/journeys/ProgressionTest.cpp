@@ -4,7 +4,6 @@
 #include "progression/models/ResearchTreeModel.h"
 #include "progression/views/proficiency/ProficiencyLeaderboardListElementView.h"
 #include "sandbox/account/Account.h"
-#include "sandbox/buildings/Buildings.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
 #include "state/models/FactoryModel.h"
@@ -133,13 +132,7 @@ TEST_F(Progression, AWorkshopSkillIsBoughtUpToItsTopAndShortensTheRun) {
 
 TEST_F(Progression, TheWorkshopIsUpgradedFromItsPageAndGrantsTheNextLevelsSkillPoints) {
     Launch("mid");
-    Backend().As(Uid(), [](const Sandbox::Context& player) {
-        for (auto& building : player.Own<Sandbox::PlayerBase>().Buildings) {
-            if (building.Type == "WORKSHOP") {
-                building.Level = 2;
-            }
-        }
-    });
+    SetBuildingLevel("WORKSHOP", 2);
     Restart();
     const int points = Resolve<AccountModel>().SkillPoints.Value();
     Open(Page::WORKSHOP);
