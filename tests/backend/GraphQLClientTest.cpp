@@ -48,6 +48,18 @@ TEST_F(GraphQL, SendsShortQueriesByGetAndEverythingElseByPost) {
     EXPECT_THAT(FailureOf(client.ExecuteQuery("{ a }")), HasSubstr("Unable to create web request for query { a }"));
 }
 
+TEST_F(GraphQL, AGivenHeaderReplacesTheDefaultOfTheSameName) {
+    client.AddHeader({"Content-Type", "application/graphql+json"});
+    client.ExecuteQuery("mutation { m }");
+    std::vector<std::string> types;
+    for (const auto& header : http.Requests.at(0).Headers) {
+        if (header.Key == "Content-Type") {
+            types.push_back(header.Value);
+        }
+    }
+    EXPECT_THAT(types, ElementsAre("application/graphql+json"));
+}
+
 TEST_F(GraphQL, WaitsForSignInAndSendsNothingOffline) {
     client.ClearHeaders();
     Network::OverrideReachable(false);

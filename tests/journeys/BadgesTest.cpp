@@ -6,7 +6,6 @@
 #include "platform/storage/Preferences.h"
 #include "platform/world/WorldNode.h"
 #include "sandbox/account/Account.h"
-#include "sandbox/buildings/Buildings.h"
 #include "sandbox/core/Context.h"
 #include "sandbox/events/Events.h"
 #include "sandbox/players/Players.h"
@@ -74,16 +73,19 @@ protected:
     }
 };
 
+TEST_F(Badges, ARuinKeepsTheDotsOfItsCounters) {
+    Launch("mid");
+    SetBuildingLevel("WORKSHOP", 0);
+    ChangeAccount([](Sandbox::Account& account) { account.SkillPoints += 3; });
+    Restart();
+    LookAtBase();
+    EXPECT_EQ(BuildingDot("WORKSHOP"), "1");
+}
+
 TEST_F(Badges, TheBaseShowsItsDotsWhereTheyAreDealtWithAndKeepsThemOverARestart) {
     Launch("mid");
     // The transfer station lies in ruins again, so that it is next to be restored.
-    Backend().As(Uid(), [](const Sandbox::Context& player) {
-        for (auto& building : player.Own<Sandbox::PlayerBase>().Buildings) {
-            if (building.Type == "TRANSFER") {
-                building.Level = 0;
-            }
-        }
-    });
+    SetBuildingLevel("TRANSFER", 0);
     ChangeAccount([](Sandbox::Account& account) { account.SkillPoints += 3; });
     Restart();
     LookAtBase();

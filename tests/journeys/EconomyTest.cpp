@@ -245,6 +245,22 @@ TEST_F(Economy, TheVaultsUpgradeListsItsCapacityPerksAndOpensNewSlots) {
     EXPECT_TRUE(IsShown("VaultSlot_CLAY/Unlock"));
 }
 
+TEST_F(Economy, TheVaultPageOffersTheVaultsUpgrade) {
+    Launch("mid");
+    SetBuildingLevel("VAULT", 1);
+    Restart();
+    Open(Page::VAULT);
+    SavePicture("vault-upgrade-offered");
+    Tap("VaultPage/UpgradeBuilding");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("UpgradeBuildingModal/PerksList"));
+    Tap("UpgradeBuildingModal/Upgrade");
+    Advance(2s);
+    Sync();
+    EXPECT_EQ(Resolve<PlayerBaseModel>().GetBuilding(BuildingType::VAULT)->Definition.Value()->Level, 2);
+    EXPECT_FALSE(IsShown("VaultPage/UpgradeBuilding"));
+}
+
 TEST_F(Economy, WhatTheServerLeavesOutGivesAPlainOrDisabledViewAndNoCrash) {
     Launch("mid");
     Open(Page::VAULT);

@@ -3,6 +3,8 @@
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "platform/kits/Device.h"
+#include "platform/numerics/Uuid.h"
+#include "platform/storage/Files.h"
 #include "sandbox/account/Account.h"
 #include "sandbox/events/Events.h"
 #include "sandbox/wallets/AccountWallets.h"
@@ -12,6 +14,7 @@
 #include "support/TownMapGame.h"
 #include "ui/models/PageModel.h"
 #include "world/controllers/LandPlotController.h"
+#include "world/views/map/LandPlotsUIView.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -63,6 +66,15 @@ TEST_F(Masterpieces, TheTownBuildingOpensTheMapOfTheBuildUnderWay) {
 
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::MASTERPIECE_MAP);
     EXPECT_EQ(TextOf("MasterpieceUI/Name"), TownMasterpiece()->Name.Value());
+
+    // The map rounds its share as the leaderboard does.
+    Sync();
+    const auto masterpiece = TownMasterpiece();
+    for (const auto& [share, label] : {std::pair{0.4567f, "45.7%"}, {0.0004f, "0%"}, {0.5f, "50%"}}) {
+        masterpiece->CollectedPoints.Set(masterpiece->RequiredPoints.Value() * share);
+        Step();
+        EXPECT_EQ(TextOf("MasterpieceUI/Progress"), label) << share;
+    }
 }
 
 TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
@@ -276,6 +288,34 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     EXPECT_FLOAT_EQ(Find("EventBoosterHutModal/BoostTier_3").Opacity(), 1);
     EXPECT_FLOAT_EQ(Find("EventBoosterHutModal/BoostTier_1").Opacity(), 0.4f);
     EXPECT_EQ(Find("BoosterHutBuilding").Get("claimed").As<bool>(), true);
+}
+
+TEST_F(Masterpieces, AnEventPlotShownAheadOfItsEventIsBuiltWhenTheEventStarts) {
+    // The garden's plot is shown before its festival, which begins tomorrow.
+    const std::string folder = testing::TempDir() + "halvora-events-" + Uuid::V4();
+    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+    const auto replace = [&](const std::string& file, const std::string& from, const std::string& to) {
+        auto text = Files::Read(folder + "/" + file);
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        Files::Write(folder + "/" + file, text.replace(text.find(from), from.size(), to));
+    };
+    replace("plots.json", R"("alwaysVisible": false,
+      "eventName": "Blossom")",
+            R"("alwaysVisible": true,
+      "eventName": "Blossom")");
+    replace("events.json", R"("startsOnDay": -2)", R"("startsOnDay": 1)");
+    ContentDirectory = folder;
+
+    Launch("late");
+    EXPECT_FALSE(Resolve<EventCollectionModel>().CurrentRunningEvent.Value());
+    EXPECT_TRUE(Resolve<LandPlotRepository>().HasLandPlot("BlossomGarden"));
+    EXPECT_FALSE(FindView<LandPlotsUIView>()->GetCameraAnchorForEvent("Blossom"));
+
+    Advance(25h);
+    ASSERT_TRUE(Resolve<EventCollectionModel>().CurrentRunningEvent.Value());
+    Advance(2s);
+    EXPECT_TRUE(FindView<LandPlotsUIView>()->GetCameraAnchorForEvent("Blossom"));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -130,6 +130,29 @@ TEST_F(Progression, AWorkshopSkillIsBoughtUpToItsTopAndShortensTheRun) {
     EXPECT_EQ(TextOf("Skill_CLAY/Bonus"), "+42%");
 }
 
+TEST_F(Progression, TheWorkshopIsUpgradedFromItsPageAndGrantsTheNextLevelsSkillPoints) {
+    Launch("mid");
+    SetBuildingLevel("WORKSHOP", 2);
+    Restart();
+    const int points = Resolve<AccountModel>().SkillPoints.Value();
+    Open(Page::WORKSHOP);
+    SavePicture("workshop-upgrade-offered");
+    Tap("WorkshopPage/UpgradeBuilding");
+    Advance(1s);
+    SavePicture("workshop-upgrade");
+    EXPECT_EQ(TextOf("UpgradeBuildingModal/NextLevel"), "3");
+    EXPECT_EQ(TextOf("UpgradeBuildingModal/PerksGrid"), "5");
+
+    Tap("UpgradeBuildingModal/Upgrade");
+    Advance(2s);
+    Sync();
+    EXPECT_FALSE(IsShown("UpgradeBuildingModal"));
+    EXPECT_EQ(Resolve<PlayerBaseModel>().GetBuilding(BuildingType::WORKSHOP)->Definition.Value()->Level, 3);
+    EXPECT_EQ(Resolve<AccountModel>().SkillPoints.Value(), points + 5);
+    EXPECT_EQ(TextOf("WorkshopPage/SkillPoints"), std::to_string(points + 5));
+    EXPECT_FALSE(IsShown("WorkshopPage/UpgradeBuilding")) << "the next level needs a higher account level";
+}
+
 TEST_F(Progression, AFailedPurchaseIsNotRepeatedAndLeavesTheButtonAlive) {
     Launch("mid");
     Open(Page::WORKSHOP);

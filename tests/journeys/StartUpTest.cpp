@@ -80,6 +80,14 @@ TEST_F(StartUp, AFailedFetchIsShownAboveTheLoadingCanvasAndLeadsBackIntoTheTown)
     EXPECT_EQ(StateFetches(), 2);
 }
 
+TEST_F(StartUp, AChainThatDoesNotAnswerLeavesTheStartToTheTown) {
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Fault::Refused, "resourcesOnChain", Sandbox::Server::Always);
+    Launch("mid");
+    EXPECT_FALSE(IsShown("ErrorModal"));
+    EXPECT_EQ(Tracked("game_ready").size(), 1);
+}
+
 TEST_F(StartUp, LeavingSendsTheActionsAndPausesAndReturningCatchesUp) {
     Launch("mid");
     QueueAnAction();
@@ -100,6 +108,19 @@ TEST_F(StartUp, LeavingSendsTheActionsAndPausesAndReturningCatchesUp) {
     SetFocus(true);
     Advance(1s);
     EXPECT_EQ(StateFetches(), 2);
+}
+
+TEST_F(StartUp, AFailedClockCatchUpAfterALongPauseLeavesTheTownPlaying) {
+    Launch("mid");
+    SetFocus(false);
+    Advance(5min + 1s);
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Fault::Refused, "FetchServerTime");
+    SetFocus(true);
+    Advance(2s);
+    EXPECT_FALSE(IsShown("ErrorModal"));
+    EXPECT_TRUE(IsInTown());
+    EXPECT_EQ(StateFetches(), 1);
 }
 
 TEST_F(StartUp, UploadsGoOnAfterReturningWithoutANetwork) {

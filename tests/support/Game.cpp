@@ -9,6 +9,8 @@
 #include "platform/kits/Journal.h"
 #include "platform/net/Network.h"
 #include "platform/time/Clock.h"
+#include "sandbox/buildings/Buildings.h"
+#include "sandbox/core/Context.h"
 #include "state/controllers/AccountController.h"
 #include "state/models/AccountModel.h"
 #include "world/views/map/HalvoraUIView.h"
@@ -147,6 +149,16 @@ void Game::OpenMapAndCelebrate() {
 
 void Game::SetOnline(bool isOnline) {
     Network::OverrideReachable(isOnline);
+}
+
+void Game::SetBuildingLevel(const std::string& type, int level) {
+    Backend().As(Uid(), [&](const Sandbox::Context& player) {
+        for (auto& building : player.Own<Sandbox::PlayerBase>().Buildings) {
+            if (building.Type == type) {
+                building.Level = level;
+            }
+        }
+    });
 }
 
 std::vector<Json> Game::Reports(std::string_view journal) const {

@@ -52,6 +52,9 @@ protected:
     /// What the device says of its network.
     void SetOnline(bool isOnline);
 
+    /// Puts one of the player's buildings at that level on the server; the game sees it after a restart.
+    void SetBuildingLevel(const std::string& type, int level);
+
     /// The entries that a local kit has written: "analytics", "social", "ads" or "errors".
     std::vector<Json> Reports(std::string_view journal) const;
     /// The parameters of each analytics event with that name, as `{"key": {"<type>": value}}`.

@@ -248,6 +248,7 @@ TEST_F(TownScreen, ARefusedBuildingUpgradeShowsItsErrorAndLeavesTheModalUsable) 
     Advance(1s);
     SavePicture("town-upgrade-centre");
     EXPECT_THAT(ShownTexts(Find("UpgradeBuildingModal")), testing::Contains("Forschungszentrum"));
+    EXPECT_FALSE(IsShown("UpgradeBuildingModal/Subtitle")) << "only the workshop and the vault tell what they gain";
 
     ExpectLoggedError("A scripted fault");
     Backend().Fail(Sandbox::Fault::Refused, "upgradeBuilding");

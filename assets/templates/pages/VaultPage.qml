@@ -4,6 +4,7 @@ import Halvora.Engine
 import Halvora.Kit
 import Halvora.Widgets
 import "../progression"
+import "../world/upgrade"
 
 GamePage {
     objectName: "VaultPage"
@@ -12,6 +13,8 @@ GamePage {
     tone: Theme.lilac
 
     Script { type: "VaultInitializer"; property Item vaultView: tiles }
+    Script { type: "StaticBuildingTypeProviderView"; property string buildingType: "VAULT" }
+    Script { type: "BuildingPageView" }
 
     FeatureBanner {
         building: "buildings/vault_3"
@@ -31,6 +34,7 @@ GamePage {
             Button { id: claim; objectName: "Claim"; anchors.fill: parent; text: Texts.get("vault.claim"); sound: "claim"; onClicked: vault.call("ClaimResources") }
             Button { id: nothing; objectName: "NothingToClaim"; anchors.fill: parent; muted: true; sound: "error"; text: Texts.get("vault.nothing_to_claim") }
         }
+        BuildingUpgradeButton {}
     }
 
     ScrollList {

@@ -5,6 +5,7 @@ import Halvora.Kit
 import Halvora.Widgets
 import "../progression"
 import "../progression/workshop"
+import "../world/upgrade"
 
 GamePage {
     objectName: "WorkshopPage"
@@ -13,12 +14,15 @@ GamePage {
     tone: Theme.wood
 
     Script { type: "WorkshopInitializer"; property Item workshopListView: list }
+    Script { type: "StaticBuildingTypeProviderView"; property string buildingType: "WORKSHOP" }
+    Script { type: "BuildingPageView" }
 
     FeatureBanner {
         building: "buildings/workshop_3"
         text: Texts.get("workshop.intro")
 
         SkillPoints { textColor: Theme.white }
+        BuildingUpgradeButton {}
     }
 
     ScrollList {

@@ -125,7 +125,12 @@ Task<> GameInitializer::StartUp() {
 
 Task<> GameInitializer::FetchRemoteData() {
     co_await WaitForUid();
-    co_await WithFetchErrorHandlers(_aggregatedHalvoraClient.FetchServerTime());
+    // Without the server's time the town cannot start; once it plays, a failed catch-up leaves it as it is.
+    if (_isReady) {
+        co_await _aggregatedHalvoraClient.FetchServerTime();
+    } else {
+        co_await WithFetchErrorHandlers(_aggregatedHalvoraClient.FetchServerTime());
+    }
     const Task<> state = LogExceptionIfFaulted(_aggregatedHalvoraClient.FetchHalvora());
     const Task<> configuration = LogExceptionIfFaulted(_aggregatedHalvoraClient.FetchHalvoraConfiguration());
     co_await WithFetchErrorHandlers(WithLoadingStatus(WhenAll({state, configuration})));
@@ -152,17 +157,17 @@ void GameInitializer::LoadLocalData() {
 }
 
 void GameInitializer::InitializeHud() {
-    _powerView.Initialize();
     _accountLevelView.Initialize();
+    _powerView.Initialize();
     _playerResourceBarView.Initialize();
     _zibCoinDisplayView.Initialize();
 }
 
 Task<> GameInitializer::Initialize() {
     InitializeHud();
+    co_await _halvoraUIView.Initialize(_halvoraMapView, _halvoraController);
     _tutorialController.Initialize();
     _badgeController.Initialize();
-    co_await _halvoraUIView.Initialize(_halvoraMapView, _halvoraController);
     _sceneController.UnloadInactiveScenes();
     _soundManager.EnableBackgroundSound();
 }

@@ -68,7 +68,13 @@ HttpRequest GraphQLHTTPClient::CreatePostRequest(const std::string& query, const
 }
 
 std::vector<Header> GraphQLHTTPClient::RequestHeaders() const {
-    std::vector<Header> headers{{"Content-Type", "application/json"}, {"Accept", "application/json"}};
+    std::vector<Header> headers;
+    // A header that the client was given takes the place of the default of the same name.
+    for (Header fixed : {Header{"Content-Type", "application/json"}, Header{"Accept", "application/json"}}) {
+        if (!HasHeader(fixed.Key)) {
+            headers.push_back(std::move(fixed));
+        }
+    }
     for (const auto& [key, value] : _httpHeaders) {
         headers.push_back({key, value});
     }

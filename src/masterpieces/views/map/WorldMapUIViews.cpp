@@ -7,6 +7,7 @@
 #include "masterpieces/factories/WorldMapFactory.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
+#include "masterpieces/views/rewards/MasterpieceLeaderboardViews.h"
 #include "masterpieces/views/rewards/MasterpieceRewardViews.h"
 #include "platform/log/Log.h"
 #include "state/models/AccountModel.h"
@@ -27,10 +28,6 @@ namespace {
 /// Points per pellet that flies to the chest.
 constexpr float PointsPerPellet = 100;
 
-std::string PercentOf(float fraction) {
-    return fmt::format("{}%", ToGameStringWith3Digits(std::floor(fraction * 1000) / 10, true, false));
-}
-
 } // namespace
 
 WorldMapMasterpieceUIView::WorldMapMasterpieceUIView(WorldMapFactory& factory, ModalFactory& modals,
@@ -45,7 +42,7 @@ void WorldMapMasterpieceUIView::Start() {
         _progressBar->SetActive(fraction < 1);
         if (fraction < 1) {
             _progressBar->SetProgress(fraction);
-            _progressBar->SetLabel(PercentOf(fraction));
+            _progressBar->SetLabel(ProgressLabel(fraction));
         }
     });
     _masterpieceModel->Name.Subscribe(Life(), [this](const std::string& name) { _masterpieceName.SetText(name); });

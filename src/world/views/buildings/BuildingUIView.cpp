@@ -83,10 +83,6 @@ void BuildingUIView::HandleBuildingLevelChanged() {
     const auto next = _buildingModel->UpgradeDefinition();
     const bool hasOnlyOneLevel = level == 1 && !next;
     _buildingLevelRenderer->Render(hasOnlyOneLevel ? 0 : level);
-    // A ruin's own counters wait for it to stand; its restore panel carries the dot that matters then.
-    if (_badgeContainer && _isInMyWorld) {
-        _badgeContainer.SetActive(level > 0);
-    }
 
     _accountResourceSubscription.Reset();
     UpdateUpgradeIndicator();

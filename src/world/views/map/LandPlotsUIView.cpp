@@ -119,7 +119,10 @@ Task<> LandPlotsUIView::SetupLandPlot(std::shared_ptr<LandPlotModel> landPlot) {
 std::shared_ptr<EventModel> LandPlotsUIView::RunningEventOf(const LandPlotDefinitionModel& definition) const {
     const auto& event = _eventCollection->CurrentDisplayedEvent.Value();
     const bool isItsEvent = definition.IsEvent() && event && EqualsIgnoreCase(event->SkinName, definition.EventName);
-    return isItsEvent && event->IsRunning(_timeProvider->Now()) ? event : nullptr;
+    // The event's start is announced by a timer, which may run a little ahead of the server's clock.
+    const bool isRunning =
+        event == _eventCollection->CurrentRunningEvent.Value() || event->IsRunning(_timeProvider->Now());
+    return isItsEvent && isRunning ? event : nullptr;
 }
 
 /// A plot's place follows from its definition, so it keeps it when the server's plot replaces a placeholder.

@@ -84,9 +84,7 @@ void UpgradeBuildingModalView::ShowPerks(const BuildingLevelDefinitionModel& nex
         HandleVault(next.Level);
     } else if (next.Type == BuildingType::WORKSHOP) {
         HandleWorkshop(next);
-    } else if (next.Type == BuildingType::RESEARCH_CENTER) {
-        ShowSubtitle("upgrade_building_research_center_subtitle");
-    } else {
+    } else if (next.Type != BuildingType::RESEARCH_CENTER) {
         Log::Error("buildingType: can't handle {}", EnumName(next.Type));
     }
 }
