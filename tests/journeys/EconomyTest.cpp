@@ -98,10 +98,11 @@ TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {
     set("EXCHANGE", false);
     TapBuilding("ExchangeBuilding");
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::TRANSFER);
-    // The transfer page keeps the building's tabs, so the other pages are a tap away.
-    Tap("TransferPage/ExchangeTab");
+    // The transfer page keeps the building's tabs, so the other pages are a tap away; the exchange's is grey now.
+    EXPECT_FALSE(IsShown("TransferPage/ExchangeTab"));
+    Tap("TransferPage/BankTab");
     Advance(2s);
-    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::EXCHANGE);
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::BANK);
 
     Open(Page::HALVORA);
     set("TRANSFER", false);
