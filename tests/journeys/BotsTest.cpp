@@ -128,13 +128,30 @@ TEST_F(Bots, TheBotStartsMinesAndFactoriesAndClaimsWhatTheyMake) {
 }
 
 TEST_F(Bots, ABotWithoutLoggingWritesOnlyItsStartLine) {
+    const Node bot = GameplayBotFactory(Services(), Template("probes/QuietBot"), App()).CreateGameplayBot();
+    Step();
+    EXPECT_EQ(TimesLogged("MineBot: Bot is running"), 1);
+    ASSERT_EQ(RunningFacilities(), 0);
+
+    Advance(20s);
+    EXPECT_GE(RunningFacilities(), 1) << "a quiet bot plays all the same";
+    EXPECT_EQ(TimesLogged("MineBot: Facility"), 0);
+    EXPECT_EQ(TimesLogged("MineBot: Starting production"), 0);
+    EXPECT_EQ(TimesLogged("MineBot: Waiting for production"), 0);
+
+    bot.Require<BotStartMines>()->StartBot();
+    Advance(5s);
+    EXPECT_EQ(TimesLogged("MineBot: Bot is running"), 2) << "once for each start";
+    EXPECT_EQ(TimesLogged("MineBot: Facility"), 0);
+}
+
+TEST_F(Bots, RestartingARunningBotLeavesOneMainRoutineBegunAnew) {
     const Node bot = Resolve<GameplayBotFactory>().CreateGameplayBot();
     const auto mines = bot.Require<BotStartMines>();
     EXPECT_EQ(mines->BotName(), "MineBot");
     bot.GetComponent<BotStartsFactories>()->StopBot();
     bot.GetComponent<BotClaimResources>()->StopBot();
 
-    // Restarting a running bot leaves one main routine, begun anew.
     Advance(1s);
     mines->StartBot();
     Advance(2.5s);

@@ -56,6 +56,23 @@ TEST_F(Settings, ChangesTakeEffectAndSurviveARestart) {
     EXPECT_THAT(Audible(), ElementsAre("music"));
 }
 
+TEST_F(Settings, ATapRightAfterAModalClosesReachesWhatLiesBeneathIt) {
+    Launch("mid");
+    OpenSettings();
+    Tap("SettingsModal/Wallets");
+    WaitFor("AccountWalletModal");
+    Advance(1s);
+    // Each tap comes while the modal that it closed is still fading out.
+    Tap("AccountWalletModal/Close");
+    TapAt(Find("Music/On").ScreenRect().Center());
+    EXPECT_TRUE(IsShown("Music/Off")) << "the settings that came back take the tap";
+
+    Tap("SettingsModal/Close");
+    TapAt(Find("ProfileButton").ScreenRect().Center());
+    EXPECT_TRUE(AdvanceUntil([&] { return IsShown("ProfileModal"); }, 1s))
+        << "the HUD under the settings takes the tap";
+}
+
 TEST_F(Settings, DamagedOnesGiveTheDefaults) {
     Preferences().SetString("appsettings", "{\"scrollSp");
     Launch();

@@ -61,7 +61,7 @@ TEST_F(Tutorial, TheClayChapterLeadsThroughTheResearchCentreUpgrade) {
     EXPECT_EQ(FollowHandsUntil(RESEARCH_CLAY),
               (std::vector{OPEN_UPGRADE_RESEARCH_MODAL, UPGRADE_RESEARCH_CENTER, RESEARCH_CLAY}));
     EXPECT_EQ(Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER)->Level(), 2);
-    Tap(Hands().at(0).Parent().Parent());
+    FollowHand();
     Advance(10min);
     Tap("FeatureBottomNav/HalvoraButton");
     // The research is claimed in the town, so the step that leads back to the town is passed at once.

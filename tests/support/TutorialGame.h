@@ -70,19 +70,67 @@ protected:
     }
 
     /// A hand in the town that the top bars cover points at nothing that a player can see. Modals lie above them.
+    /// Nor does a hand lie over words, except those of the control that it points at.
     void ExpectInPlainSight(const Node& hand) {
-        for (Node above = hand; above; above = above.Parent()) {
-            if (above.Name() == "ModalCanvas") {
-                return;
+        const Rect drawn = DrawnHand(hand);
+        const Node target = hand.Parent().Parent();
+        const Node modal = ModalAround(hand);
+        for (const Text& label : (modal ? modal : App().Root()).GetComponentsInChildren<Text>()) {
+            if (!label.GetText().empty() && IsDrawn(label) && !HoldsOtherLabels(label) &&
+                !label.IsDescendantOf(target) && !IsInModal(label, modal)) {
+                EXPECT_FALSE(drawn.Overlaps(label.ScreenRect()))
+                    << EnumName(State()) << ": the hand covers \"" << label.GetText() << "\" at " << label.Path();
             }
         }
-        const Rect drawn = hand.Children().back().ScreenRect();
+        if (modal) {
+            return;
+        }
         for (const char* bar : {"Hud/ResourcesBar", "Hud/ProfileButton"}) {
             if (const Node covering = TryFind(bar); covering && covering.IsActiveInHierarchy()) {
                 EXPECT_FALSE(drawn.Overlaps(covering.ScreenRect()))
                     << EnumName(State()) << ": the hand lies under " << bar;
             }
         }
+    }
+
+    /// Where the hand itself is drawn: the last of its pictures, as the glow behind it is the first. The hand fills
+    /// the middle of its square.
+    static Rect DrawnHand(const Node& hand) {
+        constexpr float Edge = 6;
+        const Rect square = hand.GetComponentsInChildren<Image>().back().ScreenRect();
+        return {square.X + Edge, square.Y + Edge, square.Width - 2 * Edge, square.Height - 2 * Edge};
+    }
+
+    /// False for a node that is transparent, or lies in something transparent.
+    static bool IsDrawn(const Node& node) {
+        for (Node above = node; above; above = above.Parent()) {
+            if (above.Get("opacity").As<double>() <= 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// True for a piece that passes its text on to a label inside it, and is as large as the whole piece.
+    static bool HoldsOtherLabels(const Text& label) {
+        return std::ranges::any_of(label.GetComponentsInChildren<Text>(),
+                                   [&](const Text& inner) { return inner != label; });
+    }
+
+    /// The modal that holds the node, or an empty handle.
+    static Node ModalAround(const Node& node) {
+        for (Node above = node; above && above.Parent(); above = above.Parent()) {
+            if (above.Parent().Name() == "ModalCanvas") {
+                return above;
+            }
+        }
+        return {};
+    }
+
+    /// True for a label of another modal than `modal`, which would lie under or over it.
+    static bool IsInModal(const Node& label, const Node& modal) {
+        const Node around = ModalAround(label);
+        return around && around != modal;
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "backend/models/TimeProvider.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Widgets.h"
 #include "platform/localisation/Texts.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "sandbox/account/Account.h"
@@ -22,6 +23,7 @@
 #include "town/views/plots/PlotWorldView.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
+#include "ui/views/controls/AmountIndicatorView.h"
 #include "world/controllers/PlayerBaseController.h"
 #include "world/factories/BuildingModals.h"
 #include "world/models/PlayerBaseModel.h"
@@ -58,6 +60,13 @@ protected:
         FAIL() << path << " never came into view";
     }
     double Held(std::string_view symbol) { return GetValueBySymbol(Player().Resources, symbol); }
+
+    /// How many of the worker modal's faces are lit: each face is a grey icon, and a lit one carries a second icon.
+    int LitWorkerFaces() {
+        const Node faces = Find("WorkerHutModal/Workers/Faces");
+        return static_cast<int>(faces.GetComponentsInChildren<Image>().size() -
+                                faces.GetComponentsInChildren<AmountIndicatorItemView>().size());
+    }
 };
 
 TEST_F(TownScreen, AMineIsRebuiltStartedAndItsOutputClaimedFromTheStorage) {
@@ -270,8 +279,11 @@ TEST_F(TownScreen, WorkersSpeedAnAreaAndSendingThemAwayDuringARunAsksFirst) {
     const auto area = Resolve<LandPlotRepository>().GetAllAreasBySymbol("MUD").at(0);
     Tap("FactoryUIView_MUD/MainButtonBasePlay");
     TapWorkerHut("Mud");
+    EXPECT_EQ(LitWorkerFaces(), 0);
     Tap("WorkerHutModal/Workers/Add");
     Tap("WorkerHutModal/Workers/Add");
+    EXPECT_EQ(LitWorkerFaces(), 2);
+    SavePicture("town-workers-chosen");
     Tap("WorkerHutModal/Assign");
     Advance(2s);
     SavePicture("town-workers");
@@ -284,7 +296,9 @@ TEST_F(TownScreen, WorkersSpeedAnAreaAndSendingThemAwayDuringARunAsksFirst) {
     };
     ASSERT_GT(running(), 0);
     TapWorkerHut("Mud");
+    EXPECT_EQ(LitWorkerFaces(), 2);
     Tap("WorkerHutModal/Workers/Subtract");
+    EXPECT_EQ(LitWorkerFaces(), 1);
     Tap("WorkerHutModal/Assign");
     Advance(1s);
     SavePicture("town-workers-stop");

@@ -45,7 +45,8 @@ GamePage {
         BuildingUpgradeButton {
             id: upgradeCentre
 
-            TutorialPointer { parent: upgradeCentre; x: upgradeCentre.width / 2; y: 6; states: ["OPEN_UPGRADE_RESEARCH_MODAL"] }
+            // From the right, as the banner's words stand above it.
+            TutorialPointer { parent: upgradeCentre; x: upgradeCentre.width - 8; y: upgradeCentre.height / 2; direction: "left"; states: ["OPEN_UPGRADE_RESEARCH_MODAL"] }
         }
     }
 

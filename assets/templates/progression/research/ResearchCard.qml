@@ -86,7 +86,8 @@ Plate {
         Script { id: view; type: "ResearchReadyStateView"; property Item durationText: start.label }
 
         Action { id: start; objectName: "Start"; iconSource: "icons/flask"; onClicked: view.call("StartResearch") }
-        TutorialPointer { parent: start; x: start.width / 2; y: 6; states: ["MUD", "CLAY"].includes(root.symbol) ? ["RESEARCH_" + root.symbol] : [] }
+        // From below, so that the card's name and picture stay readable.
+        TutorialPointer { parent: start; x: start.width / 2; y: start.height - 6; direction: "up"; states: ["MUD", "CLAY"].includes(root.symbol) ? ["RESEARCH_" + root.symbol] : [] }
     }
     Face {
         id: blocked

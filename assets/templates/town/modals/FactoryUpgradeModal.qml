@@ -94,9 +94,9 @@ ProducerModal {
         tradeSource: "FactoryUpgrade"
 
         onClicked: view.call("Upgrade")
-
-        TutorialPointer { x: upgrade.width / 2 + 150; y: upgrade.height / 2; direction: "left"; states: ["UPGRADE_FACTORY"] }
     }
+    TutorialPointer { parent: upgrade.upgradeFace; x: upgrade.upgradeFace.width - 8; y: upgrade.upgradeFace.height / 2; direction: "left"; states: ["UPGRADE_FACTORY"] }
 
-    TutorialPointer { parent: root.closeButton; x: root.closeButton.width / 2; y: 6; states: ["CLOSE_FACTORY_MODAL"] }
+    // From below: above the close button lie the top bars.
+    TutorialPointer { parent: root.closeButton; x: root.closeButton.width / 2; y: root.closeButton.height - 6; direction: "up"; states: ["CLOSE_FACTORY_MODAL"] }
 }

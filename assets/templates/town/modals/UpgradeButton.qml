@@ -10,6 +10,8 @@ Item {
 
     // The name of the TradeSource with which a missing resource is bought.
     property alias tradeSource: trade.tradeSource
+    // The button that upgrades, while the player can pay.
+    readonly property alias upgradeFace: affordable
 
     signal clicked
 

@@ -36,6 +36,7 @@ Card {
         AmountDots {
             id: dots
 
+            objectName: "Faces"
             count: root.places
             size: Math.min(58, 270 / Math.max(1, count))
         }

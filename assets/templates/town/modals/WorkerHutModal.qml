@@ -25,8 +25,10 @@ Modal {
         property var tutorialPointers: [addPointer, assignPointer]
     }
 
-    TutorialPointer { id: addPointer; parent: workers.addButton; x: workers.addButton.width / 2; y: 6; states: ["ASSIGN_WORKER"] }
-    TutorialPointer { id: assignPointer; parent: assign; x: assign.width / 2; y: 8; states: ["CONFIRM_WORKER_ASSIGNMENT"] }
+    // From the right, where nothing is written: above the add button stands the count of free workers, above the
+    // assign button the effect.
+    TutorialPointer { id: addPointer; parent: workers.addButton; x: workers.addButton.width - 4; y: workers.addButton.height / 2; direction: "left"; states: ["ASSIGN_WORKER"] }
+    TutorialPointer { id: assignPointer; parent: assign; x: assign.width - 8; y: assign.height / 2; direction: "left"; states: ["CONFIRM_WORKER_ASSIGNMENT"] }
 
     BuildingScene {
         image.source: "town/worker_hut"
