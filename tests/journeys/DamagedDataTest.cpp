@@ -25,9 +25,32 @@ protected:
     void SetUp() override {
         // What damaged answers, pushes and files bring about: each is refused where it is read, in its reader's words.
         // Anything else, such as an index out of range or a failed QML binding, is a fault of the game.
-        for (const auto* refusal :
-             {"JsonException", "Unable to handle message", "The server sent no data",
-              "The configuration could not be loaded", "too large for a decimal", "is not a", "Unauthorized"}) {
+        for (const auto* refusal : {
+                 "JsonException",
+                 "Unable to handle message",
+                 "The server sent no data",
+                 "The configuration could not be loaded",
+                 "too large for a decimal",
+                 "is not a",
+                 "Unauthorized",
+                 // An equipment definition whose slot, tier or set has no name of the game is left out.
+                 "Failed to parse equipment ",
+                 // A quest whose tab, period or state has no name of the game refuses the whole answer.
+                 "invalid_argument: Requested value '",
+                 // A fetch whose every attempt was cut short.
+                 "One or more errors occurred. (Not JSON: ",
+                 // The link's token is not a text.
+                 "One or more errors occurred. (The server sent no socket token)",
+                 // A base building whose type has no name of the game is left out.
+                 "Unable to parse building type ",
+                 // A missing on-chain balance ends the fetch; those read before it are the server's own.
+                 "runtime_error: DTO was null",
+                 // The wallet service's smart account or deputy is not an address, or the in-app wallet's key
+                 // not a key: the wallet is not connected, and nothing is signed.
+                 "invalid_argument: Not an address: ",
+                 "invalid_argument: Not hexadecimal data",
+                 "invalid_argument: Not a private key",
+             }) {
             AllowLoggedError(refusal);
         }
         Launch("mid");

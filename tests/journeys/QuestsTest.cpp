@@ -11,6 +11,8 @@
 #include "support/Game.h"
 #include "ui/models/PageModel.h"
 
+#include <regex>
+
 namespace Trelk::Testing {
 namespace {
 
@@ -79,6 +81,24 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     EXPECT_EQ(Model().QuestPoints.Value(), BigInteger(44));
     EXPECT_EQ(Model().UnclaimedQuests.Value(), 0);
     EXPECT_TRUE(Find("Quest_start-earth-mine/Claimed").IsActiveInHierarchy());
+}
+
+// A progress answer that cannot be read whole is refused whole: the quests to claim keep their count.
+TEST_F(Quests, AnAnswerThatCannotBeReadWholeLeavesTheCountsAsTheyWere) {
+    ExpectLoggedError("Failed to fetch quests progress: invalid_argument: Requested value '' was not found");
+    Launch();
+    Advance(2s);
+    StartTheEarthMine();
+    Advance(31s);
+    ASSERT_EQ(Model().UnclaimedQuests.Value(), 1);
+
+    static const std::regex tab(R"re("tab":"[A-Z]+")re");
+    Backend().DamageReplies([](const std::string& text) { return std::regex_replace(text, tab, R"("tab":"")"); },
+                            "questProgresses");
+    Advance(31s);
+    Backend().DamageReplies({});
+    EXPECT_EQ(Model().UnclaimedQuests.Value(), 1);
+    EXPECT_EQ(TextOf("QuestsButton/Calls/Badge/Dot"), "1");
 }
 
 TEST_F(Quests, AClaimThatCrossesARankCelebratesItAndTheBarGoesOn) {

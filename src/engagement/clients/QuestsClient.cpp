@@ -68,32 +68,35 @@ void QuestsClient::UpdateFromResponse(const Json& account) {
     if (!account.IsObject() || !account.Contains("questProgresses")) {
         return;
     }
+    // Everything is read before anything changes: an answer that fails part way leaves the quests and their counts
+    // as they were.
     const auto progresses = FromJson<std::vector<QuestWithProgressDto>>(account["questProgresses"]);
     const auto points = FromJson<BigInteger>(account.Get("questPoints"));
-    _quests.ResetUnclaimedQuestsCounters();
     std::vector<std::shared_ptr<QuestModel>> quests;
     for (const auto& progress : progresses) {
-        if (!InGameCategories.contains(progress.Quest.Category)) {
-            continue;
+        if (InGameCategories.contains(progress.Quest.Category)) {
+            quests.push_back(std::make_shared<QuestModel>(progress));
         }
-        auto quest = std::make_shared<QuestModel>(progress);
-        if (quest->IsReadyToClaim() && !quest->IsForeshadowed.Value()) {
-            _quests.UpdateNumberOfUnclaimedQuests(quest->Tab, 1);
-        }
-        quests.push_back(std::move(quest));
     }
     const auto multiplier = RequiredRecord<float>(account, "loyaltyMultiplier");
-    _quests.UpdateRank(std::make_shared<RankModel>(RequiredRecord<RankDTO>(account, "rank")));
-    _quests.UpdateFrom(quests, points, multiplier);
-
+    const auto rank = std::make_shared<RankModel>(RequiredRecord<RankDTO>(account, "rank"));
     auto equipments = std::make_shared<EquipmentCollectionModel>();
     std::vector<std::shared_ptr<EquipmentModel>> pieces;
     for (const auto& piece : RequiredRecord<std::vector<EquipmentDTO>>(account, "equipment")) {
         pieces.push_back(std::make_shared<EquipmentModel>(piece));
     }
+    const bool hasUpgrades = FromJson<std::optional<bool>>(account.Get("hasEquipmentUpgrades")).value_or(false);
+
+    _quests.ResetUnclaimedQuestsCounters();
+    for (const auto& quest : quests) {
+        if (quest->IsReadyToClaim() && !quest->IsForeshadowed.Value()) {
+            _quests.UpdateNumberOfUnclaimedQuests(quest->Tab, 1);
+        }
+    }
+    _quests.UpdateRank(rank);
+    _quests.UpdateFrom(quests, points, multiplier);
     equipments->UpdateFrom(pieces);
-    equipments->HasEquipmentUpgrades.Set(
-        FromJson<std::optional<bool>>(account.Get("hasEquipmentUpgrades")).value_or(false));
+    equipments->HasEquipmentUpgrades.Set(hasUpgrades);
     _quests.UpdateEquipment(equipments);
 }
 
@@ -148,9 +151,9 @@ void QuestsClient::StartQuestsProgressPolling(int64_t interval) {
 Task<> QuestsClient::PollQuestsProgresses(int64_t interval) {
     try {
         co_await FetchQuests();
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         // The resilient transport has already tried again; polling ends until the next scene.
-        Log::Error("Failed to fetch quests progress: {}", error.what());
+        Log::Error("Failed to fetch quests progress: {}", Describe(std::current_exception()));
         co_return;
     }
     StartQuestsProgressPolling(interval);

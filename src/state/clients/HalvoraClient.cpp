@@ -47,7 +47,9 @@ std::optional<std::string> CheckForError(const Json& envelope) {
 }
 
 void HandleWebSocketError(const std::exception_ptr& cause) {
-    Log::Exception(std::make_exception_ptr(WrappedException("WebSocket error", cause)));
+    // The wrapper alone would make every failure of the link read alike in the log.
+    const auto error = std::make_exception_ptr(WrappedException("WebSocket error", cause));
+    Log::Write({Log::Level::Error, fmt::format("{} ({})", Describe(error), Describe(cause)), error});
 }
 
 } // namespace
