@@ -166,7 +166,8 @@ TEST_F(Economy, TheShopOpensAtItsLevelAndTheHudCoinFollowsTheBalance) {
     Resolve<AccountModel>().LevelIndex.Set(6);
     Step();
     EXPECT_TRUE(IsShown("ShopButton/Open"));
-    EXPECT_FALSE(IsShown("ShopButton/LockLevel"));
+    EXPECT_TRUE(IsShown("ShopButton/LockLevel"));
+    EXPECT_EQ(TextOf("ShopButton/LockLevel"), "7");
 }
 
 TEST_F(Economy, TheShopBuildingShowsTheAccountIdAndItsQuests) {

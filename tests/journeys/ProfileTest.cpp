@@ -87,5 +87,16 @@ TEST_F(Profile, AProfileThatCannotBeLoadedClosesWithItsError) {
     EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ProfileModal"); }));
 }
 
+TEST_F(Profile, TheOwnProfileShowsWhileItsLinkedServicesCannotBeRead) {
+    AllowLoggedError("GraphQLException");
+    Launch("mid");
+    Backend().Fail(Sandbox::Fault::Refused, "GetWallets");
+    Tap("ProfileButton");
+    EXPECT_TRUE(AdvanceUntil([&] { return IsShown("ProfileModal/Edit"); }));
+    EXPECT_EQ(Backend().FaultsDealt(), 1);
+    // The trophies take the place of an offer to link, which needs the answer that failed.
+    EXPECT_THAT(ShownTexts(), testing::Contains("No trophies yet."));
+}
+
 } // namespace
 } // namespace Trelk::Testing

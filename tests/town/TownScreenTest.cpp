@@ -161,6 +161,8 @@ TEST_F(TownScreen, AnAdBoostedMineWaitsForTheServerAndAFailedCheckLeavesItsButto
     const auto mine = Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0);
     const float fullRun = mine->CurrentLevelDefinition().MillisecondsPerCompletion;
     LookAt("Earth");
+    // A mine takes nothing in, and its rates still lead with the arrow to its output.
+    EXPECT_TRUE(IsShown("StorageUIView_EARTH/Sign"));
     ExpectLoggedError("A scripted fault");
     Backend().Fail(Sandbox::Fault::Refused, "boostedNextRun");
     Tap("MineUIView_EARTH/AdEnabled");

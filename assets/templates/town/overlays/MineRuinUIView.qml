@@ -7,7 +7,12 @@ import "../../engagement"
 Item {
     anchors.fill: parent
 
-    Script { id: view; type: "MineRuinUIView" }
+    Script {
+        id: view
+
+        type: "MineRuinUIView"
+        property Item activeRebuildButton: rebuild
+    }
 
     TutorialPointer { parent: rebuild; x: rebuild.width - 4; y: rebuild.height / 2; direction: "left"; states: ["REBUILD_MINE"] }
 
@@ -21,6 +26,7 @@ Item {
             id: rebuild
 
             objectName: "Rebuild"
+            visible: false
             Layout.fillWidth: true
             implicitHeight: 46
             iconSource: "icons/hammer"

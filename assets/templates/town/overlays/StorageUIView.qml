@@ -77,7 +77,7 @@ Item {
             spacing: 4
 
             Row { id: inputs; anchors.verticalCenter: parent.verticalCenter; spacing: 5 }
-            Icon { id: sign; anchors.verticalCenter: parent.verticalCenter; size: 15; source: "icons/chevron_right" }
+            Icon { id: sign; objectName: "Sign"; anchors.verticalCenter: parent.verticalCenter; size: 15; source: "icons/chevron_right" }
             Row { id: output; objectName: "Output"; anchors.verticalCenter: parent.verticalCenter }
         }
     }

@@ -36,18 +36,42 @@ ProfileModalView::ProfileModalView(ProfileClient& client, ModalFactory& modals, 
 
 Task<> ProfileModalView::Initialize(std::string uid) {
     _profile = co_await Fetch(uid);
-    const bool isOwn = _profile->UID == _user.UID.Value();
-    const bool isUnsavedGuest = isOwn && !(co_await _wallets.GetLinkedServices()).HasAnyServiceLinked();
     if (IsDestroyed()) {
         co_return;
     }
+    const bool isOwn = _profile->UID == _user.UID.Value();
     _editButton.SetActive(isOwn);
     _visitButton.SetActive(!isOwn && !IsInFriendHalvoraPage());
     _levelRenderer->Render(_profile->LevelNumber);
     ShowNameAndAvatar(*_profile);
-    ShowBadges(isUnsavedGuest);
+    if (!isOwn) {
+        ShowBadges(false);
+    } else {
+        // Only the badges wait for the linked services; the rest of the profile is there already.
+        _promotionBox.SetActive(false);
+        _noBadges.SetActive(false);
+        _badgesContainer.SetActive(false);
+    }
     ShowLoading(false);
     _signalBus.TryFire(ProfileModalOpenedSignal{_profile});
+    if (isOwn) {
+        co_await ShowOwnBadges();
+    }
+}
+
+Task<> ProfileModalView::ShowOwnBadges() {
+    const auto linked = _wallets.GetLinkedServices();
+    co_await WhenDone(linked);
+    if (IsDestroyed()) {
+        co_return;
+    }
+    if (linked.IsFaulted()) {
+        // Without the answer the player's own badges are shown as they are, rather than an offer to link.
+        Log::Warning("The linked services could not be read; the profile shows its badges");
+        ShowBadges(false);
+    } else {
+        ShowBadges(!linked.Result().HasAnyServiceLinked());
+    }
 }
 
 void ProfileModalView::OpenEditProfileModal() {

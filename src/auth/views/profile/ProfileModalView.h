@@ -59,6 +59,7 @@ private:
     Task<> OnEditProfileModalClosed();
     void ShowLoading(bool isLoading) const;
     void ShowNameAndAvatar(const FullProfileModel& profile) const;
+    Task<> ShowOwnBadges();
     void ShowBadges(bool areWithheld) const;
 
     ProfileClient& _client;

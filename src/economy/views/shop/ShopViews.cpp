@@ -31,11 +31,8 @@ private:
     void Show() {
         SetActive(_shop.MinLevel > 0);
         _lockLevel->Render(_shop.MinLevel + 1);
-        _account.LevelIndex.Subscribe(Life(), [this](int level) {
-            const bool open = level >= _shop.MinLevel;
-            _button->SetEnabled(open);
-            _lockLevel.GetNode().SetActive(!open);
-        });
+        // The badge keeps naming the level the shop opens at, also once it is open.
+        _account.LevelIndex.Subscribe(Life(), [this](int level) { _button->SetEnabled(level >= _shop.MinLevel); });
     }
 
     const ShopDefinitionModel& _shop;

@@ -268,13 +268,15 @@ void AreaUIView::OnDestroy() {
 }
 
 Task<> AreaUIView::Unlock() {
+    // Both a purchase and a start take the button away until they are over, so that a second tap cannot repeat them.
+    _unlockButton.GetNode().SetInteractable(false);
+    _areaUnlockCostView->SetActive(false);
+    const ScopeExit usable([button = _unlockButton.GetNode()] { button.SetInteractable(true); });
     const auto researched = _resourceController.GetSymbolsAssignableToFlexibleAreas().Researched;
     if (_area->IsFlexibleArea() && (!_researchModel || std::ranges::count(researched, _area->Symbol.Value()) > 0)) {
         _areaController.BuyArea(*_area);
         co_return;
     }
-    _unlockButton.GetNode().SetInteractable(false);
-    const ScopeExit usable([button = _unlockButton.GetNode()] { button.SetInteractable(true); });
     co_await _researchController.StartResearch(_researchModel);
 }
 

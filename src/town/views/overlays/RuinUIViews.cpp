@@ -76,6 +76,7 @@ void MineRuinUIView::Initialize(PlotWorldView& worldView, const Node& building, 
     _worldView = &worldView;
     _symbol = std::move(symbol);
     GetNode().SetName("MineRuinUIView_" + _symbol);
+    _activeRebuildButton.SetActive(true);
 }
 
 void MineRuinUIView::Rebuild() {

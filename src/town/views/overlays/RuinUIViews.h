@@ -72,6 +72,7 @@ public:
 private:
     HalvoraController& _halvoraController;
     INetworkMonitor& _networkMonitor;
+    Child<> _activeRebuildButton{this, "activeRebuildButton"};
     Ref<PlotWorldView> _worldView;
     std::string _symbol;
 };

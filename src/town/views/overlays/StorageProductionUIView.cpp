@@ -56,7 +56,8 @@ void StorageProductionUIView::Initialize(std::shared_ptr<AreaModel> areaModel) {
         const bool hasOutput = storage.MaxOutputPerMinute->Amount.Value() > 0;
         _inputsParent.SetActive(hasInputs);
         _outputParent.SetActive(hasOutput);
-        _sign.SetActive(hasInputs && hasOutput);
+        // A mine has no inputs: its arrow still leads to what it makes.
+        _sign.SetActive(hasOutput);
     };
     storage.MaxInputsPerMinute.CountChanged.Subscribe(Life(), showParts);
     storage.MaxOutputPerMinute->Amount.Subscribe(Life(), showParts);
