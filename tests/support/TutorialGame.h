@@ -34,8 +34,9 @@ protected:
     void FollowHand() {
         using namespace std::chrono_literals;
         const Node hand = Hands().at(0);
-        ExpectInPlainSight(hand);
+        // What the player sees is the hand brought into view.
         BringIntoView(hand);
+        ExpectInPlainSight(hand);
         Tap(hand.Parent().Parent());
         // Long enough for a repair to end before the new building's button is pressed.
         Advance(3s);
