@@ -1,6 +1,7 @@
 #include "platform/engine/Application.h"
 
 #include "platform/engine/qt/Runtime.h"
+#include "platform/reactive/ScopeExit.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -79,6 +80,14 @@ int Application::Run() {
             pace.setInterval(interval);
         }
     });
+    // The first frames run before the display shows the window, at the slow pace of a hidden one; the frame
+    // after it appears must not wait for that slow tick, as the scene it loads is what the player waits for.
+    const Subscription onShown = _runtime->ExposureChanged.Subscribe(Forever(), [&pace](bool isExposed) {
+        if (isExposed && pace.interval() == 1000 / HiddenFrameRate) {
+            pace.start(0);
+        }
+    });
+    const ScopeExit stopListening([&onShown] { onShown.Dispose(); });
     pace.start(0);
     _runtime->Window().show();
     return QGuiApplication::exec();

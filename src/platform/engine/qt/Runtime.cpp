@@ -150,6 +150,7 @@ private:
             if (!isExposed() && IsDestroyedByTheDisplay(*this)) {
                 Guarded([this] { _runtime.CloseRequested.Raise(); });
             }
+            Guarded([this] { _runtime.ExposureChanged.Raise(isExposed()); });
             break;
         case QEvent::FocusIn:
         case QEvent::FocusOut:
@@ -192,6 +193,7 @@ Runtime::Runtime(bool headless) : _headless(headless) {
 Runtime::~Runtime() {
     EndLife();
     FocusChanged.UnsubscribeAll();
+    ExposureChanged.UnsubscribeAll();
     _tree->DestroyNow(_leavingLayer);
     _tree->DestroyNow(_root);
     _templates.clear();

@@ -43,6 +43,8 @@ public:
     void LayOut();
 
     Event<bool> FocusChanged;
+    /// Raised with true when the display starts showing the window, and false when it stops.
+    Event<bool> ExposureChanged;
     Event<> CloseRequested;
 
 private:
