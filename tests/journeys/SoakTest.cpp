@@ -140,12 +140,14 @@ const Trouble Soak::Troubles[] = {
 // player closes what it left, and the client and the server agree.
 TEST_F(Soak, TheBotsPlayThroughFaultsWithoutACrashAHangOrAGrowingFigure) {
     // What the troubles leave in the log: the 502s of the faults and of lost replies, the query that a 401 ends (a
-    // status is not repeated), the empty answers of the scripted internal errors, the configuration that a fault
-    // keeps from loading, and the batches that the server refuses once its clock has gone back: the client reads it
-    // as it was until a refused batch reloads the town, and the server, which applies a player's actions no earlier
-    // than their last one, then refuses what the town takes to be done.
-    for (const auto* trouble : {"502", "GraphQLException: 401 : ", "The server sent no data",
-                                "Failed to fetch client config", "HTTP 422 Unprocessable Entity"}) {
+    // status is not repeated, whether the query was tried once or through its retries), the empty answers of the
+    // scripted internal errors, the configuration that a fault keeps from loading, and the batches that the server
+    // refuses once its clock has gone back: the client reads it as it was until a refused batch reloads the town, and
+    // the server, which applies a player's actions no earlier than their last one, then refuses what the town takes to
+    // be done.
+    for (const auto* trouble :
+         {"502", "GraphQLException: 401 : ", "One or more errors occurred. (401 : ", "The server sent no data",
+          "Failed to fetch client config", "HTTP 422 Unprocessable Entity"}) {
         AllowLoggedError(trouble);
     }
     const double hours = FromEnvironment("HALVORA_SOAK_HOURS", 0.25);

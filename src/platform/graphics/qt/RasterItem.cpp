@@ -326,10 +326,9 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
     const qreal actual = std::max(std::round(ScaleOf(toScreen) * 1024) / 1024, 0.05);
     qreal scale = _scale;
-    if (_framesAtRest == FramesToSettle || (_scale > 0 && actual > _scale * LargestStretch)) {
-        scale = actual;
-    } else if (IsBackdrop() && (_scale == 0 || _stale)) {
-        // It has to be painted anyway.
+    // A backdrop that has to be painted anyway is painted at once at the scale it is shown at.
+    const bool paintedAnyway = IsBackdrop() && (_scale == 0 || _stale);
+    if (_framesAtRest == FramesToSettle || (_scale > 0 && actual > _scale * LargestStretch) || paintedAnyway) {
         scale = actual;
     } else if (_scale == 0) {
         // What pops in starts small and ends at the scale of the window.
