@@ -5,7 +5,6 @@
 #include "economy/models/ExchangeModel.h"
 #include "economy/models/TradeModels.h"
 #include "economy/models/VaultModels.h"
-#include "economy/views/shop/GetMoreTicketsModalView.h"
 #include "sandbox/account/Account.h"
 #include "sandbox/core/Faults.h"
 #include "state/controllers/AccountController.h"
@@ -176,10 +175,6 @@ TEST_F(Economy, TheShopBuildingShowsTheAccountIdAndItsQuests) {
     Advance(1s);
     SavePicture("shop-page");
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::SHOP);
-    Tap("ShopPage/MoreTickets");
-    Advance(1s);
-    EXPECT_TRUE(IsShown("GetMoreTicketsModal"));
-    Find("GetMoreTicketsModal").Require<GetMoreTicketsModalView>()->Close();
     Open(Page::HALVORA);
 
     TapBuilding("ShopBuilding");

@@ -29,7 +29,6 @@ Card {
         type: "ChainTransferView"
         property Item amountInput: amount
         property Item selectedSymbolView: symbol
-        property Item selectedSymbolName: symbolName
         property Item activeTransferButton: active
         property Item disabledTransferButton: disabled
         property Item walletAddress: root.toChain ? address : null
@@ -61,7 +60,7 @@ Card {
 
             TapArea {
                 objectName: "Symbol"
-                implicitWidth: 132
+                implicitWidth: 92
                 implicitHeight: 52
                 onClicked: form.call("OpenSymbolSelection")
 
@@ -82,7 +81,6 @@ Card {
                             Icon { id: symbolIcon; anchors.centerIn: parent; size: 38 }
                         }
 
-                        Small { id: symbolName; objectName: "SymbolName"; Layout.fillWidth: true; minimumSize: 11 }
                         Icon { size: 22; source: "icons/chevron_down_dark" }
                     }
                 }

@@ -13,21 +13,7 @@ GamePage {
     title: Texts.get("page_shop")
     tone: Theme.berry
 
-    Script { id: tickets; type: "GetMoreTicketsButtonView" }
-
-    FeatureBanner {
-        building: "buildings/shop_3"
-        text: Texts.get("shop.tickets_body")
-
-        Button {
-            objectName: "MoreTickets"
-            Layout.fillWidth: true
-            tone: Theme.berry
-            iconSource: "icons/ticket"
-            text: Texts.get("shop.tickets_title")
-            onClicked: tickets.call("Open")
-        }
-    }
+    FeatureBanner { building: "buildings/shop_3"; text: Texts.get("shop.tickets_body") }
 
     // The id that the quests outside the game ask for, ready to copy.
     Section { text: Texts.get("shop.account_id") }

@@ -96,7 +96,6 @@ void GameInitializer::Start() {
     _focusChangeProvider.OnFocusLost.Subscribe(Life(), [this] { HandleFocusLost(); });
     _graphQLClient.AddHeader({"x-app-version", _device.ApplicationVersion});
     _modalFactory.PreLoadModalPrefabs();
-    _watchTokensClient.InitializeData();
     LogExceptionIfFaulted(StartUp());
 }
 
@@ -110,7 +109,7 @@ void GameInitializer::SyncWithBackend() {
 }
 
 Task<> GameInitializer::StartUp() {
-    LoadLocalData();
+    FetchLocalData();
     co_await NextFrame();
     co_await WithErrorHandler(WaitForUid(), RestartHandler());
     co_await FetchRemoteData();
@@ -152,8 +151,9 @@ Task<> GameInitializer::WaitForUid() {
     }
 }
 
-void GameInitializer::LoadLocalData() {
+void GameInitializer::FetchLocalData() {
     _tutorialClient.GetTutorialData();
+    _watchTokensClient.InitializeData();
 }
 
 void GameInitializer::InitializeHud() {

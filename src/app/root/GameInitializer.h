@@ -86,8 +86,8 @@ private:
     Task<> FetchRemoteData();
     Task<> FetchResourcesBalance();
     Task<> WaitForUid();
-    /// What this device keeps, before anything is asked of the server.
-    void LoadLocalData();
+    /// What this device keeps (the tutorial's step, then the watched tokens), before anything is asked of the server.
+    void FetchLocalData();
     Task<> Initialize();
     void InitializeHud();
     Task<> WithFetchErrorHandlers(Task<> fetch);

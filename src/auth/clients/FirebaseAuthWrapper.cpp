@@ -29,9 +29,14 @@ Subscription FirebaseAuthWrapper::OnAuthStateChanged(const LifetimeToken& owner,
 
 Task<std::optional<User>> FirebaseAuthWrapper::GetCurrentUser() {
     co_await _ready.GetTask();
-    const std::optional<std::string> token = co_await _service.GetIdToken();
+    // Nobody signed in: no token is asked for.
     const std::optional<SignedInUser> user = _service.CurrentUser();
-    if (!token || !user) {
+    if (!user) {
+        co_return std::nullopt;
+    }
+    // A renewal that the service refuses signs the user out, and leaves no token.
+    const std::optional<std::string> token = co_await _service.GetIdToken();
+    if (!token) {
         co_return std::nullopt;
     }
     co_return User({user->Uid, user->Email, user->DisplayName, *token, user->IsAnonymous, user->ProviderIds});

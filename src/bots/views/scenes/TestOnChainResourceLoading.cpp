@@ -1,18 +1,11 @@
 #include "bots/views/scenes/TestOnChainResourceLoading.h"
 
 #include "app/models/Configurations.h"
+#include "chain/contracts/Contracts.h"
 #include "platform/wallet/ChainClient.h"
 #include "platform/wallet/Contract.h"
 
 namespace Trelk::Core::inline Views {
-namespace {
-
-/// What the scene needs of a resource token's interface.
-constexpr auto TokenInterface =
-    R"([{"type":"function","name":"balanceOf","stateMutability":"view",)"
-    R"("inputs":[{"name":"account","type":"address"}],"outputs":[{"name":"","type":"uint256"}]}])";
-
-} // namespace
 
 HALVORA_COMPONENT(TestOnChainResourceLoading);
 
@@ -25,10 +18,16 @@ Task<> TestOnChainResourceLoading::Run() {
     const BigInteger chainId(TestNetworkChainId);
     Wallets::WalletTransport transport(_http, "");
     Wallets::ChainClient chain(transport, _node->empty() ? _endpoints.Http + "/test-network" : *_node);
-    std::vector<Task<BigInteger>> reads;
+    // The game's own token wrapper over each contract, so that the scene reads balances as the game does.
+    std::vector<ERC20Token> tokens;
+    tokens.reserve(_contracts->size());
     for (const auto& address : *_contracts) {
-        const Wallets::Contract token(chain, address, chainId, TokenInterface);
-        reads.push_back(token.Read<BigInteger>("balanceOf", {*_wallet}));
+        tokens.emplace_back(chainId, address, ABI::TRELK_RESOURCE_TOKEN,
+                            Wallets::Contract(chain, address, chainId, ABI::TRELK_RESOURCE_TOKEN));
+    }
+    std::vector<Task<BigInteger>> reads;
+    for (auto& token : tokens) {
+        reads.push_back(token.BalanceOf(*_wallet));
     }
     co_await WhenAll({reads.begin(), reads.end()});
     for (const auto& read : reads) {

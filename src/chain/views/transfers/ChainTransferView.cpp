@@ -2,7 +2,6 @@
 
 #include "app/utils/Loader.h"
 #include "app/utils/Localization.h"
-#include "app/utils/StringExtensions.h"
 #include "app/utils/Utils.h"
 #include "auth/controllers/WalletController.h"
 #include "backend/models/Repository.h"
@@ -55,10 +54,8 @@ void ChainTransferView::Initialize(std::shared_ptr<IChainResourceTransferControl
     _model = std::move(model);
     _selectedSymbolView->Initialize(_model->SelectedModel->Symbol);
     _model->TransferAmount.Subscribe(Life(), [this](double amount) { HandleAmount(amount); });
-    _model->SelectedModel->Symbol.Subscribe(Life(), [this](const std::string& symbol) {
-        _model->TransferAmount.SetAndForceNotify(0);
-        _selectedSymbolName->SetText(CapitalizeFirstLetter(symbol));
-    });
+    _model->SelectedModel->Symbol.Subscribe(
+        Life(), [this](const std::string&) { _model->TransferAmount.SetAndForceNotify(0); });
     _amountInput->OnChanged(Life(), [this](const std::string& text) { _model->TransferAmount.Set(ParseAmount(text)); });
     if (!_activeTransferButton) {
         throw std::logic_error("Please link _activeTransferButton");

@@ -67,8 +67,6 @@ private:
 
     Child<InputField> _amountInput{this, "amountInput"};
     Child<ResourceSymbolView> _selectedSymbolView{this, "selectedSymbolView"};
-    /// The chosen resource's name beside its icon.
-    OptionalChild<Text> _selectedSymbolName{this, "selectedSymbolName"};
     OptionalChild<> _activeTransferButton{this, "activeTransferButton"};
     OptionalChild<> _disabledTransferButton{this, "disabledTransferButton"};
     OptionalChild<InputField> _walletAddress{this, "walletAddress"};

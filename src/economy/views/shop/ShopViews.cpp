@@ -58,17 +58,6 @@ private:
     ModalFactory& _modals;
 };
 
-/// On the shop's page: the way to the same tickets that the shop building offers.
-class GetMoreTicketsButtonView : public Component {
-public:
-    explicit GetMoreTicketsButtonView(ModalFactory& modals) : _modals(modals) {}
-
-    Task<> Open() { co_await CreateGetMoreTicketsModal(_modals); }
-
-private:
-    ModalFactory& _modals;
-};
-
 void ZibCoinDisplayView::Initialize() {
     ShowTooltip();
     WhenItemAvailable(Life(), _account.Resources, ZIB_COIN_SYMBOL, [this](const std::shared_ptr<ResourceModel>& coin) {
@@ -94,7 +83,6 @@ void ZibCoinDisplayView::ShowTooltip() const {
 HALVORA_COMPONENT(ShopButtonView);
 HALVORA_COMPONENT(ShopBuildingView, SwapBuildingSprites);
 HALVORA_COMPONENT(GetMoreTicketsModalView, Close, OpenAccountIdQuest, OpenSpendGriselQuest);
-HALVORA_COMPONENT(GetMoreTicketsButtonView, Open);
 HALVORA_COMPONENT(ZibCoinDisplayView);
 
 } // namespace Trelk::Core::inline Views
