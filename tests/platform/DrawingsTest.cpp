@@ -58,5 +58,22 @@ TEST_F(Drawings, ASpriteShowsItsDrawingWhereItStandsAndNothingAroundIt) {
     EXPECT_LE(LargestDifference(shown, expected, {210, 290, 136, 136}), 1);
 }
 
+TEST_F(Drawings, ADrawingThatAnAncestorBringsIntoViewIsPaintedAtItsNewScale) {
+    // Only the holder moves and grows; the drawing was out of view, and so not painted, until then.
+    std::ignore = Shown();
+    const Node lift = Find("Lift");
+    lift.SetOffset({200, 60});
+    lift.SetScale(2);
+    Advance(0.5s);
+
+    QImage expected(Shown().size(), QImage::Format_ARGB32);
+    expected.fill(QColor("#FFF7E6"));
+    {
+        QPainter painter(&expected);
+        painter.drawImage(QPoint(200, 60), Art::Rasterise(Sprite("icons/clay"), {128, 128}));
+    }
+    EXPECT_LE(LargestDifference(Shown(), expected, {190, 50, 148, 148}), 1);
+}
+
 } // namespace
 } // namespace Trelk::Testing

@@ -3,6 +3,7 @@
 #include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
 
 #include <algorithm>
 #include <mutex>
@@ -162,7 +163,9 @@ public:
     QRectF Area;
 };
 
-/// Qt tells an item nothing when an ancestor moves or scales, so a window's items are looked over before each frame.
+/// Qt tells an item nothing when an ancestor moves or scales. Before each frame, the window's watcher looks over the
+/// items below whatever moved since the last frame, those that have just been shown and those that have yet to come to
+/// rest; an item that stands still in a still part of the scene is not visited.
 class RasterItem::Watcher : public QObject {
 public:
     static Watcher* Of(QQuickWindow& window) {
@@ -178,20 +181,78 @@ public:
         return watcher.release();
     }
 
-    /// The window's items that are shown: most of a town's are hidden, and those need no look.
-    QSet<RasterItem*> Items;
+    /// Shown items, from now on looked over until they come to rest.
+    void Show(RasterItem* item) {
+        _shown.insert(item, item);
+        _toReview.insert(item);
+    }
+
+    void Forget(RasterItem* item) {
+        _shown.remove(item);
+        _toReview.remove(item);
+    }
 
 private:
-    void Review(QQuickWindow& window) const {
+    /// What moves an item and all that it holds on the screen.
+    static constexpr quint32 Moves = QQuickItemPrivate::TransformOrigin | QQuickItemPrivate::Transform |
+                                     QQuickItemPrivate::BasicTransform | QQuickItemPrivate::Position |
+                                     QQuickItemPrivate::Size | QQuickItemPrivate::ParentChanged |
+                                     QQuickItemPrivate::Window;
+
+    void Review(QQuickWindow& window) {
+        CollectMoved(window);
         ScreenPlaces places(window.effectiveDevicePixelRatio());
         bool settling = false;
-        for (RasterItem* item : Items) {
-            settling |= item->Review(places.Of(*item));
+        for (auto item = _toReview.begin(); item != _toReview.end();) {
+            if ((*item)->Review(places.Of(**item))) {
+                settling = true;
+                ++item;
+            } else {
+                // At rest, or out of view: it is looked at again when something above it moves.
+                item = _toReview.erase(item);
+            }
         }
         if (settling) {
             QMetaObject::invokeMethod(&window, &QQuickWindow::update, Qt::QueuedConnection);
         }
     }
+
+    /// The scene graph has yet to take in this frame's changes, so the window still lists every item that changed.
+    void CollectMoved(QQuickWindow& window) {
+        QSet<const QQuickItem*> moved;
+        for (QQuickItem* item = QQuickWindowPrivate::get(&window)->dirtyItemList; item;
+             item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+            if (QQuickItemPrivate::get(item)->dirtyAttributes & Moves) {
+                moved.insert(item);
+            }
+        }
+        for (const QQuickItem* item : std::as_const(moved)) {
+            const QQuickItem* above = item->parentItem();
+            while (above && !moved.contains(above)) {
+                above = above->parentItem();
+            }
+            if (!above) {
+                CollectShown(*item);
+            }
+        }
+    }
+
+    /// The shown items in a tree; a hidden item hides all that it holds.
+    void CollectShown(const QQuickItem& item) {
+        if (!item.isVisible()) {
+            return;
+        }
+        if (const auto shown = _shown.constFind(&item); shown != _shown.cend()) {
+            _toReview.insert(*shown);
+        }
+        for (const QQuickItem* child : QQuickItemPrivate::get(&item)->childItems) {
+            CollectShown(*child);
+        }
+    }
+
+    /// Found by the item that they are, as a tree is walked.
+    QHash<const QQuickItem*, RasterItem*> _shown;
+    QSet<RasterItem*> _toReview;
 };
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -200,7 +261,7 @@ RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
 
 RasterItem::~RasterItem() {
     if (_watcher) {
-        _watcher->Items.remove(this);
+        _watcher->Forget(this);
     }
 }
 
@@ -220,13 +281,16 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange) {
         if (_watcher) {
-            _watcher->Items.remove(this);
+            _watcher->Forget(this);
         }
         _watcher = data.window ? Watcher::Of(*data.window) : nullptr;
         FollowVisibility();
     } else if (change == ItemVisibleHasChanged) {
         FollowVisibility();
         update();
+    } else if (change == ItemDevicePixelRatioHasChanged) {
+        // Every item moves on the screen then, though none moved in the window.
+        FollowVisibility();
     }
 }
 
@@ -235,9 +299,9 @@ void RasterItem::FollowVisibility() {
         return;
     }
     if (isVisible()) {
-        _watcher->Items.insert(this);
+        _watcher->Show(this);
     } else {
-        _watcher->Items.remove(this);
+        _watcher->Forget(this);
     }
 }
 
