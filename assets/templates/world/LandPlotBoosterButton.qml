@@ -4,6 +4,8 @@ import Halvora.Kit
 import Halvora.Widgets
 import "../services"
 
+// A disc with its name on a tag below, and while a boost runs its time left there instead: narrow enough to stand
+// over the stream at a plot's side, clear of the buildings and their bubbles.
 Item {
     id: root
 
@@ -11,8 +13,8 @@ Item {
     required property Item landPlots
 
     objectName: "LandPlotBooster"
-    width: 150
-    height: 48
+    width: 72
+    height: offer.height + tag.height - 8
 
     Script {
         type: "LandPlotBoosterButtonView"
@@ -29,7 +31,26 @@ Item {
         anchors.fill: parent
         visible: false
 
-        RewardedAdButton { id: offer; anchors.fill: parent; adType: "LandPlotBooster"; text: Texts.get("land_plot.boost") }
+        RewardedAdButton {
+            id: offer
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 52
+            height: 52
+            round: true
+            adType: "LandPlotBooster"
+        }
+
+        Pill {
+            id: tag
+
+            objectName: "Name"
+            anchors { horizontalCenter: parent.horizontalCenter; top: offer.bottom; topMargin: -8 }
+            height: 24
+            visible: offer.visible
+            tone: Theme.berry
+            text: Texts.get("land_plot.boost")
+        }
 
         Item {
             id: boosted
@@ -38,8 +59,16 @@ Item {
             anchors.fill: parent
             visible: false
 
-            ProgressBar { id: progress; x: 26; y: 10; width: parent.width - x; height: 28; dark: true; tone: Theme.berry }
-            Icon { y: 2; size: 44; source: "icons/boost" }
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 4; size: 44; source: "icons/boost" }
+            ProgressBar {
+                id: progress
+
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: offer.height - 8 }
+                width: parent.width
+                height: 24
+                dark: true
+                tone: Theme.berry
+            }
         }
     }
 }
