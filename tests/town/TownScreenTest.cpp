@@ -61,13 +61,15 @@ protected:
     }
     double Held(std::string_view symbol) { return GetValueBySymbol(Player().Resources, symbol); }
 
-    /// The buildings, their controls and their words that lie, in view, under a part of the screen.
-    std::vector<std::string> TownUnder(const Rect& area) {
+    /// The buildings, their controls and their words that lie, in view, under a part of the screen. A building is
+    /// its tap area, which may reach a little beyond its picture: without `buildings`, only controls and words count.
+    std::vector<std::string> TownUnder(const Rect& area, bool buildings = true) {
         const Rect window = Rect::FromCorners({0, 0}, Screen::Size());
         std::vector<std::string> under;
         const auto note = [&](const Node& node) {
             const Rect drawn = node.ScreenRect();
-            if (drawn.Overlaps(window) && drawn.Overlaps(area) && node.Opacity() > 0) {
+            if (drawn.Overlaps(window) && drawn.Overlaps(area) && node.Opacity() > 0 &&
+                (buildings || node.Name() != "HitArea")) {
                 // A building is known by the overlay beside its tap area.
                 std::string name = node.Path();
                 for (const Node& beside : node.Name() == "HitArea" ? node.Parent().Children() : std::vector<Node>{}) {
@@ -427,12 +429,13 @@ TEST_F(TownScreen, APlotBoosterSpeedsOnlyTheFocusedPlotUntilItRunsOut) {
 
 class TownStops : public TownScreen, public testing::WithParamInterface<const char*> {};
 
-// Wherever a swipe comes to rest, on a phone and on a wide window, the Boost button lies beside the buildings.
+// Wherever a swipe comes to rest, on a phone and on a wide window, and after a drag, the Boost button lies beside the
+// buildings.
 TEST_P(TownStops, TheBoostButtonCoversNoBuildingOrControlOnAnyPlotsStop) {
     const std::string account = GetParam();
     Launch(account);
     int offered = 0;
-    for (const auto [width, height] : {std::pair{540, 960}, std::pair{360, 640}, std::pair{1600, 900}}) {
+    for (const auto [width, height] : {std::pair{1600, 900}, std::pair{360, 640}, std::pair{540, 960}}) {
         App().ResizeWindow(width, height);
         Advance(1s);
         while (Find("SwipeLeft").Opacity() > 0) {
@@ -451,6 +454,16 @@ TEST_P(TownStops, TheBoostButtonCoversNoBuildingOrControlOnAnyPlotsStop) {
             Tap("SwipeRight");
             Advance(2s);
         }
+    }
+    // Nor, as a plot is dragged down its terraces, over a control or a word: it stands right of every storage's rates.
+    // (A storage's tap area reaches a little into the stream.)
+    LookAt("Mud");
+    for (int drag = 0; drag < 4; ++drag) {
+        Drag({270, 400}, {270, 520}, 0.5s);
+        Advance(1s);
+        SavePicture(fmt::format("town-boost-{}-dragged-{}", account, drag));
+        ASSERT_TRUE(IsShown("LandPlotBooster/AdEnabled"));
+        EXPECT_THAT(TownUnder(Find("LandPlotBooster").ScreenRect(), false), testing::IsEmpty()) << "dragged";
     }
     EXPECT_GE(offered, 6) << "the button was offered on too few stops to tell";
 }

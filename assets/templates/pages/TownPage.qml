@@ -44,7 +44,7 @@ MapPage {
         anchors { bottom: parent.bottom; bottomMargin: Theme.navigationHeight + 18 }
     }
 
-    // At the focused plot's right side, over the stream below the first terrace: on a plot's stop the terraces hold
-    // buildings and bubbles all the way across, and their bottom row lies under the control row.
-    LandPlotBoosterButton { landPlots: overlays; x: (parent.width + Theme.column) / 2 - width; y: Theme.hudHeight + 276 }
+    // At the focused plot's right side, over the stream: the terraces hold buildings and bubbles all the way across,
+    // and their bottom row lies under the control row. On a plot's stop it stands below the first terrace's rates.
+    LandPlotBoosterButton { landPlots: overlays; x: (parent.width + Theme.column) / 2 - width; y: Theme.hudHeight + 280 }
 }

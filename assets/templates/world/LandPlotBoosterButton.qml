@@ -1,11 +1,12 @@
 import QtQuick
 import Halvora.Engine
+import Halvora.Graphics
 import Halvora.Kit
 import Halvora.Widgets
 import "../services"
 
-// A disc with its name on a tag below, and while a boost runs its time left there instead: narrow enough to stand
-// over the stream at a plot's side, clear of the buildings and their bubbles.
+// A disc with its name on a tag below, and while a boost runs its time left there instead: as narrow as the stream at
+// a plot's side, right of the storages' rates, so that it covers no building or bubble however the map lies.
 Item {
     id: root
 
@@ -13,8 +14,8 @@ Item {
     required property Item landPlots
 
     objectName: "LandPlotBooster"
-    width: 72
-    height: offer.height + tag.height - 8
+    width: 50
+    height: offer.height + tag.height - 6
 
     Script {
         type: "LandPlotBoosterButtonView"
@@ -35,21 +36,30 @@ Item {
             id: offer
 
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 52
-            height: 52
+            width: 44
+            height: 44
             round: true
             adType: "LandPlotBooster"
         }
 
-        Pill {
+        Plate {
             id: tag
 
             objectName: "Name"
-            anchors { horizontalCenter: parent.horizontalCenter; top: offer.bottom; topMargin: -8 }
-            height: 24
+            anchors { horizontalCenter: parent.horizontalCenter; top: offer.bottom; topMargin: -6 }
+            width: parent.width
+            height: 20
             visible: offer.visible
-            tone: Theme.berry
-            text: Texts.get("land_plot.boost")
+            round: true
+            color: Theme.berry
+
+            Label {
+                anchors.fill: parent
+                size: 12
+                color: Theme.white
+                horizontalAlignment: Text.AlignHCenter
+                text: Texts.get("land_plot.boost")
+            }
         }
 
         Item {
@@ -59,13 +69,13 @@ Item {
             anchors.fill: parent
             visible: false
 
-            Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 4; size: 44; source: "icons/boost" }
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 44; source: "icons/boost" }
             ProgressBar {
                 id: progress
 
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: offer.height - 8 }
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: offer.height - 6 }
                 width: parent.width
-                height: 24
+                height: 20
                 dark: true
                 tone: Theme.berry
             }
