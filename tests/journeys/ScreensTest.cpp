@@ -338,12 +338,19 @@ TEST_P(Screens, EveryPageAndModalComesUpFilled) {
         VisitTransferQuestions();
     }
 
-    // The smallest phone, a short window and a wide desktop window.
+    // The pictures above are of a 540 x 960 phone. Then the smallest phone, a short window, where the town's
+    // panels must fit between the bars, and a wide desktop window; the features' modals, which hold the most
+    // figures, also on the smallest and the widest.
     for (const auto [width, height] : {std::pair{360, 640}, std::pair{540, 400}, std::pair{1600, 900}}) {
         ResizeWindow(width, height);
         VisitPages();
         for (const auto& modal : TownModals()) {
             Visit(modal);
+        }
+        if (height != 400) {
+            for (const auto& modal : FeatureModals()) {
+                Visit(modal);
+            }
         }
     }
 }

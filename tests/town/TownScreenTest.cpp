@@ -61,6 +61,38 @@ protected:
     }
     double Held(std::string_view symbol) { return GetValueBySymbol(Player().Resources, symbol); }
 
+    /// The buildings, their controls and their words that lie, in view, under a part of the screen. A building is
+    /// its tap area, which may reach a little beyond its picture: without `buildings`, only controls and words count.
+    std::vector<std::string> TownUnder(const Rect& area, bool buildings = true) {
+        const Rect window = Rect::FromCorners({0, 0}, Screen::Size());
+        std::vector<std::string> under;
+        const auto note = [&](const Node& node) {
+            const Rect drawn = node.ScreenRect();
+            if (drawn.Overlaps(window) && drawn.Overlaps(area) && node.Opacity() > 0 &&
+                (buildings || node.Name() != "HitArea")) {
+                // A building is known by the overlay beside its tap area.
+                std::string name = node.Path();
+                for (const Node& beside : node.Name() == "HitArea" ? node.Parent().Children() : std::vector<Node>{}) {
+                    if (beside != node && !beside.Name().empty()) {
+                        name = beside.Name();
+                    }
+                }
+                under.push_back(name);
+            }
+        };
+        for (const char* layer : {"LandPlotsUI", "BuildingIndicators", "OffscreenIndicators"}) {
+            for (const Button& control : Find(layer).GetComponentsInChildren<Button>()) {
+                note(control);
+            }
+            for (const Text& label : Find(layer).GetComponentsInChildren<Text>()) {
+                if (!label.GetText().empty()) {
+                    note(label);
+                }
+            }
+        }
+        return under;
+    }
+
     /// How many of the worker modal's faces are lit: each face is a grey icon, and a lit one carries a second icon.
     int LitWorkerFaces() {
         const Node faces = Find("WorkerHutModal/Workers/Faces");
@@ -394,6 +426,49 @@ TEST_F(TownScreen, APlotBoosterSpeedsOnlyTheFocusedPlotUntilItRunsOut) {
     EXPECT_TRUE(IsShown("LandPlotBooster/AdEnabled"));
     EXPECT_FALSE(boosted(*focused));
 }
+
+class TownStops : public TownScreen, public testing::WithParamInterface<const char*> {};
+
+// Wherever a swipe comes to rest, on a phone and on a wide window, and after a drag, the Boost button lies beside the
+// buildings.
+TEST_P(TownStops, TheBoostButtonCoversNoBuildingOrControlOnAnyPlotsStop) {
+    const std::string account = GetParam();
+    Launch(account);
+    int offered = 0;
+    for (const auto [width, height] : {std::pair{1600, 900}, std::pair{360, 640}, std::pair{540, 960}}) {
+        App().ResizeWindow(width, height);
+        Advance(1s);
+        while (Find("SwipeLeft").Opacity() > 0) {
+            Tap("SwipeLeft");
+            Advance(2s);
+        }
+        for (int stop = 0;; ++stop) {
+            SCOPED_TRACE(fmt::format("{} at {} x {}, stop {}", account, width, height, stop));
+            if (IsShown("LandPlotBooster/AdEnabled")) {
+                ++offered;
+                EXPECT_THAT(TownUnder(Find("LandPlotBooster").ScreenRect()), testing::IsEmpty());
+            }
+            if (Find("SwipeRight").Opacity() <= 0) {
+                break;
+            }
+            Tap("SwipeRight");
+            Advance(2s);
+        }
+    }
+    // Nor, as a plot is dragged down its terraces, over a control or a word: it stands right of every storage's rates.
+    // (A storage's tap area reaches a little into the stream.)
+    LookAt("Mud");
+    for (int drag = 0; drag < 4; ++drag) {
+        Drag({270, 400}, {270, 520}, 0.5s);
+        Advance(1s);
+        SavePicture(fmt::format("town-boost-{}-dragged-{}", account, drag));
+        ASSERT_TRUE(IsShown("LandPlotBooster/AdEnabled"));
+        EXPECT_THAT(TownUnder(Find("LandPlotBooster").ScreenRect(), false), testing::IsEmpty()) << "dragged";
+    }
+    EXPECT_GE(offered, 6) << "the button was offered on too few stops to tell";
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadyMadeAccounts, TownStops, testing::Values("mid", "late"));
 
 TEST_F(TownScreen, ASecondRepairOnAPlotFirstCompletesTheFirst) {
     Launch("new");

@@ -44,8 +44,7 @@ MapPage {
         anchors { bottom: parent.bottom; bottomMargin: Theme.navigationHeight + 18 }
     }
 
-    LandPlotBoosterButton {
-        landPlots: overlays
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.navigationHeight + 18 }
-    }
+    // At the focused plot's right side, over the stream: the terraces hold buildings and bubbles all the way across,
+    // and their bottom row lies under the control row. On a plot's stop it stands below the first terrace's rates.
+    LandPlotBoosterButton { landPlots: overlays; x: (parent.width + Theme.column) / 2 - width; y: Theme.hudHeight + 280 }
 }

@@ -1,9 +1,12 @@
 import QtQuick
 import Halvora.Engine
+import Halvora.Graphics
 import Halvora.Kit
 import Halvora.Widgets
 import "../services"
 
+// A disc with its name on a tag below, and while a boost runs its time left there instead: as narrow as the stream at
+// a plot's side, right of the storages' rates, so that it covers no building or bubble however the map lies.
 Item {
     id: root
 
@@ -11,8 +14,8 @@ Item {
     required property Item landPlots
 
     objectName: "LandPlotBooster"
-    width: 150
-    height: 48
+    width: 50
+    height: offer.height + tag.height - 6
 
     Script {
         type: "LandPlotBoosterButtonView"
@@ -29,7 +32,35 @@ Item {
         anchors.fill: parent
         visible: false
 
-        RewardedAdButton { id: offer; anchors.fill: parent; adType: "LandPlotBooster"; text: Texts.get("land_plot.boost") }
+        RewardedAdButton {
+            id: offer
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 44
+            height: 44
+            round: true
+            adType: "LandPlotBooster"
+        }
+
+        Plate {
+            id: tag
+
+            objectName: "Name"
+            anchors { horizontalCenter: parent.horizontalCenter; top: offer.bottom; topMargin: -6 }
+            width: parent.width
+            height: 20
+            visible: offer.visible
+            round: true
+            color: Theme.berry
+
+            Label {
+                anchors.fill: parent
+                size: 12
+                color: Theme.white
+                horizontalAlignment: Text.AlignHCenter
+                text: Texts.get("land_plot.boost")
+            }
+        }
 
         Item {
             id: boosted
@@ -38,8 +69,16 @@ Item {
             anchors.fill: parent
             visible: false
 
-            ProgressBar { id: progress; x: 26; y: 10; width: parent.width - x; height: 28; dark: true; tone: Theme.berry }
-            Icon { y: 2; size: 44; source: "icons/boost" }
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 44; source: "icons/boost" }
+            ProgressBar {
+                id: progress
+
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: offer.height - 6 }
+                width: parent.width
+                height: 20
+                dark: true
+                tone: Theme.berry
+            }
         }
     }
 }
