@@ -323,6 +323,8 @@ template <class... Args>
 struct ArgumentsByValue {
     static_assert(!(MayDangle<Args> || ...),
                   "A coroutine takes its arguments by value: no reference, pointer, span or string_view");
+    // clang 19 can place such an argument off its alignment in the coroutine's frame, and an aligned load of it faults.
+    static_assert(((alignof(Args) <= 8) && ...), "A coroutine takes no argument aligned to more than eight bytes");
 };
 
 template <class... Args>

@@ -52,7 +52,7 @@ void RequireDivisor(const Decimal& divisor) {
 
 struct DecimalBridge {
     static Wide UnitsAt(const Decimal& value, int scale) {
-        return Wide(value._units) * PowerOfTen(scale - value._scale);
+        return Wide(static_cast<__int128>(value._units)) * PowerOfTen(scale - value._scale);
     }
 
     /// `units / divisor` at that scale, giving up as few decimals as it takes to fit.
@@ -172,8 +172,10 @@ Decimal Decimal::Parse(std::string_view text) {
 
 Decimal Decimal::Round(int decimals, Rounding mode) const {
     decimals = std::max(decimals, 0);
-    return decimals >= _scale ? *this
-                              : DecimalBridge::Fit(Divide(_units, PowerOfTen(_scale - decimals), mode), decimals);
+    return decimals >= _scale
+               ? *this
+               : DecimalBridge::Fit(Divide(static_cast<__int128>(_units), PowerOfTen(_scale - decimals), mode),
+                                    decimals);
 }
 
 Decimal Decimal::Normalized() const {
@@ -188,11 +190,13 @@ double Decimal::ToDouble() const {
 }
 
 BigInteger Decimal::ToBigInteger(int scale) const {
-    return BigInteger::Parse(fmt::to_string(_units)) * BigInteger::Pow(10, scale) / BigInteger::Pow(10, _scale);
+    return BigInteger::Parse(fmt::to_string(static_cast<__int128>(_units))) * BigInteger::Pow(10, scale) /
+           BigInteger::Pow(10, _scale);
 }
 
 std::string Decimal::ToString() const {
-    std::string text = fmt::format("{:0{}}", Abs()._units, _scale + 1);
+    const __int128 digits = Abs()._units;
+    std::string text = fmt::format("{:0{}}", digits, _scale + 1);
     if (_scale > 0) {
         text.insert(text.size() - _scale, 1, '.');
     }
@@ -211,13 +215,15 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
 }
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
-    return DecimalBridge::Fit(Wide(a._units) * b._units, a._scale + b._scale);
+    return DecimalBridge::Fit(Wide(static_cast<__int128>(a._units)) * static_cast<__int128>(b._units),
+                              a._scale + b._scale);
 }
 
 Decimal operator/(const Decimal& a, const Decimal& b) {
     RequireDivisor(b);
     const Wide dividend = UnitsAt(a, Decimal::MaxScale + b._scale) * b.Sign();
-    const Decimal quotient = DecimalBridge::Fit(dividend, Decimal::MaxScale, b.Abs()._units);
+    const __int128 divisor = b.Abs()._units;
+    const Decimal quotient = DecimalBridge::Fit(dividend, Decimal::MaxScale, divisor);
     return DecimalBridge::WithoutZerosBeyond(quotient, std::max(a._scale - b._scale, 0));
 }
 

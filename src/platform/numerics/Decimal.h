@@ -67,7 +67,10 @@ public:
 private:
     friend struct DecimalBridge;
 
-    __int128 _units = 0;
+    // Aligned to eight, not sixteen: clang 19 can place a coroutine's by-value argument of sixteen-byte alignment
+    // off its alignment in the coroutine's frame, and then read it with an aligned load that faults. A reference
+    // cannot bind to the digits where they lie: they are read as a value first.
+    __int128 _units __attribute__((packed, aligned(8))) = 0;
     int _scale = 0;
 };
 
