@@ -73,11 +73,11 @@ protected:
 };
 
 TEST_F(Tilemaps, ZoomedOutTheTerrainIsAFewPatchesThatLookLikeItsCells) {
-    // From far out back to the first view, so that the patches must also give way to cells again.
+    // From far out past the first view to closer in, so that the patches must also give way to cells again.
     const struct {
         float Zoom;
         bool Patched;
-    } cases[] = {{9.6f, true}, {7.2f, true}, {6.f, false}, {4.8f, false}};
+    } cases[] = {{9.6f, true}, {7.2f, true}, {4.8f, true}, {2.4f, false}, {1.2f, false}};
     for (const auto& [zoom, patched] : cases) {
         SCOPED_TRACE(zoom);
         const QImage cells = Shown(_cells, zoom);

@@ -12,7 +12,7 @@ constexpr Vector2Int Overhang{1, 1};
 /// Of two objects in one row the left one lies on top, whichever was set first.
 constexpr float OrderPerColumn = 0.001f;
 /// A map that may be drawn in patches is, once a pixel of its picture is drawn smaller than this on the screen.
-constexpr float CoarsestScale = 0.75f;
+constexpr float CoarsestScale = 1.5f;
 /// A patch is as wide and as high as this many cells.
 constexpr int PatchCells = 4;
 /// Patches are made this far past the screen's edges, so that a pan does not show them coming.
