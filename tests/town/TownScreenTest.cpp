@@ -523,6 +523,19 @@ TEST_F(TownScreen, TheTownsModalsOpenAndCloseInGermanOnASmallScreen) {
     }
 }
 
+TEST_F(TownScreen, AMineModalIsNamedAfterTheSymbolAsItStands) {
+    Launch("late");
+    const auto mine = Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0);
+    for (const auto& [language, title] : {std::pair{"en", "EARTH Mine"}, {"de", "EARTH-Mine"}}) {
+        Texts::Select(language);
+        CreateUpgradeMineModal(Resolve<ModalFactory>(), mine, Resolve<MineController>());
+        Advance(1s);
+        EXPECT_THAT(ShownTexts(Find("MineUpgradeModal")), testing::Contains(title)) << language;
+        Tap("MineUpgradeModal/Close");
+        Advance(1s);
+    }
+}
+
 TEST_F(TownScreen, ACreatureHutShowsItsCardsAndFillsItsStorageEachCycle) {
     Launch("late");
     const auto hut = Resolve<HalvoraModel>().ZibHuts[0];
