@@ -179,6 +179,25 @@ TEST_F(TownScreen, AnAdBoostedMineWaitsForTheServerAndAFailedCheckLeavesItsButto
     EXPECT_EQ(mine->CurrentDurationInMilliseconds(), fullRun / 2);
 }
 
+TEST_F(TownScreen, AStoragesBackgroundIsTheBoostThatItsRatesShow) {
+    Launch("mid");
+    LookAt("Earth");
+    const auto area = Resolve<LandPlotRepository>().GetAllAreasBySymbol("EARTH").at(0);
+    const auto shownBackgrounds = [&] {
+        Step();
+        return std::pair{IsShown("StorageUIView_EARTH/BoostedByWorkers"), IsShown("StorageUIView_EARTH/BoostedByAd")};
+    };
+    // Workers sent while an ad boost runs: once it ends, their golden background takes its place.
+    area->Storage.IsBoostedByAd.Set(true);
+    area->BoosterAmount.Set(1);
+    EXPECT_EQ(shownBackgrounds(), std::pair(false, true));
+    area->Storage.IsBoostedByAd.Set(false);
+    EXPECT_EQ(shownBackgrounds(), std::pair(true, false));
+    // Workers first: the ad boost's background replaces theirs rather than lying over it.
+    area->Storage.IsBoostedByAd.Set(true);
+    EXPECT_EQ(shownBackgrounds(), std::pair(false, true));
+}
+
 TEST_F(TownScreen, ADragMovesTheCameraOnlyWhileNoModalIsOpen) {
     Launch("late");
     const float top = CameraPosition().Z;
