@@ -128,9 +128,16 @@ TEST_F(TownScreen, AResearchRunsOverItsTerraceAndARefusedClaimCanBeMadeAgain) {
     LookAt("Mud");
     Backend().Give("EARTH", 2);
     Sync();
+    // Held until the player has mined a little: locked with the level marker, and no reason to tap open.
+    SavePicture("town-research-held");
     EXPECT_TRUE(IsShown("AreaUIView_MUD/Unlock/Disabled"));
+    EXPECT_TRUE(IsShown("AreaUIView_MUD/LockedByLevel"));
+    Tap("AreaUIView_MUD/Unlock");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("TextHint"));
     Backend().Give("EARTH", 1);
     Sync();
+    EXPECT_FALSE(IsShown("AreaUIView_MUD/LockedByLevel"));
     Tap("AreaUIView_MUD/Unlock");
     Advance(1s);
     SavePicture("town-research-running");
