@@ -20,6 +20,7 @@
 #include "town/views/modals/BatteryFillModalView.h"
 #include "town/views/modals/ZibCardView.h"
 #include "town/views/overlays/AreaUIView.h"
+#include "town/views/plots/PlotUISlotView.h"
 #include "town/views/plots/PlotWorldView.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
@@ -203,6 +204,18 @@ TEST_F(TownScreen, AStoragesBackgroundIsTheBoostThatItsRatesShow) {
     // Workers first: the ad boost's background replaces theirs rather than lying over it.
     area->Storage.IsBoostedByAd.Set(true);
     EXPECT_EQ(shownBackgrounds(), std::pair(false, true));
+}
+
+TEST_F(TownScreen, ASlotInDebugModeShowsItsHitAreaInRed) {
+    Launch("late");
+    const auto slot = FindView<PlotUISlotView>();
+    const auto tint = [&] { return slot->GetNode().FindDescendant("DebugTint").Get("color").As<Color>(); };
+    EXPECT_EQ(tint().A, 0);
+    slot->SetDebugMode(true);
+    EXPECT_EQ(tint().ToHexRgb(), "FF0000");
+    EXPECT_FLOAT_EQ(tint().A, 0.4F);
+    slot->SetDebugMode(false);
+    EXPECT_EQ(tint().A, 0);
 }
 
 TEST_F(TownScreen, ADragMovesTheCameraOnlyWhileNoModalIsOpen) {
