@@ -1,4 +1,7 @@
 #include "app/utils/Localization.h"
+#include "auth/models/AvatarModel.h"
+#include "chain/models/OnChainTokenModel.h"
+#include "engagement/models/AchievementBadgeModel.h"
 #include "masterpieces/controllers/PrizePoolController.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
@@ -11,8 +14,11 @@
 #include "state/clients/AccountClient.h"
 #include "state/models/AccountModel.h"
 #include "state/models/LandPlotRepository.h"
+#include "state/models/ResourceModel.h"
 #include "support/TownMapGame.h"
+#include "ui/factories/ItemFactory.h"
 #include "ui/models/PageModel.h"
+#include "ui/views/IHighlightable.h"
 #include "world/controllers/LandPlotController.h"
 #include "world/views/map/LandPlotsUIView.h"
 
@@ -178,6 +184,24 @@ TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
     Tap("SpendResourcesModal/Close");
     Advance(1s);
     EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal"));
+}
+
+TEST_F(Masterpieces, EveryKindOfRewardLightsUpWhenItsTierIsReached) {
+    Launch("mid");
+    ItemDTO token;
+    token.Symbol = "DRISK";
+    const std::vector<std::shared_ptr<IItemModel>> rewards{
+        std::make_shared<ResourceModel>("MUD", 5), std::make_shared<AvatarModel>("builtin://avatars/default", false),
+        std::make_shared<AchievementBadgeModel>(), std::make_shared<OnChainTokenModel>(token)};
+    for (const auto& reward : rewards) {
+        const Node item = Resolve<ItemFactory>().CreateItemRenderer(reward, Find("ModalCanvas"));
+        const auto highlightable = item.GetComponent<IHighlightable>();
+        ASSERT_TRUE(highlightable) << item.Name();
+        EXPECT_FALSE(item.FindDescendant("Highlight").IsActive()) << item.Name();
+        highlightable->SetHighlight(true);
+        EXPECT_TRUE(item.FindDescendant("Highlight").IsActive()) << item.Name();
+        item.Destroy();
+    }
 }
 
 TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {

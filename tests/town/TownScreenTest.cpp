@@ -20,6 +20,7 @@
 #include "town/views/modals/BatteryFillModalView.h"
 #include "town/views/modals/ZibCardView.h"
 #include "town/views/overlays/AreaUIView.h"
+#include "town/views/plots/PlotUISlotView.h"
 #include "town/views/plots/PlotWorldView.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
@@ -160,9 +161,16 @@ TEST_F(TownScreen, AResearchRunsOverItsTerraceAndARefusedClaimCanBeMadeAgain) {
     LookAt("Mud");
     Backend().Give("EARTH", 2);
     Sync();
+    // Held until the player has mined a little: locked with the level marker, and no reason to tap open.
+    SavePicture("town-research-held");
     EXPECT_TRUE(IsShown("AreaUIView_MUD/Unlock/Disabled"));
+    EXPECT_TRUE(IsShown("AreaUIView_MUD/LockedByLevel"));
+    Tap("AreaUIView_MUD/Unlock");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("TextHint"));
     Backend().Give("EARTH", 1);
     Sync();
+    EXPECT_FALSE(IsShown("AreaUIView_MUD/LockedByLevel"));
     Tap("AreaUIView_MUD/Unlock");
     Advance(1s);
     SavePicture("town-research-running");
@@ -209,6 +217,37 @@ TEST_F(TownScreen, AnAdBoostedMineWaitsForTheServerAndAFailedCheckLeavesItsButto
     EXPECT_TRUE(IsShown("MineUIView_EARTH/MainButtonBaseCrafting"));
     EXPECT_TRUE(mine->IsCurrentlyBoostedByAd.Value());
     EXPECT_EQ(mine->CurrentDurationInMilliseconds(), fullRun / 2);
+}
+
+TEST_F(TownScreen, AStoragesBackgroundIsTheBoostThatItsRatesShow) {
+    Launch("mid");
+    LookAt("Earth");
+    const auto area = Resolve<LandPlotRepository>().GetAllAreasBySymbol("EARTH").at(0);
+    const auto shownBackgrounds = [&] {
+        Step();
+        return std::pair{IsShown("StorageUIView_EARTH/BoostedByWorkers"), IsShown("StorageUIView_EARTH/BoostedByAd")};
+    };
+    // Workers sent while an ad boost runs: once it ends, their golden background takes its place.
+    area->Storage.IsBoostedByAd.Set(true);
+    area->BoosterAmount.Set(1);
+    EXPECT_EQ(shownBackgrounds(), std::pair(false, true));
+    area->Storage.IsBoostedByAd.Set(false);
+    EXPECT_EQ(shownBackgrounds(), std::pair(true, false));
+    // Workers first: the ad boost's background replaces theirs rather than lying over it.
+    area->Storage.IsBoostedByAd.Set(true);
+    EXPECT_EQ(shownBackgrounds(), std::pair(false, true));
+}
+
+TEST_F(TownScreen, ASlotInDebugModeShowsItsHitAreaInRed) {
+    Launch("late");
+    const auto slot = FindView<PlotUISlotView>();
+    const auto tint = [&] { return slot->GetNode().FindDescendant("DebugTint").Get("color").As<Color>(); };
+    EXPECT_EQ(tint().A, 0);
+    slot->SetDebugMode(true);
+    EXPECT_EQ(tint().ToHexRgb(), "FF0000");
+    EXPECT_FLOAT_EQ(tint().A, 0.4F);
+    slot->SetDebugMode(false);
+    EXPECT_EQ(tint().A, 0);
 }
 
 TEST_F(TownScreen, ADragMovesTheCameraOnlyWhileNoModalIsOpen) {
@@ -595,6 +634,19 @@ TEST_F(TownScreen, TheTownsModalsOpenAndCloseInGermanOnASmallScreen) {
         Tap(name + "/Close");
         Advance(1s);
         EXPECT_FALSE(IsShown(name));
+    }
+}
+
+TEST_F(TownScreen, AMineModalIsNamedAfterTheSymbolAsItStands) {
+    Launch("late");
+    const auto mine = Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0);
+    for (const auto& [language, title] : {std::pair{"en", "EARTH Mine"}, {"de", "EARTH-Mine"}}) {
+        Texts::Select(language);
+        CreateUpgradeMineModal(Resolve<ModalFactory>(), mine, Resolve<MineController>());
+        Advance(1s);
+        EXPECT_THAT(ShownTexts(Find("MineUpgradeModal")), testing::Contains(title)) << language;
+        Tap("MineUpgradeModal/Close");
+        Advance(1s);
     }
 }
 

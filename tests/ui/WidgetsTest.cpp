@@ -1,7 +1,9 @@
 #include "platform/graphics/Png.h"
 #include "platform/kits/Device.h"
 #include "platform/net/Http.h"
+#include "state/models/ResourceModel.h"
 #include "support/Stage.h"
+#include "ui/factories/ItemFactory.h"
 #include "ui/models/ResourceContainer.h"
 #include "ui/utils/SpriteCache.h"
 #include "ui/views/URLImageRenderer.h"
@@ -93,6 +95,13 @@ TEST_F(Widgets, AnImageShowsItsLatestRequestAndADeadAddressEndsTheLoader) {
     EXPECT_FALSE(IsShown("Portrait/Loader"));
     EXPECT_EQ(Portrait().GetSprite().Width(), 2);
     EXPECT_EQ(TimesLogged("Error downloading URL: https://pictures/dead - Status: ProtocolError, Not found"), 1);
+}
+
+TEST_F(Widgets, AKindOfRewardWhoseLookMakesNothingIsLoggedAndShowsNothing) {
+    AddItemRenderer(App().Project(), ItemRenderer::For<ResourceModel>(Template("ui/NoSuchItem")));
+    ItemFactory items(All<ItemRenderer>(App().Project()), App().Project());
+    ExpectLoggedError("Renderer not found for item model type: ResourceModel");
+    EXPECT_FALSE(items.CreateItemRenderer(std::make_shared<ResourceModel>("MUD", 3), Find("Portrait")).Exists());
 }
 
 TEST_F(Widgets, ALabelBarEasesUpJumpsDownAndStaysInItsFrame) {

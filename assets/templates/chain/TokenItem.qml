@@ -19,8 +19,10 @@ TapArea {
     }
 
     Script { type: "TooltipElement" }
+    Script { type: "RewardItemHighlightView"; property Item highlight: highlight; property Item notHighlighted: plain }
 
-    Plate { anchors.fill: parent; radius: 18; color: Theme.oat }
+    Plate { id: plain; anchors.fill: parent; radius: 18; color: Theme.oat }
+    RewardHighlight { id: highlight; radius: 18 }
 
     ResourceAmount { id: amount; anchors.centerIn: parent; size: 46; opacityOnEmpty: 1 }
 

@@ -24,6 +24,10 @@ Item {
         property color disabledImageColor: Theme.disabled
     }
 
+    Script { type: "RewardItemHighlightView"; property Item highlight: highlight; property Item notHighlighted: plain }
+
+    Item { id: plain }
+    RewardHighlight { id: highlight; radius: 18 }
     TapArea { anchors.fill: parent; onClicked: view.call("OnBadgeClicked") }
     Sprite { id: image; objectName: "Image"; anchors.fill: parent }
     Spinner { id: loader; visible: false; anchors.centerIn: parent; size: 36 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Halvora.Engine
 import Halvora.Kit
+import Halvora.Widgets
 
 // A resource as a reward.
 Plate {
@@ -19,17 +20,7 @@ Plate {
         property real opacityOnEmpty: 1
     }
 
-    Plate {
-        id: highlight
-
-        objectName: "Highlight"
-        anchors.fill: parent
-        visible: false
-        radius: root.radius
-        color: Theme.pale(Theme.honey)
-        outline: 3
-        outlineColor: Theme.honey
-    }
+    RewardHighlight { id: highlight; radius: root.radius }
 
     Icon { id: image; objectName: "Icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 3; size: root.height * 0.72 }
     Outlined { id: amount; objectName: "Amount"; y: root.height - height - 2; width: root.width }

@@ -19,9 +19,9 @@ Task<Ref<BuyTokensModalView>> CreateBuyTokensModal(ModalFactory& modals, std::st
 }
 
 Task<Ref<BuyTokenProcessModal>> CreateBuyTokenProcessModal(ModalFactory& modals, std::string inputTokenSymbol,
-                                                           std::string outputTokenSymbol, int chainId) {
+                                                           std::string outputTokenSymbol, BigInteger chainId) {
     return modals.Open<BuyTokenProcessModal>("chain/BuyTokenProcessModal", std::move(inputTokenSymbol),
-                                             std::move(outputTokenSymbol), chainId);
+                                             std::move(outputTokenSymbol), std::move(chainId));
 }
 
 Task<Ref<ClaimOxtalIdModalView>> CreateClaimOxtalIdModal(ModalFactory& modals, std::function<void()> onSuccess,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/numerics/BigInteger.h"
 #include "ui/factories/ModalFactory.h"
 
 namespace Trelk::Core::inline Views {
@@ -20,7 +21,7 @@ Task<Ref<TopUpTokenModalView>> CreateTopUpTokenModal(ModalFactory& modals, std::
 Task<Ref<BuyTokensModalView>> CreateBuyTokensModal(ModalFactory& modals, std::string inputSymbol,
                                                    const std::string& outputSymbol);
 Task<Ref<BuyTokenProcessModal>> CreateBuyTokenProcessModal(ModalFactory& modals, std::string inputTokenSymbol,
-                                                           std::string outputTokenSymbol, int chainId);
+                                                           std::string outputTokenSymbol, BigInteger chainId);
 /// A success runs `onSuccess` first and `onClosed` after it.
 Task<Ref<ClaimOxtalIdModalView>> CreateClaimOxtalIdModal(ModalFactory& modals, std::function<void()> onSuccess,
                                                          std::function<void()> onClosed);

@@ -19,7 +19,10 @@ Node ItemFactory::CreateItemRendererProfile(const std::shared_ptr<IItemModel>& i
 Node ItemFactory::Create(const std::shared_ptr<IItemModel>& itemModel, const Node& parent, bool inProfile) {
     for (const ItemRenderer* renderer : _renderers) {
         if (auto node = renderer->TryShow(itemModel, parent, inProfile, _container)) {
-            return *node;
+            if (node->Exists()) {
+                return *node;
+            }
+            break;
         }
     }
     const IItemModel* unknown = itemModel.get();

@@ -49,7 +49,7 @@ public:
     ItemFactory(const All<ItemRenderer>& renderers, Container& container)
         : _renderers(renderers), _container(container) {}
 
-    /// An item of an unknown kind is logged, and gives no node.
+    /// An item of an unknown kind, or of a kind whose look makes nothing, is logged and gives no node.
     Node CreateItemRenderer(const std::shared_ptr<IItemModel>& itemModel, const Node& parent);
     /// The same, with badges as a profile shows them.
     Node CreateItemRendererProfile(const std::shared_ptr<IItemModel>& itemModel, const Node& parent);
@@ -79,7 +79,6 @@ Node ItemRenderer::Create(const Template& source, const std::shared_ptr<Model>& 
                           Container& container) {
     // A kind whose look has not been drawn yet is left out of its list.
     if (!source.Inline() && !Template::Exists(source.Name())) {
-        Log::Warning("No renderer template {} for item model type {}", source.Name(), TypeName(typeid(Model)));
         return {};
     }
     const auto renderer = source.Instantiate<IRenderer<std::shared_ptr<Model>>>(container, parent);

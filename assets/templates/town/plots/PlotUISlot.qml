@@ -11,9 +11,15 @@ Culled {
     height: 120
     extent: Qt.rect(-110, -130, width + 220, height + 240)
 
-    Script { id: slot; type: "PlotUISlotView"; property Item worldTrackerUI: root }
+    Script { id: slot; type: "PlotUISlotView"; property Item worldTrackerUI: root; property Item hitArea: tint }
     Script { type: "WorldTrackerUI" }
     Script { type: "ZoomTrackerUI" }
 
-    TapArea { objectName: "HitArea"; anchors.fill: parent; onClicked: slot.call("OnPointerClick") }
+    TapArea {
+        objectName: "HitArea"
+        anchors.fill: parent
+        onClicked: slot.call("OnPointerClick")
+
+        Rectangle { id: tint; objectName: "DebugTint"; anchors.fill: parent; color: "transparent" }
+    }
 }

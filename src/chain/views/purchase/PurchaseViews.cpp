@@ -255,8 +255,8 @@ void BuyTokensModalView::Close() const {
 }
 
 void BuyTokenProcessModal::Initialize(const std::string& inputTokenSymbol, const std::string& outputTokenSymbol,
-                                      int chainId) {
-    _chainId = chainId;
+                                      BigInteger chainId) {
+    _chainId = std::move(chainId);
     _inputTokenImage.SetSprite(_gameResourceContainer.GetResource(inputTokenSymbol));
     _outputTokenImage.SetSprite(_gameResourceContainer.GetResource(outputTokenSymbol));
     SetInProgressState(true);

@@ -187,7 +187,7 @@ public:
     BuyTokenProcessModal(const ResourceContainer<Sprite>& gameResourceContainer, Wallets::WalletKit& kit)
         : _gameResourceContainer(gameResourceContainer), _kit(kit) {}
 
-    void Initialize(const std::string& inputTokenSymbol, const std::string& outputTokenSymbol, int chainId);
+    void Initialize(const std::string& inputTokenSymbol, const std::string& outputTokenSymbol, BigInteger chainId);
     /// Shows the finished state in any case; without a link when the explorer cannot be asked.
     Task<> Finish(std::string transactionHash);
     void SetInProgressState(bool inProgress) const;

@@ -1,7 +1,6 @@
 #include "town/views/modals/MineUpgradeModalView.h"
 
 #include "app/utils/Localization.h"
-#include "app/utils/StringExtensions.h"
 #include "backend/clients/INetworkMonitor.h"
 #include "state/controllers/MineController.h"
 #include "state/models/MineModel.h"
@@ -20,8 +19,7 @@ MineUpgradeModalView::MineUpgradeModalView(const FactorySpriteContainer& sprites
 void MineUpgradeModalView::Initialize(std::shared_ptr<MineModel> mineModel, MineController& mineController) {
     _mineModel = std::move(mineModel);
     _mineController = &mineController;
-    _mineNameText.SetText(
-        Localization::GetLocalizedString("mine_upgrade_modal_title", CapitalizeFirstLetter(_mineModel->Symbol())));
+    _mineNameText.SetText(Localization::GetLocalizedString("mine_upgrade_modal_title", _mineModel->Symbol()));
     _buildingImage.SetSprite(_sprites.GetFactorySprite(_mineModel->Symbol()));
     _outputResourceView->Initialize(_mineModel->Output.Value());
     _mineModel->Level.Subscribe(Life(), [this] { ShowLevel(); });

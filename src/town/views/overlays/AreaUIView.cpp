@@ -144,11 +144,7 @@ AreaUIView::Look AreaUIView::CurrentLook() const {
         return {};
     }
     if (IsFirstTutorialStep()) {
-        return {.Sign = true,
-                .LockedByLevel = _accountModel.LevelIndex.Value() < _researchModel->RequiredLevel,
-                .Unlock = true,
-                .Obstacle = Localization::GetLocalizedString("area_view_collect_first", FirstResourceAmount,
-                                                             ToLower(FirstResource))};
+        return {.Sign = true, .LockedByLevel = true, .Unlock = true, .HeldForTutorial = true};
     }
     if (*_isFullyLocked) {
         return {.Sign = _researchModel->IsActive(), .LockedByLevel = _researchModel->IsActive()};
@@ -236,11 +232,14 @@ void AreaUIView::Show(const Look& look) {
     _skipResearchTimeButton->SetInteractable(look.SkipByAd);
 
     _unlockButton->SetActive(look.Unlock);
-    _unlockButton->SetEnabled(look.Obstacle.empty());
+    _unlockButton->SetEnabled(look.Obstacle.empty() && !look.HeldForTutorial);
     _disabledUnlockHint->UpdateText(look.Obstacle);
+    // A button held for the tutorial has no reason to give, and a tap on it opens no empty balloon.
+    _disabledUnlockHint->Enabled = !look.Obstacle.empty();
     _triggerTextHintView->Enabled = look.LockedByLevel && !look.Unlock;
 
-    PointHere(_startResearchOffscreenIndicator, look.Unlock && look.Sign && look.Obstacle.empty());
+    PointHere(_startResearchOffscreenIndicator,
+              look.Unlock && look.Sign && look.Obstacle.empty() && !look.HeldForTutorial);
     PointHere(_claimResearchOffscreenIndicator, look.Claim);
 }
 

@@ -71,6 +71,8 @@ private:
         bool NeedsResearchCenter = false;
         /// Why the unlock button is disabled; empty when it is not.
         std::string Obstacle;
+        /// A new player's first research waits, disabled without a reason, until they have mined a little.
+        bool HeldForTutorial = false;
 
         bool operator==(const Look&) const = default;
     };

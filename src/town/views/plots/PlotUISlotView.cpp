@@ -27,6 +27,11 @@ void PlotUISlotView::SetButtonHitBox(const Node& collider) const {
     }
 }
 
+void PlotUISlotView::SetDebugMode(bool debugMode) {
+    *_debugMode = debugMode;
+    _hitArea.Set("color", debugMode ? Color{1, 0, 0, 0.4F} : Color{0, 0, 0, 0});
+}
+
 void PlotUISlotView::OnPointerClick() const {
     if (_currentUI) {
         _currentUI->HandleBuildingClick();

@@ -20,8 +20,16 @@ public:
 
     void OnPointerClick() const;
 
+    /// Tints the hit area red, so that a developer sees where a tap lands; off, it is clear.
+    void SetDebugMode(bool debugMode);
+    bool DebugMode() const { return *_debugMode; }
+
 private:
+    void Awake() override { SetDebugMode(*_debugMode); }
+
     Child<WorldTrackerUI> _worldTrackerUI{this, "worldTrackerUI"};
+    Child<> _hitArea{this, "hitArea"};
+    Setting<bool> _debugMode{this, "debugMode", false};
     Ref<IPlotUIView> _currentUI;
 };
 
