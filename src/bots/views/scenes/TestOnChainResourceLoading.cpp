@@ -26,6 +26,7 @@ Task<> TestOnChainResourceLoading::Run() {
                             Wallets::Contract(chain, address, chainId, ABI::TRELK_RESOURCE_TOKEN));
     }
     std::vector<Task<BigInteger>> reads;
+    reads.reserve(tokens.size());
     for (auto& token : tokens) {
         reads.push_back(token.BalanceOf(*_wallet));
     }
