@@ -16,7 +16,9 @@
 #include "state/models/ZibHutModel.h"
 #include "support/TownMapGame.h"
 #include "town/factories/TownModals.h"
+#include "town/views/areas/AreaView.h"
 #include "town/views/belts/ConveyorBeltResourceView.h"
+#include "town/views/belts/ConveyorBeltTilemapView.h"
 #include "town/views/modals/BatteryFillModalView.h"
 #include "town/views/modals/ZibCardView.h"
 #include "town/views/overlays/AreaUIView.h"
@@ -311,6 +313,25 @@ TEST_F(TownScreen, ABusyBeltDrawsItsIconsApartWhileEveryUnitTravels) {
             EXPECT_GT((drawn[one] - drawn[other]).Magnitude(), 12) << "two drawn icons lie on each other";
         }
     }
+}
+
+TEST_F(TownScreen, ABeltLaysNoTilesFromACellListThatIsOffYetTakesThemAllUp) {
+    Launch("late");
+    const auto belt = FindView<ConveyorBeltTilemapView>();
+    const auto cells = belt->GetNode().Require<ConveyorBeltTilemapCoordinates>();
+    const auto tiles = belt->GetNode().GetComponentInParent<AreaView>()->GetNode().GetComponentInChildren<Tilemap>();
+    const Vector2 point = cells->TileCoordinates->at(0);
+    const Vector2Int cell{static_cast<int>(point.X), static_cast<int>(point.Y)};
+    ASSERT_TRUE(tiles->HasTile(cell));
+
+    cells->SetEnabled(false);
+    belt->Enable(false);
+    EXPECT_FALSE(tiles->HasTile(cell));
+    belt->Enable(true);
+    EXPECT_FALSE(tiles->HasTile(cell));
+    cells->SetEnabled(true);
+    belt->Enable(true);
+    EXPECT_TRUE(tiles->HasTile(cell));
 }
 
 TEST_F(TownScreen, ARefusedBuildingUpgradeShowsItsErrorAndLeavesTheModalUsable) {

@@ -22,6 +22,8 @@ public:
     const Node& GetNode() const { return _node; }
     bool IsDestroyed() const { return _destroyed; }
     bool IsActiveAndEnabled() const { return _running; }
+    /// Whether it is switched on, whether or not its node is shown.
+    bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
 
     // Shorthands for the node's operations.
