@@ -29,6 +29,7 @@
 #include "ui/views/controls/AmountIndicatorView.h"
 #include "world/controllers/PlayerBaseController.h"
 #include "world/factories/BuildingModals.h"
+#include "world/factories/LandPlotFactory.h"
 #include "world/models/PlayerBaseModel.h"
 #include "world/views/buildings/BuildingUIView.h"
 #include "world/views/map/LandPlotWorldView.h"
@@ -789,6 +790,67 @@ TEST_F(TownScreen, AnEventsPlotGoesWhenTheEventEnds) {
     EXPECT_EQ(Resolve<EventCollectionModel>().CurrentRunningEvent.Value(), nullptr);
     EXPECT_LT(plots(), plotsWhileRunning);
     EXPECT_LT(shownPlots(), shownWhileRunning);
+}
+
+class TownPlots : public TownScreen {
+protected:
+    /// How many world objects show the plot of that name.
+    int Shown(std::string_view name) {
+        return static_cast<int>(
+            std::ranges::count_if(App().Root().GetComponentsInChildren<LandPlotWorldView>(),
+                                  [&](const auto& view) { return view->LandPlot()->Name.Value() == name; }));
+    }
+    /// Gives the plots of that name another world template.
+    void BuildFrom(std::string_view name, std::string templateName) {
+        auto& templates = Resolve<LandPlotContainer>().LandPlotDataList;
+        std::ranges::find(templates, name, &LandPlotData::Name)->World = Template(std::move(templateName));
+    }
+};
+
+TEST_F(TownPlots, APlotWhoseWorldDoesNotLoadIsLeftOutAndTheNextIsStillBuilt) {
+    Launch("mid");
+    auto& plots = Resolve<LandPlotRepository>();
+    const auto broken = plots.TryGetLandPlot("Riverside");
+    const auto next = plots.TryGetLandPlot("Cinderfield");
+    ASSERT_TRUE(broken && next);
+    plots.RemoveById(broken->Id());
+    plots.RemoveById(next->Id());
+    Advance(1s);
+    ASSERT_EQ(Shown("Riverside") + Shown("Cinderfield"), 0);
+
+    BuildFrom("Riverside", "world/plots/LandPlotNowhere");
+    ExpectLoggedError("does not load");
+    plots.Upsert(broken);
+    plots.Upsert(next);
+    Advance(2s);
+    EXPECT_EQ(Shown("Riverside"), 0);
+    EXPECT_EQ(Shown("Cinderfield"), 1);
+    EXPECT_FALSE(FindView<LandPlotsUIView>()->IsBuilding());
+}
+
+// A plot may go, as its event ends, while it waits to be built or while its world still loads.
+TEST_F(TownPlots, APlotThatGoesBeforeItStandsIsNotLeftOnTheMap) {
+    Launch("mid");
+    auto& plots = Resolve<LandPlotRepository>();
+    const auto plot = plots.TryGetLandPlot("Riverside");
+    ASSERT_TRUE(plot);
+    plots.RemoveById(plot->Id());
+    Advance(1s);
+    // A world that this game has not read yet takes a frame to load.
+    BuildFrom("Riverside", "world/plots/LandPlotFrostHollow");
+    for (const bool whileLoading : {false, true}) {
+        SCOPED_TRACE(whileLoading ? "while its world loads" : "while it waits");
+        plots.Upsert(plot);
+        if (whileLoading) {
+            Step();
+            ASSERT_TRUE(FindView<LandPlotsUIView>()->IsBuilding());
+            ASSERT_EQ(Shown("Riverside"), 0);
+        }
+        plots.RemoveById(plot->Id());
+        Advance(2s);
+        EXPECT_EQ(Shown("Riverside"), 0);
+        EXPECT_FALSE(IsShown("landPlot_" + plot->Id()));
+    }
 }
 
 } // namespace
