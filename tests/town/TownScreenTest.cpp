@@ -32,6 +32,7 @@
 #include "world/factories/LandPlotFactory.h"
 #include "world/models/PlayerBaseModel.h"
 #include "world/views/buildings/BuildingUIView.h"
+#include "world/views/map/HalvoraMapView.h"
 #include "world/views/map/LandPlotWorldView.h"
 #include "world/views/map/LandPlotsUIView.h"
 
@@ -790,6 +791,31 @@ TEST_F(TownScreen, AnEventsPlotGoesWhenTheEventEnds) {
     EXPECT_EQ(Resolve<EventCollectionModel>().CurrentRunningEvent.Value(), nullptr);
     EXPECT_LT(plots(), plotsWhileRunning);
     EXPECT_LT(shownPlots(), shownWhileRunning);
+}
+
+// A code for an event that began earlier takes the place of the one that runs: the event's side of the town goes
+// straight from one to the other, and stays open.
+TEST_F(TownScreen, AnEventThatFollowsAnotherAtOnceKeepsTheEventSideOpen) {
+    Launch("mid");
+    Advance(1s);
+    const auto& events = Resolve<EventCollectionModel>();
+    const auto before = events.CurrentRunningEvent.Value();
+    const auto map = FindView<HalvoraMapView>();
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(map->EventActive.IsActive());
+
+    ThisDevice.LinkActivated.Raise("https://halvora.test/event?code=MIDNIGHT");
+    Advance(2s);
+    while (Find("SwipeLeft").Opacity() > 0) {
+        Tap("SwipeLeft");
+        Advance(2s);
+    }
+    SavePicture("town-event-followed");
+    const auto after = events.CurrentRunningEvent.Value();
+    ASSERT_TRUE(after && after != before);
+    EXPECT_TRUE(map->EventActive.IsActive());
+    EXPECT_FALSE(map->EventInactive.IsActive());
+    EXPECT_FALSE(map->EventAreaCover.IsActive());
 }
 
 class TownPlots : public TownScreen {
