@@ -33,6 +33,7 @@
 #include "world/models/PlayerBaseModel.h"
 #include "world/views/buildings/BuildingUIView.h"
 #include "world/views/map/HalvoraMapView.h"
+#include "world/views/map/LandPlotUIView.h"
 #include "world/views/map/LandPlotWorldView.h"
 #include "world/views/map/LandPlotsUIView.h"
 
@@ -581,6 +582,28 @@ TEST_F(TownScreen, APlotOpensAtItsLevelWithConfettiAndStaysOpenAfterARestart) {
     for (const auto& [name, count] : plots) {
         EXPECT_EQ(count, 1) << name;
     }
+}
+
+// Two taps within a frame, before the confetti stands: the plot is unlocked once, and the server takes the unlock.
+TEST_F(TownScreen, ASecondTapOnAPlotsUnlockWhileTheConfettiComesUnlocksItOnce) {
+    Launch("mid");
+    Advance(1s);
+    const auto locked = [&] {
+        return std::ranges::count_if(Resolve<LandPlotRepository>().GetAll(),
+                                     [](const auto& plot) { return plot->IsLocked.Value(); });
+    };
+    const auto before = locked();
+    const auto overlay = Find("Unlockable").GetComponentInParent<LandPlotUIView>();
+    const auto first = overlay->UnlockLandPlot();
+    const auto second = overlay->UnlockLandPlot();
+    Await(first);
+    Await(second);
+    Sync();
+    Advance(3s);
+    EXPECT_FALSE(IsShown("ErrorModal"));
+    EXPECT_EQ(locked(), before - 1);
+    Restart();
+    EXPECT_EQ(locked(), before - 1);
 }
 
 TEST_F(TownScreen, ALockedPlotsOfferStaysWithinAShortWideWindow) {
