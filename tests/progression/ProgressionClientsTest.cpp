@@ -64,6 +64,20 @@ TEST_F(Research, EachWorldCountsDownItsOwn) {
     EXPECT_EQ(tree.GetRunningResearchModel("Blossom")->Symbol.Value(), "PETAL");
 }
 
+// The tree holds a research under its symbol in capitals; the overlay cancels it by the symbol as configured.
+TEST_F(Research, ACancelledResearchIsLockedAlsoWhenItsSymbolIsNotInCapitals) {
+    client.UpdateResearchConfigurationFromResponse(
+        Json::Parse(R"({"researches": [{"symbol": "MUD"}, {"symbol": "Sand", "durationInMilliseconds": 9000}]})"));
+    client.UpdateResearchFromResponse(
+        Json::Parse(R"({"account": {"researches": [{"symbol": "Sand", "remainingInMilliseconds": 4000}]}})"));
+    const auto sand = tree.GetById("SAND");
+    ASSERT_EQ(sand->State.Value(), ResearchState::RUNNING);
+
+    server.Answer(R"({"cancelResearch": {"cancelledResearchSymbol": "Sand"}})");
+    client.CancelResearch(sand->Symbol).Result();
+    EXPECT_EQ(sand->State.Value(), ResearchState::LOCKED);
+}
+
 TEST_F(Research, AClaimOpensOnlyTheDependantsWhosePrerequisitesAreAllDone) {
     const Lifetime life;
     int available = 0;
