@@ -90,6 +90,17 @@ TEST_F(TestUtilities, AFacilityIsReadByWhichOfItsButtonsShow) {
     EXPECT_THROW(ProductionTestUtils::GetFacilityLevel(Facility), std::invalid_argument);
 }
 
+TEST_F(TestUtilities, StoredAndRequiredAmountsAreReadAsTheOverlaysWriteThem) {
+    const Node storage = Show("probes/Storage");
+    Step();
+    for (const auto& [shown, amount] : {std::pair("999", 999), std::pair("1,234", 1234), std::pair("12.3k", 12300)}) {
+        Text(TestsSceneObjectUtils::FindObjectInHierarchy(storage, "Amount")).SetText(shown);
+        Text(Child("Resources/Amount")).SetText(shown);
+        EXPECT_EQ(GameplayTestUtils::GetStorageAmountToClaim(std::string_view("MUD")), amount) << shown;
+        EXPECT_EQ(GameplayTestUtils::GetRequiredResourcesForFactory("Facility"), amount) << shown;
+    }
+}
+
 TEST_F(TestUtilities, AClickReachesADisabledButtonAndThenWaitsASecond) {
     const Node play = Child("MainButtonBasePlay");
     const auto click = GameplayTestUtils::ClickButton("test", play);

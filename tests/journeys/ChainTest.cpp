@@ -232,6 +232,7 @@ TEST_F(Chain, AnEmptySmartWalletIsToppedUpFromALinkedWalletAndThenBuysAVorrel) {
     EXPECT_EQ(OnChain(external, "DRISK"), 800);
 
     Advance(1s);
+    EXPECT_TRUE(IsShown("BuyVorrelModal/Buy")) << "the balance that arrives after the modal opens allows the purchase";
     EXPECT_EQ(Find("BuyVorrelModal/Get").GetComponentInChildren<InputField>().GetText(), "1");
     EXPECT_EQ(Find("BuyVorrelModal/Pay").GetComponentInChildren<InputField>().GetText(), "100");
     SavePicture("buy-vorrel");

@@ -1,5 +1,10 @@
+#include "app/utils/ServiceKitDependencyInitializer.h"
 #include "engagement/clients/NotificationClient.h"
+#include "platform/kits/Device.h"
 #include "platform/kits/LocalNotifications.h"
+#include "platform/net/Http.h"
+#include "platform/signin/SignInService.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/Clock.h"
 #include "progression/controllers/ResearchController.h"
 #include "progression/models/ResearchTreeModel.h"
@@ -111,6 +116,59 @@ TEST_F(Notifications, LevelFourAsksForPushAndLevelSixAsksOnceForARatingThenForFe
     Advance(5s);
     EXPECT_FALSE(IsShown("NotificationPermissionModal")) << "an answered permission stays answered";
     EXPECT_FALSE(IsShown("RateUsModal")) << "the prompt comes once";
+}
+
+/// A device's notification service that only notes what it was asked to do.
+class RecordingNotificationKit : public INotificationKit {
+public:
+    void RegisterChannel(const std::string& id, const std::string&, const std::string&, int) override {
+        Channels.push_back(id);
+    }
+    void Schedule(const ScheduledNotification&) override {}
+    void Cancel(int) override {}
+    std::vector<ScheduledNotification> Pending() const override { return {}; }
+    void FireDue(DateTime) override { ++DueShown; }
+
+    std::vector<std::string> Channels;
+    int DueShown = 0;
+};
+
+class NoNetwork : public IHttpClient {
+    Task<HttpResponse> Start(HttpRequest, const LifetimeToken&) override {
+        throw std::logic_error("nothing may be sent");
+    }
+};
+
+TEST(ServiceKit, AFailedCheckIsLoggedOnceAndLeavesTheDeviceWithoutChannelOrPushToken) {
+    constexpr auto failure = "Could not resolve all Firebase dependencies: UnavailableNotConfigured";
+    ExpectLoggedError(failure);
+    NoNetwork http;
+    Device device;
+    device.PushToken = "device-token";
+    Preferences preferences;
+    for (const bool isConfigured : {true, false}) {
+        SCOPED_TRACE(isConfigured ? "configured" : "not configured");
+        SignInService service(http, isConfigured ? SignInConfiguration{.AccountsUrl = "http://127.0.0.1:9/accounts",
+                                                                       .TokenUrl = "http://127.0.0.1:9/token"}
+                                                 : SignInConfiguration{});
+        ServiceKitDependencyInitializer dependencies(service);
+        RecordingNotificationKit kit;
+        AndroidNotificationClient client(kit, device, preferences, dependencies);
+        client.Initialize();
+
+        const Task<> check = dependencies.AwaitForDependencyCheck();
+        EXPECT_EQ(dependencies.AwaitForDependencyCheck(), check) << "one check, shared by every caller";
+        EXPECT_EQ(check.IsSucceeded(), isConfigured);
+        EXPECT_EQ(kit.Channels,
+                  isConfigured ? std::vector<std::string>{"default_channel"} : std::vector<std::string>{});
+        EXPECT_EQ(kit.DueShown, isConfigured ? 1 : 0);
+        EXPECT_EQ(client.GetPermissionStatus(),
+                  isConfigured ? NotificationPermissionStatus::GRANTED : NotificationPermissionStatus::DEFAULT);
+        if (!isConfigured) {
+            EXPECT_THAT([&] { check.Result(); }, testing::ThrowsMessage<std::runtime_error>(failure));
+        }
+    }
+    EXPECT_EQ(TimesLogged(failure), 1);
 }
 
 } // namespace

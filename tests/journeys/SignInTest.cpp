@@ -131,7 +131,8 @@ TEST_F(SigningIn, ThePromptAtLevelSevenSavesTheTownUnderAnEmailAddress) {
     Tap("Resend");
     Advance(Seconds(0.5));
     EXPECT_EQ(Backend().CountRequests("/codes"), 2);
-    EXPECT_FALSE(IsShown("ErrorPanel"));
+    EXPECT_FALSE(IsShown("ErrorPanel")) << "a new code ends the wait for the old one, which is no failure";
+    EXPECT_TRUE(IsShown("Code"));
     EnterCode();
     WaitUntilGone("SaveAccountModal");
     level.Set(7);

@@ -37,4 +37,14 @@ Item {
     }
 
     Item { objectName: "UpgradeArrows"; visible: false }
+
+    Item {
+        objectName: "InputResourceHolder"
+
+        Item {
+            objectName: "Resources"
+
+            Label { objectName: "Amount"; text: "0" }
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include "app/models/GameLinksModel.h"
 #include "app/signals/Signals.h"
 #include "app/utils/FocusChangeProvider.h"
+#include "app/utils/ServiceKitDependencyInitializer.h"
 #include "app/utils/Timer.h"
 #include "app/views/LoadingSceneCanvasView.h"
 #include "platform/audio/Mixer.h"
@@ -72,6 +73,7 @@ void InstallProjectServices(Container& container) {
     Template("app/LoadingStatus").Instantiate(container, persistent);
     BindFocusListener<Timer>(container).As<ITimer>();
     container.Bind<SceneController>();
+    container.Bind<ServiceKitDependencyInitializer>();
 }
 
 void InstallSettings(Container& container) {

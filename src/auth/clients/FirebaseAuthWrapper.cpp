@@ -1,11 +1,11 @@
 #include "auth/clients/FirebaseAuthWrapper.h"
 
-#include "auth/clients/FirebaseDependencyInitializer.h"
+#include "app/utils/ServiceKitDependencyInitializer.h"
 #include "platform/signin/SignInService.h"
 
 namespace Trelk::Core::inline Clients {
 
-FirebaseAuthWrapper::FirebaseAuthWrapper(SignInService& service, FirebaseDependencyInitializer& dependencies)
+FirebaseAuthWrapper::FirebaseAuthWrapper(SignInService& service, ServiceKitDependencyInitializer& dependencies)
     : _service(service), _dependencies(dependencies) {}
 
 Task<> FirebaseAuthWrapper::Initialize() {
@@ -101,8 +101,8 @@ Task<> FirebaseAuthWrapper::AnnounceRememberedUser() {
     }
 }
 
-std::shared_ptr<IFirebaseAuthWrapper> FirebaseAuthFactory::CreateInstance(SignInService& service,
-                                                                          FirebaseDependencyInitializer& dependencies) {
+std::shared_ptr<IFirebaseAuthWrapper>
+FirebaseAuthFactory::CreateInstance(SignInService& service, ServiceKitDependencyInitializer& dependencies) {
     return std::make_shared<FirebaseAuthWrapper>(service, dependencies);
 }
 

@@ -6,14 +6,16 @@ namespace Trelk {
 class SignInService;
 }
 
-namespace Trelk::Core::inline Clients {
+namespace Trelk::Core::inline Utils {
+class ServiceKitDependencyInitializer;
+}
 
-class FirebaseDependencyInitializer;
+namespace Trelk::Core::inline Clients {
 
 /// Adapts the identity service's client. When the dependency check fails, so does every operation.
 class FirebaseAuthWrapper final : public IFirebaseAuthWrapper {
 public:
-    FirebaseAuthWrapper(SignInService& service, FirebaseDependencyInitializer& dependencies);
+    FirebaseAuthWrapper(SignInService& service, ServiceKitDependencyInitializer& dependencies);
 
     Task<> Initialize() override;
     Subscription OnAuthStateChanged(const LifetimeToken& owner, Listener listener) override;
@@ -34,7 +36,7 @@ private:
     Task<> AnnounceRememberedUser();
 
     SignInService& _service;
-    FirebaseDependencyInitializer& _dependencies;
+    ServiceKitDependencyInitializer& _dependencies;
     TaskSource<> _ready;
     Event<std::optional<User>> _stateChanged;
 };
@@ -42,7 +44,7 @@ private:
 namespace FirebaseAuthFactory {
 
 std::shared_ptr<IFirebaseAuthWrapper> CreateInstance(SignInService& service,
-                                                     FirebaseDependencyInitializer& dependencies);
+                                                     ServiceKitDependencyInitializer& dependencies);
 
 }
 } // namespace Trelk::Core::inline Clients

@@ -1,8 +1,8 @@
 #include "auth/installers/AuthWiring.h"
 
+#include "app/utils/ServiceKitDependencyInitializer.h"
 #include "auth/clients/AuthClient.h"
 #include "auth/clients/FirebaseAuthWrapper.h"
-#include "auth/clients/FirebaseDependencyInitializer.h"
 #include "auth/clients/ProfileClient.h"
 #include "auth/controllers/AccountSignOut.h"
 #include "auth/controllers/AuthController.h"
@@ -31,10 +31,9 @@ void InstallTransport(Container& container) {
 void InstallProjectServices(Container& container) {
     container.Bind<AuthUserModel>();
     container.Bind<SignInService>();
-    container.Bind<FirebaseDependencyInitializer>();
     container.BindFactory<IFirebaseAuthWrapper>([](Container& from) {
         return FirebaseAuthFactory::CreateInstance(from.Resolve<SignInService>(),
-                                                   from.Resolve<FirebaseDependencyInitializer>());
+                                                   from.Resolve<ServiceKitDependencyInitializer>());
     });
     container.Bind<AuthController>();
     container.Bind<BlockchainAccountService>().Eager();

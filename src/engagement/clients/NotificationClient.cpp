@@ -1,5 +1,6 @@
 #include "engagement/clients/NotificationClient.h"
 
+#include "app/utils/ServiceKitDependencyInitializer.h"
 #include "platform/async/Frame.h"
 #include "platform/kits/Device.h"
 #include "platform/kits/LocalNotifications.h"
@@ -34,8 +35,9 @@ void BaseNativeFirebaseNotificationClient::TakeToken(const std::string& token) {
     }
 }
 
-AndroidNotificationClient::AndroidNotificationClient(INotificationKit& kit, Device& device, Preferences& preferences)
-    : _kit(kit), _device(device), _preferences(preferences) {}
+AndroidNotificationClient::AndroidNotificationClient(INotificationKit& kit, Device& device, Preferences& preferences,
+                                                     ServiceKitDependencyInitializer& dependencies)
+    : _kit(kit), _device(device), _preferences(preferences), _dependencies(dependencies) {}
 
 NotificationPermissionStatus AndroidNotificationClient::GetPermissionStatus() const {
     if (!HasPushService() && _preferences.GetString(PERMISSION_ANSWERED_KEY) == "True") {
@@ -55,7 +57,13 @@ Task<> AndroidNotificationClient::RequestPermission() {
     co_return;
 }
 
-void AndroidNotificationClient::Initialize() {
+Task<> AndroidNotificationClient::InitializeAfterDependencyCheck() {
+    const Task<> check = _dependencies.AwaitForDependencyCheck();
+    co_await WhenDone(check);
+    // The check has logged why it failed; without the services there is no channel and no token.
+    if (!check.IsSucceeded()) {
+        co_return;
+    }
     _kit.TokenReceived.Subscribe(_tokenSubscription, [this](const std::string& token) { TakeToken(token); });
     _kit.RegisterChannel(LOCAL_NOTIFICATION_CHANNEL_ID, "Default Channel", "Generic notifications", 3);
     if (!_device.PushToken.empty()) {

@@ -11,6 +11,10 @@ class INotificationKit;
 class Preferences;
 } // namespace Trelk
 
+namespace Trelk::Core::inline Utils {
+class ServiceKitDependencyInitializer;
+}
+
 namespace Trelk::Core::inline Clients {
 
 BOOST_DEFINE_ENUM_CLASS(NotificationPermissionStatus, UNKNOWN, UNSUPPORTED, DEFAULT, GRANTED, DENIED)
@@ -56,9 +60,12 @@ public:
     /// "True" once a player on a device without a push service has answered the permission prompt.
     static constexpr auto PERMISSION_ANSWERED_KEY = "NotificationPermissionAnswered";
 
-    AndroidNotificationClient(INotificationKit& kit, Device& device, Preferences& preferences);
+    AndroidNotificationClient(INotificationKit& kit, Device& device, Preferences& preferences,
+                              ServiceKitDependencyInitializer& dependencies);
 
-    void Initialize() override;
+    /// Once the outside services' check has passed: listens for the push token and opens the channel. A failed check
+    /// leaves both undone.
+    void Initialize() override { InitializeAfterDependencyCheck(); }
     void Dispose() override { _tokenSubscription.End(); }
     void ScheduleLocalNotification(const std::string& id, const std::string& title, const std::string& message,
                                    int timeIntervalSeconds) override;
@@ -72,11 +79,13 @@ public:
     static int NumericId(std::string_view id);
 
 private:
+    Task<> InitializeAfterDependencyCheck();
     bool HasPushService() const;
 
     INotificationKit& _kit;
     Device& _device;
     Preferences& _preferences;
+    ServiceKitDependencyInitializer& _dependencies;
     Lifetime _tokenSubscription{Life()};
 };
 

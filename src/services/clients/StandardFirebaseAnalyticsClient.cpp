@@ -1,6 +1,6 @@
 #include "services/clients/StandardFirebaseAnalyticsClient.h"
 
-#include "auth/clients/FirebaseDependencyInitializer.h"
+#include "app/utils/ServiceKitDependencyInitializer.h"
 #include "platform/kits/AnalyticsKit.h"
 
 namespace Trelk::Core::inline Clients {

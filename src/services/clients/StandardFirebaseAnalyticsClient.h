@@ -7,14 +7,16 @@ namespace Trelk {
 class IAnalyticsKit;
 }
 
-namespace Trelk::Core::inline Clients {
+namespace Trelk::Core::inline Utils {
+class ServiceKitDependencyInitializer;
+}
 
-class FirebaseDependencyInitializer;
+namespace Trelk::Core::inline Clients {
 
 /// Passes events to the analytics kit once its dependency check has succeeded. If that fails, they are dropped.
 class StandardFirebaseAnalyticsClient : public IAnalyticsClient, public Owner {
 public:
-    StandardFirebaseAnalyticsClient(IAnalyticsKit& kit, FirebaseDependencyInitializer& dependencies)
+    StandardFirebaseAnalyticsClient(IAnalyticsKit& kit, ServiceKitDependencyInitializer& dependencies)
         : _kit(kit), _dependencies(dependencies) {}
 
     void SetUserId(const std::string& userId) override;
@@ -25,7 +27,7 @@ private:
     void AfterDependencyCheck(std::function<void()> call);
 
     IAnalyticsKit& _kit;
-    FirebaseDependencyInitializer& _dependencies;
+    ServiceKitDependencyInitializer& _dependencies;
 };
 
 } // namespace Trelk::Core::inline Clients

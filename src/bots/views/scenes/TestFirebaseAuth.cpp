@@ -1,8 +1,8 @@
 #include "bots/views/scenes/TestFirebaseAuth.h"
 
+#include "app/utils/ServiceKitDependencyInitializer.h"
 #include "app/utils/Utils.h"
 #include "auth/clients/FirebaseAuthWrapper.h"
-#include "auth/clients/FirebaseDependencyInitializer.h"
 
 namespace Trelk::Core::inline Views {
 

@@ -7,8 +7,11 @@ namespace Trelk {
 class SignInService;
 }
 
+namespace Trelk::Core::inline Utils {
+class ServiceKitDependencyInitializer;
+}
+
 namespace Trelk::Core::inline Clients {
-class FirebaseDependencyInitializer;
 class IFirebaseAuthWrapper;
 } // namespace Trelk::Core::inline Clients
 
@@ -17,7 +20,7 @@ namespace Trelk::Core::inline Views {
 /// A small sign-in screen over the game's own authentication wrapper, for trying the service alone.
 class TestFirebaseAuth : public Component {
 public:
-    TestFirebaseAuth(SignInService& service, FirebaseDependencyInitializer& dependencies)
+    TestFirebaseAuth(SignInService& service, ServiceKitDependencyInitializer& dependencies)
         : _service(service), _dependencies(dependencies) {}
 
     void ShowSignInWithEmail() const;
@@ -40,7 +43,7 @@ private:
     void ShowOnly(const Node& panel) const;
 
     SignInService& _service;
-    FirebaseDependencyInitializer& _dependencies;
+    ServiceKitDependencyInitializer& _dependencies;
     std::shared_ptr<IFirebaseAuthWrapper> _auth;
 
     Child<InputField> _emailInput{this, "emailInput"};

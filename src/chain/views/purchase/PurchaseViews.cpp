@@ -103,11 +103,7 @@ Task<> TopUpTokenModalView::ConnectWallet() {
 }
 
 Task<> TopUpTokenModalView::ConnectFSLId() {
-    const std::string url = co_await WithLoadingStatus(_onChainResourceClient.GetFSLRedirectUrl());
-    if (!IsWebAddress(url)) {
-        throw std::runtime_error("The ID provider's link is no web address");
-    }
-    _device.OpenUrl(url);
+    _device.OpenUrl(co_await WithLoadingStatus(_onChainResourceClient.GetFSLRedirectUrl()));
 }
 
 Task<> TopUpTokenModalView::OnWalletConnected(std::string walletAddress) {
