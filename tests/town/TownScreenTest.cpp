@@ -96,6 +96,16 @@ protected:
         return under;
     }
 
+    /// Mines the earth that the first research waits for, then runs and claims it.
+    void ResearchMud() {
+        Backend().Give("EARTH", 3);
+        Sync();
+        Tap("AreaUIView_MUD/Unlock");
+        Advance(std::chrono::milliseconds(Resolve<ResearchTreeModel>().GetById("MUD")->Duration) + 1s);
+        Tap("AreaUIView_MUD/Claim");
+        Advance(5s);
+    }
+
     /// How many of the worker modal's faces are lit: each face is a grey icon, and a lit one carries a second icon.
     int LitWorkerFaces() {
         const Node faces = Find("WorkerHutModal/Workers/Faces");
@@ -196,6 +206,19 @@ TEST_F(TownScreen, AResearchRunsOverItsTerraceAndARefusedClaimCanBeMadeAgain) {
     SavePicture("town-research-claimed");
     EXPECT_FALSE(AreaNamed("Mud").IsLocked.Value());
     EXPECT_EQ(research->State.Value(), ResearchState::ACTIVE);
+}
+
+TEST_F(TownScreen, TheNextTerraceComesOutOfTheMistWhenTheResearchBeforeItIsClaimed) {
+    Launch("new");
+    LookAt("Mud");
+    EXPECT_TRUE(IsShown("Halvora/Clay/Foreshadow"));
+    EXPECT_FALSE(IsShown("Halvora/Clay/AreaSign"));
+    const int level = Player().LevelIndex.Value();
+    ResearchMud();
+    ASSERT_EQ(Player().LevelIndex.Value(), level) << "a new level would refresh every terrace by itself";
+
+    EXPECT_FALSE(IsShown("Halvora/Clay/Foreshadow"));
+    EXPECT_TRUE(IsShown("Halvora/Clay/AreaSign"));
 }
 
 TEST_F(TownScreen, AnAdBoostedMineWaitsForTheServerAndAFailedCheckLeavesItsButtons) {
