@@ -221,30 +221,6 @@ TEST_F(TownScreen, TheNextTerraceComesOutOfTheMistWhenTheResearchBeforeItIsClaim
     EXPECT_TRUE(IsShown("Halvora/Clay/AreaSign"));
 }
 
-TEST_F(TownScreen, AResearchBeyondTheResearchCentreIsOfferedAndTheServersRefusalShown) {
-    Launch("new");
-    LookAt("Mud");
-    ResearchMud();
-    Backend().As(Uid(), [](const Sandbox::Context& player) { player.Own<Sandbox::Account>().ExperiencePoints = 8; });
-    Restart();
-    LookAt("Clay");
-    ASSERT_EQ(Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER)->Level(), 1);
-    ASSERT_EQ(Player().LevelIndex.Value(), 1);
-    SavePicture("town-research-beyond-centre");
-    EXPECT_TRUE(IsShown("AreaUIView_CLAY/Unlock"));
-    EXPECT_FALSE(IsShown("AreaUIView_CLAY/Unlock/Disabled"));
-
-    ExpectLoggedError("CLAY needs the research centre at level 2");
-    Tap("AreaUIView_CLAY/Unlock");
-    Advance(3s);
-    SavePicture("town-research-beyond-centre-refused");
-    EXPECT_EQ(TextOf("ErrorModal/Body"), "Failed to start research");
-    Tap("ErrorModal/Confirm");
-    Advance(1s);
-    EXPECT_EQ(Resolve<ResearchTreeModel>().GetById("CLAY")->State.Value(), ResearchState::LOCKED);
-    EXPECT_TRUE(IsShown("AreaUIView_CLAY/Unlock"));
-}
-
 TEST_F(TownScreen, AnAdBoostedMineWaitsForTheServerAndAFailedCheckLeavesItsButtons) {
     Launch("mid");
     const auto mine = Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0);

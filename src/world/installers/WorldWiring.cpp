@@ -18,6 +18,7 @@
 #include "world/installers/TownMapInstallers.h"
 #include "world/models/PlayerBaseDefinitionModel.h"
 #include "world/models/PlayerBaseModel.h"
+#include "world/models/ResearchCentre.h"
 #include "world/models/WorldMapModels.h"
 #include "world/views/map/HalvoraMapView.h"
 #include "world/views/map/HalvoraUIView.h"
@@ -34,6 +35,7 @@ void InstallConverters(Container& container) {
 void InstallModels(Container& container) {
     container.Bind<PlayerBaseDefinitionModel>();
     container.Bind<PlayerBaseModel>();
+    container.Bind<ResearchCentre>().As<IResearchCentre>();
     container.Bind<PlayerBaseViewModel>();
     container.Bind<WorldMapConfigurationModel>();
 }

@@ -36,6 +36,7 @@ Item {
         property Item mysteryIcon: mystery
         property Item lockedByLevel: level
         property Item unlockLevelText: levelNumber
+        property Item researchCenterText: center
         property Item resourceNameText: name
         property Item resourceImage: resource.image
         property Item claimResourceImage: claimed
@@ -94,6 +95,7 @@ Item {
                     Small { id: levelNumber; color: Theme.mute }
                 }
 
+                Caption { id: center; objectName: "ResearchCenterNeeded"; color: Theme.bad }
                 Caption { visible: progress.visible; color: Theme.mute; text: Texts.get("area_view_researching") }
             }
         }

@@ -14,6 +14,7 @@
 #include "state/models/AreaModel.h"
 #include "state/models/LandPlotModel.h"
 #include "town/factories/TownModals.h"
+#include "town/models/IResearchCentre.h"
 #include "town/views/areas/AreaView.h"
 #include "ui/factories/CommonModals.h"
 #include "ui/factories/OffscreenIndicatorsFactory.h"
@@ -46,13 +47,15 @@ constexpr int FirstResourceAmount = 3;
 
 AreaUIView::AreaUIView(ResearchTreeModel& researchTreeModel, ResearchController& researchController,
                        ResourceController& resourceController, AreaController& areaController,
-                       AccountModel& accountModel, ResourceContainer<Sprite>& iconContainer, ModalFactory& modalFactory,
+                       AccountModel& accountModel, const IResearchCentre& researchCentre,
+                       ResourceContainer<Sprite>& iconContainer, ModalFactory& modalFactory,
                        OffscreenIndicatorsFactory& offscreenIndicatorsFactory, GameView& gameView)
     : _researchTreeModel(researchTreeModel),
       _researchController(researchController),
       _resourceController(resourceController),
       _areaController(areaController),
       _accountModel(accountModel),
+      _researchCentre(researchCentre),
       _iconContainer(iconContainer),
       _modalFactory(modalFactory),
       _offscreenIndicatorsFactory(offscreenIndicatorsFactory),
@@ -102,6 +105,8 @@ void AreaUIView::OnSymbolChanged(const std::string& symbol) {
     _resourceImage.SetSprite(_iconContainer.GetResource(symbol));
     _claimResourceImage.SetSprite(_iconContainer.GetResource(symbol));
     _unlockLevelText.SetText(std::to_string(research->RequiredLevel + 1));
+    _researchCenterText.SetText(
+        Localization::GetLocalizedString("area_view_research_center_level", research->ResearchLevel));
     if (_area->IsInMyWorld) {
         _skipResearchTimeButton->SetCustomData(symbol);
         FollowResearch();
@@ -115,6 +120,7 @@ void AreaUIView::FollowResearch() {
     const auto update = [this] { UpdateUI(); };
     Watch(owner, update, _researchModel->State, _researchModel->RequiredResearchDone, _accountModel.LevelIndex,
           _runningResearchModel->Symbol, _runningResearchModel->Countdown);
+    _researchCentre.FollowResearchCentre(owner, update);
     if (IsFirstTutorialStep()) {
         _accountModel.ObserveResourceAmount(FirstResource).Subscribe(owner, update);
     }
@@ -191,7 +197,11 @@ AreaUIView::Look AreaUIView::LockedLook() const {
     }
 
     Look look{.Sign = true, .Unlock = _area->IsInMyWorld};
-    if (!_runningResearchModel->Symbol.Value().empty()) {
+    if (look.Unlock && IsResearchCenterTooSmall()) {
+        look.NeedsResearchCenter = true;
+        look.Obstacle =
+            Localization::GetLocalizedString("area_view_upgrade_research_center", _researchModel->ResearchLevel);
+    } else if (!_runningResearchModel->Symbol.Value().empty()) {
         look.Obstacle = Localization::GetLocalizedString(NoParallelResearchesLocalizationKey);
     }
     return look;
@@ -203,11 +213,16 @@ bool AreaUIView::IsFirstTutorialStep() const {
            GetValueBySymbol(_accountModel.Resources, FirstResource) < FirstResourceAmount;
 }
 
+bool AreaUIView::IsResearchCenterTooSmall() const {
+    return _researchCentre.ResearchCentreLevel() < _researchModel->ResearchLevel;
+}
+
 void AreaUIView::Show(const Look& look) {
     _panel.SetActive(look.Sign || look.Mystery);
     _signIcon.SetActive(look.Sign);
     _mysteryIcon.SetActive(look.Mystery);
     _lockedByLevel.SetActive(look.LockedByLevel);
+    _researchCenterText.SetActive(look.NeedsResearchCenter);
     _unlockProgress->SetActive(look.Progress);
     _claimButton.SetActive(look.Claim);
     _cancelResearchButton.SetActive(look.Cancel);

@@ -6,6 +6,7 @@
 namespace Trelk::Core::inline Models {
 class AccountModel;
 class AreaModel;
+class IResearchCentre;
 class ResearchModel;
 class ResearchTreeModel;
 class RunningResearchModel;
@@ -41,8 +42,8 @@ public:
 
     AreaUIView(ResearchTreeModel& researchTreeModel, ResearchController& researchController,
                ResourceController& resourceController, AreaController& areaController, AccountModel& accountModel,
-               ResourceContainer<Sprite>& iconContainer, ModalFactory& modalFactory,
-               OffscreenIndicatorsFactory& offscreenIndicatorsFactory, GameView& gameView);
+               const IResearchCentre& researchCentre, ResourceContainer<Sprite>& iconContainer,
+               ModalFactory& modalFactory, OffscreenIndicatorsFactory& offscreenIndicatorsFactory, GameView& gameView);
 
     void Initialize(AreaView& areaWorldView, const std::string& areaWorldName);
     void UpdateUI();
@@ -66,6 +67,8 @@ private:
         bool SelectResources = false;
         bool Unlock = false;
         bool Cost = false;
+        /// The research centre is too small.
+        bool NeedsResearchCenter = false;
         /// Why the unlock button is disabled; empty when it is not.
         std::string Obstacle;
         /// A new player's first research waits, disabled without a reason, until they have mined a little.
@@ -86,6 +89,7 @@ private:
     Look RunningLook() const;
     Look LockedLook() const;
     bool IsFirstTutorialStep() const;
+    bool IsResearchCenterTooSmall() const;
     void Show(const Look& look);
     void PointHere(Node& indicator, bool isWanted) const;
     Task<> CancelConfirmed(std::string symbol);
@@ -95,6 +99,7 @@ private:
     ResourceController& _resourceController;
     AreaController& _areaController;
     AccountModel& _accountModel;
+    const IResearchCentre& _researchCentre;
     ResourceContainer<Sprite>& _iconContainer;
     ModalFactory& _modalFactory;
     OffscreenIndicatorsFactory& _offscreenIndicatorsFactory;
@@ -108,6 +113,7 @@ private:
     Child<> _mysteryIcon{this, "mysteryIcon"};
     Child<> _lockedByLevel{this, "lockedByLevel"};
     Child<Text> _unlockLevelText{this, "unlockLevelText"};
+    Child<Text> _researchCenterText{this, "researchCenterText"};
     Child<Text> _resourceNameText{this, "resourceNameText"};
     Child<Image> _resourceImage{this, "resourceImage"};
     Child<Image> _claimResourceImage{this, "claimResourceImage"};
