@@ -221,6 +221,27 @@ TEST_F(TownScreen, TheNextTerraceComesOutOfTheMistWhenTheResearchBeforeItIsClaim
     EXPECT_TRUE(IsShown("Halvora/Clay/AreaSign"));
 }
 
+// The server starts no research beyond the research centre's level, so the terrace holds it and says what it needs
+// rather than offering a start that can only end in an error.
+TEST_F(TownScreen, AResearchBeyondTheResearchCentreIsHeldWithWhatItNeeds) {
+    Launch("new");
+    LookAt("Mud");
+    ResearchMud();
+    Backend().As(Uid(), [](const Sandbox::Context& player) { player.Own<Sandbox::Account>().ExperiencePoints = 8; });
+    Restart();
+    LookAt("Clay");
+    ASSERT_EQ(Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER)->Level(), 1);
+    ASSERT_EQ(Player().LevelIndex.Value(), 1);
+    SavePicture("town-research-beyond-centre");
+    EXPECT_TRUE(IsShown("AreaUIView_CLAY/Unlock/Disabled"));
+    EXPECT_EQ(TextOf("AreaUIView_CLAY/ResearchCenterNeeded"), "Needs Research Centre 2");
+
+    Tap("AreaUIView_CLAY/Unlock");
+    Advance(3s);
+    EXPECT_FALSE(IsShown("ErrorModal"));
+    EXPECT_EQ(Resolve<ResearchTreeModel>().GetById("CLAY")->State.Value(), ResearchState::LOCKED);
+}
+
 TEST_F(TownScreen, AnAdBoostedMineWaitsForTheServerAndAFailedCheckLeavesItsButtons) {
     Launch("mid");
     const auto mine = Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0);
