@@ -72,6 +72,18 @@ TEST_F(Navigation, AMapIsReachedThroughTheCloudsAndAFeaturePageAtOnce) {
     EXPECT_TRUE(CanPan());
 }
 
+TEST_F(Navigation, OneLongFrameAfterTheNewMapIsShownStillOpensTheClouds) {
+    Go(Page::MASTERPIECE_MAP);
+    ASSERT_TRUE(AdvanceUntil([this] { return ShownPages() == std::vector{Page::MASTERPIECE_MAP}; }));
+    EXPECT_GT(CloudCover(), 0);
+    // A stall longer than the whole zoom, as when the device wakes up.
+    Step(2s);
+    Step(2s);
+    Advance(1s);
+    EXPECT_EQ(CloudCover(), 0);
+    EXPECT_TRUE(CanPan());
+}
+
 TEST_F(Navigation, AFeaturePageIsMadeAtItsFirstVisitAndKeptForTheNext) {
     const auto made = [this](Page page) {
         std::vector<Node> views;

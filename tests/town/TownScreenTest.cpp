@@ -99,6 +99,16 @@ protected:
         return under;
     }
 
+    /// Mines the earth that the first research waits for, then runs and claims it.
+    void ResearchMud() {
+        Backend().Give("EARTH", 3);
+        Sync();
+        Tap("AreaUIView_MUD/Unlock");
+        Advance(std::chrono::milliseconds(Resolve<ResearchTreeModel>().GetById("MUD")->Duration) + 1s);
+        Tap("AreaUIView_MUD/Claim");
+        Advance(5s);
+    }
+
     /// How many of the worker modal's faces are lit: each face is a grey icon, and a lit one carries a second icon.
     int LitWorkerFaces() {
         const Node faces = Find("WorkerHutModal/Workers/Faces");
@@ -199,6 +209,40 @@ TEST_F(TownScreen, AResearchRunsOverItsTerraceAndARefusedClaimCanBeMadeAgain) {
     SavePicture("town-research-claimed");
     EXPECT_FALSE(AreaNamed("Mud").IsLocked.Value());
     EXPECT_EQ(research->State.Value(), ResearchState::ACTIVE);
+}
+
+TEST_F(TownScreen, TheNextTerraceComesOutOfTheMistWhenTheResearchBeforeItIsClaimed) {
+    Launch("new");
+    LookAt("Mud");
+    EXPECT_TRUE(IsShown("Halvora/Clay/Foreshadow"));
+    EXPECT_FALSE(IsShown("Halvora/Clay/AreaSign"));
+    const int level = Player().LevelIndex.Value();
+    ResearchMud();
+    ASSERT_EQ(Player().LevelIndex.Value(), level) << "a new level would refresh every terrace by itself";
+
+    EXPECT_FALSE(IsShown("Halvora/Clay/Foreshadow"));
+    EXPECT_TRUE(IsShown("Halvora/Clay/AreaSign"));
+}
+
+// The server starts no research beyond the research centre's level, so the terrace holds it and says what it needs
+// rather than offering a start that can only end in an error.
+TEST_F(TownScreen, AResearchBeyondTheResearchCentreIsHeldWithWhatItNeeds) {
+    Launch("new");
+    LookAt("Mud");
+    ResearchMud();
+    Backend().As(Uid(), [](const Sandbox::Context& player) { player.Own<Sandbox::Account>().ExperiencePoints = 8; });
+    Restart();
+    LookAt("Clay");
+    ASSERT_EQ(Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER)->Level(), 1);
+    ASSERT_EQ(Player().LevelIndex.Value(), 1);
+    SavePicture("town-research-beyond-centre");
+    EXPECT_TRUE(IsShown("AreaUIView_CLAY/Unlock/Disabled"));
+    EXPECT_EQ(TextOf("AreaUIView_CLAY/ResearchCenterNeeded"), "Needs Research Centre 2");
+
+    Tap("AreaUIView_CLAY/Unlock");
+    Advance(3s);
+    EXPECT_FALSE(IsShown("ErrorModal"));
+    EXPECT_EQ(Resolve<ResearchTreeModel>().GetById("CLAY")->State.Value(), ResearchState::LOCKED);
 }
 
 TEST_F(TownScreen, AnAdBoostedMineWaitsForTheServerAndAFailedCheckLeavesItsButtons) {

@@ -10,6 +10,7 @@
 #include "ui/views/controls/AmountIndicatorView.h"
 #include "ui/views/controls/AmountInputView.h"
 #include "ui/views/controls/InputButtonView.h"
+#include "ui/views/progress/ProgressBar.h"
 #include "ui/views/progress/ProgressWithLabelView.h"
 #include "ui/views/progress/StarsRenderer.h"
 
@@ -119,6 +120,26 @@ TEST_F(Widgets, ALabelBarEasesUpJumpsDownAndStaysInItsFrame) {
     view->SetProgressAndLabel(5, 0, "{0}/{1}");
     EXPECT_EQ(bar.GetValue(), 0);
     EXPECT_EQ(bar.Get("tone").As<Color>().A, 0);
+}
+
+TEST_F(Widgets, ABarGivenAValueWhileHiddenComesBackWithIt) {
+    const auto view = FindView<ProgressBar>();
+    const Slider bar(view.GetNode());
+    std::vector<float> reached;
+    view->OnAnimationReachedNextTarget.Subscribe(Forever(), [&](float target) { reached.push_back(target); });
+    view->SetProgress(0.3f);
+    Advance(1s);
+    EXPECT_NEAR(bar.GetValue(), 0.3, 1e-5);
+
+    view.GetNode().SetActive(false);
+    view->SetProgress(0.8f);
+    view.GetNode().SetActive(true);
+    Step();
+    EXPECT_NEAR(bar.GetValue(), 0.8, 1e-5);
+    view->SetProgress(0.5f);
+    Advance(1s);
+    EXPECT_NEAR(bar.GetValue(), 0.5, 1e-5);
+    EXPECT_THAT(reached, ElementsAre(0.3f, 0.8f, 0.5f));
 }
 
 TEST_F(Widgets, StarsShowAtOnceTheFirstTimeAndPopAfterwards) {

@@ -25,6 +25,8 @@ Rectangle {
             }
         }
 
+        ProgressBar { objectName: "EasedBar"; Layout.preferredWidth: 240 }
+
         Bar {
             id: countdown
 

@@ -176,15 +176,14 @@ AreaUIView::Look AreaUIView::UnassignedLook() const {
 }
 
 AreaUIView::Look AreaUIView::RunningLook() const {
-    if (!_area->IsInMyWorld) {
-        return {.Sign = true};
-    }
+    const bool isOwn = _area->IsInMyWorld;
     const float left = _runningResearchModel->Countdown.Value();
     return {.Sign = true,
             .Progress = left > 0,
             .Claim = left <= 0,
-            .Cancel = left >= CANCEL_RESEARCH_MIN_TIME,
-            .SkipByAd = left > 0 && _researchModel->Duration >= _researchController.GetMinResearchDurationToSkip()};
+            .Cancel = isOwn && left >= CANCEL_RESEARCH_MIN_TIME,
+            .SkipByAd =
+                isOwn && left > 0 && _researchModel->Duration >= _researchController.GetMinResearchDurationToSkip()};
 }
 
 AreaUIView::Look AreaUIView::LockedLook() const {
@@ -254,7 +253,7 @@ void AreaUIView::PointHere(Node& indicator, bool isWanted) const {
 }
 
 void AreaUIView::Update() {
-    if (_look && _look->Progress) {
+    if (_area && _area->IsInMyWorld && _look && _look->Progress) {
         const float left = _runningResearchModel->Countdown.Value();
         _unlockProgress->SetProgress(1 - left / static_cast<float>(_researchModel->Duration));
         _unlockProgress->SetLabel(ToHumanReadableTime(left));

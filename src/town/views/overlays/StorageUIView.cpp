@@ -75,7 +75,7 @@ void StorageUIView::UpdateView() const {
     const int level = isOwn ? _accountModel.LevelIndex.Value() : _halvoraController->PlayerLevel();
     const bool isProducing = isResearched && level >= _researchTreeModel.GetSymbolUnlockLevel(symbol);
 
-    _assignResourceIndicator.SetActive(isOwn && _areaModel->IsFlexibleArea() && !isResearching);
+    _assignResourceIndicator.SetActive(_areaModel->IsFlexibleArea() && !isResearching);
     _storageAmountText.SetActive(isProducing);
     _storageProductionView->SetActive(isProducing);
 }
