@@ -43,6 +43,22 @@ protected:
         return pieces;
     }
 
+    /// The sandbox's quests, with one passage of their file written otherwise.
+    void EditQuests(const std::string& from, const std::string& to) {
+        _content = testing::TempDir() + "halvora-quests-" + Uuid::V4();
+        std::filesystem::copy(AssetPath("config"), _content, std::filesystem::copy_options::recursive);
+        auto quests = Files::Read(_content + "/quests.json");
+        ASSERT_NE(quests.find(from), std::string::npos);
+        Files::Write(_content + "/quests.json", quests.replace(quests.find(from), from.size(), to));
+        ContentDirectory = _content;
+    }
+
+    ~Quests() override {
+        if (!_content.empty()) {
+            std::filesystem::remove_all(_content);
+        }
+    }
+
     void StartTheEarthMine() {
         auto& town = Resolve<HalvoraController>();
         town.RebuildMineRuin("earth");
@@ -50,6 +66,9 @@ protected:
         Resolve<MineController>().StartMine(*Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0));
         Sync();
     }
+
+private:
+    std::string _content;
 };
 
 TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
@@ -174,15 +193,7 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
 
 TEST_F(Quests, ATabWithoutQuestsSaysSo) {
     // The community's quest moves to the story, so that the social tab keeps only the partner's, which stay out.
-    const std::string folder = testing::TempDir() + "halvora-quests-" + Uuid::V4();
-    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
-    const std::string from = R"("target": 2, "tab": "SOCIAL")";
-    auto quests = Files::Read(folder + "/quests.json");
-    ASSERT_NE(quests.find(from), std::string::npos);
-    Files::Write(folder + "/quests.json",
-                 quests.replace(quests.find(from), from.size(), R"("target": 2, "tab": "ONCE")"));
-    ContentDirectory = folder;
-
+    EditQuests(R"("target": 2, "tab": "SOCIAL")", R"("target": 2, "tab": "ONCE")");
     Launch();
     OpenQuests();
     Tap("QuestsPage/SOCIAL");
@@ -193,7 +204,26 @@ TEST_F(Quests, ATabWithoutQuestsSaysSo) {
     Advance(1s);
     EXPECT_FALSE(IsShown("NoQuests"));
     EXPECT_TRUE(IsShown("Quest_grow-together"));
-    std::filesystem::remove_all(folder);
+}
+
+// The top rank has no bar left to fill, yet its header counts the points as they come.
+TEST_F(Quests, TheTopRankStillShowsItsPoints) {
+    EditQuests(R"(,
+    {"name": "Warden", "subRank": 1, "requiredPoints": 3200})",
+               "");
+    Launch("late");
+    OpenQuests();
+    SavePicture("quests-top-rank");
+    ASSERT_EQ(TextOf("RankHeader/RankName"), "Gardener");
+    ASSERT_EQ(Model().Rank.Value()->NextRankId, std::nullopt);
+    EXPECT_EQ(TextOf("RankHeader/PointsText"), "2,750");
+
+    Raise("FACTORY_STARTED", "", 5);
+    Await(Resolve<QuestsController>().FetchQuests());
+    Tap("QuestsPage/DAILY");
+    Tap("Quest_daily-runs/Claim");
+    Advance(3s);
+    EXPECT_EQ(TextOf("RankHeader/PointsText"), "2,794");
 }
 
 } // namespace
