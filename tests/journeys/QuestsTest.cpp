@@ -59,6 +59,15 @@ protected:
         }
     }
 
+    QuestModel& QuestOf(const std::string& id) {
+        for (const auto& quest : Model().Quests) {
+            if (quest->Id == id) {
+                return *quest;
+            }
+        }
+        throw std::out_of_range("no quest " + id);
+    }
+
     void StartTheEarthMine() {
         auto& town = Resolve<HalvoraController>();
         town.RebuildMineRuin("earth");
@@ -204,6 +213,23 @@ TEST_F(Quests, ATabWithoutQuestsSaysSo) {
     Advance(1s);
     EXPECT_FALSE(IsShown("NoQuests"));
     EXPECT_TRUE(IsShown("Quest_grow-together"));
+}
+
+// A claimed step brings the group's next one, whose bar and numbers are drawn against its own target at once.
+TEST_F(Quests, AGroupQuestsNextStepIsDrawnAgainstItsNewTarget) {
+    Launch();
+    OpenQuests();
+    Raise("RESOURCE_COLLECTED", "MUD", 25);
+    Await(Resolve<QuestsController>().FetchQuests());
+    EXPECT_EQ(TextOf("Quest_master-mud/Progress"), "25/10");
+    Tap("Quest_master-mud/Claim");
+    Advance(3s);
+    SavePicture("quests-next-step");
+    ASSERT_EQ(QuestOf("master-mud").Target, 40);
+    EXPECT_EQ(TextOf("Quest_master-mud/Progress"), "25/40");
+    const float bar = Slider(Find("Quest_master-mud/Progress")).GetValue();
+    EXPECT_LT(bar, 1.f);
+    EXPECT_FLOAT_EQ(bar, QuestOf("master-mud").CalculateProgress());
 }
 
 // The top rank has no bar left to fill, yet its header counts the points as they come.
