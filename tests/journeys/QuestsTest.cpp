@@ -68,6 +68,17 @@ protected:
         throw std::out_of_range("no quest " + id);
     }
 
+    /// Fills the first step of the mud quest, more than over, and claims it on the page.
+    void ClaimTheFirstMudStep() {
+        Launch();
+        OpenQuests();
+        Raise("RESOURCE_COLLECTED", "MUD", 25);
+        Await(Resolve<QuestsController>().FetchQuests());
+        EXPECT_EQ(TextOf("Quest_master-mud/Progress"), "25/10");
+        Tap("Quest_master-mud/Claim");
+        Advance(3s);
+    }
+
     void StartTheEarthMine() {
         auto& town = Resolve<HalvoraController>();
         town.RebuildMineRuin("earth");
@@ -217,19 +228,33 @@ TEST_F(Quests, ATabWithoutQuestsSaysSo) {
 
 // A claimed step brings the group's next one, whose bar and numbers are drawn against its own target at once.
 TEST_F(Quests, AGroupQuestsNextStepIsDrawnAgainstItsNewTarget) {
-    Launch();
-    OpenQuests();
-    Raise("RESOURCE_COLLECTED", "MUD", 25);
-    Await(Resolve<QuestsController>().FetchQuests());
-    EXPECT_EQ(TextOf("Quest_master-mud/Progress"), "25/10");
-    Tap("Quest_master-mud/Claim");
-    Advance(3s);
+    ClaimTheFirstMudStep();
     SavePicture("quests-next-step");
     ASSERT_EQ(QuestOf("master-mud").Target, 40);
     EXPECT_EQ(TextOf("Quest_master-mud/Progress"), "25/40");
     const float bar = Slider(Find("Quest_master-mud/Progress")).GetValue();
     EXPECT_LT(bar, 1.f);
     EXPECT_FLOAT_EQ(bar, QuestOf("master-mud").CalculateProgress());
+}
+
+// The answer to a claimed step holds the group's next step, still in progress: the claim ends with it, and the
+// next step is claimed in its turn.
+TEST_F(Quests, AGroupQuestsNextStepIsClaimedOnceItIsDone) {
+    ClaimTheFirstMudStep();
+    SavePicture("quests-step-claimed");
+    EXPECT_FALSE(IsShown("Quest_master-mud/Claiming")) << "the claimed step's spinner goes with it";
+    EXPECT_FALSE(IsShown("Quest_master-mud/Claim"));
+
+    Raise("RESOURCE_COLLECTED", "MUD", 15);
+    Await(Resolve<QuestsController>().FetchQuests());
+    ASSERT_EQ(TextOf("Quest_master-mud/Progress"), "40/40");
+    SavePicture("quests-next-step-ready");
+    const BigInteger before = Model().QuestPoints.Value();
+    Tap("Quest_master-mud/Claim");
+    Advance(3s);
+    EXPECT_GT(Model().QuestPoints.Value(), before);
+    EXPECT_EQ(QuestOf("master-mud").Target, 100);
+    EXPECT_FALSE(IsShown("Quest_master-mud/Claiming"));
 }
 
 // The top rank has no bar left to fill, yet its header counts the points as they come.
