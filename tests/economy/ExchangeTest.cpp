@@ -3,12 +3,15 @@
 #include "economy/controllers/BankController.h"
 #include "economy/controllers/ExchangeController.h"
 #include "economy/models/ExchangeModel.h"
+#include "platform/text/Format.h"
 #include "sandbox/exchange/Pools.h"
 #include "state/models/AccountModel.h"
 #include "support/Game.h"
 #include "support/LoggedErrors.h"
 #include "support/ScriptedGraphQL.h"
 #include "ui/models/PageModel.h"
+
+#include <regex>
 
 namespace Trelk::Testing {
 namespace {
@@ -139,6 +142,25 @@ TEST_F(Exchange, ATradeThatThePriceHasRunAwayFromFailsWithItsReasonAndGivesTheIn
     EXPECT_EQ(TextOf("ExchangePage/History/ErrorReason"), "The price of COIN moved too far since the quote");
     EXPECT_TRUE(IsShown("ExchangePage/History/Failed"));
     EXPECT_DOUBLE_EQ(Held("EARTH"), earth);
+}
+
+// An output below a hundred keeps its decimals, so that 0.41 coins do not read as none, nor 3.08 as 3.
+TEST_F(Exchange, TheFormShowsASmallOutputWithItsDecimals) {
+    Resolve<PageModel>().CurrentPage.Set(Page::EXCHANGE);
+    Advance(2s);
+    static const std::regex rate(R"re(= ([0-9.]+)<sprite)re");
+    for (const double earth : {40.0, 300.0}) {
+        Type("ExchangePage/Give", fmt::format("{}", earth));
+        Advance(1s);
+        std::smatch quoted;
+        const std::string line = TextOf("ExchangePage/Rate");
+        ASSERT_TRUE(std::regex_search(line, quoted, rate)) << line;
+        const double expected = earth * std::stod(quoted[1]);
+        ASSERT_LT(expected, 10) << "a case for two decimals";
+        SavePicture(fmt::format("exchange-output-{}", earth));
+        const std::string shown = TextOf("ExchangePage/Get");
+        EXPECT_NEAR(TryParseDouble(shown, Culture::Current()).value_or(-1), expected, 0.01) << shown;
+    }
 }
 
 TEST_F(Exchange, ALiquidityWriteThatTheServerRefusesFailsAtOnceWithItsReason) {

@@ -43,6 +43,42 @@ protected:
         return pieces;
     }
 
+    /// The sandbox's quests, with one passage of their file written otherwise.
+    void EditQuests(const std::string& from, const std::string& to) {
+        _content = testing::TempDir() + "halvora-quests-" + Uuid::V4();
+        std::filesystem::copy(AssetPath("config"), _content, std::filesystem::copy_options::recursive);
+        auto quests = Files::Read(_content + "/quests.json");
+        ASSERT_NE(quests.find(from), std::string::npos);
+        Files::Write(_content + "/quests.json", quests.replace(quests.find(from), from.size(), to));
+        ContentDirectory = _content;
+    }
+
+    ~Quests() override {
+        if (!_content.empty()) {
+            std::filesystem::remove_all(_content);
+        }
+    }
+
+    QuestModel& QuestOf(const std::string& id) {
+        for (const auto& quest : Model().Quests) {
+            if (quest->Id == id) {
+                return *quest;
+            }
+        }
+        throw std::out_of_range("no quest " + id);
+    }
+
+    /// Fills the first step of the mud quest, more than over, and claims it on the page.
+    void ClaimTheFirstMudStep() {
+        Launch();
+        OpenQuests();
+        Raise("RESOURCE_COLLECTED", "MUD", 25);
+        Await(Resolve<QuestsController>().FetchQuests());
+        EXPECT_EQ(TextOf("Quest_master-mud/Progress"), "25/10");
+        Tap("Quest_master-mud/Claim");
+        Advance(3s);
+    }
+
     void StartTheEarthMine() {
         auto& town = Resolve<HalvoraController>();
         town.RebuildMineRuin("earth");
@@ -50,6 +86,9 @@ protected:
         Resolve<MineController>().StartMine(*Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0));
         Sync();
     }
+
+private:
+    std::string _content;
 };
 
 TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
@@ -174,15 +213,7 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
 
 TEST_F(Quests, ATabWithoutQuestsSaysSo) {
     // The community's quest moves to the story, so that the social tab keeps only the partner's, which stay out.
-    const std::string folder = testing::TempDir() + "halvora-quests-" + Uuid::V4();
-    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
-    const std::string from = R"("target": 2, "tab": "SOCIAL")";
-    auto quests = Files::Read(folder + "/quests.json");
-    ASSERT_NE(quests.find(from), std::string::npos);
-    Files::Write(folder + "/quests.json",
-                 quests.replace(quests.find(from), from.size(), R"("target": 2, "tab": "ONCE")"));
-    ContentDirectory = folder;
-
+    EditQuests(R"("target": 2, "tab": "SOCIAL")", R"("target": 2, "tab": "ONCE")");
     Launch();
     OpenQuests();
     Tap("QuestsPage/SOCIAL");
@@ -193,7 +224,57 @@ TEST_F(Quests, ATabWithoutQuestsSaysSo) {
     Advance(1s);
     EXPECT_FALSE(IsShown("NoQuests"));
     EXPECT_TRUE(IsShown("Quest_grow-together"));
-    std::filesystem::remove_all(folder);
+}
+
+// A claimed step brings the group's next one, whose bar and numbers are drawn against its own target at once.
+TEST_F(Quests, AGroupQuestsNextStepIsDrawnAgainstItsNewTarget) {
+    ClaimTheFirstMudStep();
+    SavePicture("quests-next-step");
+    ASSERT_EQ(QuestOf("master-mud").Target, 40);
+    EXPECT_EQ(TextOf("Quest_master-mud/Progress"), "25/40");
+    const float bar = Slider(Find("Quest_master-mud/Progress")).GetValue();
+    EXPECT_LT(bar, 1.f);
+    EXPECT_FLOAT_EQ(bar, QuestOf("master-mud").CalculateProgress());
+}
+
+// The answer to a claimed step holds the group's next step, still in progress: the claim ends with it, and the
+// next step is claimed in its turn.
+TEST_F(Quests, AGroupQuestsNextStepIsClaimedOnceItIsDone) {
+    ClaimTheFirstMudStep();
+    SavePicture("quests-step-claimed");
+    EXPECT_FALSE(IsShown("Quest_master-mud/Claiming")) << "the claimed step's spinner goes with it";
+    EXPECT_FALSE(IsShown("Quest_master-mud/Claim"));
+
+    Raise("RESOURCE_COLLECTED", "MUD", 15);
+    Await(Resolve<QuestsController>().FetchQuests());
+    ASSERT_EQ(TextOf("Quest_master-mud/Progress"), "40/40");
+    SavePicture("quests-next-step-ready");
+    const BigInteger before = Model().QuestPoints.Value();
+    Tap("Quest_master-mud/Claim");
+    Advance(3s);
+    EXPECT_GT(Model().QuestPoints.Value(), before);
+    EXPECT_EQ(QuestOf("master-mud").Target, 100);
+    EXPECT_FALSE(IsShown("Quest_master-mud/Claiming"));
+}
+
+// The top rank has no bar left to fill, yet its header counts the points as they come.
+TEST_F(Quests, TheTopRankStillShowsItsPoints) {
+    EditQuests(R"(,
+    {"name": "Warden", "subRank": 1, "requiredPoints": 3200})",
+               "");
+    Launch("late");
+    OpenQuests();
+    SavePicture("quests-top-rank");
+    ASSERT_EQ(TextOf("RankHeader/RankName"), "Gardener");
+    ASSERT_EQ(Model().Rank.Value()->NextRankId, std::nullopt);
+    EXPECT_EQ(TextOf("RankHeader/PointsText"), "2,750");
+
+    Raise("FACTORY_STARTED", "", 5);
+    Await(Resolve<QuestsController>().FetchQuests());
+    Tap("QuestsPage/DAILY");
+    Tap("Quest_daily-runs/Claim");
+    Advance(3s);
+    EXPECT_EQ(TextOf("RankHeader/PointsText"), "2,794");
 }
 
 } // namespace

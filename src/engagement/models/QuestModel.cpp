@@ -39,6 +39,10 @@ void QuestModel::UpdateFrom(const QuestModel& other) {
     OxtalPoint = other.OxtalPoint;
     Type = other.Type;
     Category = other.Category;
+    // A claim ends once the claimed step is gone: the quest is claimed, or a group quest has moved on to a
+    // further step. An answer that still holds the same step (being processed, or not yet reached by the
+    // claim) keeps the claim running, so that the step cannot be claimed twice.
+    const bool movedOn = other.Target != Target;
     // The target goes first, so that views which follow the status and the progress draw the new step whole.
     Target = other.Target;
     Stars.Set(other.Stars.Value());
@@ -46,7 +50,7 @@ void QuestModel::UpdateFrom(const QuestModel& other) {
     Progress.Set(other.Progress.Value());
     IsForeshadowed.Set(other.IsForeshadowed.Value());
     Period = other.Period;
-    if (Status.Value() == QuestStatus::CLAIMED) {
+    if (Status.Value() == QuestStatus::CLAIMED || movedOn) {
         IsClaiming.Set(false);
     }
     MultiplierBonusOxtalPoints.Set(other.MultiplierBonusOxtalPoints.Value());
