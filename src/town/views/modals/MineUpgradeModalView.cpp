@@ -4,6 +4,7 @@
 #include "backend/clients/INetworkMonitor.h"
 #include "state/controllers/MineController.h"
 #include "state/models/MineModel.h"
+#include "state/models/ResourceModel.h"
 #include "town/views/modals/ProducerUpgradeView.h"
 #include "town/views/modals/StatRows.h"
 #include "ui/models/FactorySpriteContainer.h"
@@ -21,8 +22,12 @@ void MineUpgradeModalView::Initialize(std::shared_ptr<MineModel> mineModel, Mine
     _mineController = &mineController;
     _mineNameText.SetText(Localization::GetLocalizedString("mine_upgrade_modal_title", _mineModel->Symbol()));
     _buildingImage.SetSprite(_sprites.GetFactorySprite(_mineModel->Symbol()));
-    _outputResourceView->Initialize(_mineModel->Output.Value());
-    _mineModel->Level.Subscribe(Life(), [this] { ShowLevel(); });
+    _output = MakeResource(_mineModel->Symbol(), _mineModel->CurrentLevelDefinition().RunOutput().Amount.Value());
+    _outputResourceView->Initialize(_output);
+    ShowLevel();
+    if (!_mineModel->MaxLevelReached()) {
+        _mineModel->Level.Changed().Subscribe(Life(), [this] { ShowLevel(); });
+    }
 }
 
 void MineUpgradeModalView::ShowLevel() const {
@@ -34,9 +39,13 @@ void MineUpgradeModalView::ShowLevel() const {
     const double timeFactor = isBoosted ? 1 - _mineModel->BoostValue.Value() : 1;
     const std::string& symbol = _mineModel->Symbol();
 
+    _output->Amount.Set(current.RunOutput().Amount.Value());
     _levelText.SetText(std::to_string(level + 1));
-    RenderRateRow(*_productionRenderer, current.GetOutputPerHour(timeFactor), next.GetOutputPerHour(timeFactor),
-                  symbol);
+    // A rise too small to read shows as none.
+    constexpr double SmallestIncrease = 0.001;
+    const double rate = current.GetOutputPerHour(timeFactor);
+    const double rise = next.GetOutputPerHour(timeFactor) - rate;
+    RenderRateRow(*_productionRenderer, rate, std::abs(rise) < SmallestIncrease ? rate : rate + rise, symbol);
     RenderAmountRow(*_outputRenderer, current.RunOutput().Amount.Value(), next.RunOutput().Amount.Value(), symbol);
     RenderDurationRow(*_durationRenderer, timeFactor * current.MillisecondsPerCompletion,
                       timeFactor * next.MillisecondsPerCompletion);

@@ -51,6 +51,8 @@ private:
 
     std::shared_ptr<MineModel> _mineModel;
     MineController* _mineController = nullptr;
+    /// What one run yields at the level shown.
+    std::shared_ptr<ResourceModel> _output;
 };
 
 } // namespace Trelk::Core::inline Views

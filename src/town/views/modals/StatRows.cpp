@@ -11,10 +11,8 @@ void RenderAmountRow(const ModalStatRenderer& row, double current, double next, 
 }
 
 void RenderRateRow(const ModalStatRenderer& row, double current, double next, std::string_view symbol) {
-    constexpr double SmallestIncrease = 0.001;
-    const double increase = std::abs(next - current) < SmallestIncrease ? 0 : next - current;
     const ProductionFormat unit = GetProductionUnit(current);
-    row.Render(ToProductionString(current, unit), ToSignedProductionString(increase, unit), symbol);
+    row.Render(ToProductionString(current, unit), ToSignedProductionString(next - current, unit), symbol);
 }
 
 void RenderDurationRow(const ModalStatRenderer& row, double current, double next) {
