@@ -3,6 +3,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Widgets.h"
 #include "platform/localisation/Texts.h"
+#include "platform/text/Format.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "sandbox/account/Account.h"
 #include "state/controllers/BatteryController.h"
@@ -502,6 +503,34 @@ TEST_F(TownScreen, TheBatteryOfferOpensOnceHoweverOftenItIsAsked) {
     Tap("PowerView");
     Advance(1s);
     EXPECT_EQ(offers(), 1);
+}
+
+// The refill's gain and countdown show only while a refill will come: a battery that the server left above its top
+// waits for none. The offer writes the battery as it stood when it opened, as the player's language writes a number.
+TEST_F(TownScreen, TheBatteryCountsDownOnlyBelowItsTopAndItsOfferWritesPlainNumbers) {
+    Launch("mid");
+    const float top = Player().MaxPower();
+    for (const auto& [power, waits] : {std::pair{top - 1, true}, {top, false}, {top + 5, false}}) {
+        Player().Power.Set(power);
+        Step();
+        EXPECT_EQ(IsShown("PowerView/Delta"), waits) << power;
+        EXPECT_EQ(IsShown("PowerView/ReloadTime"), waits) << power;
+    }
+
+    const Culture before = Culture::Current();
+    Culture::SetCurrent(Culture::Named("de-DE"));
+    Player().Power.Set(12.5f);
+    auto& battery = Resolve<BatteryController>();
+    battery.TryOpenBatteryFillModal(BatteryController::BatteryTapPlacement);
+    Advance(1s);
+    const float fill = battery.GetBatteryFillValue();
+    Player().Power.Set(40);
+    Step();
+    const std::vector shown{TextOf("BatteryFillModal/Current"), TextOf("BatteryFillModal/Maximum"),
+                            TextOf("BatteryFillModal/Gain")};
+    Culture::SetCurrent(before);
+    EXPECT_THAT(shown,
+                testing::ElementsAre("12,5", FormatNumber(top), "+" + FormatNumber(fill, {}, Culture::Named("de-DE"))));
 }
 
 TEST_F(TownScreen, APlotBoosterSpeedsOnlyTheFocusedPlotUntilItRunsOut) {

@@ -14,11 +14,11 @@ BatteryFillModalView::BatteryFillModalView(AccountModel& accountModel, BatteryCo
 
 void BatteryFillModalView::Initialize(const std::string& placement) {
     _rewardedAdButton->Initialize(placement, std::nullopt);
-    _maxBatteryText.SetText(FormatNumber(_accountModel.MaxPower()));
-    _accountModel.Power.Subscribe(Life(), [this](float power) {
-        _currentBatteryText.SetText(FormatNumber(power));
-        _fillBatteryText.SetText(Format("+{0}", _batteryController.GetBatteryFillValue()));
-    });
+    // The battery as it stood when the offer was made, written as the player's language writes a plain number.
+    const Culture& culture = Culture::Current();
+    _currentBatteryText.SetText(FormatNumber(_accountModel.Power.Value(), {}, culture));
+    _maxBatteryText.SetText(FormatNumber(_accountModel.MaxPower(), {}, culture));
+    _fillBatteryText.SetText("+" + FormatNumber(_batteryController.GetBatteryFillValue(), {}, culture));
 }
 
 void BatteryFillModalView::OnAdWatched() {
