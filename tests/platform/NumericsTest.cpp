@@ -72,6 +72,19 @@ TEST(Random, RepeatsForASeedAndStaysInRange) {
     EXPECT_THAT(seen, testing::ElementsAre(-2, -1, 0, 1, 2));
 }
 
+TEST(Random, PointsOfTheSphereAreEvenOverItsSurface) {
+    Random random(11);
+    constexpr int Draws = 4000;
+    double flatSpread = 0;
+    for (int draw = 0; draw < Draws; ++draw) {
+        const Vector3 point = random.OnUnitSphere();
+        ASSERT_NEAR(point.SqrMagnitude(), 1, 1e-5);
+        flatSpread += point.X * point.X + point.Z * point.Z;
+    }
+    // Two of three squared coordinates on average; a point even over a disc would give a half.
+    EXPECT_NEAR(flatSpread / Draws, 2.0 / 3, 0.02);
+}
+
 TEST(BigInteger, ComputesAndConvertsBeyond64Bits) {
     const BigInteger wei = BigInteger::Pow(10, 18) * 123'456'789;
     EXPECT_EQ(wei.ToString(), "123456789000000000000000000");

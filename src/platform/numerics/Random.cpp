@@ -47,9 +47,12 @@ float Random::Range(float min, float max) {
     return Math::Lerp(min, max, Value());
 }
 
-Vector2 Random::InsideUnitCircle() {
+Vector3 Random::OnUnitSphere() {
+    // The height is even over the sphere's surface, as slices of equal thickness have equal area.
+    const float height = Range(-1.f, 1.f);
     const float angle = Range(0.f, 2 * Math::Pi);
-    return Vector2{std::cos(angle), std::sin(angle)} * std::sqrt(Value());
+    const float radius = std::sqrt(std::max(0.f, 1 - height * height));
+    return {radius * std::cos(angle), radius * std::sin(angle), height};
 }
 
 void FillSecureRandom(std::span<uint8_t> bytes) {

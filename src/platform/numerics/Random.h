@@ -24,7 +24,8 @@ public:
     /// From `min` up to, but not including, `max`; `min` when the range is empty.
     int Range(int min, int max);
     float Range(float min, float max);
-    Vector2 InsideUnitCircle();
+    /// A point of the sphere's surface, every part of it as likely as any other.
+    Vector3 OnUnitSphere();
 
 private:
     uint64_t _state;

@@ -21,9 +21,11 @@ void ConveyorBeltResourceView::Initialize(SplinePath& spline, bool followSpline,
         _path.emplace(spline.ControlPoints()).EvaluatePosition(initialPercent);
     }
 
-    const Vector2 scatter = Random::Shared().InsideUnitCircle() * config.Spread;
+    // Seen from above, a point of the sphere lies more often near the rim than near the middle.
+    const Vector3 scatter = Random::Shared().OnUnitSphere();
     _resourceRenderer.SetSprite(icon);
-    _resourceRenderer.SetOffset(World::ToPlane({scatter.X, config.YOffset, scatter.Y}) - _resourceRenderer.Pivot());
+    _resourceRenderer.SetOffset(World::ToPlane({scatter.X * config.Spread, config.YOffset, scatter.Z * config.Spread}) -
+                                _resourceRenderer.Pivot());
     WorldNode(GetNode()).SetPosition(Advance(0));
     _splineDisabledSubscription = spline.WhileEnabled().OnEnd(Life().Guard([this] { EndRide(); }));
 }

@@ -28,8 +28,8 @@ Routine PathFollower::Walk(Node figure, int firstWaypoint) {
         figure.Set("isHammering", false);
         figure.Set("isMoving", true);
         co_await WalkTo(figure, waypoint);
+        figure.Set("isMoving", false);
         if (waypoint.Name() == *_specialWaypointName) {
-            figure.Set("isMoving", false);
             figure.Set("isHammering", true);
             co_await Delay(Seconds(Random::Shared().Range(*_minStopTime, *_maxStopTime)));
         }

@@ -11,7 +11,8 @@ HALVORA_COMPONENT(ProduceBuildingView);
 
 void ProduceBuildingView::Initialize(Ref<PlotWorldView> plotView) {
     _plotView = std::move(plotView);
-    ShowBoosters();
+    SetAreaBoosterLevel(0);
+    SetLandPlotBoosterLevel(0);
 }
 
 Ref<ConveyorBeltView> ProduceBuildingView::BeltFor(bool collectResources, std::size_t inputIndex) const {

@@ -43,8 +43,9 @@ private:
     Setting<float> _boostedParticlesSpeedIncrement{this, "boostedParticlesSpeedIncrement", 1};
 
     Ref<PlotWorldView> _plotView;
-    int _areaBoosterLevel = 0;
-    int _landPlotBoosterLevel = 0;
+    // Below any real level, so that the first setting always shows.
+    int _areaBoosterLevel = -1;
+    int _landPlotBoosterLevel = -1;
 };
 
 } // namespace Trelk::Core::inline Views
