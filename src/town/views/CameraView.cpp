@@ -18,8 +18,8 @@ constexpr float GroundStretch = 1.4142135f;
 constexpr float ZoomPerPinchUnit = 0.03f;
 /// Velocities are distances per frame at this rate.
 constexpr float ReferenceFrameRate = 60;
-/// A fling slower than this squared speed no longer moves a pixel.
-constexpr float RestingSpeedSquared = 1e-10f;
+/// A fling glides on until its squared speed is below the smallest float there is.
+constexpr float RestingSpeedSquared = std::numeric_limits<float>::denorm_min();
 
 bool IsTownMember(CameraViewType type) {
     return type == CameraViewType::CraftMap || type == CameraViewType::EventMap;
@@ -61,7 +61,7 @@ void CameraView::SetCameraType(CameraViewType type, bool restorePrevSetup, bool 
     const CameraTransformState state = restorePrevSetup && saved != _cameraTransformHistoryByType.end()
                                            ? saved->second
                                            : CameraTransformState{setup.InitialPosition, setup.InitialOrthographicSize,
-                                                                  Quaternion::Euler(setup.Rotation)};
+                                                                  Quaternion::Euler(setup.Rotation), setup.Bounds};
 
     // A move or a fling begun on one map must not carry on over the next.
     if (_currentCameraSetup != &setup) {
@@ -71,6 +71,7 @@ void CameraView::SetCameraType(CameraViewType type, bool restorePrevSetup, bool 
     _camera->SetPosition(state.Position);
     _camera->SetOrthographicSize(state.OrthographicSize);
     _camera->SetRotation(state.Rotation);
+    _boundsCollider = state.Bounds;
     MakeCurrent(setup);
 }
 
@@ -81,7 +82,8 @@ void CameraView::MakeCurrent(const CameraSetup& setup) {
 }
 
 void CameraView::SaveCameraStateForType(const CameraSetup& setup) {
-    _cameraTransformHistoryByType[setup.Type] = {_camera->Position(), _camera->OrthographicSize(), _camera->Rotation()};
+    _cameraTransformHistoryByType[setup.Type] = {_camera->Position(), _camera->OrthographicSize(), _camera->Rotation(),
+                                                 setup.Bounds};
 }
 
 float CameraView::GetCraftMapUISize() const {
@@ -102,6 +104,7 @@ void CameraView::UpdateHalvoraCameraType(Vector3 destination) {
         const CameraSetup& setup = GetCameraSetupByType(wanted);
         _camera->SetRotation(Quaternion::Euler(setup.Rotation));
         _camera->SetOrthographicSize(setup.InitialOrthographicSize);
+        _boundsCollider = setup.Bounds;
         MakeCurrent(setup);
     }
     SaveCameraStateForType(*_currentCameraSetup);
@@ -117,10 +120,17 @@ void CameraView::MoveCamera(Vector3 destination, bool animateCamera, bool respec
         Place(destination, respectBoundaries);
         return;
     }
-    _move = Tween(Life(), Seconds(*_focusAnimationDuration), *_focusAnimationCurve,
-                  [this, start = _camera->Position(), destination, respectBoundaries](float progress) {
-                      Place(Vector3::LerpUnclamped(start, destination, progress), respectBoundaries);
-                  });
+    const Seconds duration(*_focusAnimationDuration);
+    _move =
+        Tween(Life(), duration, *_focusAnimationCurve,
+              [this, start = _camera->Position(), begun = Frame::Time(), duration, destination,
+               respectBoundaries](float progress) {
+                  // The frame that ends the move leaves the camera where the frame before placed it.
+                  if (Frame::Time() - begun >= duration.count()) {
+                      return;
+                  }
+                  Place(Vector3::LerpUnclamped(start, destination, std::clamp(progress, 0.f, 1.f)), respectBoundaries);
+              });
 }
 
 void CameraView::Place(Vector3 position, bool respectBoundaries) {
@@ -132,8 +142,8 @@ void CameraView::Place(Vector3 position, bool respectBoundaries) {
 }
 
 void CameraView::MoveCameraSafe(Vector3 position) {
-    if (_currentCameraSetup && _currentCameraSetup->Bounds) {
-        CameraExtensions::ClampViewToBounds(*_camera, position, _currentCameraSetup->Bounds.GroundBounds());
+    if (_boundsCollider) {
+        CameraExtensions::ClampViewToBounds(*_camera, position, _boundsCollider.GroundBounds());
     } else {
         _camera->SetPosition(position);
     }
@@ -217,8 +227,14 @@ void CameraView::Update() {
 }
 
 bool CameraView::CheckSwipe() {
+    if (!_currentCameraSetup->IsSwipeEnabled) {
+        return false;
+    }
     const int swipe = static_cast<int>(TrelkInput::GetSwipe());
-    if (swipe == 0 || !_currentCameraSetup->IsSwipeEnabled) {
+    if (swipe < -1 || swipe > 1) {
+        throw std::out_of_range(fmt::format("swipe: {}", swipe));
+    }
+    if (swipe == 0) {
         return false;
     }
     ProcessSwipe(swipe);

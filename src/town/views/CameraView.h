@@ -64,6 +64,7 @@ private:
         Vector3 Position;
         float OrthographicSize;
         Quaternion Rotation;
+        WorldNode Bounds;
     };
 
     /// One finger, from the frame in which it was first seen.
@@ -99,6 +100,8 @@ private:
 
     std::map<CameraViewType, CameraTransformState> _cameraTransformHistoryByType;
     const CameraSetup* _currentCameraSetup = nullptr;
+    /// The ground that moves are held to; none means unbounded.
+    WorldNode _boundsCollider;
     /// The member of the town page that was last in view.
     CameraViewType _halvoraCameraType = CameraViewType::CraftMap;
     std::vector<Vector3> _worldCameraAnchors;
