@@ -526,6 +526,7 @@ TEST_F(TownScreen, TheBatteryCountsDownOnlyBelowItsTopAndItsOfferWritesPlainNumb
     const float fill = battery.GetBatteryFillValue();
     Player().Power.Set(40);
     Step();
+    SavePicture("town-battery-offer-de");
     const std::vector shown{TextOf("BatteryFillModal/Current"), TextOf("BatteryFillModal/Maximum"),
                             TextOf("BatteryFillModal/Gain")};
     Culture::SetCurrent(before);
