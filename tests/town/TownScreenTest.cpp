@@ -815,6 +815,7 @@ TEST_F(TownScreen, AFlexibleAreasResourceIsChangedForTheStatedRefund) {
     Advance(1s);
     Tap("AreaUIView/SelectResource");
     Advance(1s);
+    EXPECT_TRUE(IsShown("SelectAreaResourceModal/Unassign"));
     Tap("SelectAreaResourceModal/AssignResource_CEMENT");
     Advance(3s);
     Sync();
