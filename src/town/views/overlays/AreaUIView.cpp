@@ -303,12 +303,12 @@ Task<> AreaUIView::ClaimUnlock() {
 Task<> AreaUIView::CancelResearch() {
     const std::string symbol = _researchModel->Symbol;
     const std::string name = ToLower(symbol);
-    co_await CreateConfirmation(_modalFactory,
-                                Localization::GetLocalizedString(CancelResearchTitleLocalizationKey, name),
-                                {.okButtonText = Localization::GetLocalizedString("YES"),
-                                 .cancelButtonText = Localization::GetLocalizedString("NO"),
-                                 .bodyText = Localization::GetLocalizedString(CancelResearchBodyLocalizationKey, name),
-                                 .okCallback = Life().Guard([this, symbol] { CancelConfirmed(symbol); })});
+    co_await CreateConfirmation(
+        _modalFactory, Localization::GetLocalizedString(CancelResearchTitleLocalizationKey, name),
+        {.okButtonText = Localization::GetLocalizedString("YES"),
+         .cancelButtonText = Localization::GetLocalizedString("NO"),
+         .bodyText = Format(Localization::GetLocalizedString(CancelResearchBodyLocalizationKey, name), name),
+         .okCallback = Life().Guard([this, symbol] { CancelConfirmed(symbol); })});
 }
 
 Task<> AreaUIView::CancelConfirmed(std::string symbol) {
