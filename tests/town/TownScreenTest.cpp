@@ -212,6 +212,29 @@ TEST_F(TownScreen, AResearchRunsOverItsTerraceAndARefusedClaimCanBeMadeAgain) {
     EXPECT_EQ(research->State.Value(), ResearchState::ACTIVE);
 }
 
+TEST_F(TownScreen, AResearchThatFailsToStartHoldsItsButtonUntilTheTerraceNextChanges) {
+    Launch("new");
+    LookAt("Mud");
+    Backend().Give("EARTH", 3);
+    Sync();
+    ExpectLoggedError("A scripted fault");
+    Backend().Fail(Sandbox::Fault::Refused, "startResearch");
+    Tap("AreaUIView_MUD/Unlock");
+    Advance(1s);
+    EXPECT_THAT(ShownTexts(), testing::Contains("Failed to start research"));
+    Tap("ErrorModal/Confirm");
+    Advance(1s);
+    SavePicture("town-research-start-refused");
+    EXPECT_TRUE(IsShown("AreaUIView_MUD/Unlock/Disabled"));
+
+    Backend().Give("EARTH", 1);
+    Sync();
+    ASSERT_TRUE(IsShown("AreaUIView_MUD/Unlock/Enabled"));
+    Tap("AreaUIView_MUD/Unlock");
+    Advance(1s);
+    EXPECT_EQ(Resolve<ResearchTreeModel>().GetById("MUD")->State.Value(), ResearchState::RUNNING);
+}
+
 TEST_F(TownScreen, TheNextTerraceComesOutOfTheMistWhenTheResearchBeforeItIsClaimed) {
     Launch("new");
     LookAt("Mud");
@@ -822,6 +845,7 @@ TEST_F(TownScreen, AFlexibleAreasResourceIsChangedForTheStatedRefund) {
     Advance(1s);
     Tap("AreaUIView/SelectResource");
     Advance(1s);
+    EXPECT_TRUE(IsShown("SelectAreaResourceModal/Unassign"));
     Tap("SelectAreaResourceModal/AssignResource_CEMENT");
     Advance(3s);
     Sync();

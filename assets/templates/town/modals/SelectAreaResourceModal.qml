@@ -18,7 +18,6 @@ Modal {
         property Item infoText: info
         property Item assignableResourcesList: assignable
         property Item researchableResourcesList: researchable
-        property Item unassignButton: clear
     }
 
     Well {
@@ -30,9 +29,9 @@ Modal {
         }
     }
 
-    Section { visible: assignable.visible; text: Texts.get("select_area_resource_researched") }
+    Section { visible: assignable.children.length > 0; text: Texts.get("select_area_resource_researched") }
     Choices { id: assignable }
-    Section { visible: researchable.visible; text: Texts.get("select_area_resource_researchable") }
+    Section { visible: researchable.children.length > 0; text: Texts.get("select_area_resource_researchable") }
     Choices { id: researchable }
 
     footer: Button {

@@ -24,7 +24,6 @@ void SelectAreaResourceView::Initialize(Ref<AreaView> areaView) {
     const AreaModel& area = *_areaView->Area();
     _infoText.SetText(Localization::GetLocalizedString("select_area_resource_info",
                                                        FormatNumber(area.Definition->RefundFactor * 100, "0.#")));
-    _unassignButton.SetActive(!area.Symbol.Value().empty());
 
     const AssignableSymbols symbols = _resourceController.GetSymbolsAssignableToFlexibleAreas();
     AddButtons(symbols.Researched, _assignableResourcesList);
@@ -32,7 +31,6 @@ void SelectAreaResourceView::Initialize(Ref<AreaView> areaView) {
 }
 
 void SelectAreaResourceView::AddButtons(const std::vector<std::string>& symbols, const Node& list) {
-    list.SetActive(!symbols.empty());
     const std::string& current = _areaView->Area()->Symbol.Value();
     for (const std::string& symbol : symbols) {
         const bool isSelected = EqualsIgnoreCase(symbol, current);

@@ -36,7 +36,6 @@ private:
     Child<Text> _infoText{this, "infoText"};
     Child<> _assignableResourcesList{this, "assignableResourcesList"};
     Child<> _researchableResourcesList{this, "researchableResourcesList"};
-    Child<> _unassignButton{this, "unassignButton"};
 
     Ref<AreaView> _areaView;
 };

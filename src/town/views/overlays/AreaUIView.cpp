@@ -267,15 +267,20 @@ void AreaUIView::OnDestroy() {
 
 Task<> AreaUIView::Unlock() {
     // Both a purchase and a start take the button away until they are over, so that a second tap cannot repeat them.
-    _unlockButton.GetNode().SetInteractable(false);
+    // A start that fails leaves it off until the overlay is next brought up to date.
+    _unlockButton->SetEnabled(false);
+    _look.reset();
     _areaUnlockCostView->SetActive(false);
-    const ScopeExit usable([button = _unlockButton.GetNode()] { button.SetInteractable(true); });
+    const std::string& symbol = _area->Symbol.Value();
     const auto researched = _resourceController.GetSymbolsAssignableToFlexibleAreas().Researched;
-    if (_area->IsFlexibleArea() && (!_researchModel || std::ranges::count(researched, _area->Symbol.Value()) > 0)) {
+    if (_area->IsFlexibleArea() && (symbol.empty() || std::ranges::count(researched, symbol) > 0)) {
         _areaController.BuyArea(*_area);
-        co_return;
+    } else if (_researchModel) {
+        co_await _researchController.StartResearch(_researchModel);
     }
-    co_await _researchController.StartResearch(_researchModel);
+    if (!IsDestroyed()) {
+        _unlockButton->SetEnabled(true);
+    }
 }
 
 Task<> AreaUIView::ClaimUnlock() {
@@ -298,12 +303,12 @@ Task<> AreaUIView::ClaimUnlock() {
 Task<> AreaUIView::CancelResearch() {
     const std::string symbol = _researchModel->Symbol;
     const std::string name = ToLower(symbol);
-    co_await CreateConfirmation(_modalFactory,
-                                Localization::GetLocalizedString(CancelResearchTitleLocalizationKey, name),
-                                {.okButtonText = Localization::GetLocalizedString("YES"),
-                                 .cancelButtonText = Localization::GetLocalizedString("NO"),
-                                 .bodyText = Localization::GetLocalizedString(CancelResearchBodyLocalizationKey, name),
-                                 .okCallback = Life().Guard([this, symbol] { CancelConfirmed(symbol); })});
+    co_await CreateConfirmation(
+        _modalFactory, Localization::GetLocalizedString(CancelResearchTitleLocalizationKey, name),
+        {.okButtonText = Localization::GetLocalizedString("YES"),
+         .cancelButtonText = Localization::GetLocalizedString("NO"),
+         .bodyText = Format(Localization::GetLocalizedString(CancelResearchBodyLocalizationKey, name), name),
+         .okCallback = Life().Guard([this, symbol] { CancelConfirmed(symbol); })});
 }
 
 Task<> AreaUIView::CancelConfirmed(std::string symbol) {

@@ -28,6 +28,7 @@ void MineUIView::Initialize(const AreaModel& areaModel, std::shared_ptr<MineMode
 
     IsInProgress.Set(_mineModel->IsInProgress());
     IsInProgress.Subscribe(Life(), [this](bool isRunning) { _produceBuildingView->SetRunning(isRunning); });
+    _mineModel->ClaimedAt.Subscribe(Life(), [this] { HandleStateChanged(); });
     _mineModel->Level.Subscribe(Life(), [this](int level) { ShowLevel(level); });
     _mineModel->IsCurrentlyBoostedByAd.Subscribe(Life(), [this](bool isBoosted) {
         _produceBuildingView->SetAreaBoosterLevel(isBoosted ? *_boosterAnimationLevel : 0);

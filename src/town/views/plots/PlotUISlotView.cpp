@@ -11,8 +11,6 @@ void PlotUISlotView::Initialize(const Node& trackTarget) {
 }
 
 void PlotUISlotView::SetUI(Ref<IPlotUIView> ui) {
-    // A replaced overlay must not take one more step before the frame ends.
-    _currentUI.GetNode().SetActive(false);
     _currentUI.GetNode().Destroy();
     _currentUI = std::move(ui);
     if (_currentUI && _currentUI->FitSizeInPlotSlot()) {

@@ -38,27 +38,37 @@ void WorkerHutPlotView::Initialize(std::shared_ptr<AreaModel> areaModel, const N
     _plotUISlotView = _plotFactory.CreatePlotUI(_uiHook, uiParent);
     _plotUISlotView->SetButtonHitBox(_uiHook);
     _zibAmountIndicator->Initialize(_areaModel);
-    if (_areaModel->IsInMyWorld) {
-        Watch(
-            Life(), [this] { UpdateBuildingState(); }, _areaModel->BoosterAmount, _areaModel->EventBoosterAmount,
-            _accountModel.LevelIndex);
+    if (!_areaModel->IsInMyWorld) {
+        return;
     }
+    Watch(Life(), [this] { UpdateBuildingState(); }, _areaModel->BoosterAmount, _areaModel->EventBoosterAmount);
+    // An area without a product has no worker hut to tap.
+    _areaModel->Symbol.Subscribe(Life(),
+                                 [this](const std::string& symbol) { _plotUISlotView->SetActive(!symbol.empty()); });
+    Watch(Life(), [this] { UpdateBuildingState(); }, _accountModel.LevelIndex);
 }
 
 void WorkerHutPlotView::SetAreaActive(bool isAreaUnlocked) {
     SetActive(isAreaUnlocked);
-    _plotUISlotView->SetActive(isAreaUnlocked);
-    if (isAreaUnlocked && !_plotUISlotView->CurrentUI()) {
+    _isAreaUnlocked = isAreaUnlocked;
+    UpdateSlotState();
+}
+
+void WorkerHutPlotView::UpdateSlotState() {
+    if (_plotUISlotView->CurrentUI()) {
+        _plotUISlotView->SetActive(_isAreaUnlocked);
+    } else if (_isAreaUnlocked) {
         _plotUISlotView->SetUI(_plotUIFactory.CreateWorkerHutUI(_areaModel, *_plotUISlotView, *_halvoraController));
     }
 }
 
-void WorkerHutPlotView::UpdateBuildingState() const {
+void WorkerHutPlotView::UpdateBuildingState() {
     const bool isLocked = _accountModel.LevelIndex.Value() < _areaBoosterConfiguration.UnlockLevelIndex;
     const bool hasWorkers = _areaModel->TotalAssignedBoosters() > 0;
     _lockedVisual.SetActive(isLocked);
     _unlockedVisual.SetActive(!isLocked && !hasWorkers);
     _boostedVisual.SetActive(!isLocked && hasWorkers);
+    UpdateSlotState();
     UpdateZibVisuals();
 }
 

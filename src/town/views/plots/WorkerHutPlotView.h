@@ -45,7 +45,9 @@ public:
     void SetAreaActive(bool isAreaUnlocked);
 
 private:
-    void UpdateBuildingState() const;
+    void UpdateBuildingState();
+    /// Shows the hut's overlay exactly while the area is open, creating it the first time.
+    void UpdateSlotState();
     void UpdateZibVisuals() const;
 
     const AccountModel& _accountModel;
@@ -62,6 +64,7 @@ private:
 
     std::shared_ptr<AreaModel> _areaModel;
     AbstractHalvoraController* _halvoraController = nullptr;
+    bool _isAreaUnlocked = false;
     Ref<PlotUISlotView> _plotUISlotView;
 };
 
