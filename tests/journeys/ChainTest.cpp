@@ -319,6 +319,32 @@ TEST_F(Chain, WithoutASmartWalletTheTokenShopAsksForAWalletAndAcceptsOnlyALinked
     EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ClaimOxtalIdModal"); })) << "a wallet that is linked passes";
 }
 
+// With no smart wallet to receive them, the tokens stay where they are and the filled modal stays open.
+TEST_F(Chain, ATopUpWithoutASmartWalletSendsNothingAndKeepsTheModal) {
+    Launch("mid");
+    Backend().As(Uid(), [](const Sandbox::Context& player) {
+        std::erase_if(player.Own<Sandbox::AccountWallets>().Wallets,
+                      [](const auto& wallet) { return wallet.Type == Sandbox::WalletType::SMART; });
+    });
+    Await(CreateTopUpTokenModal(Resolve<ModalFactory>(), "DRISK", "COIN", {}));
+    Tap("ConnectWalletOption");
+    Tap("MetaMask");
+    Answer("Approve", 2);
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ConnectModal"); }));
+    Advance(1s);
+    const std::string external = Await(Resolve<IWeb3Client>().GetConnectedWalletAddress());
+    ASSERT_EQ(OnChain(external, "DRISK"), 1000);
+    Type("TopUpAmount/Input", "200");
+    Advance(1s);
+    ExpectLoggedError("no smart wallet");
+    Tap("Send/Enabled");
+    Advance(2s);
+    EXPECT_FALSE(IsShown("ApprovalSheet")) << "nothing is put to the wallet to sign";
+    EXPECT_TRUE(IsShown("TopUpTokenModal"));
+    EXPECT_EQ(Find("TopUpAmount/Input").GetComponentInChildren<InputField>().GetText(), "200");
+    EXPECT_EQ(OnChain(external, "DRISK"), 1000);
+}
+
 TEST_F(Chain, WatchedTokensAndTheWalletAddressSurviveARestartAndTheProviderOpensInTheBrowser) {
     Launch("mid");
     Open(Page::TRANSFER);
