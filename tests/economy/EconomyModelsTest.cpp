@@ -46,6 +46,20 @@ TEST_F(ExchangeModels, FreshPricesGoIntoTheHeldObjects) {
     EXPECT_THROW(mud->UpdateFrom({"CLAY", 1, Recommendation::BUY}), std::logic_error);
 }
 
+// A hint that this client does not know costs nothing but the hint: the price list is still read whole.
+TEST_F(ExchangeModels, AnUnknownRecommendationKeepsThePriceList) {
+    const auto exchange = lists.Convert({FromJson<ExchangePriceListDTO>(Json::Parse(R"({"baseSymbol": "COIN",
+        "prices": [{"referenceSymbol": "MUD", "amount": 1, "recommendation": "STRONG_BUY"},
+        {"referenceSymbol": "CLAY", "amount": 2, "recommendation": "SELL"}]})"))});
+    ExchangeModel held;
+    held.UpdateFrom(*exchange);
+    const auto prices = held.CurrentPriceList.Value();
+    ASSERT_TRUE(prices);
+    EXPECT_EQ(prices->GetBySymbol("MUD")->Recommendation.Value(), Recommendation::Unknown);
+    EXPECT_FLOAT_EQ(prices->GetBySymbol("MUD")->Amount.Value(), 1);
+    EXPECT_EQ(prices->GetBySymbol("CLAY")->Recommendation.Value(), Recommendation::SELL);
+}
+
 TEST_F(ExchangeModels, AnExecutionsStateAndShownAmountsComeFromItsRecord) {
     const std::string quote = R"("quote": {"type": "EXACT_OUTPUT", "input": {"symbol": "MUD", "amount": 5},
         "output": {"symbol": "COIN", "amount": 1}})";

@@ -46,6 +46,16 @@ protected:
         }
     }
 
+    /// Connects an outside wallet as the open top-up modal's source, and returns its address.
+    std::string ConnectTopUpSource() {
+        Tap("ConnectWalletOption");
+        Tap("MetaMask");
+        Answer("Approve", 2);
+        EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ConnectModal"); }));
+        Advance(1s);
+        return Await(Resolve<IWeb3Client>().GetConnectedWalletAddress());
+    }
+
     void TapTokenShop() {
         Find("TokenShopBuilding").Require<AbstractBuildingReactiveView>()->OnBuildingClick();
         Advance(1s);
@@ -213,12 +223,7 @@ TEST_F(Chain, AnEmptySmartWalletIsToppedUpFromALinkedWalletAndThenBuysAVorrel) {
     EXPECT_TRUE(IsShown("TopUpTokenModal/Options")) << "the smart wallet itself is no source";
     SavePicture("topup-options");
 
-    Tap("ConnectWalletOption");
-    Tap("MetaMask");
-    Answer("Approve", 2);
-    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ConnectModal"); }));
-    Advance(1s);
-    const std::string external = Await(Resolve<IWeb3Client>().GetConnectedWalletAddress());
+    const std::string external = ConnectTopUpSource();
     EXPECT_EQ(TextOf("SourceWallet"), external);
     EXPECT_EQ(TextOf("TopUpAmount/Amount"), "1k") << "what the linked wallet holds";
     EXPECT_TRUE(IsShown("Send/Disabled"));
@@ -317,6 +322,27 @@ TEST_F(Chain, WithoutASmartWalletTheTokenShopAsksForAWalletAndAcceptsOnlyALinked
     Tap("LoginTarvo");
     Answer("Approve");
     EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ClaimOxtalIdModal"); })) << "a wallet that is linked passes";
+}
+
+// With no smart wallet to receive them, the tokens stay where they are and the filled modal stays open.
+TEST_F(Chain, ATopUpWithoutASmartWalletSendsNothingAndKeepsTheModal) {
+    Launch("mid");
+    Backend().As(Uid(), [](const Sandbox::Context& player) {
+        std::erase_if(player.Own<Sandbox::AccountWallets>().Wallets,
+                      [](const auto& wallet) { return wallet.Type == Sandbox::WalletType::SMART; });
+    });
+    Await(CreateTopUpTokenModal(Resolve<ModalFactory>(), "DRISK", "COIN", {}));
+    const std::string external = ConnectTopUpSource();
+    ASSERT_EQ(OnChain(external, "DRISK"), 1000);
+    Type("TopUpAmount/Input", "200");
+    Advance(1s);
+    ExpectLoggedError("no smart wallet");
+    Tap("Send/Enabled");
+    Advance(2s);
+    EXPECT_FALSE(IsShown("ApprovalSheet")) << "nothing is put to the wallet to sign";
+    EXPECT_TRUE(IsShown("TopUpTokenModal"));
+    EXPECT_EQ(Find("TopUpAmount/Input").GetComponentInChildren<InputField>().GetText(), "200");
+    EXPECT_EQ(OnChain(external, "DRISK"), 1000);
 }
 
 TEST_F(Chain, WatchedTokensAndTheWalletAddressSurviveARestartAndTheProviderOpensInTheBrowser) {

@@ -3,6 +3,7 @@
 #include "chain/models/OnChainTokenModel.h"
 #include "engagement/models/AchievementBadgeModel.h"
 #include "masterpieces/controllers/PrizePoolController.h"
+#include "masterpieces/factories/MasterpieceModals.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "platform/kits/Device.h"
@@ -17,6 +18,7 @@
 #include "state/models/ResourceModel.h"
 #include "support/TownMapGame.h"
 #include "ui/factories/ItemFactory.h"
+#include "ui/factories/ModalFactory.h"
 #include "ui/models/PageModel.h"
 #include "ui/views/IHighlightable.h"
 #include "world/controllers/LandPlotController.h"
@@ -312,6 +314,27 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     EXPECT_FLOAT_EQ(Find("EventBoosterHutModal/BoostTier_3").Opacity(), 1);
     EXPECT_FLOAT_EQ(Find("EventBoosterHutModal/BoostTier_1").Opacity(), 0.4f);
     EXPECT_EQ(Find("BoosterHutBuilding").Get("claimed").As<bool>(), true);
+}
+
+// The booster tiers and the claim do not hang on the wallet list: when it cannot be had, the modal is whole.
+TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
+    Launch("late");
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    Backend().As(Uid(),
+                 [&](const Sandbox::Context& player) { Sandbox::BoosterFor(player, event->EventId).NftsAmount = 3; });
+    Await(Resolve<AccountClient>().FetchAndUpdateAccount());
+    AllowLoggedError("GetWallets");
+    Backend().Fail(Sandbox::Fault::InternalServerError, "GetWallets", Sandbox::Server::Always);
+    Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
+    Advance(2s);
+    EXPECT_GT(Backend().FaultsDealt(), 0);
+    Backend().ClearFaults();
+    for (const char* tier : {"BoostTier_1", "BoostTier_3", "BoostTier_5"}) {
+        EXPECT_TRUE(IsShown(std::string("EventBoosterHutModal/") + tier)) << tier;
+    }
+    EXPECT_EQ(TextOf("EventBoosterHutModal/OwnedText"), "You own 3 Pelloks");
+    EXPECT_TRUE(IsShown("EventBoosterHutModal/Claim"));
 }
 
 TEST_F(Masterpieces, AnEventPlotShownAheadOfItsEventIsBuiltWhenTheEventStarts) {

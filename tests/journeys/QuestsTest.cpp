@@ -1,4 +1,5 @@
 #include "engagement/controllers/QuestsController.h"
+#include "engagement/factories/EngagementModals.h"
 #include "engagement/models/AccountQuestsModel.h"
 #include "platform/engine/Widgets.h"
 #include "platform/numerics/Uuid.h"
@@ -9,6 +10,8 @@
 #include "state/controllers/MineController.h"
 #include "state/models/HalvoraModel.h"
 #include "support/Game.h"
+#include "support/LoggedErrors.h"
+#include "ui/factories/ModalFactory.h"
 #include "ui/models/PageModel.h"
 
 #include <regex>
@@ -275,6 +278,66 @@ TEST_F(Quests, TheTopRankStillShowsItsPoints) {
     Tap("Quest_daily-runs/Claim");
     Advance(3s);
     EXPECT_EQ(TextOf("RankHeader/PointsText"), "2,794");
+}
+
+// A refused claim is logged in the server's own words, and in none when it gives none.
+TEST_F(Quests, ARefusedClaimIsLoggedAsTheServerWordsIt) {
+    Launch();
+    Raise("RESOURCE_COLLECTED", "MUD", 25);
+    Await(Resolve<QuestsController>().FetchQuests());
+    for (const std::string error : {R"("Quest already claimed")", "null"}) {
+        Backend().DamageReplies(
+            [error](const std::string& text) {
+                Json answer = Json::Parse(text);
+                answer["data"]["completeQuest"] = Json::Parse(R"({"success": false, "error": )" + error + "}");
+                return answer.ToString();
+            },
+            "completeQuest");
+        const auto quest = *std::ranges::find(Model().Quests, "master-mud", &QuestModel::Id);
+        ForgetLoggedLines();
+        EXPECT_FALSE(Await(Resolve<QuestsController>().ClaimQuest(quest)));
+        EXPECT_FALSE(quest->IsClaiming.Value());
+        std::vector<std::string> logged;
+        for (const std::string& line : LoggedLines()) {
+            if (const size_t at = line.find("Failed to claim quest master-mud:"); at != std::string::npos) {
+                logged.push_back(line.substr(at));
+            }
+        }
+        const std::string words = error == "null" ? "" : " Quest already claimed";
+        EXPECT_THAT(logged,
+                    testing::ElementsAre(testing::MatchesRegex("Failed to claim quest master-mud:" + words + "\\s*")))
+            << error;
+    }
+    Backend().DamageReplies({});
+}
+
+// A link that names the secure web goes to the browser, which opens only a whole web address; any other text leads
+// back to the town.
+TEST_F(Quests, TheInfoModalsLinkGoesToTheBrowserOrBackToTheTown) {
+    Launch();
+    const auto rank = Model().Rank.Value();
+    const struct {
+        std::string link;
+        bool opened;
+        Page after;
+    } cases[] = {
+        {"https://halvora.example/guide", true, Page::QUESTS},
+        {"https:halvora.example", false, Page::QUESTS},
+        {"town", false, Page::HALVORA},
+    };
+    for (const auto& with : cases) {
+        Resolve<PageModel>().CurrentPage.Set(Page::QUESTS);
+        Advance(2s);
+        const auto before = ThisDevice.OpenedUrls();
+        Await(CreateMissionsInfoModal(Resolve<ModalFactory>(), "Title", "Description", with.link, false, rank));
+        Advance(1s);
+        Tap("MissionsInfoModal/GoThere");
+        Advance(1s);
+        EXPECT_FALSE(IsShown("MissionsInfoModal")) << with.link;
+        EXPECT_EQ(ThisDevice.OpenedUrls().size(), before.size() + (with.opened ? 1 : 0)) << with.link;
+        EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), with.after) << with.link;
+    }
+    EXPECT_EQ(TimesLogged("Refused to open a link"), 1);
 }
 
 } // namespace

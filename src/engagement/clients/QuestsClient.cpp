@@ -110,7 +110,8 @@ Task<> QuestsClient::CompleteQuest(std::shared_ptr<QuestModel> quest) {
         Json::Object({{"questId", quest->Id}}));
     const Json& result = answer["completeQuest"];
     if (!result["success"].AsBool()) {
-        throw std::runtime_error(result["error"].IsString() ? result["error"].AsString() : "The quest was refused");
+        const Json& error = result["error"];
+        throw std::runtime_error(error.IsString() || error.IsNumber() ? error.AsString() : "");
     }
 }
 

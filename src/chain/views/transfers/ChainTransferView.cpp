@@ -38,7 +38,7 @@ std::string ConfirmedAmount(double amount) {
 }
 
 std::string FormatAmount(double amount) {
-    return fmt::format("{}", amount);
+    return FormatNumber(amount, "", Culture::Invariant());
 }
 
 } // namespace

@@ -46,7 +46,6 @@ void QuestsView::Awake() {
     _pages.CurrentPage.Observe().Pairwise().Subscribe(Life(), [this](const Pair<Page>& pages) {
         LogExceptionIfFaulted(HandlePageChanged(pages.Previous, pages.Current));
     });
-    Filter(EnumName(_currentQuestsTabFilter));
 }
 
 void QuestsView::OnEnable() {
@@ -142,7 +141,7 @@ void QuestsView::UpdateRankProgress(int required, float delay) {
 }
 
 void QuestsView::ShowProgressTexts(double points, int required, bool showsRequirement) const {
-    const std::string shown = ToGameString(std::floor(points));
+    const std::string shown = ToGameString(points);
     _progressText.SetText(showsRequirement ? shown + "/" + ToGameString(required) : shown);
     _crystalsText.SetText(shown);
 }
@@ -273,8 +272,8 @@ void MissionsInfoModalView::Initialize(const std::string& title, const std::stri
 }
 
 void MissionsInfoModalView::GoThereCallback() {
-    // The server's text leaves the game only as a secure web address; anything else leads back to the town.
-    if (_actionLink.starts_with("https://")) {
+    // A web link leaves the game for the browser; anything else leads back to the town.
+    if (_actionLink.starts_with("https")) {
         _device.OpenUrl(_actionLink);
     } else {
         _pages.CurrentPage.Set(Page::HALVORA);

@@ -20,7 +20,6 @@ TutorialPointerView::TutorialPointerView(TutorialModel& tutorial) : _tutorial(tu
 
 void TutorialPointerView::SetActiveStates(std::vector<TutorialState> states) {
     *_activeOnStates = std::move(states);
-    Refresh();
 }
 
 void TutorialPointerView::AddActiveRequirementCheck(IsActiveCheck check) {
@@ -36,17 +35,10 @@ void TutorialPointerView::Awake() {
     if (GetNode().Parent()) {
         GetNode().SetSortingOrder(AboveSiblings);
     }
-    _tutorialPointer.SetActive(false);
 }
 
 void TutorialPointerView::Start() {
-    _tutorial.State.Subscribe(Life(), [this] { Refresh(); });
-}
-
-void TutorialPointerView::Refresh() {
-    if (!IsDestroyed()) {
-        _tutorialPointer.SetActive(IsActive(_tutorial.State.Value()));
-    }
+    _tutorial.State.Subscribe(Life(), [this](TutorialState state) { _tutorialPointer.SetActive(IsActive(state)); });
 }
 
 void StorageTutorialPointerView::Awake() {

@@ -21,7 +21,6 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void Refresh();
 
     TutorialModel& _tutorial;
     Setting<std::vector<TutorialState>> _activeOnStates{this, "activeOnStates", {}};

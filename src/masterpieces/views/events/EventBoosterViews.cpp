@@ -55,6 +55,7 @@ void EventBoosterHutModalView::Initialize(std::shared_ptr<EventModel> eventModel
     _eventModel = std::move(eventModel);
     InitializeWithNftsAmount(0, false);
     _eventDefinition = _eventCollection.GetEventDefinitionForSkinName(_eventModel->SkinName);
+    // The wallet list is asked for on the side: the tiers and the claim neither wait for it nor fail with it.
     LogExceptionIfFaulted(UpdateConnectButton());
     _application.HasFocus.Changed().Subscribe(Life(), [this](bool hasFocus) {
         if (hasFocus && _updateEventBoosts) {
