@@ -83,6 +83,23 @@ TEST_F(Timing, APauseIsLongAfterMoreThanFiveMinutes) {
     EXPECT_THAT(wereLong, ElementsAre(false, false, true));
 }
 
+// The wall clock steps back an hour at 01:00 UTC that night; ten minutes away are still ten minutes.
+TEST_F(Timing, APauseIsMeasuredAcrossAClockChange) {
+    const std::string formerZone = getenv("TZ") ? getenv("TZ") : "";
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    Clock::Freeze(DateTime(2030, 10, 27, 0, 55, 0));
+    FocusChangeProvider focus;
+    std::vector<bool> wereLong;
+    focus.OnFocusGained.Subscribe(life, [&](bool isLongPause) { wereLong.push_back(isLongPause); });
+    focus.OnApplicationFocus(false);
+    Pass(10min);
+    focus.OnApplicationFocus(true);
+    formerZone.empty() ? unsetenv("TZ") : setenv("TZ", formerZone.c_str(), 1);
+    tzset();
+    EXPECT_THAT(wereLong, ElementsAre(true));
+}
+
 TEST_F(Timing, ACountdownReportsItsEndOnceOrTwice) {
     for (const bool always : {false, true}) {
         FloatCountDownReactiveProperty countdown(2500, 0, 1000, always);
@@ -100,6 +117,19 @@ TEST_F(Timing, ACountdownReportsItsEndOnceOrTwice) {
         countdown.Set(0);
         EXPECT_EQ(reached, always ? 1 : 0);
     }
+}
+
+TEST_F(Timing, ADisposedCountdownTellsNobodyMore) {
+    FloatCountDownReactiveProperty countdown(2500, 0, 1000, true);
+    std::vector<float> seen;
+    int reached = 0;
+    countdown.Subscribe(life, [&](float left) { seen.push_back(left); });
+    countdown.SubscribeOnReachedMinValue(life, [&] { ++reached; });
+    countdown.Dispose();
+    Pass(1001ms);
+    countdown.Set(0);
+    EXPECT_THAT(seen, ElementsAre(2500));
+    EXPECT_EQ(reached, 0);
 }
 
 TEST_F(Timing, ATaskIsPendingUntilItEndsInAnyWayOrTheCountIsCleared) {

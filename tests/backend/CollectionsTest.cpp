@@ -41,6 +41,9 @@ TEST(CollectionDiff, KeepsBoundObjectsAndReportsEachChangeOnce) {
     const Merge byId = CollectionDiff::ApplyDiff<Thing>;
     const Merge byEquality = CollectionDiff::ApplyEquatableDiff;
     const Merge inOrder = CollectionDiff::ApplyDiffKeepPosition;
+    const Merge byValue = [](List& list, const Things& fresh) {
+        CollectionDiff::ApplyDiff(list, fresh, [](const auto& a, const auto& b) { return Write({a}) == Write({b}); });
+    };
     const Merge byPosition = [](List& list, const Things& fresh) { UpdatableUtil::UpdateCollection(fresh, list); };
     const struct {
         Merge Apply;
@@ -50,6 +53,8 @@ TEST(CollectionDiff, KeepsBoundObjectsAndReportsEachChangeOnce) {
         {byId, "A1", "A2 A3 B2 B3", "A12 B2 B3", "+B+B"},
         {byId, "A1 B1", "", "", "-A-B"},
         {byEquality, "A1 B1", "C2 B2", "B1 C2", "-A+C"},
+        // The stale one goes, not the first of its id.
+        {byValue, "A1 A2", "A1", "A1", "-A"},
         {inOrder, "A1 B1", "B2 A2", "B12 A12", "~B"},
         {inOrder, "A1 B1 C1", "D2 C2 A2", "D2 C12 A12", "-B+D~C"},
         {inOrder, "A1 A2", "A3", "A13 A2", ""},

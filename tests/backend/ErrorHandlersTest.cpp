@@ -72,6 +72,17 @@ TEST_F(ErrorHandlers, TheActionRunsAfterTheModalAndTheCallerStillSeesTheFailure)
     EXPECT_THAT(modals.Open(), IsEmpty());
 }
 
+TEST_F(ErrorHandlers, AFailureThatOutlivesItsHandlerIsLeftAlone) {
+    auto version = std::make_unique<VersionValidationErrorHandler>(builder.GetErrorHandler(), factory);
+    const auto task = WithErrorHandler(FailWith(Nested(VersionValidationException("Too old", "2.0"))), *version);
+    version.reset();
+    Pass(1ms);
+
+    EXPECT_TRUE(task.IsFaulted());
+    std::ignore = task.Failures();
+    EXPECT_THAT(modals.Open(), IsEmpty());
+}
+
 TEST_F(ErrorHandlers, WithoutAHeadlineEveryFailureIsHeadedByItsTypesFullName) {
     const struct {
         std::exception_ptr failure;

@@ -1,3 +1,4 @@
+#include "auth/clients/ProfileClient.h"
 #include "auth/factories/AuthModals.h"
 #include "auth/models/LiteProfileModel.h"
 #include "support/Game.h"
@@ -74,6 +75,10 @@ TEST_F(Profile, OnlyTheVerdictOnTheTextInTheFieldIsShown) {
     Advance(Seconds(0.2));
     EXPECT_TRUE(CanApply());
     EXPECT_FALSE(IsShown("Reason"));
+
+    auto& profiles = Resolve<ProfileClient>();
+    EXPECT_EQ(Await(profiles.ValidateUserName("Zebulon")).Reason, std::nullopt) << "no reason is not an empty one";
+    EXPECT_THAT(Await(profiles.ValidateUserName("!!!")).Reason, testing::Optional(HasSubstr("letters")));
 }
 
 TEST_F(Profile, AProfileThatCannotBeLoadedClosesWithItsError) {

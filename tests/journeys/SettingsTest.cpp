@@ -56,6 +56,25 @@ TEST_F(Settings, ChangesTakeEffectAndSurviveARestart) {
     EXPECT_THAT(Audible(), ElementsAre("music"));
 }
 
+TEST_F(Settings, MusicPausesWhileThePlayerIsAwayUnlessTheyTurnItOnAgain) {
+    Launch("mid");
+    Step();
+    EXPECT_THAT(Audible(), ElementsAre("music"));
+    SetFocus(false);
+    EXPECT_THAT(Audible(), IsEmpty());
+    SetFocus(true);
+    EXPECT_THAT(Audible(), ElementsAre("music"));
+
+    SetFocus(false);
+    auto& music = Resolve<SettingsModel>().MusicEnabled;
+    music.Set(false);
+    music.Set(true);
+    Step();
+    EXPECT_THAT(Audible(), ElementsAre("music")) << "switched on, it plays";
+    SetFocus(true);
+    EXPECT_THAT(Audible(), ElementsAre("music"));
+}
+
 TEST_F(Settings, ATapRightAfterAModalClosesReachesWhatLiesBeneathIt) {
     Launch("mid");
     OpenSettings();

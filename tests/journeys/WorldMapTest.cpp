@@ -222,12 +222,19 @@ TEST_F(WorldMap, AVisitToATownThatDoesNotExistLeavesThePageAndTellsThePlayer) {
     const Node town = Find("FriendHalvora");
 
     ExpectLoggedError("Halvora not found for uid: nobody");
+    std::vector<std::string> reported;
+    const Log::Listener reports([&](const Log::Entry& entry) {
+        if (entry.Cause) {
+            reported.push_back(MessageOf(entry.Cause));
+        }
+    });
     auto profile = Await(Resolve<ProfileClient>().GetFullProfile("rival-3"));
     profile->UID = "nobody";
     const auto visit = Resolve<FriendHalvoraController>().VisitFriendHalvora(profile);
     Advance(2s);
     EXPECT_TRUE(visit.IsFaulted());
     std::ignore = visit.Failures();
+    EXPECT_THAT(reported, testing::Contains("Halvora not found for uid: nobody"));
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::FRIENDS_HALVORA);
     EXPECT_EQ(Find("FriendHalvora"), town);
     EXPECT_GT(Resolve<FriendHalvoraController>().GetResourceAmount("COIN"), 0);

@@ -224,6 +224,8 @@ TEST_F(Widgets, ViewsRefitWhenTheScreenChanges) {
     App().ResizeWindow(1280, 720);
     Step();
     EXPECT_TRUE(IsShown("WideOnly"));
+    EXPECT_EQ(Find("Notch").Size().Y, 0) << "the new edge is covered a frame later";
+    Step();
     EXPECT_NEAR(Find("Notch").ScreenRect().YMax(), 30, 0.1);
     EXPECT_NEAR(Find("Notch").Size().X, Screen::Size().X, 0.1);
 }

@@ -57,7 +57,7 @@ void SoundManager::StartBackgroundSound() {
         _backgroundSource->SetLoop(true);
     }
     _isBackgroundSoundEnabled = true;
-    if (_application.HasFocus.Value()) {
+    if (!_backgroundSource->IsPlaying()) {
         _backgroundSource->Play();
     }
 }
@@ -74,7 +74,7 @@ void SoundManager::OnApplicationFocus(bool hasFocus) {
     }
     if (!hasFocus) {
         _backgroundSource->Pause();
-    } else if (_settingsModel.MusicEnabled.Value()) {
+    } else if (_settingsModel.MusicEnabled.Value() && !_backgroundSource->IsPlaying()) {
         _backgroundSource->Play();
     }
 }

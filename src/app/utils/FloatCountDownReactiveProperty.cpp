@@ -26,6 +26,7 @@ Subscription FloatCountDownReactiveProperty::SubscribeOnReachedMinValue(const Li
 
 void FloatCountDownReactiveProperty::Dispose() {
     _life.End();
+    EndSubscriptions();
     _onReachedMinValueEvent.UnsubscribeAll();
 }
 

@@ -16,7 +16,7 @@ public:
     /// A countdown that is at its minimum calls the subscriber at once.
     Subscription SubscribeOnReachedMinValue(const LifetimeToken& owner, const std::function<void()>& subscriber) const;
 
-    /// Stops the tick for good and drops those who wait for the minimum.
+    /// Stops the tick for good and drops every subscriber, of the value and of the minimum.
     void Dispose();
 
 private:

@@ -68,6 +68,14 @@ Stream<T> ObserveAll(const ObservableList<T>& list) {
     return ObserveAddAndReplace(list).Merge(ObserveCurrent<T>(list.Added, [&list] { return list.Items(); }));
 }
 
+/// Every element of the list, then each added later; an element that replaces another is not told.
+template <class T>
+Stream<T> ObserveCurrentAndAdded(const ObservableList<T>& list) {
+    using Entry = ObservableList<T>::Entry;
+    return ObserveCurrent<T>(list.Added, [&list] { return list.Items(); })
+        .Merge(Stream<Entry>(list.Added).Select(&Entry::Value));
+}
+
 /// Every value of the dictionary, then each added under a new key.
 template <class K, class V>
 Stream<V> ObserveCurrentAndAdded(const ObservableMap<K, V>& map) {
@@ -81,9 +89,7 @@ Stream<V> ObserveCurrentAndAdded(const ObservableMap<K, V>& map) {
 template <class T, class Callback>
 void WhenItemAvailable(const LifetimeToken& owner, const ObservableList<T>& list, const std::string& itemId,
                        Callback callback) {
-    using Entry = ObservableList<T>::Entry;
-    ObserveCurrent<T>(list.Added, [&list] { return list.Items(); })
-        .Merge(Stream<Entry>(list.Added).Select(&Entry::Value))
+    ObserveCurrentAndAdded(list)
         .Where([itemId](const T& item) { return item && item->Id() == itemId; })
         .First()
         .Subscribe(owner, std::move(callback));

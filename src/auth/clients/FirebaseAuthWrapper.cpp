@@ -21,10 +21,20 @@ Task<> FirebaseAuthWrapper::Initialize() {
     co_await _ready.GetTask();
 }
 
+// The listener joins once the service is ready; one whose subscription ends before that never joins.
 Subscription FirebaseAuthWrapper::OnAuthStateChanged(const LifetimeToken& owner, Listener listener) {
-    const Subscription subscription = _stateChanged.Subscribe(owner, std::move(listener));
-    AnnounceRememberedUser();
-    return subscription;
+    const auto listening = std::make_shared<Detail::Tie>();
+    owner.Attach(listening);
+    AddListenerWhenReady(LifetimeToken(listening), std::move(listener));
+    return Subscription(listening);
+}
+
+Task<> FirebaseAuthWrapper::AddListenerWhenReady(LifetimeToken listening, Listener listener) {
+    co_await _ready.GetTask();
+    if (listening.IsAlive()) {
+        _stateChanged.Subscribe(listening, std::move(listener));
+        co_await AnnounceRememberedUser();
+    }
 }
 
 Task<std::optional<User>> FirebaseAuthWrapper::GetCurrentUser() {

@@ -32,6 +32,7 @@ public:
 
 private:
     Task<User> UserAfter(std::function<Task<>()> signIn);
+    Task<> AddListenerWhenReady(LifetimeToken listening, Listener listener);
     Task<> AnnounceState();
     Task<> AnnounceRememberedUser();
 

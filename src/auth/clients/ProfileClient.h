@@ -12,7 +12,8 @@ class IGraphQLClient;
 /// The backend's verdict on a display name.
 struct UserNameValidation {
     bool IsValid = false;
-    std::string Reason;
+    /// None when the server gives no reason.
+    std::optional<std::string> Reason;
 };
 BOOST_DESCRIBE_STRUCT(UserNameValidation, (), (IsValid, Reason))
 

@@ -151,10 +151,10 @@ std::shared_ptr<IErrorHandler> ErrorHandlerBuilder::Create() const {
 }
 
 void AttachErrorHandler(const AnyTask& task, const std::shared_ptr<IErrorHandler>& handler) {
-    // Not tied to the handler's own life, which the callback prolongs.
+    // Not tied to the handler's own life, which the callback prolongs. A handler that its container owned may be
+    // gone by the time the task fails, and then there is nobody left to show the failure.
     task.OnCompleted(Forever(), [task, handler, life = LifetimeToken(handler->Life())] {
         if (life.IsAlive() && task.IsFaulted()) {
-            Log::Warning("{}", Describe(task.Failures().front()));
             handler->TryToHandle(task.Exception()).OnCompleted(Forever(), [handler] {});
         }
     });

@@ -50,6 +50,9 @@ public:
     }
 
 protected:
+    /// Ends every subscription to the value: nobody hears of it again.
+    void EndSubscriptions() { _changed.UnsubscribeAll(); }
+
     /// Runs for each new value, before the subscribers hear of it.
     virtual void Store(const T& value) { _value = value; }
 

@@ -27,14 +27,17 @@ AreaBoosterController::AreaBoosterController(const AreaBoosterConfigurationModel
 void AreaBoosterController::SetBooster(AreaModel& area, int normalBoosterAmount, int eventBoosterAmount) {
     RequireRoomFor(area, normalBoosterAmount, eventBoosterAmount);
 
-    // Workers leave before others arrive, so that the area is never seen above its limit.
-    const int stayingNormal = std::min(normalBoosterAmount, area.BoosterAmount.Value());
-    const int stayingEvent = std::min(eventBoosterAmount, area.EventBoosterAmount.Value());
-    if (stayingNormal + stayingEvent < area.TotalAssignedBoosters()) {
-        StopFactories(area);
-        Assign(area, stayingNormal, stayingEvent);
+    // The same amounts again leave the area and its factories as they are; the server still hears of them.
+    if (normalBoosterAmount != area.BoosterAmount.Value() || eventBoosterAmount != area.EventBoosterAmount.Value()) {
+        // Workers leave before others arrive, so that the area is never seen above its limit.
+        const int stayingNormal = std::min(normalBoosterAmount, area.BoosterAmount.Value());
+        const int stayingEvent = std::min(eventBoosterAmount, area.EventBoosterAmount.Value());
+        if (stayingNormal + stayingEvent < area.TotalAssignedBoosters()) {
+            StopFactories(area);
+            Assign(area, stayingNormal, stayingEvent);
+        }
+        Assign(area, normalBoosterAmount, eventBoosterAmount);
     }
-    Assign(area, normalBoosterAmount, eventBoosterAmount);
 
     _client.TrackUserAction(UserActionType::SET_AREA_BOOSTER,
                             SetAreaBoosterAction{area.Id, normalBoosterAmount, eventBoosterAmount}, _time.Now());

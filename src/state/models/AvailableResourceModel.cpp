@@ -16,7 +16,9 @@ AvailableResourceModel::AvailableResourceModel(IResearchProgress& researchTree, 
       _unlocked(unlocked),
       _events(events),
       _timeProvider(timeProvider) {
-    ObserveAll(account.Resources).Subscribe(Life(), [this](const auto& resource) { SubscribeResource(resource); });
+    ObserveCurrentAndAdded(account.Resources).Subscribe(Life(), [this](const auto& resource) {
+        SubscribeResource(resource);
+    });
     account.Resources.Removed.Subscribe(Life(), [this](const auto& removed) { RemoveResource(*removed.Value); });
     events.ObserveRunningEventSkin().Pairwise().Subscribe(
         Life(), [this](const auto& change) { HandleRunningEventChanged(change.Previous, change.Current); });

@@ -43,7 +43,7 @@ Task<std::shared_ptr<FriendHalvoraModel>> FriendHalvoraClient::FetchHalvoraByUse
     const Json data = co_await _graphQL.Fetch(Fragments::HalvoraByUserIdFragments(), Json::Object({{"uid", uid}}));
     const Json& town = data.Get("fetchHalvora");
     if (town.IsNull()) {
-        Log::Error("Halvora not found for uid: {}", uid);
+        Log::Exception(std::make_exception_ptr(std::runtime_error("Halvora not found for uid: " + uid)));
         co_return nullptr;
     }
     co_return Read(town);

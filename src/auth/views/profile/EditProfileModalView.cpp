@@ -81,7 +81,7 @@ Task<bool> EditProfileModalView::CheckName(std::string name) {
     }
     const UserNameValidation verdict = co_await _client.ValidateUserName(name);
     if (_nameInput && _nameInput.GetText() == name) {
-        ShowReason(verdict.Reason);
+        ShowReason(verdict.Reason.value_or(""));
     }
     co_return verdict.IsValid;
 }

@@ -19,10 +19,17 @@ private:
         }
     }
 
-    void Start() override { Apply(); }
+    void Start() override { ApplyAtTheFramesEnd(); }
+
+    /// The screen's size is settled only once the first frame has been laid out.
+    Routine ApplyAtTheFramesEnd() {
+        co_await EndOfFrame();
+        Apply();
+        _polling = !_signalBus;
+    }
 
     void Update() override {
-        if (!_signalBus && _applied != Screen::Size()) {
+        if (_polling && _applied != Screen::Size()) {
             Apply();
         }
     }
@@ -44,6 +51,7 @@ private:
     Setting<Vector2> _maxResolution{this, "maxResolution", {}};
     Children<> _gameObjects{this, "gameObjects"};
     Vector2 _applied;
+    bool _polling = false;
 };
 
 HALVORA_COMPONENT(ResponsiveView);
@@ -58,9 +66,24 @@ public:
 
 private:
     void Update() override {
+        if (SafeArea() != _lastSafeArea && (!_applying || _applying->IsCompleted())) {
+            _applying = ApplyInTheNextFrame();
+        }
+    }
+
+    /// A change is applied a frame late, when the screen has taken its new shape.
+    Routine ApplyInTheNextFrame() {
+        co_await NextFrame();
         const Rect edge = UnsafeEdge();
         GetNode().SetOffset(edge.Min());
         GetNode().SetSize(edge.Size());
+        _lastSafeArea = SafeArea();
+    }
+
+    Rect SafeArea() const {
+        const Vector2 screen = Screen::Size();
+        const Device::Insets& unsafe = _device.UnsafeEdges;
+        return {unsafe.Left, unsafe.Top, screen.X - unsafe.Left - unsafe.Right, screen.Y - unsafe.Top - unsafe.Bottom};
     }
 
     /// From the top left of the screen.
@@ -82,6 +105,8 @@ private:
 
     Device& _device;
     Setting<Direction> _blockDirection{this, "blockDirection"};
+    Rect _lastSafeArea{};
+    std::optional<Routine> _applying;
 };
 
 HALVORA_COMPONENT(SafeAreaVisualBlocker);
