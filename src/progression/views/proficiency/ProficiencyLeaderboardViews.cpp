@@ -15,9 +15,7 @@ void ProficiencyLeaderboardListElementView::Initialize(const std::shared_ptr<Pro
     if (!entry) {
         return;
     }
-    if (const auto& profile = entry->Profile.Value()) {
-        _walletProfileView->Initialize(profile);
-    }
+    _walletProfileView->Initialize(entry->Profile.Value());
     entry->CollectedAmount.Subscribe(Life(),
                                      [this](double amount) { _collectedAmountText.SetText(ToGameString(amount)); });
     entry->Position.Subscribe(Life(), [this](int rank) { _rankText.SetText(std::to_string(rank)); });

@@ -3,24 +3,30 @@
 #include "state/models/AreaModel.h"
 #include "state/models/HalvoraConfigurationModel.h"
 #include "state/models/HalvoraModel.h"
+#include "town/views/overlays/MineUIView.h"
+#include "town/views/overlays/RuinUIViews.h"
 #include "town/views/plots/PlotUISlotView.h"
 #include "town/views/plots/PlotWorldView.h"
 
 namespace Trelk::Core::inline Views {
 
 void MineAreaView::Populate() {
+    _halvoraModel.ObserveNewMines().Subscribe(Life(), [this](const auto&) { Visualize(); });
+    Visualize();
+}
+
+void MineAreaView::Visualize() const {
     if (_places.empty() || _areaModel->Symbol.Value().empty()) {
         return;
     }
+    const IPlotUIView* hosted = _places.front().Slot->CurrentUI().Get();
     if (const auto mine = FindMine()) {
-        PlaceMine(mine);
-        return;
+        if (dynamic_cast<const MineUIView*>(hosted) == nullptr) {
+            PlaceMine(mine);
+        }
+    } else if (dynamic_cast<const MineRuinUIView*>(hosted) == nullptr) {
+        PlaceRuin();
     }
-    PlaceRuin();
-    _halvoraModel.ObserveNewMines()
-        .Where([this](const auto&) { return FindMine() != nullptr; })
-        .First()
-        .Subscribe(Life(), [this] { PlaceMine(FindMine()); });
 }
 
 std::shared_ptr<MineModel> MineAreaView::FindMine() const {

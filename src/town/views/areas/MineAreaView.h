@@ -17,6 +17,8 @@ public:
 
 private:
     void Populate() override;
+    /// Shows the mine once the town has it, the ruin before; keeps what the slot already hosts.
+    void Visualize() const;
     std::shared_ptr<MineModel> FindMine() const;
     void PlaceMine(const std::shared_ptr<MineModel>& mine) const;
     void PlaceRuin() const;
