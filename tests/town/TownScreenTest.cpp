@@ -11,7 +11,9 @@
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
 #include "state/models/FactoryModel.h"
+#include "state/models/HalvoraConfigurationModel.h"
 #include "state/models/HalvoraModel.h"
+#include "state/models/LandPlotDefinitionModel.h"
 #include "state/models/LandPlotRepository.h"
 #include "state/models/MineModel.h"
 #include "state/models/ZibHutModel.h"
@@ -28,6 +30,7 @@
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
 #include "ui/views/controls/AmountIndicatorView.h"
+#include "world/controllers/LandPlotController.h"
 #include "world/controllers/PlayerBaseController.h"
 #include "world/factories/BuildingModals.h"
 #include "world/factories/LandPlotFactory.h"
@@ -585,6 +588,40 @@ TEST_F(TownScreen, APlotBoosterSpeedsOnlyTheFocusedPlotUntilItRunsOut) {
     Advance(11min);
     EXPECT_TRUE(IsShown("LandPlotBooster/AdEnabled"));
     EXPECT_FALSE(boosted(*focused));
+}
+
+// A locked plot in focus cannot be boosted: the button hides, and comes back for that plot once it is unlocked.
+TEST_F(TownScreen, TheBoostButtonWaitsForTheFocusedPlotToBeUnlocked) {
+    Launch("mid");
+    LookAt("Mud");
+    auto& plotsUI = *FindView<LandPlotsUIView>();
+    Ref<LandPlotWorldView> locked;
+    for (const auto& view : App().Root().GetComponentsInChildren<LandPlotWorldView>()) {
+        if (view->LandPlot()->IsLocked.Value() && view->LandPlot()->IsInMyWorld) {
+            locked = view;
+            break;
+        }
+    }
+    ASSERT_TRUE(locked);
+    ASSERT_TRUE(IsShown("LandPlotBooster/AdEnabled"));
+    const auto UnlockLevelOf = [&](const LandPlotModel& plot) {
+        return Resolve<HalvoraConfigurationModel>().GetLandPlotDefinitionByName(plot.Name.Value())->UnlockLevel;
+    };
+
+    plotsUI.FocusedLandPlot.Set(locked);
+    Step();
+    EXPECT_FALSE(IsShown("LandPlotBooster/AdEnabled"));
+
+    auto& account = Resolve<AccountModel>();
+    account.LevelIndex.Set(std::max(account.LevelIndex.Value(), UnlockLevelOf(*locked->LandPlot())));
+    Resolve<LandPlotController>().UnlockLandPlot(*locked->LandPlot());
+    Sync();
+    Step();
+    ASSERT_TRUE(IsShown("LandPlotBooster/AdEnabled"));
+    Backend().ForgetRequests();
+    Tap("LandPlotBooster/AdEnabled");
+    Advance(2s);
+    EXPECT_GE(Backend().CountRequests(locked->LandPlot()->Id()), 1);
 }
 
 class TownStops : public TownScreen, public testing::WithParamInterface<const char*> {};

@@ -101,34 +101,42 @@ void BuildingUIView::UpdateUpgradeIndicator() const {
 void BuildingUIView::HandleNextBuildingToRestoreChanged(const std::shared_ptr<BuildingModel>& building) {
     const bool isNext = building && building->Type() == _buildingModel->Type();
     _restoreBuildingContainer.SetActive(isNext);
-    _accountLevelSubscriptionForBuildingRestore.Reset();
-    std::exchange(_offScreenIndicatorInstance, {}).Destroy();
     if (isNext) {
         RenderData(_restoreBuildingContainer, building, Inactive::Include);
-        _accountModel->LevelIndex.Subscribe(_accountLevelSubscriptionForBuildingRestore,
-                                            [this] { InstantiateOffScreenIndicatorIfRequired(); });
+        _accountLevelSubscriptionForBuildingRestore.Reset();
+        _accountModel->LevelIndex.Changed().Subscribe(_accountLevelSubscriptionForBuildingRestore,
+                                                      [this] { InstantiateOffScreenIndicatorIfRequired(); });
+        InstantiateOffScreenIndicatorIfRequired();
     }
 }
 
 void BuildingUIView::InstantiateOffScreenIndicatorIfRequired() {
-    const auto next = _buildingModel->UpgradeDefinition();
-    if (_offScreenIndicatorInstance || !next ||
-        _accountModel->LevelIndex.Value() < next->RequiredAccountLevel.Value()) {
+    const auto& building = _playerBaseViewModel->NextBuildingToRestore.Value();
+    const auto next = building && building->Type() == _buildingModel->Type() ? building->UpgradeDefinition() : nullptr;
+    if (!next || _accountModel->LevelIndex.Value() < next->RequiredAccountLevel.Value()) {
         return;
     }
-    const WorldNode collider(FindCollider(_buildingView.GetNode()));
-    const Vector3 size = collider.UprightBounds().Size;
-    _offScreenIndicatorInstance =
-        _offscreenIndicatorsFactory
-            ->CreateOffscreenIndicator(collider, _gameView->OffscreenIndicatorParent(), {size.X, size.Y})
-            .GetNode();
+    // One arrow per building, however often the restore panel comes back.
+    if (!_offScreenIndicatorInstance) {
+        const WorldNode collider(FindCollider(_buildingView.GetNode()));
+        const Vector3 size = collider.UprightBounds().Size;
+        _offScreenIndicatorInstance =
+            _offscreenIndicatorsFactory
+                ->CreateOffscreenIndicator(collider, _gameView->OffscreenIndicatorParent(), {size.X, size.Y})
+                .GetNode();
+    }
+    _accountLevelSubscriptionForBuildingRestore.Reset();
 }
 
 Task<> BuildingUIView::UpgradeBuilding() {
     _upgradeButton.SetInteractable(false);
-    // The controller shows a failure to the player.
+    const int level = _buildingModel->Level();
+    // The controller shows a failure to the player; the arrow stays until the restore has gone through.
     co_await WhenDone(_playerBaseController->UpgradeBuilding(_buildingModel->Type()));
     _upgradeButton.SetInteractable(true);
+    if (_buildingModel->Level() > level) {
+        std::exchange(_offScreenIndicatorInstance, {}).Destroy();
+    }
 }
 
 } // namespace Trelk::Core::inline Views

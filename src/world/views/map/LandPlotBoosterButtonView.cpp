@@ -32,18 +32,32 @@ void LandPlotBoosterButtonView::FollowLandPlot(std::shared_ptr<LandPlotModel> la
     _landPlotBoosterSubscription.Reset();
     _focusedLandPlot = std::move(landPlot);
     if (!_focusedLandPlot) {
-        UpdateVisibility();
+        _canvas.SetActive(false);
         return;
     }
+    if (_focusedLandPlot->IsLocked.Value()) {
+        // A locked plot cannot be boosted: the button waits for its unlock.
+        _canvas.SetActive(false);
+        _focusedLandPlot->IsLocked.Observe()
+            .Where([](bool isLocked) { return !isLocked; })
+            .First()
+            .Subscribe(_landPlotBoosterSubscription, [this] { FollowBooster(); });
+        return;
+    }
+    FollowBooster();
+}
+
+void LandPlotBoosterButtonView::FollowBooster() {
     _landPlotBoosterAdButton->SetCustomData(_focusedLandPlot->Id());
-    _focusedLandPlot->IsLocked.Subscribe(_landPlotBoosterSubscription, [this] { UpdateVisibility(); });
     _focusedLandPlot->Booster.Subscribe(_landPlotBoosterSubscription, [this](const auto& booster) {
         Log::Info("[ADS] Booster added to land plot");
-        ShowBooster(booster);
+        if (UpdateVisibility()) {
+            ShowBooster(booster);
+        }
     });
 }
 
-void LandPlotBoosterButtonView::UpdateVisibility() const {
+bool LandPlotBoosterButtonView::UpdateVisibility() const {
     const bool isHalvoraPage = _pageModel->CurrentPage.Value() == Page::HALVORA;
     const auto& offer =
         _adsConfiguration->GetAdConfiguration<LandPlotBoosterDefinitionModel>(_landPlotBoosterAdButton->AdType());
@@ -52,6 +66,7 @@ void LandPlotBoosterButtonView::UpdateVisibility() const {
     _canvas.SetActive(isShown);
     Log::Info("[ADS] Update visibility: _canvas.enabled={0}, IsHalvoraPage={1}, featureIsActive={2}", isShown,
               isHalvoraPage, featureIsActive);
+    return isShown;
 }
 
 void LandPlotBoosterButtonView::ShowBooster(const std::shared_ptr<BoosterModel>& booster) {

@@ -39,7 +39,10 @@ private:
     void Update() override;
 
     void FollowLandPlot(std::shared_ptr<LandPlotModel> landPlot);
-    void UpdateVisibility() const;
+    void FollowBooster();
+    /// Shows the button on the town page for an unlocked focused plot while boosts are offered; says whether it is
+    /// shown.
+    bool UpdateVisibility() const;
     void ShowBooster(const std::shared_ptr<BoosterModel>& booster);
 
     Injected<AdsConfigurationModel> _adsConfiguration;

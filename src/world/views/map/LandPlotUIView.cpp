@@ -44,9 +44,12 @@ Task<> LandPlotUIView::Assemble(Ref<LandPlotWorldView> worldView, Node landPlotU
 
     const int unlockLevel = _controller->GetLandPlotDefinitionByName(_landPlot->Name.Value())->UnlockLevel;
     _levelLockedContainer->Render(unlockLevel + 1);
-    Watch(
-        Life(), [this, unlockLevel] { ShowLock(_controller->PlayerLevel() >= unlockLevel); }, _accountModel->LevelIndex,
-        _landPlot->IsLocked);
+    if (_landPlot->IsInMyWorld) {
+        _accountModel->LevelIndex.Subscribe(_lockFollowing, [this, unlockLevel] { OnLevelChanged(unlockLevel); });
+        _landPlot->IsLocked.Subscribe(_lockFollowing, [this] { OnLockChanged(); });
+    } else {
+        OnLockChanged();
+    }
 }
 
 Task<> LandPlotUIView::InitializeAreas(std::string worldName) {
@@ -69,21 +72,34 @@ Task<> LandPlotUIView::InitializeAreas(std::string worldName) {
     }
 }
 
-void LandPlotUIView::ShowLock(bool canUnlock) {
+void LandPlotUIView::OnLevelChanged(int unlockLevel) {
     const bool isLocked = _landPlot->IsLocked.Value();
-    const bool offersUnlock = isLocked && canUnlock && _landPlot->IsInMyWorld;
     _areasUIParent.SetActive(!isLocked);
-    _levelLockedContainer->SetActive(isLocked && !canUnlock);
-    _lockedContainer.SetActive(offersUnlock);
-
-    if (!offersUnlock) {
-        std::exchange(_offscreenIndicator, {}).Destroy();
-    } else if (!_offscreenIndicator) {
+    if (!isLocked) {
+        return;
+    }
+    const bool canUnlock = _controller->PlayerLevel() >= unlockLevel;
+    _levelLockedContainer->SetActive(!canUnlock);
+    _lockedContainer.SetActive(canUnlock);
+    if (canUnlock && !_offscreenIndicator) {
         _offscreenIndicator =
             _offscreenIndicatorsFactory
                 ->CreateOffscreenIndicator(_worldView->UIHook(), _gameView->OffscreenIndicatorParent())
                 .GetNode();
     }
+}
+
+void LandPlotUIView::OnLockChanged() {
+    const bool isLocked = _landPlot->IsLocked.Value();
+    _areasUIParent.SetActive(!isLocked);
+    if (isLocked) {
+        return;
+    }
+    // Unlocked for good: nothing of the lock shows again.
+    _lockFollowing.End();
+    _levelLockedContainer->SetActive(false);
+    _lockedContainer.SetActive(false);
+    std::exchange(_offscreenIndicator, {}).Destroy();
 }
 
 Task<> LandPlotUIView::UnlockLandPlot() {

@@ -41,7 +41,8 @@ private:
 
     Task<> Assemble(Ref<LandPlotWorldView> worldView, Node landPlotUIParent, std::string worldName);
     Task<> InitializeAreas(std::string worldName);
-    void ShowLock(bool canUnlock);
+    void OnLevelChanged(int unlockLevel);
+    void OnLockChanged();
 
     Injected<AccountModel> _accountModel;
     Injected<LandPlotController> _landPlotController;
@@ -59,6 +60,7 @@ private:
     std::shared_ptr<LandPlotModel> _landPlot;
     Node _areasUIParent;
     Node _offscreenIndicator;
+    Lifetime _lockFollowing{Life()};
 };
 
 } // namespace Trelk::Core::inline Views
