@@ -12,8 +12,8 @@ public:
     explicit ResearchProgressView(const RunningResearchModel& running) : _running(running) {}
 
 private:
-    void OnEnable() override {
-        _running.Countdown.Subscribe(WhileEnabled(), [this](float left) {
+    void Awake() override {
+        _running.Countdown.Subscribe(Life(), [this](float left) {
             _millisecondsRemaining = left;
             _progressWithDuration->SetActive(left > 0);
             if (left > 0) {
@@ -23,7 +23,7 @@ private:
     }
 
     void Update() override {
-        if (_millisecondsRemaining > 0 && _running.Duration.Value() > 0) {
+        if (_millisecondsRemaining > 0) {
             _millisecondsRemaining -= Frame::DeltaTime() * 1000;
             _progressWithDuration->SetProgress(1 -
                                                _millisecondsRemaining / static_cast<float>(_running.Duration.Value()));
