@@ -43,12 +43,21 @@ TEST(Helpers, NamesAreCutByCharactersNotBytes) {
 }
 
 TEST(Helpers, SequencesKeepOrderAndDuplicates) {
-    const std::vector old{1, 2}, fresh{2, 3, 3};
-    EXPECT_THAT(GetNewElements(old, fresh), ElementsAre(3, 3));
-    EXPECT_THAT(GetRemovedElements(old, fresh), ElementsAre(1));
-    EXPECT_THAT(GetIntersectingElements(old, fresh), ElementsAre(2));
+    std::vector old{1, 2}, fresh{2, 3, 3};
+    const auto added = GetNewElements(old, fresh);
+    const auto removed = GetRemovedElements(old, fresh);
+    const auto kept = GetIntersectingElements(old, fresh);
+    EXPECT_THAT(added, ElementsAre(3, 3));
+    EXPECT_THAT(removed, ElementsAre(1));
+    EXPECT_THAT(kept, ElementsAre(2));
+    // Each walk reads the sequences as they are then.
+    old.push_back(3);
+    fresh.push_back(4);
+    EXPECT_THAT(added, ElementsAre(4));
+    EXPECT_THAT(removed, ElementsAre(1));
+    EXPECT_THAT(kept, ElementsAre(2, 3, 3));
     EXPECT_EQ(GetIndex(fresh, [](int item) { return item == 3; }), 1);
-    EXPECT_EQ(GetIndex(fresh, [](int) { return false; }), 2);
+    EXPECT_EQ(GetIndex(fresh, [](int) { return false; }), 3);
 }
 
 TEST(Helpers, ListStreamsReportWhatEnters) {

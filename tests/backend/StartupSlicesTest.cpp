@@ -49,30 +49,33 @@ TEST(StartupSlices, TheGameAsksForEverySliceAndReadsTheAnswersInItsOrder) {
     Container container;
     const StartupPlan plan = PlanStartupSlices(ContributionsOfTheGame(container));
 
-    EXPECT_THAT(plan.Configuration, ElementsAre(HalvoraClient::HalvoraConfigurationQueryFragments(),
-                                                GameConfigurationClient::GameConfigurationQueryFragments(),
-                                                PlayerBaseDefinitionClient::PlayerBaseDefinitionQueryFragments(),
-                                                WorkshopClient::WorkshopConfigurationQueryFragments(),
-                                                ProficiencyClient::ProficiencyConfigurationQueryFragments(),
-                                                Fragments::ResearchConfigurationFragment, ShopClient::ShopFragment(),
-                                                WorldMapConfigurationClient::WorldMapConfigurationFragment()));
+    EXPECT_THAT(plan.Configuration,
+                ElementsAre(HalvoraClient::HalvoraConfigurationQueryFragments(),
+                            GameConfigurationClient::GameConfigurationQueryFragments(),
+                            PlayerBaseDefinitionClient::PlayerBaseDefinitionQueryFragments(),
+                            WorkshopClient::WorkshopConfigurationQueryFragments(),
+                            ProficiencyClient::ProficiencyConfigurationQueryFragments(),
+                            Fragments::ResearchConfigurationFragment,
+                            WorldMapConfigurationClient::WorldMapConfigurationFragment(), ShopClient::ShopFragment()));
     EXPECT_THAT(plan.State,
                 ElementsAre(GameFeatureClient::GameFeaturesQueryFragments(), HalvoraClient::ZibHutQueryFragment(),
-                            EventClient::EventQueryFragment(), MasterpieceClient::MasterpiecesQueryFragment(),
+                            MasterpieceClient::MasterpiecesQueryFragment(), EventClient::EventQueryFragment(),
                             AdsConfigurationClient::AdsConfigurationQueryFragment(),
                             ResourceMetadataClient::GameResourcesQueryFragments()));
     EXPECT_THAT(plan.Account,
                 ElementsAre(AccountClient::AccountQueryFragmentsWithWallets(), HalvoraClient::HalvoraAccountFragments(),
-                            PlayerBaseClient::PlayerBaseAccountFragments(), WorkshopClient::WorkshopAccountFragments(),
+                            PlayerBaseClient::PlayerBaseAccountFragments(), VaultClient::VaultAccountFragments(),
+                            WorkshopClient::WorkshopAccountFragments(),
                             ProficiencyClient::ProficiencyAccountFragments(), ProfileClient::PlayerProfileFragment(),
-                            VaultClient::VaultAccountFragments(), AnnouncementClient::AnnouncementQueryFragments()));
+                            AnnouncementClient::AnnouncementQueryFragments()));
     EXPECT_THAT(Names(plan.ConfigurationReaders),
-                ElementsAre("town definitions", "balancing", "player base definitions", "research configuration",
-                            "workshop configuration", "proficiency configuration", "shop", "world map configuration"));
+                ElementsAre("town definitions", "shop", "balancing", "player base definitions",
+                            "research configuration", "workshop configuration", "proficiency configuration",
+                            "world map configuration"));
     EXPECT_THAT(Names(plan.StateReaders),
-                ElementsAre("resource metadata", "ads configuration", "events", "account", "masterpieces", "town",
-                            "land plots", "player base", "research", "workshop", "proficiency", "feature flags",
-                            "profile", "vaults", "announcements"));
+                ElementsAre("resource metadata", "ads configuration", "events", "account", "town", "land plots",
+                            "player base", "masterpieces", "research", "vaults", "workshop", "proficiency",
+                            "feature flags", "profile", "announcements"));
 }
 
 TEST(StartupSlices, ResearchIsReadAfterTheEventsAndLandPlotsAfterTheTownsDefinitions) {

@@ -1,5 +1,6 @@
 #include "bots/utils/GameplayTestUtils.h"
 #include "bots/utils/ProductionTestUtils.h"
+#include "platform/time/Clock.h"
 #include "support/Stage.h"
 
 namespace Trelk::Testing {
@@ -134,6 +135,13 @@ TEST_F(TestUtilities, AWaitEndsAFrameAfterItsConditionOrAfterItsTimeout) {
     EXPECT_FALSE(never.Result());
     EXPECT_GT(Frame::Time() - started, 10);
     EXPECT_LT(Frame::Time() - started, 10.5);
+
+    // The timeout is the device's time, not the game's: a long stall ends the wait at the next frame.
+    const auto stalled = GameplayTestUtils::WaitFor([] { return false; }, 10);
+    Clock::Advance(TimeSpan::FromSeconds(11));
+    Step();
+    ASSERT_TRUE(stalled.IsCompleted());
+    EXPECT_FALSE(stalled.Result());
 
     // Ending the owner stops a wait where it stands.
     Lifetime owner;

@@ -67,35 +67,85 @@ int GetIndex(const Sequence& sequence, Predicate predicate) {
     return index;
 }
 
-/// The items that `others` holds too, or those that it lacks. Shared models compare by their own equality.
-template <class Items, class Others>
-auto SelectByPresence(const Items& items, const Others& others, bool present) {
-    const auto equal = [](const auto& a, const auto& b) {
-        if constexpr (requires { *a == *b; }) {
-            return a == b || (a && b && *a == *b);
-        } else {
-            return a == b;
-        }
-    };
-    std::vector<std::decay_t<decltype(*items.begin())>> selected;
-    for (const auto& item : items) {
-        if (std::ranges::any_of(others, [&](const auto& other) { return equal(item, other); }) == present) {
-            selected.push_back(item);
-        }
+/// Equality of two items; shared models compare by their own equality.
+bool SameItem(const auto& a, const auto& b) {
+    if constexpr (requires { *a == *b; }) {
+        return a == b || (a && b && *a == *b);
+    } else {
+        return a == b;
     }
-    return selected;
 }
 
-auto GetNewElements(const auto& oldElements, const auto& newElements) {
-    return SelectByPresence(newElements, oldElements, false);
+/// The items that `others` holds too, or those that it lacks. Nothing is copied: each walk reads both sequences
+/// as they are at that moment.
+template <class Items, class Others>
+class SelectByPresence {
+public:
+    using value_type = std::decay_t<decltype(*std::declval<const Items&>().begin())>;
+
+    class const_iterator {
+    public:
+        using value_type = SelectByPresence::value_type;
+        using difference_type = std::ptrdiff_t;
+        using Base = decltype(std::declval<const Items&>().begin());
+
+        const_iterator() = default;
+        const_iterator(const SelectByPresence* owner, Base at) : _owner(owner), _at(at) { Skip(); }
+
+        const value_type& operator*() const { return *_at; }
+        const_iterator& operator++() {
+            ++_at;
+            Skip();
+            return *this;
+        }
+        const_iterator operator++(int) {
+            auto before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return _at == other._at; }
+
+    private:
+        void Skip() {
+            while (_at != _owner->_items->end() && !_owner->Selects(*_at)) {
+                ++_at;
+            }
+        }
+
+        const SelectByPresence* _owner = nullptr;
+        Base _at{};
+    };
+    using iterator = const_iterator;
+
+    SelectByPresence(const Items& items, const Others& others, bool present)
+        : _items(&items), _others(&others), _present(present) {}
+
+    const_iterator begin() const { return {this, _items->begin()}; }
+    const_iterator end() const { return {this, _items->end()}; }
+
+private:
+    bool Selects(const value_type& item) const {
+        return std::ranges::any_of(*_others, [&](const auto& other) { return SameItem(item, other); }) == _present;
+    }
+
+    const Items* _items;
+    const Others* _others;
+    bool _present;
+};
+
+template <class Old, class New>
+auto GetNewElements(const Old& oldElements, const New& newElements) {
+    return SelectByPresence<New, Old>(newElements, oldElements, false);
 }
 
-auto GetRemovedElements(const auto& oldElements, const auto& newElements) {
-    return SelectByPresence(oldElements, newElements, false);
+template <class Old, class New>
+auto GetRemovedElements(const Old& oldElements, const New& newElements) {
+    return SelectByPresence<Old, New>(oldElements, newElements, false);
 }
 
-auto GetIntersectingElements(const auto& oldElements, const auto& newElements) {
-    return SelectByPresence(newElements, oldElements, true);
+template <class Old, class New>
+auto GetIntersectingElements(const Old& oldElements, const New& newElements) {
+    return SelectByPresence<New, Old>(newElements, oldElements, true);
 }
 
 /// `for (const auto& [item, index] : WithIndex(items))`

@@ -2,6 +2,7 @@
 
 #include "app/controllers/SceneController.h"
 #include "app/utils/StringExtensions.h"
+#include "app/utils/Utils.h"
 #include "auth/clients/IFirebaseAuthWrapper.h"
 #include "auth/clients/ISignInAnalytics.h"
 #include "auth/controllers/BlockchainAccountService.h"
@@ -66,7 +67,12 @@ void AuthController::DeleteLocalAccount() {
 }
 
 Task<> AuthController::Listen() {
-    co_await _auth.Initialize();
+    // Without the service, nothing is heard of the session in this run; the failure is logged once.
+    const Task<> started = LogExceptionIfFaulted(_auth.Initialize());
+    co_await WhenDone(started);
+    if (!started.IsSucceeded()) {
+        co_return;
+    }
     _auth.OnAuthStateChanged(_listening, [this](const std::optional<User>& user) { HandleAuthStateChanged(user); });
     // A refused token may be far from its expiry, when it was damaged on the way; the repeat needs a new one.
     _api.OnUnauthorizedAccessRetry.Subscribe(_listening, [this] { return RenewAccessToken(); });

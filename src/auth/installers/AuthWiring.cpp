@@ -60,9 +60,9 @@ void InstallStartupSlices(Container& container) {
     AddStartupSlices(
         container,
         {
-            .Slices = {{StartupQuery::Account, 12, ProfileClient::PlayerProfileFragment()}},
+            .Slices = {{StartupQuery::Account, 13, ProfileClient::PlayerProfileFragment()}},
             .Readers =
-                {{StartupAnswer::State, 13, "profile", {}, ReadAccount(&ProfileClient::UpdateProfileFromAccount)}},
+                {{StartupAnswer::State, 14, "profile", {}, ReadAccount(&ProfileClient::UpdateProfileFromAccount)}},
         });
 }
 

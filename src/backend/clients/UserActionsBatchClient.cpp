@@ -48,9 +48,10 @@ void UserActionsBatchClient::Resume() {
 }
 
 void UserActionsBatchClient::CheckAutoFlush() {
-    if (_sending || _queue.empty()) {
+    if (_sending) {
         return;
     }
+    // Once the interval has passed, an empty queue starts a send each frame that finds nothing to send.
     if (_queue.size() >= FlushBufferThreshold ||
         (Clock::UtcNow() - _lastSendTime).TotalMilliseconds() >= AutoFlushIntervalMilliseconds) {
         SendBufferedActions();

@@ -49,7 +49,7 @@ void InstallStartupSlices(Container& container) {
         {
             .Slices = {{StartupQuery::State, 1, GameFeatureClient::GameFeaturesQueryFragments()}},
             .Readers =
-                {{StartupAnswer::State, 12, "feature flags", {}, ReadWhole(&GameFeatureClient::UpdateFromResponse)}},
+                {{StartupAnswer::State, 13, "feature flags", {}, ReadWhole(&GameFeatureClient::UpdateFromResponse)}},
         });
 }
 

@@ -1,6 +1,7 @@
 #include "bots/utils/GameplayTestUtils.h"
 
 #include "engagement/views/tutorial/TutorialPointerView.h"
+#include "platform/time/Clock.h"
 #include "town/views/areas/AreaView.h"
 #include "town/views/modals/FactoryUpgradeModalView.h"
 #include "town/views/plots/PlotUISlotView.h"
@@ -158,13 +159,14 @@ int ActiveSceneIndex() {
 }
 
 Task<bool> WaitFor(std::function<bool()> condition, float timeout, LifetimeToken owner) {
-    const double started = Frame::Time();
+    // Timed by the device's clock, whatever the game's time scale.
+    const DateTime started = Clock::UtcNow();
     while (true) {
         if (condition()) {
             co_await Delay(Seconds(0), owner);
             co_return true;
         }
-        if (Frame::Time() - started > timeout) {
+        if ((Clock::UtcNow() - started).TotalSeconds() > timeout) {
             co_return false;
         }
         co_await Delay(Seconds(0), owner);

@@ -54,17 +54,17 @@ void InstallStartupSlices(Container& container) {
         {
             .Slices =
                 {
-                    {StartupQuery::Configuration, 7, ShopClient::ShopFragment()},
-                    {StartupQuery::Account, 13, VaultClient::VaultAccountFragments()},
+                    {StartupQuery::Configuration, 8, ShopClient::ShopFragment()},
+                    {StartupQuery::Account, 10, VaultClient::VaultAccountFragments()},
                 },
             .Readers =
                 {
                     {StartupAnswer::Configuration,
-                     7,
+                     2,
                      "shop",
                      {},
                      ReadWhole(&ShopClient::UpdateShopDefinitionFromResponse)},
-                    {StartupAnswer::State, 14, "vaults", {}, ReadAccount(&VaultClient::UpdateVaultFromResponse)},
+                    {StartupAnswer::State, 10, "vaults", {}, ReadAccount(&VaultClient::UpdateVaultFromResponse)},
                 },
         });
 }

@@ -55,14 +55,14 @@ void InstallStartupSlices(Container& container) {
         {
             .Slices =
                 {
-                    {StartupQuery::State, 3, EventClient::EventQueryFragment()},
-                    {StartupQuery::State, 4, MasterpieceClient::MasterpiecesQueryFragment()},
+                    {StartupQuery::State, 4, EventClient::EventQueryFragment()},
+                    {StartupQuery::State, 3, MasterpieceClient::MasterpiecesQueryFragment()},
                 },
             .Readers =
                 {
                     {StartupAnswer::State, 3, "events", {}, ReadWhole(&EventClient::UpdateEventsFromResponse)},
                     {StartupAnswer::State,
-                     5,
+                     8,
                      "masterpieces",
                      {},
                      ReadWhole(&MasterpieceClient::UpdateMasterpiecesFromResponse)},

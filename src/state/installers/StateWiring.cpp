@@ -104,7 +104,7 @@ void InstallStartupSlices(Container& container) {
                      {},
                      ReadWhole(&HalvoraClient::UpdateHalvoraConfigurationFromResponse)},
                     {StartupAnswer::Configuration,
-                     2,
+                     3,
                      "balancing",
                      {},
                      ReadWhole(&GameConfigurationClient::UpdateGameBalancingFromResponse)},
@@ -114,7 +114,7 @@ void InstallStartupSlices(Container& container) {
                      {},
                      ReadWhole(&ResourceMetadataClient::UpdateGameResourcesFromResponse)},
                     {StartupAnswer::State, 4, "account", {}, ReadWhole(&AccountClient::UpdateAccountFromResponse)},
-                    {StartupAnswer::State, 6, "town", {}, ReadWhole(&HalvoraClient::UpdateHalvoraFromResponse)},
+                    {StartupAnswer::State, 5, "town", {}, ReadWhole(&HalvoraClient::UpdateHalvoraFromResponse)},
                 },
             .UserId = [](Container& from) -> std::function<std::string()> {
                 return [&account = from.Resolve<AccountClient>()] { return account.UID(); };

@@ -56,13 +56,13 @@ void InstallStartupSlices(Container& container) {
             .Slices =
                 {
                     {StartupQuery::Configuration, 3, PlayerBaseDefinitionClient::PlayerBaseDefinitionQueryFragments()},
-                    {StartupQuery::Configuration, 8, WorldMapConfigurationClient::WorldMapConfigurationFragment()},
+                    {StartupQuery::Configuration, 7, WorldMapConfigurationClient::WorldMapConfigurationFragment()},
                     {StartupQuery::Account, 9, PlayerBaseClient::PlayerBaseAccountFragments()},
                 },
             .Readers =
                 {
                     {StartupAnswer::Configuration,
-                     3,
+                     4,
                      "player base definitions",
                      {},
                      ReadWhole(&PlayerBaseDefinitionClient::UpdatePlayerBaseDefinitionFromResponse)},
@@ -73,12 +73,12 @@ void InstallStartupSlices(Container& container) {
                      ReadWhole(&WorldMapConfigurationClient::UpdateConfigFromResponse)},
                     // A land plot's areas are built from the town's definitions.
                     {StartupAnswer::State,
-                     7,
+                     6,
                      "land plots",
                      {"town definitions"},
                      ReadAccount(&LandPlotClient::UpdateLandPlotsForAccount)},
                     {StartupAnswer::State,
-                     8,
+                     7,
                      "player base",
                      {},
                      ReadAccount(&PlayerBaseClient::UpdateHalvoraFromAccount)},
