@@ -145,6 +145,20 @@ TEST_F(TownModels, AStorageSumsItsProducersAndLetsGoOfThem) {
     EXPECT_EQ(factories[0]->UpgradeCost->Amount.Value(), 5);
 }
 
+TEST_F(TownModels, AFactoryWhoseNextLevelIsFreeHasNoUpgradeCost) {
+    const FactoryLevelDefinitionConverter levels;
+    Get<HalvoraConfigurationModel>().FactoryDefinitionModels.push_back(
+        FactoryDefinitionConverter(levels).Convert(ParseJson<FactoryDefinitionDTO>(R"({
+        "id": "CLAY", "experiencePerOutput": 1, "levels": [
+            {"cost": [], "input": [], "output": {"symbol": "CLAY", "amount": 1}, "millisecondsPerCompletion": 60000},
+            {"cost": [], "input": [], "output": {"symbol": "CLAY", "amount": 2}, "millisecondsPerCompletion": 60000}]})")));
+    const auto factory = Get<FactoryConverter>().Convert({FactoryDTO{"free", 0, FactoryDefinitionDTO{"CLAY"}},
+                                                          FactoryCraftingStateDTO{0, Noon}, std::vector<BoosterDTO>()});
+
+    EXPECT_EQ(factory->UpgradeCost, nullptr);
+    EXPECT_EQ(factory->Output->Amount.Value(), 1);
+}
+
 TEST_F(TownModels, AnAreaIsMergedSlotBySlot) {
     const auto area = Area({Factory("a"), std::nullopt, Factory("b")});
     const auto last = area->Factories[2];

@@ -159,6 +159,14 @@ TEST_F(Widgets, StarsShowAtOnceTheFirstTimeAndPopAfterwards) {
     EXPECT_THAT(shown(), ElementsAre("star", "half", "star_empty"));
     Advance(0.5s);
     EXPECT_THAT(shown(), ElementsAre("star", "star", "half"));
+
+    // A row that is off screen runs no frames, so it takes the new level at once instead of keeping the old one.
+    const auto stars = FindView<StarsRenderer>();
+    const Node row = Find("Stars").Parent();
+    row.SetActive(false);
+    stars->Render(1);
+    row.SetActive(true);
+    EXPECT_THAT(shown(), ElementsAre("half", "star_empty", "star_empty"));
 }
 
 TEST_F(Widgets, AnAmountStaysWithinItsLimits) {

@@ -132,7 +132,7 @@ void InstallControllers(Container& container) {
     container.Bind<BatteryController>().Eager();
     container.Bind<AreaController>();
     container.Bind<ResourceController>();
-    container.Bind<AccountController>().As<IWebSocketMessageHandler>();
+    container.Bind<AccountController>().As<IWebSocketMessageHandler>().Eager();
 }
 
 void InstallFactories(Container& container) {
