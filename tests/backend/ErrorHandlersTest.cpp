@@ -121,7 +121,7 @@ TEST_F(ErrorHandlers, SpecialFailuresAreFoundInsideNestedAggregates) {
     WithErrorHandler(FailWith(Nested(VersionValidationException("Too old", "2.0"))), version);
     WithErrorHandler(FailWith(Nested(VersionValidationException("Too old", "2.0"))), version);
     Pass(1ms);
-    EXPECT_THAT(modals.Open(), ElementsAre("version"));
+    EXPECT_THAT(modals.Open(), ElementsAre("version", "version"));
 }
 
 } // namespace
