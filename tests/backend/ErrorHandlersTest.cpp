@@ -65,7 +65,7 @@ TEST_F(ErrorHandlers, TheActionRunsAfterTheModalAndTheCallerStillSeesTheFailure)
     EXPECT_THAT(modals.Open(), ElementsAre("std::runtime_error: Failed to start research"));
     EXPECT_EQ(actions, 0);
     modals.Close();
-    EXPECT_THAT(modals.Open(), ElementsAre("Oh no: It broke"));
+    EXPECT_THAT(modals.Open(), ElementsAre("Oh no: One or more errors occurred. (It broke)"));
     view.End();
     modals.Close();
     EXPECT_EQ(actions, 1);
@@ -121,7 +121,7 @@ TEST_F(ErrorHandlers, SpecialFailuresAreFoundInsideNestedAggregates) {
     WithErrorHandler(FailWith(Nested(VersionValidationException("Too old", "2.0"))), version);
     WithErrorHandler(FailWith(Nested(VersionValidationException("Too old", "2.0"))), version);
     Pass(1ms);
-    EXPECT_THAT(modals.Open(), ElementsAre("version"));
+    EXPECT_THAT(modals.Open(), ElementsAre("version", "version"));
 }
 
 } // namespace

@@ -90,6 +90,22 @@ TEST_F(Upload, SendsAfterTenSecondsOrAtFiveActions) {
     EXPECT_THAT(BatchSizes(), ElementsAre(1, 5));
 }
 
+TEST_F(Upload, TheTenSecondsAreCountedAcrossAClockChange) {
+    // Local clocks go back an hour here at 01:00 UTC; the interval must not stretch with them.
+    const std::string formerZone = getenv("TZ") ? getenv("TZ") : "";
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    Clock::Freeze(DateTime(2030, 10, 27, 0, 59, 50));
+    Act(1);
+    Pass(1ms);
+    http.Answer(200);
+    Act(1);
+    Pass(10s);
+    formerZone.empty() ? unsetenv("TZ") : setenv("TZ", formerZone.c_str(), 1);
+    tzset();
+    EXPECT_THAT(BatchSizes(), ElementsAre(1, 1));
+}
+
 TEST_F(Upload, FlushesDuringASendAddExactlyOneBatch) {
     uploader.Resume();
     uploader.Pause();

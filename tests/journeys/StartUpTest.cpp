@@ -73,6 +73,7 @@ TEST_F(StartUp, AFailedFetchIsShownAboveTheLoadingCanvasAndLeadsBackIntoTheTown)
     Boot();
     Tap("ErrorModal/Confirm");
     ASSERT_TRUE(AdvanceUntil([&] { return Shows("Failed to fetch halvora"); }));
+    EXPECT_EQ(TextOf("ErrorModal/Headline"), "Trelk::Core::Utils::GraphQLException");
     Advance(1s);
     SavePicture("fetch-failed");
     Tap("ErrorModal/Confirm");

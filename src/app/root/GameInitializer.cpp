@@ -5,7 +5,6 @@
 #include "app/signals/Signals.h"
 #include "app/utils/DeviceUtils.h"
 #include "app/utils/FocusChangeProvider.h"
-#include "app/utils/Localization.h"
 #include "app/utils/Utils.h"
 #include "auth/clients/IFirebaseAuthWrapper.h"
 #include "backend/clients/AggregatedHalvoraClient.h"
@@ -177,8 +176,7 @@ Task<> GameInitializer::WithFetchErrorHandlers(Task<> fetch) {
 }
 
 std::shared_ptr<IErrorHandler> GameInitializer::RestartHandler() {
-    return _errorHandlerBuilder.WithHeadline(Localization::GetLocalizedString("startup_failed"))
-        .WithMessage("Failed to fetch halvora")
+    return _errorHandlerBuilder.WithMessage("Failed to fetch halvora")
         .SetAction(Life(), [this] { _sceneController.LoadScene(GameScene::InitScene, false); })
         .Create();
 }

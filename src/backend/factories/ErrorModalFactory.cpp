@@ -19,12 +19,8 @@ Task<bool> ErrorModalFactory::CreateErrorModal(std::string headline, std::string
 }
 
 void ErrorModalFactory::CreateVersionErrorModal() {
-    // Requests that run side by side are all refused; one modal says it for them all.
-    if (!_versionModal || !_versionModal->IsAlive()) {
-        const IErrorView& modal = _modalCanvas.ShowVersionError();
-        _versionModal = modal.Presence();
-        Track(modal);
-    }
+    // Every refusal brings its own modal; the newest is the one that later error modals wait behind.
+    Track(_modalCanvas.ShowVersionError());
 }
 
 void ErrorModalFactory::CreateMaintenanceModeModal(std::function<void()> onReloadGame) {

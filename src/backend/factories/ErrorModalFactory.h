@@ -66,7 +66,6 @@ private:
     IErrorModalCanvas& _modalCanvas;
     std::deque<Request> _queue;
     std::optional<Tracked> _current;
-    std::optional<LifetimeToken> _versionModal;
 };
 
 } // namespace Trelk::Core::inline Factories

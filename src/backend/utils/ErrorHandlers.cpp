@@ -46,11 +46,6 @@ std::string DefaultHeadline(const std::exception_ptr& error) {
     return name;
 }
 
-std::string DefaultBody(const std::exception_ptr& error) {
-    const std::exception_ptr inner = Unwrapped(error);
-    return inner == error ? MessageOf(error) : DefaultBody(inner);
-}
-
 } // namespace
 
 Task<> BaseErrorHandler::TryToHandle(std::exception_ptr error, std::string message, std::string headline) {
@@ -73,7 +68,7 @@ Task<> SimpleErrorHandler::TryToHandleInternal(std::exception_ptr error, std::st
         co_return;
     }
     co_await _factory.CreateErrorModal(IsBlank(headline) ? DefaultHeadline(error) : headline,
-                                       IsBlank(message) ? DefaultBody(error) : message, true);
+                                       IsBlank(message) ? MessageOf(error) : message, true);
     if (const auto action = _action) {
         action();
     }
