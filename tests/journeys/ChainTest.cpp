@@ -20,6 +20,8 @@
 #include "ui/views/controls/Link.h"
 #include "world/views/buildings/AbstractBuildingReactiveView.h"
 
+#include <regex>
+
 namespace Trelk::Testing {
 namespace {
 
@@ -118,6 +120,29 @@ TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
     EXPECT_EQ(Tracked("withdraw").size(), 1u);
     const std::string stored = Resolve<Preferences>().GetString("watchingtokens");
     EXPECT_EQ(stored, R"({"_tokens":["FIRE"]})");
+}
+
+// The explorer's address comes from the chain's description, outside the game: a row links to web pages alone.
+TEST_F(Chain, ATransfersRowLinksToNoExplorerThatIsNoWebPage) {
+    static const std::regex explorer(R"re("url":"[^"]*")re");
+    Launch("mid");
+    const double fire = Backend().Balance("FIRE");
+    Open(Page::TRANSFER);
+    Tap("GameToWalletTab");
+    Advance(1s);
+    Type("GameToWallet/AmountInput", "2");
+    Advance(1s);
+    Type("GameToWallet/WalletAddress", Friend);
+    Backend().DamageReplies(
+        [](const std::string& text) {
+            return std::regex_replace(text, explorer, R"re("url":"javascript:alert(1)")re");
+        },
+        "/wallet/v1/chain");
+    Tap("GameToWallet/Transfer");
+    Tap("OkButton");
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("TransferRow/Done"); }, 40s));
+    EXPECT_EQ(Backend().Balance("FIRE"), fire - 2) << "the transfer itself is done";
+    EXPECT_EQ(*Find("TransferRow").Require<Link>()->URL, "");
 }
 
 TEST_F(Chain, TheAmountIsReadAsThePlayersLanguageWritesItAndConfirmedInFull) {

@@ -143,6 +143,26 @@ TEST_F(Quests, AnAnswerThatCannotBeReadWholeLeavesTheCountsAsTheyWere) {
     EXPECT_EQ(TextOf("QuestsButton/Calls/Badge/Dot"), "1");
 }
 
+// A page that was open before the first rank came counted the points against none; the rank redraws the bar.
+TEST_F(Quests, ARankThatComesLateIsDrawnAgainstItsRequirement) {
+    ExpectLoggedError("invalid_argument: Requested value '' was not found");
+    static const std::regex tab(R"re("tab":"[A-Z]+")re");
+    Backend().DamageReplies([](const std::string& text) { return std::regex_replace(text, tab, R"("tab":"")"); },
+                            "questProgresses");
+    Launch();
+    OpenQuests();
+    ASSERT_EQ(Model().Rank.Value(), nullptr);
+    EXPECT_TRUE(IsShown("RankHeader/RankComplete")) << "without a rank the points count as complete";
+
+    Backend().DamageReplies({});
+    Advance(31s);
+    ASSERT_NE(Model().Rank.Value(), nullptr);
+    EXPECT_EQ(TextOf("RankHeader/RankName"), "Sprout");
+    EXPECT_FALSE(IsShown("RankHeader/RankComplete"));
+    EXPECT_TRUE(IsShown("RankHeader/RankProgress"));
+    EXPECT_EQ(TextOf("RankHeader/RankProgress"), "0/100");
+}
+
 TEST_F(Quests, AClaimThatCrossesARankCelebratesItAndTheBarGoesOn) {
     Launch();
     StartTheEarthMine();
