@@ -1,6 +1,7 @@
 #include "auth/clients/AuthClient.h"
 #include "auth/controllers/BlockchainAccountService.h"
 #include "auth/controllers/WalletController.h"
+#include "state/dtos/AccountDTO.h"
 #include "support/Game.h"
 #include "support/ScriptedGraphQL.h"
 
@@ -64,6 +65,24 @@ TEST_F(WalletRegistry, OnlyWhatThePlayerAddedCountsAsLinked) {
     ASSERT_EQ(saved.EOAWallets.size(), 2u);
     EXPECT_EQ(saved.EOAWallets[0].Provider, AuthProvider::FSL);
     EXPECT_EQ(saved.EOAWallets[1].Provider, std::nullopt);
+}
+
+TEST_F(WalletRegistry, AWalletsProviderIsItsExactNameOrANumber) {
+    const std::vector<std::pair<std::string, std::optional<AuthProvider>>> cases = {
+        {"Google", AuthProvider::Google}, {"google", std::nullopt},  {"10", AuthProvider::JWT},
+        {"42", AuthProvider(42)},         {"Nowhere", std::nullopt}, {"", std::nullopt}};
+    for (const auto& [wire, provider] : cases) {
+        EXPECT_EQ(WalletModel(WalletDTO{.Address = "0xab", .Provider = wire}).Provider, provider) << wire;
+    }
+}
+
+TEST_F(WalletRegistry, ALinkSendsAllItsMembersAndAnEmptyOneAsNull) {
+    backend.Answer(R"({"linkWallet": {"success": true}})");
+    EXPECT_TRUE(Await(client.LinkWallet(
+        {.WalletAddress = "0xab", .SmartWalletAddress = "", .Signature = "", .ProviderId = "MetaMask"})));
+    EXPECT_EQ(backend.Variables.back().ToString(),
+              R"({"input":{"walletAddress":"0xab","smartWalletAddress":null,"signature":null,"provider":null,)"
+              R"("providerId":"MetaMask"}})");
 }
 
 } // namespace

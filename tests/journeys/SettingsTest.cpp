@@ -113,6 +113,16 @@ TEST_F(Settings, FeedbackOpensAMailThatNamesThePlayerAndTheRelease) {
                                     "), version: 1.0.0-0-local)&body=Hello Team,"));
 }
 
+TEST_F(Settings, ThePartnerLinkCarriesThePlayersIdAsOneEscapedPart) {
+    Launch();
+    Resolve<AuthUserModel>().UID.Set("a/b?c&d");
+    OpenSettings();
+    Tap("VantryLink");
+
+    ASSERT_EQ(ThisDevice.OpenedUrls().size(), 1);
+    EXPECT_EQ(ThisDevice.OpenedUrls()[0], "https://vantry.example/players/a%2Fb%3Fc%26d");
+}
+
 TEST_F(Settings, DeletingTheAccountSignsThePlayerOut) {
     Launch("mid");
     OpenSettings();

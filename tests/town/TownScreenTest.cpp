@@ -457,6 +457,18 @@ TEST_F(TownScreen, WorkersSpeedAnAreaAndSendingThemAwayDuringARunAsksFirst) {
     SavePicture("town-workers");
     EXPECT_EQ(area->BoosterAmount.Value(), 2);
     EXPECT_TRUE(IsShown("StorageUIView_MUD/BoostedByWorkers"));
+    // So does the production row of each factory there, with its outline and the colour of both its texts.
+    Tap(Find("FactoryUIView_MUD").Parent());
+    Advance(1s);
+    SavePicture("town-workers-factory");
+    ASSERT_TRUE(IsShown("FactoryUpgradeModal/Production/Boosted"));
+    const auto colour = [&](const std::string& row, const std::string& text) {
+        return Find(fmt::format("FactoryUpgradeModal/{}/{}", row, text)).Get("color").As<Color>().ToHexRgb();
+    };
+    EXPECT_EQ(colour("Production", "Name"), colour("Production", "Value"));
+    EXPECT_NE(colour("Production", "Name"), colour("Experience", "Name"));
+    Tap("FactoryUpgradeModal/Close");
+    Advance(1s);
 
     const auto running = [&] {
         return std::ranges::count_if(area->PresentFactories(),

@@ -13,6 +13,19 @@ Json ForWallet(const std::string& walletAddress) {
     return Json::Object({{"walletAddress", walletAddress}});
 }
 
+/// Every member of a link goes out, an empty one as null.
+Json TextOrNull(const std::optional<std::string>& text) {
+    return text && !text->empty() ? Json(*text) : Json();
+}
+
+Json LinkInput(const LinkWalletPayload& payload) {
+    return Json::Object({{"walletAddress", TextOrNull(payload.WalletAddress)},
+                         {"smartWalletAddress", TextOrNull(payload.SmartWalletAddress)},
+                         {"signature", TextOrNull(payload.Signature)},
+                         {"provider", TextOrNull(payload.Provider)},
+                         {"providerId", TextOrNull(payload.ProviderId)}});
+}
+
 /// Null is no answer here, though a record would take it for an empty one.
 LinkWalletOrLoginResultDTO ReadLogin(const Json& login) {
     login.At("customToken");
@@ -47,7 +60,7 @@ Task<LinkWalletOrLoginResultDTO> AuthClient::LinkWalletOrLogin(std::string walle
 Task<bool> AuthClient::LinkWallet(LinkWalletPayload payload) {
     const Json data =
         co_await _graphQL.Fetch("mutation LinkWallet($input: LinkWallet!) { linkWallet(input: $input) { success } }",
-                                Json::Object({{"input", ToJson(payload)}}));
+                                Json::Object({{"input", LinkInput(payload)}}));
     co_return data.At("linkWallet").At("success").AsBool();
 }
 

@@ -45,7 +45,7 @@ public:
 
     std::string Address;
     WalletType Type = WalletType::EOA;
-    /// Absent for an external wallet, and for a name that is not known here.
+    /// Absent for an external wallet, and for a name that is not known here; a number is kept as it is.
     std::optional<AuthProvider> Provider;
     std::string ProviderId;
     bool Primary = false;

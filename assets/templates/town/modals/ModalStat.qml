@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Halvora.Engine
 import Halvora.Kit
 
-// A row for a ModalStatRenderer. A bonus tints it, and a tap then tells where the bonus comes from.
+// A row for a ModalStatRenderer. A bonus tints it and both its texts, and a tap then tells where the bonus comes from.
 StatRow {
     id: root
 
@@ -22,8 +22,10 @@ StatRow {
     }
 
     tone: byLandPlot.visible ? Theme.berry : boosted.visible ? Theme.honey : "transparent"
+    nameLabel.objectName: "Name"
     valueLabel.objectName: "Value"
     valueLabel.color: tone.a > 0 ? Theme.mix(Theme.shade(tone), Theme.coral, 0.25) : Theme.ink
+    nameLabel.color: valueLabel.color
     changePill.objectName: "Increase"
 
     Script {
