@@ -141,6 +141,27 @@ TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
     EXPECT_EQ(TextOf("SpendResourcesModal/PointsText"), "+1,914");
 }
 
+TEST_F(Masterpieces, AResourceGivenInFullTakesNoMore) {
+    Launch("mid");
+    OpenMap();
+    Tap("MasterpieceUI/Contribute");
+    Advance(1s);
+    for (const auto& progress : TownMasterpiece()->Resources) {
+        if (progress->Resource->Symbol.Value() == "CERAMICS") {
+            progress->Resource->Amount.Set(progress->Target.Value());
+        }
+    }
+    Type("Input_MUD/AmountInput", "10");
+    Advance(1s);
+    SavePicture("masterpiece-resource-complete");
+    EXPECT_TRUE(IsShown("Input_CERAMICS/Complete"));
+    EXPECT_FALSE(IsShown("Input_CERAMICS/AmountInput"));
+    // Its max button stays in the row, out of use.
+    EXPECT_TRUE(IsShown("Input_CERAMICS/Max"));
+    EXPECT_FALSE(Find("Input_CERAMICS/Max").IsInteractable());
+    EXPECT_TRUE(Find("Input_MUD/Max").IsInteractable());
+}
+
 TEST_F(Masterpieces, ShortOfPowerTheAdRefillsTheBatteryAndEnablesSpend) {
     Launch("mid");
     Backend().As(Uid(), [](const Sandbox::Context& player) {

@@ -424,7 +424,8 @@ TEST_F(TownScreen, ARefusedBuildingUpgradeShowsItsErrorAndLeavesTheModalUsable) 
     Await(CreateUpgradeBuildingModal(Resolve<ModalFactory>(), centre));
     Advance(1s);
     SavePicture("town-upgrade-centre");
-    EXPECT_THAT(ShownTexts(Find("UpgradeBuildingModal")), testing::Contains("Forschungszentrum"));
+    EXPECT_THAT(ShownTexts(Find("UpgradeBuildingModal")), testing::Contains("RESEARCH CENTER"))
+        << "only the workshop and the vault have a name of their own";
     EXPECT_FALSE(IsShown("UpgradeBuildingModal/Subtitle")) << "only the workshop and the vault tell what they gain";
 
     ExpectLoggedError("A scripted fault");

@@ -44,6 +44,6 @@ struct Color {
 
 inline constexpr Color Color::White{1, 1, 1}, Color::Black{0, 0, 0}, Color::Clear{0, 0, 0, 0},
     Color::Gray{0.5f, 0.5f, 0.5f}, Color::Red{1, 0, 0}, Color::Green{0, 1, 0}, Color::Blue{0, 0, 1},
-    Color::Yellow{1, 1, 0};
+    Color::Yellow{1, 0.92156863f, 0.015686275f};
 
 } // namespace Trelk

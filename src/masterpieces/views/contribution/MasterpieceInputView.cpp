@@ -125,7 +125,6 @@ void MasterpieceInputView::UpdateResourceProgressAmount(double amount) {
     const double target = _model->Target.Value();
     const bool complete = amount >= target;
     _amountInput.SetActive(!complete);
-    _maxButton.SetActive(!complete);
     _completeLabel.SetActive(complete);
     _progressBar->SetProgressAndLabel(static_cast<int>(amount), static_cast<int>(target),
                                       complete ? *_progressbarCompletedTextFormat : *_progressbarTextFormat);

@@ -28,9 +28,6 @@ std::string NameOf(const BuildingModel& building) {
         return Localization::GetLocalizedString("upgrade_building_workshop_name");
     case BuildingType::VAULT:
         return Localization::GetLocalizedString("upgrade_building_vault_name");
-    // Its type's name would read "RESEARCH CENTER" in every language.
-    case BuildingType::RESEARCH_CENTER:
-        return Localization::GetLocalizedString("upgrade_building_research_center_name");
     default:
         return building.Name();
     }
