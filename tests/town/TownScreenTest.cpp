@@ -804,6 +804,38 @@ TEST_F(TownScreen, AFactorysModalShowsWhatAnUpgradeAddsAndItsLastLevelHasNoButto
     EXPECT_FALSE(IsShown("FactoryUpgradeModal/Output/Increase"));
 }
 
+TEST_F(TownScreen, AFactorysModalShowsEveryProductionRiseWhileAMinesHidesOneTooSmallToRead) {
+    Launch("mid");
+    const auto factory = Resolve<LandPlotRepository>().GetAllAreasBySymbol("MUD").at(0)->Factories[0];
+    const auto mine = Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0);
+    ASSERT_FALSE(factory->MaxLevelReached());
+    ASSERT_FALSE(mine->MaxLevelReached());
+    // One unit in a hundred hours, then a twentieth more: a rise of 0.0005 an hour, which reads as 0.08 a week.
+    const auto slow = [](ProducerLevelDefinition& current, ProducerLevelDefinition& next) {
+        current.Output->Amount.Set(1);
+        next.Output->Amount.Set(1.05);
+        current.MillisecondsPerCompletion = next.MillisecondsPerCompletion = 100 * 60 * 60 * 1000.0F;
+    };
+    slow(factory->Definition->Levels.at(factory->Level.Value()),
+         factory->Definition->Levels.at(factory->Level.Value() + 1));
+    slow(mine->Definition->Levels.at(mine->Level.Value()), mine->Definition->Levels.at(mine->Level.Value() + 1));
+    LookAt("Mud");
+    auto& modals = Resolve<ModalFactory>();
+    for (const auto& [modal, isRiseShown, open] : std::vector<std::tuple<std::string, bool, std::function<void()>>>{
+             {"FactoryUpgradeModal", true, [&] { Tap(Find("FactoryUIView_MUD").Parent()); }},
+             {"MineUpgradeModal", false, [&] { CreateUpgradeMineModal(modals, mine, Resolve<MineController>()); }}}) {
+        open();
+        Advance(1s);
+        ASSERT_TRUE(IsShown(modal)) << modal;
+        EXPECT_EQ(IsShown(modal + "/Production/Increase"), isRiseShown) << modal;
+        if (isRiseShown) {
+            EXPECT_EQ(TextOf(modal + "/Production/Increase"), "+0.08/w");
+        }
+        Tap(modal + "/Close");
+        Advance(1s);
+    }
+}
+
 TEST_F(TownScreen, TheTownsModalsOpenAndCloseInGermanOnASmallScreen) {
     Launch("late");
     Texts::Select("de");
