@@ -7,6 +7,7 @@
 #include "progression/models/ResearchTreeModel.h"
 #include "sandbox/account/Account.h"
 #include "state/controllers/BatteryController.h"
+#include "state/controllers/HalvoraController.h"
 #include "state/controllers/MineController.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
@@ -148,6 +149,31 @@ TEST_F(TownScreen, AMineIsRebuiltStartedAndItsOutputClaimedFromTheStorage) {
     EXPECT_EQ(Held("EARTH"), earth);
     EXPECT_EQ(Player().ExperiencePoints.Value(), experience);
     EXPECT_TRUE(IsShown("MineUIView_EARTH/MainButtonBasePlay"));
+}
+
+TEST_F(TownScreen, AMineOfAnotherResourceLeavesAMineAreasRuinAndMineAsTheyStand) {
+    Launch("new");
+    const auto& mines = Resolve<HalvoraConfigurationModel>().MineDefinitionModels;
+    std::vector<std::string> others;
+    for (const auto& definition : mines) {
+        if (const std::string symbol = definition->Levels.at(0).RunOutput().Symbol.Value(); symbol != "EARTH") {
+            others.push_back(symbol);
+        }
+    }
+    ASSERT_GE(others.size(), 2U);
+    auto& town = Resolve<HalvoraController>();
+    const Node ruin = Find("MineRuinUIView_EARTH");
+    town.RebuildMineRuin(others[0]);
+    Advance(1s);
+    EXPECT_EQ(Find("MineRuinUIView_EARTH"), ruin);
+
+    Tap("MineRuinUIView_EARTH/Rebuild");
+    Advance(4s);
+    const Node mine = Find("MineUIView_EARTH");
+    town.RebuildMineRuin(others[1]);
+    Advance(1s);
+    EXPECT_EQ(Find("MineUIView_EARTH"), mine);
+    EXPECT_FALSE(IsShown("MineRuinUIView_EARTH"));
 }
 
 TEST_F(TownScreen, AFactoryRunReachesTheStorageWholeAlsoWhenThePageIsLeftMidRun) {
