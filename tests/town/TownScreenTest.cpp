@@ -7,6 +7,7 @@
 #include "progression/models/ResearchTreeModel.h"
 #include "sandbox/account/Account.h"
 #include "state/controllers/BatteryController.h"
+#include "state/controllers/HalvoraController.h"
 #include "state/controllers/MineController.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
@@ -148,6 +149,31 @@ TEST_F(TownScreen, AMineIsRebuiltStartedAndItsOutputClaimedFromTheStorage) {
     EXPECT_EQ(Held("EARTH"), earth);
     EXPECT_EQ(Player().ExperiencePoints.Value(), experience);
     EXPECT_TRUE(IsShown("MineUIView_EARTH/MainButtonBasePlay"));
+}
+
+TEST_F(TownScreen, AMineOfAnotherResourceLeavesAMineAreasRuinAndMineAsTheyStand) {
+    Launch("new");
+    const auto& mines = Resolve<HalvoraConfigurationModel>().MineDefinitionModels;
+    std::vector<std::string> others;
+    for (const auto& definition : mines) {
+        if (const std::string symbol = definition->Levels.at(0).RunOutput().Symbol.Value(); symbol != "EARTH") {
+            others.push_back(symbol);
+        }
+    }
+    ASSERT_GE(others.size(), 2U);
+    auto& town = Resolve<HalvoraController>();
+    const Node ruin = Find("MineRuinUIView_EARTH");
+    town.RebuildMineRuin(others[0]);
+    Advance(1s);
+    EXPECT_EQ(Find("MineRuinUIView_EARTH"), ruin);
+
+    Tap("MineRuinUIView_EARTH/Rebuild");
+    Advance(4s);
+    const Node mine = Find("MineUIView_EARTH");
+    town.RebuildMineRuin(others[1]);
+    Advance(1s);
+    EXPECT_EQ(Find("MineUIView_EARTH"), mine);
+    EXPECT_FALSE(IsShown("MineRuinUIView_EARTH"));
 }
 
 TEST_F(TownScreen, AFactoryRunReachesTheStorageWholeAlsoWhenThePageIsLeftMidRun) {
@@ -802,6 +828,38 @@ TEST_F(TownScreen, AFactorysModalShowsWhatAnUpgradeAddsAndItsLastLevelHasNoButto
     EXPECT_NE(TextOf("FactoryUpgradeModal/Output/Value"), output);
     EXPECT_TRUE(IsShown("FactoryUpgradeModal/MaxLevelReached"));
     EXPECT_FALSE(IsShown("FactoryUpgradeModal/Output/Increase"));
+}
+
+TEST_F(TownScreen, AFactorysModalShowsEveryProductionRiseWhileAMinesHidesOneTooSmallToRead) {
+    Launch("mid");
+    const auto factory = Resolve<LandPlotRepository>().GetAllAreasBySymbol("MUD").at(0)->Factories[0];
+    const auto mine = Resolve<HalvoraModel>().GetMinesBySymbol("EARTH").at(0);
+    ASSERT_FALSE(factory->MaxLevelReached());
+    ASSERT_FALSE(mine->MaxLevelReached());
+    // One unit in a hundred hours, then a twentieth more: a rise of 0.0005 an hour, which reads as 0.08 a week.
+    const auto slow = [](ProducerLevelDefinition& current, ProducerLevelDefinition& next) {
+        current.Output->Amount.Set(1);
+        next.Output->Amount.Set(1.05);
+        current.MillisecondsPerCompletion = next.MillisecondsPerCompletion = 100 * 60 * 60 * 1000.0F;
+    };
+    slow(factory->Definition->Levels.at(factory->Level.Value()),
+         factory->Definition->Levels.at(factory->Level.Value() + 1));
+    slow(mine->Definition->Levels.at(mine->Level.Value()), mine->Definition->Levels.at(mine->Level.Value() + 1));
+    LookAt("Mud");
+    auto& modals = Resolve<ModalFactory>();
+    for (const auto& [modal, isRiseShown, open] : std::vector<std::tuple<std::string, bool, std::function<void()>>>{
+             {"FactoryUpgradeModal", true, [&] { Tap(Find("FactoryUIView_MUD").Parent()); }},
+             {"MineUpgradeModal", false, [&] { CreateUpgradeMineModal(modals, mine, Resolve<MineController>()); }}}) {
+        open();
+        Advance(1s);
+        ASSERT_TRUE(IsShown(modal)) << modal;
+        EXPECT_EQ(IsShown(modal + "/Production/Increase"), isRiseShown) << modal;
+        if (isRiseShown) {
+            EXPECT_EQ(TextOf(modal + "/Production/Increase"), "+0.08/w");
+        }
+        Tap(modal + "/Close");
+        Advance(1s);
+    }
 }
 
 TEST_F(TownScreen, TheTownsModalsOpenAndCloseInGermanOnASmallScreen) {
