@@ -1,3 +1,4 @@
+#include "app/utils/TrelkInput.h"
 #include "auth/clients/ProfileClient.h"
 #include "auth/factories/AuthModals.h"
 #include "platform/json/Records.h"
@@ -69,6 +70,21 @@ protected:
         Advance(5s);
     }
 };
+
+TEST_F(WorldMap, TheMapLeavesASwipeUnreadAndItDoesNotMoveTheTownOnTheWayBack) {
+    Launch("mid");
+    const float column = Camera::Main().Position().X;
+    OpenMapAndCelebrate();
+    Drag({400, 500}, {100, 500}, 0.1s);
+    Advance(1s);
+    EXPECT_EQ(TrelkInput::GetSwipe(), ITrelkInput::SwipeDirection::Left) << "the map allows no swipes";
+
+    Drag({400, 500}, {100, 500}, 0.1s);
+    Advance(1s);
+    Tap("HalvoraButton");
+    Advance(2s);
+    EXPECT_EQ(Camera::Main().Position().X, column);
+}
 
 TEST_F(WorldMap, BelowTheUnlockLevelTheButtonWaitsAndTheSpotIsClaimedOnReachingIt) {
     Launch("new");

@@ -373,6 +373,22 @@ TEST_F(TownScreen, ADragMovesTheCameraOnlyWhileNoModalIsOpen) {
     EXPECT_GT(CameraPosition().Z, lower + 1);
 }
 
+TEST_F(TownScreen, AnAnimatedMoveStopsWhereItsLastFrameButOnePlacedTheCamera) {
+    Launch("late");
+    const Vector3 destination = CameraPosition() + Vector3{0, 0, -3};
+    MapCamera().MoveCamera(destination, true, false, false);
+    // Long frames, so that the last one before the end of the move falls well short of it.
+    std::vector<float> depths;
+    for (int frame = 0; frame < 5; ++frame) {
+        Step(Seconds(0.3));
+        depths.push_back(CameraPosition().Z);
+    }
+    EXPECT_LT(depths[1], depths[0]);
+    EXPECT_GT(depths[1], destination.Z + 0.01) << "still on the way after 0.6 of the move's 0.8 seconds";
+    EXPECT_THAT(depths, testing::ElementsAre(depths[0], depths[1], depths[1], depths[1], depths[1]))
+        << "the frame that ends the move places nothing";
+}
+
 TEST_F(TownScreen, ZoomedOutAtTheTopTheFirstTerracesControlsComeOutFromUnderTheHud) {
     Launch("late");
     for (int notch = 0; notch < 40; ++notch) {
