@@ -112,7 +112,22 @@ std::optional<std::string> Backend::SubjectOf(std::string_view audience, std::st
 
 void Backend::Transact(const std::string& uid, const std::function<void(const Context&)>& work) {
     _world.Outbox.clear();
-    _store.Transact([&] { work(Context(_world, uid, Now())); });
+    _world.UsedUp.clear();
+    const DateTime now = Now();
+    try {
+        _store.Transact([&] { work(Context(_world, uid, now)); });
+    } catch (...) {
+        // Undone with the rest, what the request used up is used up again, pushing nothing.
+        if (auto usedUp = std::exchange(_world.UsedUp, {}); !usedUp.empty()) {
+            _store.Transact([&] {
+                for (const auto& work : usedUp) {
+                    work(Context(_world, uid, now));
+                }
+            });
+            _world.Outbox.clear();
+        }
+        throw;
+    }
     std::ranges::move(_world.Outbox, std::back_inserter(_committedPushes));
 }
 
