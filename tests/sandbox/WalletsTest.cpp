@@ -152,11 +152,12 @@ TEST_F(SandboxWallets, WrongGuessesSpendACodeAndCodesAreRationed) {
     }
     EXPECT_REFUSED(LoginWithCode("ada@example.com", code), "code is wrong") << "five wrong guesses spend it";
 
-    for (int resend = 0; resend < 4; ++resend) {
+    for (int resend = 0; resend < 9; ++resend) {
         EXPECT_EQ(SendCode("ada@example.com"), 200) << resend;
+        Clock::Advance(3s);
     }
-    EXPECT_EQ(SendCode("Ada@Example.com"), 429) << "five codes to one address in the lifetime of one";
-    Clock::Advance(10min);
+    EXPECT_EQ(SendCode("Ada@Example.com"), 429) << "ten codes to one address a day";
+    Clock::Advance(std::chrono::days(1));
     EXPECT_EQ(SendCode("Ada@Example.com"), 200);
     for (int other = 0; other < 29; ++other) {
         EXPECT_EQ(SendCode(fmt::format("player{}@example.com", other)), 200) << other;

@@ -18,10 +18,11 @@ constexpr auto SessionAudience = "wallet-session";
 constexpr TimeSpan SessionLifetime = std::chrono::years(1);
 constexpr TimeSpan CodeLifetime = 10min;
 constexpr std::size_t CodeLength = 6;
-/// Wrong guesses at one code before it is spent. With the limits below, six digits hold for centuries.
+/// Wrong guesses at one code before it is spent. With the codes that one address gets a day, that leaves fifty
+/// guesses a day at a million codes: decades on average.
 constexpr int MostGuesses = 5;
-/// Codes sent to one address or number in one lifetime of a code, a few more than a player asks for again.
-constexpr std::size_t CodesPerRecipient = 5;
+/// Codes sent to one address or number in a day, far more than a player asks for.
+constexpr std::size_t CodesPerRecipient = 10;
 /// Codes sent to all addresses in a minute. It also bounds the outbox, which holds the codes still open.
 constexpr std::size_t CodesPerMinute = 30;
 constexpr std::size_t ShortestGrant = 32;
@@ -148,7 +149,7 @@ void LeaveInOutbox(const Context& context, const std::string& recipient, const O
 Json SendCode(const Context& context, const Json& request) {
     const auto credential = FromJson<Credential>(request);
     const std::string key = KeyOf(Recipient(credential));
-    if (!WithinQuota(context, "codes:" + key, CodesPerRecipient, CodeLifetime)) {
+    if (!WithinQuota(context, "codes:" + key, CodesPerRecipient, std::chrono::days(1))) {
         throw TooMany(fmt::format("Too many codes were sent to {}: try again later", credential.Recipient));
     }
     if (!WithinQuota(context, "codes", CodesPerMinute, 1min)) {
