@@ -168,7 +168,8 @@ BackendAnswer Backend::Dispatch(const HttpRequest& request) {
     try {
         Transact(uid.value_or(""), [&](const Context& context) {
             answer = (*handle)(context, request);
-            if (std::holds_alternative<SlowAnswer>(answer) && _canTakeWork && !_canTakeWork()) {
+            if (const auto* slow = std::get_if<SlowAnswer>(&answer);
+                slow && _canTakeWork && !_canTakeWork(slow->KeepFree)) {
                 throw Busy{};
             }
         });

@@ -3,6 +3,7 @@
 #include "platform/crypto/Hashing.h"
 #include "platform/text/Regex.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/core/Quota.h"
 
 namespace Trelk::Sandbox {
 namespace {
@@ -19,6 +20,8 @@ constexpr int ShortestPassword = 6;
 constexpr int MaxPasswordAttempts = 5;
 constexpr TimeSpan PasswordLockout = 5min;
 constexpr auto PasswordsMatch = "match";
+/// Password sign-ups in a minute. Each takes a place of the hashing pool, and none of them may crowd out sign-ins.
+constexpr std::size_t SignUpsPerMinute = 20;
 
 /// Kept under the e-mail address in small letters.
 struct PasswordLogin {
@@ -103,6 +106,7 @@ RouteAnswer SignUp(const Context& context, const IdentityRequest& request) {
     if (!request.Email) {
         return JsonResponse(Session(context, Crypto::RandomText(UidLength)));
     }
+    Require(WithinQuota(context, "passwordSignUps", SignUpsPerMinute, 1min), "TOO_MANY_ATTEMPTS_TRY_LATER");
     const std::string email = ToLower(*request.Email);
     Require(IsEmailAddress(email), "INVALID_EMAIL");
     Require(Utf16Length(request.Password) >= ShortestPassword, "WEAK_PASSWORD");
@@ -117,7 +121,10 @@ RouteAnswer SignUp(const Context& context, const IdentityRequest& request) {
             return Session(context, uid);
         });
     };
-    return SlowAnswer{[password = request.Password] { return Crypto::HashPassword(password); }, finish, Busy()};
+    return SlowAnswer{.Work = [password = request.Password] { return Crypto::HashPassword(password); },
+                      .Finish = finish,
+                      .Busy = Busy(),
+                      .KeepFree = 1};
 }
 
 /// Counts an attempt before its password is checked, so that attempts made at once cannot pass the limit.
