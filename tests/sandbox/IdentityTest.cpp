@@ -51,7 +51,7 @@ TEST_F(SandboxIdentity, GuessesAtOneAddressAreCutOffForAWhileAndARightPasswordSt
     EXPECT_EQ(SignIn("ada@example.com", "guess"), "INVALID_LOGIN_CREDENTIALS");
 }
 
-TEST_F(SandboxIdentity, PasswordSignUpsAreRationedAndLeaveThePoolRoomForSignIns) {
+TEST_F(SandboxIdentity, SignUpsAreRationedAndPasswordOnesLeaveThePoolRoomForSignIns) {
     // Twenty a minute, taken addresses included; the fixture made two.
     for (int again = 0; again < 18; ++again) {
         EXPECT_THAT(Post(SignUpPath, Credentials("ada@example.com", "lantern")).Body,
@@ -62,6 +62,11 @@ TEST_F(SandboxIdentity, PasswordSignUpsAreRationedAndLeaveThePoolRoomForSignIns)
     EXPECT_EQ(SignIn("ada@example.com", "lantern"), "");
     Clock::Advance(1min);
     EXPECT_EQ(Post(SignUpPath, Credentials("carl@example.com", "lantern")).Status, 200);
+    // Guests, who need no hash, thirty a minute.
+    for (int guest = 0; guest < 30; ++guest) {
+        EXPECT_EQ(Post(SignUpPath, "{}").Status, 200) << guest;
+    }
+    EXPECT_THAT(Post(SignUpPath, "{}").Body, testing::HasSubstr("TOO_MANY_ATTEMPTS_TRY_LATER"));
 
     const Application application{Application::Display::Headless};
     TestSandbox pool({.Pool = {.Threads = 2}});

@@ -22,6 +22,8 @@ constexpr TimeSpan PasswordLockout = 5min;
 constexpr auto PasswordsMatch = "match";
 /// Password sign-ups in a minute. Each takes a place of the hashing pool, and none of them may crowd out sign-ins.
 constexpr std::size_t SignUpsPerMinute = 20;
+/// Guests made in a minute. Each may become a player with a spot on the shared world map.
+constexpr std::size_t GuestsPerMinute = 30;
 
 /// Kept under the e-mail address in small letters.
 struct PasswordLogin {
@@ -104,6 +106,7 @@ void RequireEmailIsFree(const Context& context, const std::string& email) {
 
 RouteAnswer SignUp(const Context& context, const IdentityRequest& request) {
     if (!request.Email) {
+        Require(WithinQuota(context, "guestSignUps", GuestsPerMinute, 1min), "TOO_MANY_ATTEMPTS_TRY_LATER");
         return JsonResponse(Session(context, Crypto::RandomText(UidLength)));
     }
     Require(WithinQuota(context, "passwordSignUps", SignUpsPerMinute, 1min), "TOO_MANY_ATTEMPTS_TRY_LATER");
