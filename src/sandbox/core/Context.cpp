@@ -47,7 +47,8 @@ void Context::Broadcast(std::string type, Json data) const {
 
 void Context::Irrevocably(const std::function<void(const Context&)>& work) const {
     work(*this);
-    _world->UsedUp.push_back([work, uid = _uid, now = _now](const Context& context) { work(context.As(uid).At(now)); });
+    _world->UsedUp.emplace_back(
+        [work, uid = _uid, now = _now](const Context& context) { work(context.As(uid).At(now)); });
 }
 
 void Context::Raise(const GameplayEvent& event) const {
