@@ -16,7 +16,7 @@ public:
           Services(options, Url("http")),
           Sockets(Http, Services),
           _onRequest(std::move(options.OnRequest)) {
-        Services.SetWorkGate([this] { return Http.CanTakeWork(); });
+        Services.SetWorkGate([this](unsigned keepFree) { return Http.CanTakeWork(keepFree); });
         Http.Every(1s, [this] { TickInRealTime(); });
         Http.Start({.OnRequest = std::bind_front(&Host::OnRequest, this),
                     .Admit = std::bind_front(&SocketHub::Admit, &Sockets),

@@ -51,6 +51,47 @@ TEST_F(SandboxIdentity, GuessesAtOneAddressAreCutOffForAWhileAndARightPasswordSt
     EXPECT_EQ(SignIn("ada@example.com", "guess"), "INVALID_LOGIN_CREDENTIALS");
 }
 
+TEST_F(SandboxIdentity, SignUpsAreRationedAndPasswordOnesLeaveThePoolRoomForSignIns) {
+    // Twenty a minute, taken addresses included; the fixture made two.
+    for (int again = 0; again < 18; ++again) {
+        EXPECT_THAT(Post(SignUpPath, Credentials("ada@example.com", "lantern")).Body,
+                    testing::HasSubstr("EMAIL_EXISTS"));
+    }
+    EXPECT_THAT(Post(SignUpPath, Credentials("carl@example.com", "lantern")).Body,
+                testing::HasSubstr("TOO_MANY_ATTEMPTS_TRY_LATER"));
+    EXPECT_EQ(SignIn("ada@example.com", "lantern"), "");
+    Clock::Advance(1min);
+    EXPECT_EQ(Post(SignUpPath, Credentials("carl@example.com", "lantern")).Status, 200);
+    // Guests, who need no hash, thirty a minute.
+    for (int guest = 0; guest < 30; ++guest) {
+        EXPECT_EQ(Post(SignUpPath, "{}").Status, 200) << guest;
+    }
+    EXPECT_THAT(Post(SignUpPath, "{}").Body, testing::HasSubstr("TOO_MANY_ATTEMPTS_TRY_LATER"));
+
+    const Application application{Application::Display::Headless};
+    TestSandbox pool({.Pool = {.Threads = 2}});
+    ASSERT_EQ(
+        pool.Send({.Method = "POST", .Path = SignUpPath, .Body = Credentials("bob@example.com", "lantern")}).Status,
+        200);
+    HttpClient http;
+    const auto send = [&](const char* path, const std::string& body) {
+        return http.Send(Trelk::HttpRequest::PostJson(pool.HttpUrl() + path, body));
+    };
+    const std::vector signUps{send(SignUpPath, Credentials("dora@example.com", "lantern")),
+                              send(SignUpPath, Credentials("emil@example.com", "lantern"))};
+    // Long enough for the server to have taken both in, and far shorter than a hash.
+    Network::PumpUntil([] { return false; }, 30ms);
+    const auto signIn = send(PasswordPath, Credentials("bob@example.com", "lantern"));
+    Network::Settle();
+
+    std::multiset<int> statuses;
+    for (const auto& answer : signUps) {
+        statuses.insert(answer.Result().Status);
+    }
+    EXPECT_EQ(statuses, (std::multiset{200, 503})) << "sign-ups take one place of two";
+    EXPECT_EQ(signIn.Result().Status, 200) << signIn.Result().Body;
+}
+
 TEST_F(SandboxIdentity, OtherRequestsAreAnsweredWhilePasswordsAreHashed) {
     const Application application{Application::Display::Headless};
     // A thread for each of the four, whatever the machine, so that none of them is refused as too many.

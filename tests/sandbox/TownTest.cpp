@@ -282,6 +282,18 @@ TEST_F(SandboxTown, TheAdNetworksCallbackRewardsOnlyThePlayerWhoseBearerItCarrie
     }
     EXPECT_EQ(callback("Bearer " + sandbox.SignIn("ann", "mid")).Status, 200);
     EXPECT_NE(state(), before);
+
+    // Each player's event ids are their own: bob's callback with the id of ann's rewards bob.
+    sandbox.Become("bob", "mid");
+    Change([](const Context& player) { SpendPower(player, 60); });
+    const Json bobsPower = Fetch("power");
+    HttpRequest reused{
+        "GET",
+        "/webhooks/v1/rewarded-ad",
+        {{"ad_placement", "batteryfill_hud"}, {"user_id", "bob"}, {"event_id", fmt::format("e{}", event)}},
+        {{"authorization", "Bearer " + bobs}}};
+    EXPECT_EQ(sandbox.Send(reused).Body, R"({"success":true})");
+    EXPECT_NE(Fetch("power"), bobsPower);
 }
 
 } // namespace

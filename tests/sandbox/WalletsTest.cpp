@@ -22,10 +22,20 @@ protected:
         return answer.Contains("error") ? throw std::runtime_error(answer["error"].ToString()) : answer;
     }
 
-    std::string Nonce() {
-        return sandbox.Query(fmt::format(R"({{ getNonce(walletAddress: "{}") {{ nonce }} }})", address))
+    std::string Nonce(const std::string& wallet) {
+        return sandbox.Query(fmt::format(R"({{ getNonce(walletAddress: "{}") {{ nonce }} }})", wallet))
             .At("getNonce")["nonce"]
             .AsString();
+    }
+    std::string Nonce() { return Nonce(address); }
+
+    int SendCode(const std::string& recipient) {
+        const auto body = Json::Object({{"type", "email"}, {"recipient", recipient}}).ToString();
+        return sandbox.Send({.Method = "POST", .Path = "/wallet/v1/codes", .Body = body}).Status;
+    }
+
+    Json LoginWithCode(const std::string& recipient, const Json& code) {
+        return Post("/wallet/v1/login", {{"type", "email"}, {"recipient", recipient}, {"proof", code}})["secret"];
     }
 
     Json WithSignature(std::string_view mutation, const std::string& signature) {
@@ -42,8 +52,13 @@ TEST_F(SandboxWallets, ANonceProvesItsOwnWalletOnceAndNotForLong) {
     const std::string nonce = Nonce();
     EXPECT_REFUSED(WithSignature("linkWalletOrLogin", thief.SignMessage(nonce)), "no open nonce");
     EXPECT_REFUSED(WithSignature("loginForCustomToken", key.SignMessage(nonce)), "Unauthorized");
-    EXPECT_EQ(WithSignature("linkWalletOrLogin", key.SignMessage(nonce)), "ada");
-    EXPECT_REFUSED(WithSignature("loginForCustomToken", key.SignMessage(nonce)), "no open nonce");
+    // The refused login spent the signature, so that another player cannot take the wallet with it.
+    sandbox.Become("bob");
+    EXPECT_REFUSED(WithSignature("linkWalletOrLogin", key.SignMessage(nonce)), "no open nonce");
+    sandbox.Become("ada");
+    const std::string signature = key.SignMessage(Nonce());
+    EXPECT_EQ(WithSignature("linkWalletOrLogin", signature), "ada");
+    EXPECT_REFUSED(WithSignature("loginForCustomToken", signature), "no open nonce");
 
     const std::string late = key.SignMessage(Nonce());
     Clock::Advance(11min);
@@ -58,10 +73,38 @@ TEST_F(SandboxWallets, ANonceProvesItsOwnWalletOnceAndNotForLong) {
                    "None of your wallets");
 }
 
+TEST_F(SandboxWallets, StrangersAskingForAWalletsNonceSpoilNoneOfItsChallenges) {
+    const std::string nonce = Nonce();
+    sandbox.Become("mallory");
+    for (int request = 0; request < 10; ++request) {
+        EXPECT_EQ(Nonce(), nonce) << "an open challenge is handed out again, never replaced";
+    }
+    sandbox.Become("ada");
+    EXPECT_EQ(WithSignature("linkWalletOrLogin", key.SignMessage(nonce)), "ada");
+
+    // Near its end, a challenge gives way to a new one, and stays good until it ends.
+    const std::string first = Nonce();
+    Clock::Advance(9min);
+    const std::string second = Nonce();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(WithSignature("loginForCustomToken", key.SignMessage(first)), "ada");
+    EXPECT_EQ(WithSignature("loginForCustomToken", key.SignMessage(second)), "ada");
+
+    // New challenges for strangers' addresses are rationed, so that they cannot fill the store.
+    for (int stranger = 0; stranger < 119; ++stranger) {
+        Nonce(fmt::format("0x{:040x}", stranger + 1));
+    }
+    EXPECT_REFUSED(Nonce(fmt::format("0x{:040x}", 1000)), "Too many");
+    Clock::Advance(1min);
+    Nonce(fmt::format("0x{:040x}", 1000));
+}
+
 TEST_F(SandboxWallets, ASignInMessageCannotBeChangedOrReplayed) {
     WithSignature("linkWalletOrLogin", key.SignMessage(Nonce()));
-    const auto payload = FromJson<Wallets::SignInPayload>(
-        Post("/auth/payload", {{"address", address}, {"chainId", "31337"}})["payload"]);
+    const auto ask = [&] { return Post("/auth/payload", {{"address", address}, {"chainId", "31337"}})["payload"]; };
+    const Json asked = ask();
+    EXPECT_EQ(ask(), asked) << "asking again hands out the open one";
+    const auto payload = FromJson<Wallets::SignInPayload>(asked);
     const auto login = [&](const Wallets::SignInPayload& sent, const PrivateKey& signer) {
         const std::string signature = signer.SignMessage(Wallets::BuildSignInMessage(sent));
         return Post("/auth/login", {{"payload", Json::Object({{"Payload", ToJson(sent)}, {"Signature", signature}})}});
@@ -85,9 +128,7 @@ TEST_F(SandboxWallets, ACodeOpensItsWalletOnceAndNotForLong) {
         EXPECT_THAT(answer.Body, testing::Not(testing::HasSubstr(code))) << "only the owner of the address sees it";
         return Json(code);
     };
-    const auto login = [&](const char* recipient, const Json& code) {
-        return Post("/wallet/v1/login", {{"type", "email"}, {"recipient", recipient}, {"proof", code}})["secret"];
-    };
+    const auto login = [&](const char* recipient, const Json& code) { return LoginWithCode(recipient, code); };
     const Json code = send();
     EXPECT_REFUSED(login("ada@example.com", "wrong!"), "code is wrong");
     EXPECT_REFUSED(login("bob@example.com", code), "code is wrong");
@@ -100,6 +141,40 @@ TEST_F(SandboxWallets, ACodeOpensItsWalletOnceAndNotForLong) {
     EXPECT_EQ(login("ada@example.com", send()), secret);
     using enum std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(DataPath("sandbox/outbox")).permissions(), owner_read | owner_write);
+}
+
+TEST_F(SandboxWallets, WrongGuessesSpendACodeAndCodesAreRationed) {
+    ASSERT_EQ(SendCode("ada@example.com"), 200);
+    const std::string code = sandbox.LatestCodeFor("ada@example.com");
+    const Json wrong = code == "000000" ? "111111" : "000000";
+    for (int guess = 0; guess < 5; ++guess) {
+        EXPECT_REFUSED(LoginWithCode("ada@example.com", wrong), "code is wrong") << guess;
+    }
+    EXPECT_REFUSED(LoginWithCode("ada@example.com", code), "code is wrong") << "five wrong guesses spend it";
+
+    for (int resend = 0; resend < 9; ++resend) {
+        EXPECT_EQ(SendCode("ada@example.com"), 200) << resend;
+        Clock::Advance(3s);
+    }
+    EXPECT_EQ(SendCode("Ada@Example.com"), 429) << "ten codes to one address a day";
+    Clock::Advance(std::chrono::days(1));
+    EXPECT_EQ(SendCode("Ada@Example.com"), 200);
+    for (int other = 0; other < 29; ++other) {
+        EXPECT_EQ(SendCode(fmt::format("player{}@example.com", other)), 200) << other;
+    }
+    EXPECT_EQ(SendCode("bob@example.com"), 429) << "thirty codes a minute to all addresses";
+
+    // The outbox keeps only the codes still open.
+    Clock::Advance(10min);
+    ASSERT_EQ(SendCode("bob@example.com"), 200);
+    const auto outbox = Json::Parse(Files::TryRead(DataPath("sandbox/outbox")).value_or(""));
+    EXPECT_EQ(outbox.Members().size(), 1u) << outbox.ToString();
+    EXPECT_TRUE(LoginWithCode("bob@example.com", sandbox.LatestCodeFor("bob@example.com")).IsString());
+}
+
+TEST_F(SandboxWallets, AMixedCaseAddressWithAWrongChecksumIsNoAddress) {
+    EXPECT_REFUSED(Nonce("0xfc2309E3ec7622899E1592fd501c6C0F52D59647"), "is not an address");
+    EXPECT_EQ(Nonce(ToLower(address)), Nonce(address));
 }
 
 TEST_F(SandboxWallets, TheNodeAndTheRelayTakeEachSignedCallOnce) {

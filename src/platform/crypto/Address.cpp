@@ -9,7 +9,15 @@
 namespace Trelk::Crypto {
 
 std::optional<Address> Address::TryParse(std::string_view text) {
-    return IsHexData(text, 20) ? std::optional(FromTail(ParseHexData(text))) : std::nullopt;
+    if (!IsHexData(text, 20)) {
+        return std::nullopt;
+    }
+    const auto address = FromTail(ParseHexData(text));
+    // Letters of one case carry no checksum; mixed ones must be the checksum, or the address has a typo.
+    const auto digits = text.substr(2);
+    const bool isMixed = std::ranges::any_of(digits, [](char c) { return std::islower(c) != 0; }) &&
+                         std::ranges::any_of(digits, [](char c) { return std::isupper(c) != 0; });
+    return !isMixed || address.ToString() == text ? std::optional(address) : std::nullopt;
 }
 
 Address Address::Parse(std::string_view text) {

@@ -8,7 +8,7 @@ namespace Trelk::Crypto {
 struct Address {
     std::array<std::uint8_t, 20> Value{};
 
-    /// Reads "0x" and 40 hexadecimal digits in any letter case.
+    /// Reads "0x" and 40 hexadecimal digits, all in small letters, all in capitals, or in the checksum form.
     static std::optional<Address> TryParse(std::string_view text);
     /// Raises `std::invalid_argument` where `TryParse` gives nothing.
     static Address Parse(std::string_view text);

@@ -21,7 +21,8 @@ struct WatchCounts {
 };
 BOOST_DESCRIBE_STRUCT(WatchCounts, (), (Counts))
 
-/// Kept under the event's id, because an ad network repeats its callbacks.
+/// Kept under the player and the event's id, because an ad network repeats its callbacks. Each player's ids are
+/// their own: another player's id that happens to be the same is another event.
 struct Callback {
     static constexpr auto Collection = "adCallbacks";
 
@@ -117,7 +118,7 @@ HttpResponse ReceiveCallback(const Context& context, const HttpRequest& request)
     const auto player = context.As(request.Parameter("user_id"));
     const auto eventId = request.Parameter("event_id");
     Require(player.HasAccount() && !eventId.empty(), "The callback needs a known user_id and an event_id");
-    auto& callback = context.Documents().Open<Callback>(eventId);
+    auto& callback = context.Documents().Open<Callback>(player.Uid() + "/" + eventId);
     callback.WasGranted =
         callback.WasGranted || Grant(player, request.Parameter("ad_placement"), request.Parameter("custom_data"));
     return JsonResponse(Json::Object({{"success", callback.WasGranted}}));

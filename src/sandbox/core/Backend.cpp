@@ -112,7 +112,22 @@ std::optional<std::string> Backend::SubjectOf(std::string_view audience, std::st
 
 void Backend::Transact(const std::string& uid, const std::function<void(const Context&)>& work) {
     _world.Outbox.clear();
-    _store.Transact([&] { work(Context(_world, uid, Now())); });
+    _world.UsedUp.clear();
+    const DateTime now = Now();
+    try {
+        _store.Transact([&] { work(Context(_world, uid, now)); });
+    } catch (...) {
+        // Undone with the rest, what the request used up is used up again, pushing nothing.
+        if (auto usedUp = std::exchange(_world.UsedUp, {}); !usedUp.empty()) {
+            _store.Transact([&] {
+                for (const auto& work : usedUp) {
+                    work(Context(_world, uid, now));
+                }
+            });
+            _world.Outbox.clear();
+        }
+        throw;
+    }
     std::ranges::move(_world.Outbox, std::back_inserter(_committedPushes));
 }
 
@@ -153,7 +168,8 @@ BackendAnswer Backend::Dispatch(const HttpRequest& request) {
     try {
         Transact(uid.value_or(""), [&](const Context& context) {
             answer = (*handle)(context, request);
-            if (std::holds_alternative<SlowAnswer>(answer) && _canTakeWork && !_canTakeWork()) {
+            if (const auto* slow = std::get_if<SlowAnswer>(&answer);
+                slow && _canTakeWork && !_canTakeWork(slow->KeepFree)) {
                 throw Busy{};
             }
         });

@@ -23,8 +23,9 @@ public:
     /// Never throws: a failure becomes an error answer. Nor does the `Finish` of a pending one.
     BackendAnswer Answer(const HttpRequest& request);
 
-    /// Asked before slow work is handed on; without it, all is taken. Any thread may ask.
-    void SetWorkGate(std::function<bool()> canTakeWork) { _canTakeWork = std::move(canTakeWork); }
+    /// Asked before slow work is handed on, with the places that it leaves free; without it, all is taken. Any
+    /// thread may ask.
+    void SetWorkGate(std::function<bool(unsigned keepFree)> canTakeWork) { _canTakeWork = std::move(canTakeWork); }
 
     /// Lets the features catch up with the clock, for the world and for these players.
     void Tick(const std::set<std::string>& uids);
@@ -58,7 +59,7 @@ private:
     World _world;
     std::vector<PendingPush> _committedPushes;
     std::string _latestPlayer;
-    std::function<bool()> _canTakeWork;
+    std::function<bool(unsigned keepFree)> _canTakeWork;
 };
 
 } // namespace Trelk::Sandbox

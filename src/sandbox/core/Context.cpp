@@ -45,6 +45,12 @@ void Context::Broadcast(std::string type, Json data) const {
     _world->Outbox.push_back({{}, std::move(type), std::move(data)});
 }
 
+void Context::Irrevocably(const std::function<void(const Context&)>& work) const {
+    work(*this);
+    _world->UsedUp.emplace_back(
+        [work, uid = _uid, now = _now](const Context& context) { work(context.As(uid).At(now)); });
+}
+
 void Context::Raise(const GameplayEvent& event) const {
     for (const auto& listen : Features().Hooks().Gameplay) {
         listen(*this, event);

@@ -6,10 +6,13 @@
 #include "sandbox/core/Store.h"
 #include "sandbox/core/Tokens.h"
 
+#include <functional>
+
 namespace Trelk::Sandbox {
 
 using namespace std::chrono_literals;
 
+class Context;
 class Registry;
 
 /// Something that a player really did, for features that count play. docs/sandbox.md lists the kinds.
@@ -45,6 +48,8 @@ struct World {
     /// Where undelivered messages are left; empty for nowhere.
     std::string MessagesFile;
     std::vector<PendingPush> Outbox;
+    /// What the request's transaction has used up for good; see `Context::Irrevocably`.
+    std::vector<std::function<void(const Context&)>> UsedUp;
 };
 
 /// One player at one moment, inside a transaction. Cheap to copy.
@@ -94,6 +99,10 @@ public:
     void Broadcast(std::string type, Json data) const;
 
     void Raise(const GameplayEvent& event) const;
+
+    /// Does the work now, and again on its own once a refusal has undone the rest of the request: for what a
+    /// request uses up whatever its answer, such as a guess at a code or a signed nonce.
+    void Irrevocably(const std::function<void(const Context&)>& work) const;
 
 private:
     World* _world;

@@ -24,6 +24,8 @@ struct SlowAnswer {
     /// The answer, at once, when the pool has more in hand than it could do in time. Nothing that the route
     /// changed is kept, and the work never runs.
     HttpResponse Busy{503, R"({"error":"The server is busy: try again in a moment"})"};
+    /// Places of the pool that this work leaves to other kinds, so that it cannot crowd them out.
+    unsigned KeepFree = 0;
 };
 
 using RouteAnswer = std::variant<HttpResponse, SlowAnswer>;

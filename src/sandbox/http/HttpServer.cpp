@@ -399,8 +399,9 @@ void HttpServer::Offload(std::function<void()> work, std::function<void()> then)
     });
 }
 
-bool HttpServer::CanTakeWork() const {
-    return _state->InHand < _state->Pool.Threads * _state->Pool.Rounds;
+bool HttpServer::CanTakeWork(unsigned keepFree) const {
+    const unsigned places = _state->Pool.Threads * _state->Pool.Rounds;
+    return _state->InHand + std::min(keepFree, places - 1) < places;
 }
 
 void HttpServer::Run(const std::function<void()>& work) {

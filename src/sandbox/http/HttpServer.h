@@ -61,8 +61,9 @@ public:
     /// Runs the work on a thread of the server's pool, and then `then` on the server's thread. Work still
     /// waiting at `Stop` is dropped, and so is every `then` after it.
     void Offload(std::function<void()> work, std::function<void()> then);
-    /// Whether the pool has room for one more job, so that it would be done in time. Any thread may ask.
-    bool CanTakeWork() const;
+    /// Whether the pool has room for one more job, so that it would be done in time, with that many places still
+    /// free for other work (at most all but one). Any thread may ask.
+    bool CanTakeWork(unsigned keepFree = 0) const;
 
     /// Repeats the work on the server's thread, in real time.
     void Every(std::chrono::milliseconds interval, std::function<void()> work);

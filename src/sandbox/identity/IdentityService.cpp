@@ -3,6 +3,7 @@
 #include "platform/crypto/Hashing.h"
 #include "platform/text/Regex.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/core/Quota.h"
 
 namespace Trelk::Sandbox {
 namespace {
@@ -19,6 +20,10 @@ constexpr int ShortestPassword = 6;
 constexpr int MaxPasswordAttempts = 5;
 constexpr TimeSpan PasswordLockout = 5min;
 constexpr auto PasswordsMatch = "match";
+/// Password sign-ups in a minute. Each takes a place of the hashing pool, and none of them may crowd out sign-ins.
+constexpr std::size_t SignUpsPerMinute = 20;
+/// Guests made in a minute. Each may become a player with a spot on the shared world map.
+constexpr std::size_t GuestsPerMinute = 30;
 
 /// Kept under the e-mail address in small letters.
 struct PasswordLogin {
@@ -101,8 +106,10 @@ void RequireEmailIsFree(const Context& context, const std::string& email) {
 
 RouteAnswer SignUp(const Context& context, const IdentityRequest& request) {
     if (!request.Email) {
+        Require(WithinQuota(context, "guestSignUps", GuestsPerMinute, 1min), "TOO_MANY_ATTEMPTS_TRY_LATER");
         return JsonResponse(Session(context, Crypto::RandomText(UidLength)));
     }
+    Require(WithinQuota(context, "passwordSignUps", SignUpsPerMinute, 1min), "TOO_MANY_ATTEMPTS_TRY_LATER");
     const std::string email = ToLower(*request.Email);
     Require(IsEmailAddress(email), "INVALID_EMAIL");
     Require(Utf16Length(request.Password) >= ShortestPassword, "WEAK_PASSWORD");
@@ -117,7 +124,10 @@ RouteAnswer SignUp(const Context& context, const IdentityRequest& request) {
             return Session(context, uid);
         });
     };
-    return SlowAnswer{[password = request.Password] { return Crypto::HashPassword(password); }, finish, Busy()};
+    return SlowAnswer{.Work = [password = request.Password] { return Crypto::HashPassword(password); },
+                      .Finish = finish,
+                      .Busy = Busy(),
+                      .KeepFree = 1};
 }
 
 /// Counts an attempt before its password is checked, so that attempts made at once cannot pass the limit.

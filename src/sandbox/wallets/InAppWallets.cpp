@@ -1,11 +1,11 @@
 // The wallet service: keeps one key for each player and hands it to whoever proves one of its sign-in methods.
 #include "platform/crypto/Hashing.h"
 #include "platform/crypto/PrivateKey.h"
-#include "platform/log/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Regex.h"
 #include "platform/wallet/Accounts.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/core/Quota.h"
 #include "sandbox/identity/IdentityService.h"
 
 namespace Trelk::Sandbox {
@@ -18,6 +18,13 @@ constexpr auto SessionAudience = "wallet-session";
 constexpr TimeSpan SessionLifetime = std::chrono::years(1);
 constexpr TimeSpan CodeLifetime = 10min;
 constexpr std::size_t CodeLength = 6;
+/// Wrong guesses at one code before it is spent. With the codes that one address gets a day, that leaves fifty
+/// guesses a day at a million codes: decades on average.
+constexpr int MostGuesses = 5;
+/// Codes sent to one address or number in a day, far more than a player asks for.
+constexpr std::size_t CodesPerRecipient = 10;
+/// Codes sent to all addresses in a minute. It also bounds the outbox, which holds the codes still open.
+constexpr std::size_t CodesPerMinute = 30;
 constexpr std::size_t ShortestGrant = 32;
 
 /// Kept under its address.
@@ -43,8 +50,23 @@ struct OneTimeCode {
 
     std::string Code;
     DateTime ExpiresAt;
+    int WrongGuesses = 0;
 };
-BOOST_DESCRIBE_STRUCT(OneTimeCode, (), (Code, ExpiresAt))
+BOOST_DESCRIBE_STRUCT(OneTimeCode, (), (Code, ExpiresAt, WrongGuesses))
+
+struct Delivery {
+    std::string Code;
+    DateTime ExpiresAt;
+};
+BOOST_DESCRIBE_STRUCT(Delivery, (), (Code, ExpiresAt))
+
+/// The codes still open, under the address or number as it was asked for: what the outbox shows.
+struct Deliveries {
+    static constexpr auto Collection = "codeDeliveries";
+
+    std::map<std::string, Delivery> Open;
+};
+BOOST_DESCRIBE_STRUCT(Deliveries, (), (Open))
 
 std::string KeyOf(const LinkedAccount& method) {
     return method.Type + ":" + method.Details.Id.value();
@@ -64,12 +86,22 @@ LinkedAccount Recipient(const Credential& credential) {
 }
 
 LinkedAccount VerifyCode(const Context& context, const Credential& credential) {
+    constexpr auto refusal = "That code is wrong or has expired";
     const LinkedAccount method = Recipient(credential);
-    const auto* sent = context.Documents().Find<OneTimeCode>(KeyOf(method));
-    Require(sent && context.Now() < sent->ExpiresAt &&
-                Crypto::SecretsMatch(AsBytes(sent->Code), AsBytes(credential.Proof)),
-            "That code is wrong or has expired");
-    context.Documents().Erase<OneTimeCode>(KeyOf(method));
+    const std::string key = KeyOf(method);
+    const auto* sent = context.Documents().Find<OneTimeCode>(key);
+    Require(sent && context.Now() < sent->ExpiresAt, refusal);
+    if (!Crypto::SecretsMatch(AsBytes(sent->Code), AsBytes(credential.Proof))) {
+        // The guess counts although the refusal undoes the request, and the last one spends the code.
+        context.Irrevocably([key](const Context& context) {
+            auto* code = context.Documents().Find<OneTimeCode>(key);
+            if (code && ++code->WrongGuesses >= MostGuesses) {
+                context.Documents().Erase<OneTimeCode>(key);
+            }
+        });
+        throw Refusal(refusal);
+    }
+    context.Documents().Erase<OneTimeCode>(key);
     return method;
 }
 
@@ -99,28 +131,33 @@ LinkedAccount Verify(const Context& context, const Credential& credential) {
 }
 
 /// There is no mail or text message to send, so the code waits in a file that only the owner of this machine can
-/// read, under the address as it was asked for; the answer never carries it, for anyone may ask.
-void LeaveInOutbox(const Context& context, const std::string& recipient, const std::string& code) {
+/// read, under the address as it was asked for; the answer never carries it, for anyone may ask. The file holds the
+/// codes still open, so it stays small.
+void LeaveInOutbox(const Context& context, const std::string& recipient, const OneTimeCode& code) {
     const auto& path = context.MessagesFile();
     Require(!path.empty(), "This sandbox has nowhere to leave the code for {}", recipient);
+    auto& open = context.Documents().Open<Deliveries>().Open;
+    std::erase_if(open, [&](const auto& delivery) { return delivery.second.ExpiresAt <= context.Now(); });
+    open[recipient] = {code.Code, code.ExpiresAt};
     Json messages = Json::Object();
-    try {
-        messages = Json::Parse(Files::TryRead(path).value_or("{}"));
-    } catch (const JsonException& error) {
-        Log::Warning("[Sandbox] The outbox {} was damaged ({}); it starts anew", path, error.what());
+    for (const auto& [to, delivery] : open) {
+        messages[to] = delivery.Code;
     }
-    if (!messages.IsObject()) {
-        messages = Json::Object();
-    }
-    messages[recipient] = code;
     Files::Write(path, messages.ToString(), Files::Access::OwnerOnly);
 }
 
 Json SendCode(const Context& context, const Json& request) {
     const auto credential = FromJson<Credential>(request);
-    auto& code = context.Documents().Open<OneTimeCode>(KeyOf(Recipient(credential)));
+    const std::string key = KeyOf(Recipient(credential));
+    if (!WithinQuota(context, "codes:" + key, CodesPerRecipient, std::chrono::days(1))) {
+        throw TooMany(fmt::format("Too many codes were sent to {}: try again later", credential.Recipient));
+    }
+    if (!WithinQuota(context, "codes", CodesPerMinute, 1min)) {
+        throw TooMany("Too many codes are being sent: try again in a minute");
+    }
+    auto& code = context.Documents().Open<OneTimeCode>(key);
     code = {Crypto::RandomText(CodeLength, "0123456789"), context.Now() + CodeLifetime};
-    LeaveInOutbox(context, credential.Recipient, code.Code);
+    LeaveInOutbox(context, credential.Recipient, code);
     return Json::Object({{"sent", true}});
 }
 

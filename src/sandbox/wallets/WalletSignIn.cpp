@@ -5,6 +5,7 @@
 #include "platform/wallet/SignInMessage.h"
 #include "sandbox/chain/Ledger.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/core/Quota.h"
 #include "sandbox/identity/IdentityService.h"
 #include "sandbox/wallets/AccountWallets.h"
 
@@ -12,17 +13,23 @@ namespace Trelk::Sandbox {
 namespace {
 
 constexpr TimeSpan ChallengeLifetime = 10min;
-constexpr std::size_t MostOpenChallenges = 8;
+/// An open challenge with less time left is not handed out again, as its signature might come too late.
+constexpr TimeSpan ShortestHandedOut = 2min;
+/// New challenges for all wallets in a minute, so that asking for strangers' addresses cannot fill the store.
+constexpr std::size_t ChallengesPerMinute = 120;
 constexpr std::size_t NonceLength = 24;
 
 /// A text that a wallet has been asked to sign.
 struct Challenge {
     std::string Text;
     DateTime ExpiresAt;
+    /// The sign-in message's fields, for a challenge of that kind; null for a bare nonce.
+    Json Payload;
 };
-BOOST_DESCRIBE_STRUCT(Challenge, (), (Text, ExpiresAt))
+BOOST_DESCRIBE_STRUCT(Challenge, (), (Text, ExpiresAt, Payload))
 
-/// Kept under the wallet's address, oldest first.
+/// Kept under the wallet's address, oldest first. A request never replaces an open challenge, so that nobody's
+/// requests can spoil the owner's sign-in; with `ShortestHandedOut`, that leaves at most two of each kind.
 struct OpenChallenges {
     static constexpr auto Collection = "walletChallenges";
 
@@ -36,12 +43,21 @@ struct SignedPayload {
 };
 BOOST_DESCRIBE_STRUCT(SignedPayload, (), (Payload, Signature))
 
-void Ask(const Context& context, const std::string& address, const std::string& text) {
+/// The latest open challenge of the kind, while it has time left, or else a new one that `make` writes.
+const Challenge& Ask(const Context& context, const std::string& address, bool isPayload,
+                     const std::function<Challenge()>& make) {
     auto& challenges = context.Documents().Open<OpenChallenges>(address).Challenges;
-    if (challenges.size() == MostOpenChallenges) {
-        challenges.erase(challenges.begin());
+    std::erase_if(challenges, [&](const Challenge& challenge) { return challenge.ExpiresAt <= context.Now(); });
+    const auto latest = std::ranges::find_if(challenges.rbegin(), challenges.rend(), [&](const Challenge& challenge) {
+        return challenge.Payload.IsNull() != isPayload;
+    });
+    if (latest != challenges.rend() && latest->ExpiresAt - context.Now() >= ShortestHandedOut) {
+        return *latest;
     }
-    challenges.push_back({text, context.Now() + ChallengeLifetime});
+    if (!WithinQuota(context, "walletChallenges", ChallengesPerMinute, 1min)) {
+        throw TooMany("Too many wallets are signing in: try again in a minute");
+    }
+    return challenges.emplace_back(make());
 }
 
 bool IsSignedBy(const std::string& address, const std::string& text, const std::string& signature) {
@@ -49,9 +65,11 @@ bool IsSignedBy(const std::string& address, const std::string& text, const std::
 }
 
 Json GetNonce(const Call& call) {
-    const std::string nonce = "Confirm this wallet for Halvora. Nonce: " + Crypto::RandomText(NonceLength);
-    Ask(call, RequireAddress(call.Argument("walletAddress")), nonce);
-    return Json::Object({{"nonce", nonce}});
+    const auto& challenge = Ask(call, RequireAddress(call.Argument("walletAddress")), false, [&] {
+        return Challenge{"Confirm this wallet for Halvora. Nonce: " + Crypto::RandomText(NonceLength),
+                         call.Now() + ChallengeLifetime};
+    });
+    return Json::Object({{"nonce", challenge.Text}});
 }
 
 Json LoginForCustomToken(const Call& call) {
@@ -61,17 +79,19 @@ Json LoginForCustomToken(const Call& call) {
 Json IssuePayload(const Context& context, const Json& request) {
     const std::string address = RequireAddress(request.At("address").AsString());
     Require(request.At("chainId").AsInt() == Ledger(context).ChainId(), "Unknown chain");
-    const Wallets::SignInPayload payload{.Domain = "halvora.example",
-                                         .Address = address,
-                                         .Statement = "Sign in to Halvora.",
-                                         .Uri = "https://halvora.example",
-                                         .Version = "1",
-                                         .ChainId = request.At("chainId").AsString(),
-                                         .Nonce = Crypto::RandomText(NonceLength),
-                                         .IssuedAt = context.Now().ToString(),
-                                         .ExpirationTime = (context.Now() + ChallengeLifetime).ToString()};
-    Ask(context, address, Wallets::BuildSignInMessage(payload));
-    return Json::Object({{"payload", ToJson(payload)}});
+    const auto& challenge = Ask(context, address, true, [&] {
+        const Wallets::SignInPayload payload{.Domain = "halvora.example",
+                                             .Address = address,
+                                             .Statement = "Sign in to Halvora.",
+                                             .Uri = "https://halvora.example",
+                                             .Version = "1",
+                                             .ChainId = request.At("chainId").AsString(),
+                                             .Nonce = Crypto::RandomText(NonceLength),
+                                             .IssuedAt = context.Now().ToString(),
+                                             .ExpirationTime = (context.Now() + ChallengeLifetime).ToString()};
+        return Challenge{Wallets::BuildSignInMessage(payload), context.Now() + ChallengeLifetime, ToJson(payload)};
+    });
+    return Json::Object({{"payload", challenge.Payload}});
 }
 
 std::string MessageOf(const Wallets::SignInPayload& payload) {
@@ -103,11 +123,16 @@ const Feature WalletSignIn(Install);
 
 std::string ProveWallet(const Context& context, const std::string& address, const std::string& signature) {
     const std::string signer = RequireAddress(address);
-    const auto isAnswered = [&](const Challenge& challenge) {
+    const auto& challenges = context.Documents().Open<OpenChallenges>(signer).Challenges;
+    const auto answered = std::ranges::find_if(challenges, [&](const Challenge& challenge) {
         return context.Now() < challenge.ExpiresAt && IsSignedBy(signer, challenge.Text, signature);
-    };
-    Require(std::erase_if(context.Documents().Open<OpenChallenges>(signer).Challenges, isAnswered) > 0,
-            "The signature answers no open nonce of this wallet");
+    });
+    Require(answered != std::ranges::end(challenges), "The signature answers no open nonce of this wallet");
+    // Spent even when the sign-in that it proves is refused, so that nobody can use the signature afterwards.
+    context.Irrevocably([signer, text = answered->Text](const Context& context) {
+        std::erase_if(context.Documents().Open<OpenChallenges>(signer).Challenges,
+                      [&](const Challenge& challenge) { return challenge.Text == text; });
+    });
     return signer;
 }
 

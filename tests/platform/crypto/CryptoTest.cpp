@@ -23,6 +23,16 @@ TEST(Crypto, AddressesAreWrittenWithTheirChecksum) {
     EXPECT_FALSE(Address::TryParse("005aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"));
 }
 
+TEST(Crypto, AnAddressInMixedCaseMustCarryItsChecksum) {
+    // One letter of each in the wrong case: a typo that would send tokens nowhere.
+    EXPECT_FALSE(Address::TryParse("0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAeD"));
+    EXPECT_FALSE(Address::TryParse("0xfc2309E3ec7622899E1592fd501c6C0F52D59647"));
+    const auto checksummed = Address::Parse("0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed");
+    EXPECT_EQ(Address::TryParse("0x5aaeb6053f3e94c9b9a09f33669435e7ef1beaed"), checksummed);
+    EXPECT_EQ(Address::TryParse("0x5AAEB6053F3E94C9B9A09F33669435E7EF1BEAED"), checksummed);
+    EXPECT_THROW(Address::Parse("0xfc2309E3ec7622899E1592fd501c6C0F52D59647"), std::invalid_argument);
+}
+
 TEST(Crypto, AMessageSignatureMatchesTheKnownOneAndNamesItsSigner) {
     const PrivateKey key(ParseHexData("0x4c0883a69102937d6231471b5dbb6204fe5129617082792ae468d01a3f362318"));
     const std::string signature = key.SignMessage("Some data");

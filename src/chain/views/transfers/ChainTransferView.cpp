@@ -10,6 +10,7 @@
 #include "chain/controllers/WatchTokensController.h"
 #include "chain/factories/ChainModals.h"
 #include "chain/views/transfers/TransferListView.h"
+#include "platform/crypto/Address.h"
 #include "platform/text/Strings.h"
 #include "state/clients/AccountClient.h"
 #include "state/models/AccountModel.h"
@@ -140,7 +141,9 @@ Task<> ChainTransferView::RefreshOnChainResources() {
 
 bool ChainTransferView::ValidateWalletAddress(const std::string& walletAddress) {
     static const std::regex pattern(WALLET_ADDRESS_REGEX);
-    return !IsBlank(walletAddress) && std::regex_match(walletAddress, pattern);
+    // A mixed-case address with a wrong checksum has a typo, and what is sent there is lost.
+    return !IsBlank(walletAddress) && std::regex_match(walletAddress, pattern) &&
+           Crypto::Address::TryParse(walletAddress).has_value();
 }
 
 Task<> ChainTransferView::TransferToGame() {
