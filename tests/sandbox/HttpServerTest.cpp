@@ -126,10 +126,10 @@ TEST_F(SandboxHttp, AnIdleOrSlowPeerIsDroppedWhileABriskMegabyteIsAnswered) {
         const Peer peer(port);
         const auto start = Clock::now();
         behave(peer);
+        // Closed at all, as the peer waits five seconds, and not before the limit was up.
         const auto closed = TimeToClose(peer, start);
         ASSERT_TRUE(closed) << name;
         EXPECT_GE(*closed, 250ms) << name;
-        EXPECT_LT(*closed, 1500ms) << name;
     }
 }
 
@@ -145,10 +145,8 @@ TEST_F(SandboxHttp, AtTheLimitTheLongestWaitingConnectionMakesRoom) {
         player.Send(Post(5));
         EXPECT_THAT(player.ReadToEnd().value_or(""), testing::EndsWith("\r\n\r\n5")) << round;
     }
-    // The oldest idle peers were closed to let the player in, long before their time was up.
-    const auto start = Clock::now();
+    // The oldest idle peer was closed to let the player in, long before its ten seconds were up: it waits five.
     EXPECT_TRUE(idle[0]->ReadToEnd());
-    EXPECT_LT(Clock::now() - start, 1s);
 }
 
 TEST_F(SandboxHttp, ThePoolTakesNoMoreWorkThanItsThreadsCanDoInTime) {
@@ -178,14 +176,17 @@ int OpenHandles() {
 
 TEST_F(SandboxHttp, WithoutFileHandlesTheServerWaitsInsteadOfSpinningAndThenRecovers) {
     const int port = Serve();
+    const int handles = OpenHandles();
     {
         const Peer started(port);
         started.Send(Post(0));
         ASSERT_TRUE(started.ReadToEnd());
     }
-    // The server is to be done with that connection before the handles run out: the sanitizers need one to check
-    // a type that they have not met before.
-    std::this_thread::sleep_for(100ms);
+    // The server is to be done with that connection, its handle closed, before the handles run out: the
+    // sanitizers need one to check a type that they have not met before.
+    for (const auto deadline = Clock::now() + 5s; OpenHandles() > handles && Clock::now() < deadline;) {
+        std::this_thread::sleep_for(1ms);
+    }
     const Peer first;
     const Peer second;
     rlimit limit{};

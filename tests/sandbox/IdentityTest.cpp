@@ -3,6 +3,9 @@
 #include "platform/net/Network.h"
 #include "sandbox/SandboxTest.h"
 
+#include <atomic>
+#include <future>
+
 namespace Trelk::Sandbox {
 namespace {
 
@@ -12,6 +15,37 @@ constexpr auto PasswordPath = "/identity/v1/accounts:signInWithPassword";
 std::string Credentials(const std::string& email, const std::string& password) {
     return Json::Object({{"email", email}, {"password", password}}).ToString();
 }
+
+/// Holds the jobs of a sandbox's pool until it opens, and opens at the latest when it goes: declared after the
+/// sandbox, it goes first, so that the sandbox never waits for a held job when it stops.
+class Gate {
+public:
+    Gate() = default;
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+    ~Gate() { Open(); }
+
+    /// For `PoolLimits::BeforeWork`.
+    std::function<void()> Hold() {
+        return [this] {
+            ++_held;
+            _opened.wait();
+        };
+    }
+    /// The jobs that have reached the gate, open or not.
+    int Held() const { return _held; }
+    void Open() {
+        if (!_isOpen.exchange(true)) {
+            _open.set_value();
+        }
+    }
+
+private:
+    std::promise<void> _open;
+    std::shared_future<void> _opened = _open.get_future().share();
+    std::atomic<int> _held = 0;
+    std::atomic<bool> _isOpen = false;
+};
 
 class SandboxIdentity : public SandboxTest {
 protected:
@@ -94,10 +128,13 @@ TEST_F(SandboxIdentity, SignUpsAreRationedAndPasswordOnesLeaveThePoolRoomForSign
 
 TEST_F(SandboxIdentity, OtherRequestsAreAnsweredWhilePasswordsAreHashed) {
     const Application application{Application::Display::Headless};
-    // A thread for each of the four, whatever the machine, so that none of them is refused as too many.
-    TestSandbox roomy({.Pool = {.Threads = 4}});
+    std::optional<TestSandbox> roomy;
+    Gate gate;
+    // A thread for each of the four, whatever the machine, so that none of them is refused as too many. Each of
+    // them waits at the gate until the quick request has its answer.
+    roomy.emplace(ServerOptions{.Pool = {.Threads = 4, .BeforeWork = gate.Hold()}});
     ASSERT_EQ(
-        roomy.Send({.Method = "POST", .Path = SignUpPath, .Body = Credentials("bob@example.com", "lantern")}).Status,
+        roomy->Send({.Method = "POST", .Path = SignUpPath, .Body = Credentials("bob@example.com", "lantern")}).Status,
         200);
     HttpClient http;
     std::vector<Task<Trelk::HttpResponse>> signUps;
@@ -105,18 +142,18 @@ TEST_F(SandboxIdentity, OtherRequestsAreAnsweredWhilePasswordsAreHashed) {
     // Fewer than the client's connections to one server, so that the quick request needs no wait for one.
     for (const auto* email : {"carl@example.com", "dora@example.com"}) {
         signUps.push_back(
-            http.Send(Trelk::HttpRequest::PostJson(roomy.HttpUrl() + SignUpPath, Credentials(email, "lantern"))));
+            http.Send(Trelk::HttpRequest::PostJson(roomy->HttpUrl() + SignUpPath, Credentials(email, "lantern"))));
         guesses.push_back(http.Send(
-            Trelk::HttpRequest::PostJson(roomy.HttpUrl() + PasswordPath, Credentials("bob@example.com", "guess"))));
+            Trelk::HttpRequest::PostJson(roomy->HttpUrl() + PasswordPath, Credentials("bob@example.com", "guess"))));
     }
-    // Long enough for the server to have taken the first of them in.
-    Network::PumpUntil([] { return false; }, 50ms);
-    const auto quick = http.Send({roomy.GraphQLUrl() + "?query=%7BserverTime%7D"});
+    ASSERT_TRUE(Network::PumpUntil([&] { return gate.Held() == 4; }));
+    const auto quick = http.Send({roomy->GraphQLUrl() + "?query=%7BserverTime%7D"});
     Network::PumpUntil([&] { return quick.IsCompleted(); });
 
     EXPECT_THAT(quick.Result().Body, testing::HasSubstr("serverTime"));
     const auto isAnswered = [](const Task<Trelk::HttpResponse>& answer) { return answer.IsCompleted(); };
     EXPECT_TRUE(std::ranges::none_of(signUps, isAnswered) && std::ranges::none_of(guesses, isAnswered));
+    gate.Open();
     Network::Settle();
     for (const auto& answer : signUps) {
         EXPECT_EQ(answer.Result().Status, 200) << answer.Result().Body;
@@ -128,7 +165,9 @@ TEST_F(SandboxIdentity, OtherRequestsAreAnsweredWhilePasswordsAreHashed) {
 
 TEST_F(SandboxIdentity, WhileThePoolIsFullPasswordsAreRefusedAtOnceAndLeaveNoTrace) {
     const Application application{Application::Display::Headless};
-    TestSandbox narrow({.Pool = {.Threads = 1, .Rounds = 1}});
+    std::optional<TestSandbox> sandboxes;
+    Gate gate;
+    auto& narrow = sandboxes.emplace(ServerOptions{.Pool = {.Threads = 1, .Rounds = 1, .BeforeWork = gate.Hold()}});
     const auto signUp = [&](const std::string& email) {
         return narrow.Send({.Method = "POST", .Path = SignUpPath, .Body = Credentials(email, "lantern")}).Status;
     };
@@ -137,13 +176,17 @@ TEST_F(SandboxIdentity, WhileThePoolIsFullPasswordsAreRefusedAtOnceAndLeaveNoTra
     const auto send = [&](const char* path, const std::string& body) {
         return http.Send(Trelk::HttpRequest::PostJson(narrow.HttpUrl() + path, body));
     };
+    // Its hash waits at the gate until the others have their answers.
     const auto first = send(SignUpPath, Credentials("ada@example.com", "lantern"));
-    // Long enough for the server to have taken it in, and far shorter than its hash.
-    Network::PumpUntil([] { return false; }, 30ms);
+    ASSERT_TRUE(Network::PumpUntil([&] { return gate.Held() == 1; }));
     std::vector<Task<Trelk::HttpResponse>> refused{send(SignUpPath, Credentials("carl@example.com", "lantern"))};
     for (int guess = 0; guess < 5; ++guess) {
         refused.push_back(send(PasswordPath, Credentials("bob@example.com", "guess")));
     }
+    EXPECT_TRUE(Network::PumpUntil(
+        [&] { return std::ranges::all_of(refused, [](const auto& answer) { return answer.IsCompleted(); }); }));
+    EXPECT_FALSE(first.IsCompleted());
+    gate.Open();
     Network::Settle();
 
     EXPECT_EQ(first.Result().Status, 200) << first.Result().Body;

@@ -390,6 +390,9 @@ void HttpServer::Offload(std::function<void()> work, std::function<void()> then)
     ++_state->InHand;
     asio::post(_state->Workers, [this, work = std::move(work), then = std::move(then)]() mutable {
         try {
+            if (_state->Pool.BeforeWork) {
+                _state->Pool.BeforeWork();
+            }
             work();
         } catch (const std::exception& error) {
             Log::Error("[Sandbox] Work for a request failed: {}", error.what());

@@ -31,6 +31,8 @@ struct PoolLimits {
     /// Jobs taken and not yet done, as a multiple of the threads. With every thread busy a password hash takes
     /// about 0.3 s, so a job that waited for a whole round would answer after more than half a second.
     unsigned Rounds = 1;
+    /// Runs on the pool's thread before each job: a test holds the jobs there to see what is answered meanwhile.
+    std::function<void()> BeforeWork;
 };
 
 /// HTTP and websockets on the loopback interface, served by one thread of its own.
