@@ -10,6 +10,7 @@
 #include "platform/kits/Device.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Format.h"
+#include "platform/time/Clock.h"
 #include "sandbox/chain/Ledger.h"
 #include "sandbox/wallets/AccountWallets.h"
 #include "state/models/AccountModel.h"
@@ -120,6 +121,35 @@ TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
     EXPECT_EQ(Tracked("withdraw").size(), 1u);
     const std::string stored = Resolve<Preferences>().GetString("watchingtokens");
     EXPECT_EQ(stored, R"({"_tokens":["FIRE"]})");
+}
+
+// The game checks a withdrawal's block thirteen times, three seconds apart; one that stays out of a block that long
+// fails and gives the form its buttons back, without counting as a withdrawal.
+TEST_F(Chain, AWithdrawalStillOutOfABlockAfterItsLastCheckFails) {
+    Launch("mid");
+    Open(Page::TRANSFER);
+    Tap("GameToWalletTab");
+    Advance(1s);
+    Type("GameToWallet/AmountInput", "2");
+    Type("GameToWallet/WalletAddress", Friend);
+    Advance(1s);
+    Tap("GameToWallet/Transfer");
+    Backend().ForgetRequests();
+    Tap("OkButton");
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("GameToWallet/Pending"); }, 5s));
+    // The server's clock falls behind, so the withdrawal's block is still minutes away.
+    Backend().SetClockOffset(-TimeSpan(5min));
+    ExpectLoggedError("Block number for transfer id");
+    const DateTime pendingSince = Clock::UtcNow();
+    ASSERT_TRUE(AdvanceUntil([&] { return !IsShown("GameToWallet/Pending"); }, 60s));
+    SavePicture("transfer-withdrawal-unconfirmed");
+
+    EXPECT_GE(Clock::UtcNow() - pendingSince, TimeSpan(36s));
+    // One look at the history before the withdrawal, then the thirteen checks.
+    EXPECT_EQ(Backend().CountRequests("transfers { id type transactionHash"), 1 + 13);
+    EXPECT_TRUE(IsShown("GameToWallet/TransferDisabled"));
+    EXPECT_EQ(TextOf("GameToWallet/AmountInput"), "0");
+    EXPECT_TRUE(Tracked("withdraw").empty());
 }
 
 // The explorer's address comes from the chain's description, outside the game: a row links to web pages alone.

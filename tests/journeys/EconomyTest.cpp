@@ -82,6 +82,31 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     Open(Page::HALVORA);
     Open(Page::EXCHANGE);
     EXPECT_EQ(Backend().CountRequests("resourcesOnChain"), onChainFetches + 1);
+
+    // The net worth counts the base symbol as it stands and every other resource at its price, and follows both.
+    const auto& prices = *Resolve<ExchangeModel>().CurrentPriceList.Value();
+    auto& account = Resolve<AccountModel>();
+    for (const auto& price : prices.Prices) {
+        price->Amount.Set(0);
+    }
+    const auto hold = [&](const std::string& symbol, double amount) {
+        account.Resources.Find([&](const auto& resource) { return resource->Symbol.Value() == symbol; })
+            ->Amount.Set(amount);
+    };
+    for (const auto& resource : account.Resources) {
+        resource->Amount.Set(0);
+    }
+    hold(prices.BaseSymbol, 5);
+    hold("EARTH", 10);
+    prices.GetBySymbol("EARTH")->Amount.Set(2);
+    Step();
+    EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 25");
+    prices.GetBySymbol("EARTH")->Amount.Set(3);
+    Step();
+    EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 35");
+    hold("EARTH", 20);
+    Step();
+    EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 65");
 }
 
 TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {
@@ -142,7 +167,12 @@ TEST_F(Economy, AnUpgradeThatCostsMoreThanIsHeldBuysTheRestWithOneTap) {
     EXPECT_FALSE(IsShown("MissingResourceTrade"));
     EXPECT_TRUE(IsShown("Upgrade"));
     EXPECT_GE(Held(symbol), cost->Amount.Value());
-    EXPECT_THAT(Tracked("trade"), Contains(testing::_));
+    // The trade buys exactly what was missing, and is told apart from the exchange page's as the mine's upgrade.
+    const auto trades = Tracked("trade");
+    ASSERT_EQ(trades.size(), 1u);
+    EXPECT_EQ(trades[0]["trade_source"]["string"], "MineUpgrade");
+    EXPECT_EQ(trades[0]["output_symbol"]["string"], symbol);
+    EXPECT_DOUBLE_EQ(trades[0]["output_amount"]["double"].AsDouble(), short_) << trades[0].ToString();
 }
 
 TEST_F(Economy, TheShopOpensAtItsLevelAndTheHudCoinFollowsTheBalance) {

@@ -6,6 +6,7 @@
 #include "masterpieces/factories/MasterpieceModals.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
+#include "masterpieces/views/map/WorldMapUIViews.h"
 #include "platform/kits/Device.h"
 #include "platform/numerics/Uuid.h"
 #include "platform/storage/Files.h"
@@ -17,6 +18,7 @@
 #include "state/models/LandPlotRepository.h"
 #include "state/models/ResourceModel.h"
 #include "support/TownMapGame.h"
+#include "town/views/belts/ConveyorBeltResourceView.h"
 #include "ui/factories/ItemFactory.h"
 #include "ui/factories/ModalFactory.h"
 #include "ui/models/PageModel.h"
@@ -59,6 +61,17 @@ protected:
         Advance(1s);
     }
 
+    /// How many units travel along the belt of the player's own base on the masterpiece map.
+    int OnOwnBelt() {
+        int units = 0;
+        for (const auto& base : App().Root().GetComponentsInChildren<WorldMapBaseView>(Inactive::Include)) {
+            if (base->Position() == 0) {
+                units += static_cast<int>(base->GetNode().GetComponentsInChildren<ConveyorBeltResourceView>().size());
+            }
+        }
+        return units;
+    }
+
     void OpenMap() {
         LookAtBase();
         TapInWorld("MasterpieceBuilding");
@@ -85,6 +98,104 @@ TEST_F(Masterpieces, TheTownBuildingOpensTheMapOfTheBuildUnderWay) {
     }
 }
 
+// The bases around the build show the leaderboard's first places, leaving out the player's own, which the player's
+// base shows; a rank of ten or better wears the top badge.
+TEST_F(Masterpieces, ThePlayerBasesShowTheRanksAroundThePlayersOwn) {
+    Launch("mid");
+    OpenMap();
+    const auto masterpiece = TownMasterpiece();
+    struct Bases {
+        std::string Own;
+        std::vector<std::string> Others;
+        std::vector<std::string> Badged;
+    };
+    const auto read = [&] {
+        Step();
+        Step();
+        Bases bases;
+        for (const auto& view : App().Root().GetComponentsInChildren<WorldMapBaseUIView>(Inactive::Include)) {
+            const Node base = view->GetNode();
+            const bool ranked = base.Find("Rank").IsActive();
+            const std::string rank = ranked ? base.Find("Rank/RankText").GetComponentInChildren<Text>().GetText() : "";
+            if (ranked && base.Find("Rank/TopBadge").IsActive()) {
+                bases.Badged.push_back(rank);
+            }
+            if (base.Find("OwnBase").IsActive()) {
+                bases.Own = rank;
+            } else if (ranked || base.Find("Profile").IsActive()) {
+                EXPECT_TRUE(ranked && base.Find("Profile").IsActive()) << "a base shows both its rank and profile";
+                bases.Others.push_back(rank);
+            }
+        }
+        std::ranges::sort(bases.Others, {}, [](const std::string& rank) { return std::stoi(rank); });
+        std::ranges::sort(bases.Badged);
+        return bases;
+    };
+    using Ranks = std::vector<std::string>;
+    auto& own = masterpiece->PlayerContribution->Position;
+    own.Set(2);
+    auto bases = read();
+    ASSERT_EQ(bases.Others.size(), 4u);
+    EXPECT_EQ(bases.Own, "2");
+    EXPECT_EQ(bases.Others, (Ranks{"1", "3", "4", "5"}));
+    EXPECT_EQ(bases.Badged, (Ranks{"1", "2", "3", "4", "5"}));
+
+    own.Set(0);
+    bases = read();
+    EXPECT_EQ(bases.Own, "") << "an unranked player's base shows no rank";
+    EXPECT_EQ(bases.Others, (Ranks{"1", "2", "3", "4"}));
+
+    own.Set(12);
+    bases = read();
+    EXPECT_EQ(bases.Own, "12");
+    EXPECT_EQ(bases.Others, (Ranks{"1", "2", "3", "4"}));
+    EXPECT_EQ(bases.Badged, (Ranks{"1", "2", "3", "4"})) << "twelfth is no top rank";
+
+    // A base whose entry leaves the leaderboard empties, and fills again when an entry of that rank comes.
+    auto& board = masterpiece->SoloLeaderboard;
+    const int third = board.FindIndex([](const auto& entry) { return entry->Position.Value() == 3; });
+    ASSERT_GE(third, 0);
+    const auto entry = board[third];
+    board.RemoveAt(third);
+    bases = read();
+    EXPECT_EQ(bases.Others, (Ranks{"1", "2", "4"}));
+    board.Add(entry);
+    bases = read();
+    EXPECT_EQ(bases.Others, (Ranks{"1", "2", "3", "4"}));
+}
+
+// Beside the build stand the latest earlier builds that had rewards, each under its own name; a tap shows its
+// ranking, which takes no more contributions.
+TEST_F(Masterpieces, TheEarlierBuildsStandByNameAndShowTheirRanking) {
+    Launch("mid");
+    OpenMap();
+    std::vector<std::string> expected;
+    for (const auto& earlier : Resolve<MasterpieceHistoryModel>().MasterpiecesWithRewards()) {
+        expected.push_back(earlier->Name.Value());
+    }
+    const auto buildings = App().Root().GetComponentsInChildren<WorldMapPreviousMasterpieceUIView>();
+    ASSERT_EQ(buildings.size(), 4u);
+    ASSERT_GE(expected.size(), buildings.size());
+    expected.resize(buildings.size());
+    std::vector<std::string> named;
+    for (const auto& building : buildings) {
+        const Node sign = building->GetNode().Find("Sign");
+        ASSERT_TRUE(sign.IsActive());
+        building->HandleBuildingClick();
+        Advance(1s);
+        const std::string name = sign.GetComponentInChildren<Text>().GetText();
+        named.push_back(name);
+        ASSERT_TRUE(IsShown("MasterpieceLeaderboardModal")) << name;
+        EXPECT_EQ(TextOf("MasterpieceLeaderboardModal/Name"), name);
+        EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal/Contribute")) << name;
+        Tap("MasterpieceLeaderboardModal/Close");
+        Advance(1s);
+    }
+    std::ranges::sort(named);
+    std::ranges::sort(expected);
+    EXPECT_EQ(named, expected);
+}
+
 TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     Launch("mid");
     OpenMap();
@@ -102,9 +213,12 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     EXPECT_EQ(TextOf("SpendResourcesModal/XpText"), "+40 XP");
     EXPECT_TRUE(IsShown("SpendResourcesModal/Spend"));
 
+    const int onOwnBelt = OnOwnBelt();
     Tap("SpendResourcesModal/Spend");
     Advance(1.9s);
     SavePicture("masterpiece-sending");
+    // What was given travels along the player's own base's belt, one unit after another.
+    EXPECT_GE(OnOwnBelt(), onOwnBelt + 10) << onOwnBelt;
     Advance(2.1s);
     EXPECT_FALSE(IsShown("SpendResourcesModal"));
     EXPECT_EQ(Resolve<AccountModel>().RequireResource("MUD").Amount.Value(), mud - 40);

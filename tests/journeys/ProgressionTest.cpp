@@ -3,6 +3,7 @@
 #include "progression/models/ProficiencyModel.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "progression/views/proficiency/ProficiencyLeaderboardListElementView.h"
+#include "progression/views/skilltree/SkillTreeManager.h"
 #include "sandbox/account/Account.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
@@ -248,6 +249,40 @@ TEST_F(Progression, TheSkillTreeHighlightsTheTappedPath) {
     Tap("Dynamite");
     SavePicture("skill-tree-path");
     EXPECT_EQ(Find("Clay").Opacity(), 0.5f);
+}
+
+// Each resource's button selects its own path, a second tap clears it, and Reset clears any selection: a button whose
+// action is misnamed logs an error and selects nothing.
+TEST_F(Progression, EveryPathOfTheSkillTreeHasItsButtonAndResetClearsTheSelection) {
+    Boot("SkillTreeScene");
+    WaitFor("Dynamite");
+    const auto selected = [&] {
+        return std::string(boost::describe::enum_to_string(*FindView<SkillTreeManager>()->SelectedSkillPath, "?"));
+    };
+    const char* const paths[] = {"Mud",      "Seawater", "Clay",       "Ceramics", "Algae",   "Heat",   "Sand",
+                                 "Stone",    "Oxygen",   "Lava",       "Copper",   "Cement",  "Gas",    "Glass",
+                                 "Steam",    "Steel",    "Acid",       "Fuel",     "Sulfur",  "Energy", "Screws",
+                                 "Plastics", "Oil",      "Fiberglass", "Hydrogen", "Dynamite"};
+    for (const char* path : paths) {
+        Tap(path);
+        EXPECT_EQ(selected(), path);
+        EXPECT_EQ(Find(path).Get("material").As<std::string>(), "glow") << path;
+        EXPECT_EQ(Find(path).Opacity(), 1.f) << path;
+        Tap(path);
+        EXPECT_EQ(selected(), "None") << path;
+    }
+
+    // A raw resource belongs to no path: its button clears the selection, and so does Reset.
+    for (const char* clear : {"Earth", "Reset"}) {
+        Tap("Clay");
+        ASSERT_EQ(selected(), "Clay");
+        Tap(clear);
+        EXPECT_EQ(selected(), "None") << clear;
+        EXPECT_EQ(Find("Sand").Opacity(), 1.f) << clear;
+        EXPECT_EQ(Find("Earth").Get("material").As<std::string>(), "glow") << clear;
+    }
+    Tap("Reset");
+    EXPECT_EQ(selected(), "None") << "Reset does not toggle";
 }
 
 } // namespace

@@ -133,7 +133,10 @@ TEST_F(TimedEvents, WorkersAreAvailableOnceAClaimHasGrantedSome) {
     server.Answer(R"({"claimEventBoosters": 0})");
     server.Answer(R"({"claimEventBoosters": 4})");
     EXPECT_FALSE(controller.ClaimEventBooster(1).Result());
+    // A claim that grants nobody leaves the booster unclaimed, so its Claim button stays.
+    EXPECT_FALSE(account.EventBoosters[0]->Claimed.Value());
     EXPECT_TRUE(controller.ClaimEventBooster(1).Result());
+    EXPECT_TRUE(account.EventBoosters[0]->Claimed.Value());
     EXPECT_EQ(controller.AvailableEventBoostersForUser("PETAL"), 4);
     EXPECT_EQ(controller.AvailableEventBoostersForUser("MUD"), 0);
 }

@@ -1,9 +1,11 @@
 #include "app/utils/Timer.h"
 #include "auth/models/AuthUserModel.h"
+#include "auth/models/LiteProfileModel.h"
 #include "backend/clients/IGraphQLClient.h"
 #include "masterpieces/controllers/MasterpieceController.h"
 #include "masterpieces/converters/MasterpieceConverter.h"
 #include "masterpieces/converters/OnChainTokenItemConverter.h"
+#include "masterpieces/models/MasterpieceLeaderboardModel.h"
 #include "masterpieces/models/MasterpiecePredictionModel.h"
 #include "platform/async/Frame.h"
 #include "platform/storage/Preferences.h"
@@ -150,6 +152,30 @@ TEST_F(MasterpieceRequests, ForecastsGoOutOneAtATimeAndEachCallerGetsItsOwn) {
         EXPECT_EQ(server.Variables[index].At("resources")[0].At("amount").AsDouble(), index + 1);
         EXPECT_EQ(calls[index].Result()->MasterpiecePoints.Value(), 10.0f * (index + 1));
     }
+}
+
+// A leaderboard row keeps its profile object while the server sends one, so the views bound to it stay; a row that
+// comes with no profile shows none, and one whose profile arrives takes it.
+TEST(MasterpieceLeaderboard, ARowTakesItsProfileAsTheServerSendsIt) {
+    const auto row = [](const char* uid) {
+        auto entry = std::make_shared<MasterpieceLeaderboardModel>();
+        if (uid != nullptr) {
+            entry->Profile.Set(std::make_shared<LiteProfileModel>());
+            entry->Profile.Value()->UID.Set(uid);
+        }
+        return entry;
+    };
+    const auto held = row("ann");
+    const auto kept = held->Profile.Value();
+    held->UpdateFrom(*row("bob"));
+    EXPECT_EQ(held->Profile.Value(), kept);
+    EXPECT_EQ(kept->UID.Value(), "bob");
+
+    held->UpdateFrom(*row(nullptr));
+    EXPECT_EQ(held->Profile.Value(), nullptr);
+    const auto fresh = row("cid");
+    held->UpdateFrom(*fresh);
+    EXPECT_EQ(held->Profile.Value(), fresh->Profile.Value());
 }
 
 } // namespace

@@ -95,6 +95,16 @@ TEST_F(SandboxProgression, RivalsFinishAMasterpieceWhoseRewardsAreClaimedOnce) {
     sandbox.Become("ann");
     const auto current = [&] { return sandbox.Query("{ masterpieces { id name } }")["masterpieces"][0]; };
     const auto first = current();
+    // At the first launch the rivals are some way into the build under way, and have finished the ones before it.
+    const auto progress = sandbox.Query("{ masterpieces { collectedPoints requiredPoints } }")["masterpieces"][0];
+    EXPECT_GT(progress["collectedPoints"].AsDouble(), 0);
+    EXPECT_LT(progress["collectedPoints"].AsDouble(), progress["requiredPoints"].AsDouble() / 2);
+    const Json earlierBuilds = sandbox.Query(
+        "{ masterpieceHistory(offset: 0, limit: 4) { collectedPoints requiredPoints } }")["masterpieceHistory"];
+    EXPECT_GT(earlierBuilds.Size(), 0u);
+    for (const auto& earlier : earlierBuilds.Items()) {
+        EXPECT_EQ(earlier["collectedPoints"], earlier["requiredPoints"]);
+    }
     const auto claim = [&] { return Act("CLAIM_MASTERPIECE_REWARDS", {{"masterpieceId", first["id"]}}); };
     Change([&](const Context& player) { RequireMasterpiece(player, first["id"].AsInt()).Gifts["ann"]["MUD"] = 150; });
     EXPECT_REFUSED(claim(), "not finished");

@@ -4,6 +4,8 @@
 #include "progression/models/WorkshopModel.h"
 #include "state/converters/DefinitionConverters.h"
 #include "state/converters/TownConverters.h"
+#include "state/dtos/BoosterDTO.h"
+#include "state/models/BoosterModel.h"
 #include "state/models/LandPlotDefinitionModel.h"
 #include "town/factories/ZibHutFactory.h"
 
@@ -84,6 +86,8 @@ TEST_F(TownModels, AMineOffersWhatWasCarriedAndMinedSinceItsLastClaim) {
         TimeSpan Elapsed;
         int Units;
         bool IsInProgress;
+        /// What the area's storage shows as its most per minute: ten in ten minutes, twice that while boosted.
+        double PerMinute = 1;
     };
     const Case cases[] = {
         {"never started", {}, {}, 0, 90s, 0, false},
@@ -91,7 +95,7 @@ TEST_F(TownModels, AMineOffersWhatWasCarriedAndMinedSinceItsLastClaim) {
         {"claimed in an earlier run", Noon, Noon - 1s, 0, 2h, 13, false},
         {"claimed part-way", Noon, Noon + 90s, 0, 300s, 4, true},
         {"claimed after the end", Noon, Noon + 601s, 0, 2h, 0, false},
-        {"boosted", Noon, {}, 0.5f, 150s, 8, true},
+        {"boosted", Noon, {}, 0.5f, 150s, 8, true, 2},
         {"boosted and over", Noon, {}, 0.5f, 300s, 13, false},
     };
     for (const auto& expected : cases) {
@@ -102,6 +106,9 @@ TEST_F(TownModels, AMineOffersWhatWasCarriedAndMinedSinceItsLastClaim) {
         EXPECT_EQ(mine->ComputeClaimableUnits(), expected.Units);
         EXPECT_EQ(mine->IsInProgress(), expected.IsInProgress);
         EXPECT_EQ(mine->IsCurrentlyBoostedByAd.Value(), expected.Boost > 0 && expected.IsInProgress);
+        StorageModel storage;
+        storage.AddClaimable(mine);
+        EXPECT_DOUBLE_EQ(storage.MaxOutputPerMinute->Amount.Value(), expected.PerMinute);
     }
 }
 
@@ -169,6 +176,29 @@ TEST_F(TownModels, AnAreaIsMergedSlotBySlot) {
     EXPECT_THAT(area->Factories.Items(), ElementsAre(testing::_, nullptr, last));
     EXPECT_EQ(last->Level.Value(), 1);
     EXPECT_EQ(last->GetDeliveredUnits(), 0);
+
+    // A snapshot with fewer slots than the area holds keeps the first ones and lets the rest go.
+    const auto first = area->Factories[0];
+    area->UpdateFrom(*Area({Factory("c")}));
+    EXPECT_THAT(area->Factories.Items(), ElementsAre(first));
+    area->UpdateFrom(*Area({}));
+    EXPECT_TRUE(area->Factories.IsEmpty());
+}
+
+// The server's clock may run a little ahead, so a plot's booster counts from two seconds before its start.
+TEST(PlotBooster, RunsFromJustBeforeItsStartToItsEndAndNamesItsSpeedAsABonus) {
+    const DateTime start(2026, 1, 1, 10);
+    const BoosterModel booster({start, start + 5min, 0.5f});
+    const std::pair<TimeSpan, bool> moments[] = {
+        {-2001ms, false}, {-2s, true}, {0s, true}, {5min, true}, {5min + 1ms, false},
+    };
+    for (const auto& [offset, isRunning] : moments) {
+        EXPECT_EQ(booster.IsRunning(start + offset), isRunning) << offset.TotalMilliseconds();
+    }
+    // Half the time is twice the speed: the factory's modal reads "+100%".
+    EXPECT_FLOAT_EQ(booster.ProductionSpeedBoost(), 1);
+    EXPECT_FLOAT_EQ(BoosterModel({start, start, 0.75f}).ProductionSpeedBoost(), 3);
+    EXPECT_FLOAT_EQ(BoosterModel({start, start, 0}).ProductionSpeedBoost(), 0);
 }
 
 TEST_F(TownModels, CreaturesAreHousedByProductWithTheBestFirst) {

@@ -4,6 +4,7 @@
 #include "platform/engine/Widgets.h"
 #include "platform/localisation/Texts.h"
 #include "platform/text/Format.h"
+#include "platform/text/Strings.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "sandbox/account/Account.h"
 #include "state/controllers/BatteryController.h"
@@ -31,6 +32,7 @@
 #include "ui/factories/CommonModals.h"
 #include "ui/models/PageModel.h"
 #include "ui/views/controls/AmountIndicatorView.h"
+#include "ui/views/dialogs/ModalStatRenderer.h"
 #include "world/controllers/LandPlotController.h"
 #include "world/controllers/PlayerBaseController.h"
 #include "world/factories/BuildingModals.h"
@@ -275,6 +277,9 @@ TEST_F(TownScreen, TheNextTerraceComesOutOfTheMistWhenTheResearchBeforeItIsClaim
 
     EXPECT_FALSE(IsShown("Halvora/Clay/Foreshadow"));
     EXPECT_TRUE(IsShown("Halvora/Clay/AreaSign"));
+    // Clay opens at the level after the player's first, and the lock counts levels as the HUD does.
+    ASSERT_EQ(TextOf("CurrentLevel/StarBackground/Level"), "1");
+    EXPECT_EQ(ShownTexts(Find("AreaUIView_CLAY/LockedByLevel")).back(), "2");
 }
 
 // The server starts no research beyond the research centre's level, so the terrace holds it and says what it needs
@@ -824,6 +829,13 @@ TEST_F(TownScreen, AFactorysModalShowsWhatAnUpgradeAddsAndItsLastLevelHasNoButto
     Tap(Find("FactoryUIView_MUD").Parent());
     Advance(1s);
     SavePicture("town-factory-modal");
+    // A row and a picture for each input of the level, and none beside them: mud is made of earth alone.
+    const Node modal = Find("FactoryUpgradeModal");
+    const auto inputRows = std::ranges::count_if(modal.GetComponentsInChildren<ModalStatRenderer>(),
+                                                 [](const auto& row) { return row->GetNode().Name() == "Input"; });
+    ASSERT_EQ(factory->CurrentLevelDefinition().Input.size(), 1);
+    EXPECT_EQ(inputRows, 1);
+    EXPECT_EQ(std::ranges::count(ShownTexts(modal), "+"), 0) << "a plus before a second input";
     const int level = factory->Level.Value();
     const std::string output = TextOf("FactoryUpgradeModal/Output/Value");
     EXPECT_TRUE(IsShown("FactoryUpgradeModal/Output/Increase"));
@@ -929,7 +941,19 @@ TEST_F(TownScreen, ACreatureHutShowsItsCardsAndFillsItsStorageEachCycle) {
     Advance(1s);
 
     const double before = Held(hut->Symbol);
-    Advance(Seconds(hut->MillisecondsPerCompletion() / 1000) + 10s);
+    // The hut sends its output along its belt before the cycle ends, so that it reaches the storage as the cycle does.
+    std::string terrace = ToLower(hut->Symbol);
+    terrace[0] = static_cast<char>(std::toupper(terrace[0]));
+    const Node building = Find("Halvora/" + terrace);
+    bool travelled = false;
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        Advance(Seconds(hut->MillisecondsPerCompletion() / 1000 / 10));
+        travelled = travelled ||
+                    std::ranges::any_of(App().Root().GetComponentsInChildren<ConveyorBeltResourceView>(),
+                                        [&](const auto& icon) { return icon->GetNode().IsDescendantOf(building); });
+    }
+    EXPECT_TRUE(travelled) << "no unit left the hut during its cycle";
+    Advance(10s);
     Tap("StorageUIView_" + hut->Symbol + "/ResourceWorldIconClaim");
     Advance(2s);
     Sync();
@@ -1097,6 +1121,34 @@ TEST_F(TownPlots, APlotWhoseWorldDoesNotLoadIsLeftOutAndTheNextIsStillBuilt) {
     EXPECT_EQ(Shown("Riverside"), 0);
     EXPECT_EQ(Shown("Cinderfield"), 1);
     EXPECT_FALSE(FindView<LandPlotsUIView>()->IsBuilding());
+}
+
+// A plot sets up the overlays of four areas a frame, so the town is ready in a quarter of the frames: a plot of four
+// areas gets them all at once.
+TEST_F(TownPlots, APlotSetsUpItsAreasFourAFrame) {
+    Launch("mid");
+    auto& plots = Resolve<LandPlotRepository>();
+    const auto plot = plots.TryGetLandPlot("Riverside");
+    ASSERT_TRUE(plot);
+    const auto ready = [&] {
+        return static_cast<int>(
+            std::ranges::count_if(plot->Areas, [&](const auto& area) { return IsShown("area_" + area->Id); }));
+    };
+    plots.RemoveById(plot->Id());
+    Advance(1s);
+    ASSERT_EQ(ready(), 0);
+
+    plots.Upsert(plot);
+    std::vector<int> rises;
+    for (int frame = 0, done = 0; frame < 30 && done < plot->Areas.Count(); ++frame) {
+        Step();
+        if (const int now = ready(); now != done) {
+            rises.push_back(now - done);
+            done = now;
+        }
+    }
+    ASSERT_EQ(plot->Areas.Count(), 4);
+    EXPECT_EQ(rises, std::vector{4}) << fmt::format("{}", fmt::join(rises, ", "));
 }
 
 // A plot may go, as its event ends, while it waits to be built or while its world still loads.

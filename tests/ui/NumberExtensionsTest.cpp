@@ -76,9 +76,17 @@ TEST_F(Numbers, RatesPickTheirUnit) {
 TEST_F(Numbers, PercentagesAndNumerals) {
     EXPECT_EQ(ToPercent(0.256f), "25%");
     EXPECT_EQ(ToPercent(0.256f, 2), "25.6%");
-    EXPECT_EQ(ToRoman(1994), "MCMXCIV");
-    EXPECT_EQ(ToRoman(0), "");
-    EXPECT_EQ(ToRoman(4000), "4000");
+    // Between them these use every numeral and every subtractive pair.
+    for (const auto& [number, roman] : {std::pair{1994, "MCMXCIV"},
+                                        {3888, "MMMDCCCLXXXVIII"},
+                                        {444, "CDXLIV"},
+                                        {3999, "MMMCMXCIX"},
+                                        {7, "VII"},
+                                        {0, ""},
+                                        {4000, "4000"},
+                                        {-5, "-5"}}) {
+        EXPECT_EQ(ToRoman(number), roman) << number;
+    }
 }
 
 TEST_F(Numbers, ExactTradeAmountsSurviveRounding) {

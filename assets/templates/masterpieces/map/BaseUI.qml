@@ -34,7 +34,7 @@ Item {
         outline: 2
         outlineColor: Theme.ink
 
-        Plate { id: badge; x: 2; y: 2; width: parent.width - 4; height: parent.height - 4; visible: false; round: true; color: Theme.honey; shine: 0.35 }
+        Plate { id: badge; objectName: "TopBadge"; x: 2; y: 2; width: parent.width - 4; height: parent.height - 4; visible: false; round: true; color: Theme.honey; shine: 0.35 }
         Label { id: rankText; objectName: "RankText"; anchors.fill: parent; size: 17; color: Theme.white; outlined: true; horizontalAlignment: Text.AlignHCenter }
     }
 
