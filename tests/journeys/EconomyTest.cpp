@@ -65,7 +65,8 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     EXPECT_DOUBLE_EQ(Held("EARTH"), earth - 2.5);
     EXPECT_DOUBLE_EQ(Held("COIN"), coins);
 
-    Advance(10s);
+    // The sandbox's block comes before the client's first look, 2 s after the trade.
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ExchangePage/PendingTrades"); }, 3.5s));
     Sync();
     SavePicture("exchange-settled");
     EXPECT_FALSE(IsShown("ExchangePage/PendingTrades"));
