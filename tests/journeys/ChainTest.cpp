@@ -104,7 +104,8 @@ TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
     Tap("OkButton");
     EXPECT_TRUE(AdvanceUntil([&] { return IsShown("GameToWallet/Pending"); }, 5s));
     SavePicture("transfer-pending");
-    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("GameToWallet/Pending"); }, 40s));
+    // The sandbox mines it within a second or two, before the game looks again 3 s after the move.
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("GameToWallet/Pending"); }, 4.5s));
     Sync();
     SavePicture("transfer-withdrawn");
 
