@@ -235,6 +235,26 @@ TEST_P(ReadyMadeTown, OpensWithItsPlayersWalletAndStaysTheOneTown) {
 
 INSTANTIATE_TEST_SUITE_P(SigningIn, ReadyMadeTown, testing::Values("mid", "late"));
 
+TEST_F(SigningIn, TheListOfLinkedAccountsWaitsHiddenBehindTheLinkModal) {
+    LaunchAsGuest();
+    Await(CreateAccountWalletModal(Resolve<ModalFactory>()));
+    Tap("AccountWalletModal/Connect");
+    WaitFor("ConnectModal");
+    EXPECT_FALSE(IsShown("AccountWalletModal"));
+    Tap("ConnectModal/Close");
+    WaitFor("AccountWalletModal");
+
+    Tap("AccountWalletModal/Connect");
+    Submit("Email", "ada@example.com");
+    WaitFor("InboxCode");
+    SavePicture("link-code");
+    EXPECT_FALSE(IsShown("AccountWalletModal"));
+    EnterCode();
+    WaitUntilGone("ConnectModal");
+    WaitFor("AccountWalletModal");
+    EXPECT_THAT(ShownTexts(Find("Services")), testing::ElementsAre("ada@example.com"));
+}
+
 TEST_F(SigningIn, AFailedAttemptOffersTheRightWayOn) {
     Configuration.WalletKit.Staging.HasMetaMask = false;
     ExpectLoggedError("User rejected");
