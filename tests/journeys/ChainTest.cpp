@@ -316,6 +316,7 @@ TEST_F(Chain, BothFieldsFollowTheRateAndARefusedPurchaseReturnsToTheFilledModal)
 }
 
 TEST_F(Chain, WithoutASmartWalletTheTokenShopAsksForAWalletAndAcceptsOnlyALinkedOne) {
+    ReadyMadeWalletIsThisDevices = false;
     Launch("mid");
     Backend().As(Uid(), [](const Sandbox::Context& player) {
         std::erase_if(player.Own<Sandbox::AccountWallets>().Wallets,

@@ -122,7 +122,9 @@ TestSandbox& Game::Backend(const std::string& account) {
         _sandbox.emplace(Sandbox::ServerOptions{
             .Account = account,
             .ContentDirectory = ContentDirectory,
-            .ReadyMadeWallet = Wallets::StandIns().AccountWith(Wallets::WalletConnectApp).GetAddress().ToString()});
+            .ReadyMadeWallet = ReadyMadeWalletIsThisDevices
+                                   ? Wallets::StandIns().AccountWith(Wallets::WalletConnectApp).GetAddress().ToString()
+                                   : ""});
         Configuration.UseLocalBackend(_sandbox->HttpUrl(), _sandbox->SocketUrl());
     }
     return *_sandbox;
