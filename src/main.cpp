@@ -6,6 +6,7 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/kits/DesktopDevice.h"
 #include "platform/storage/Files.h"
+#include "platform/wallet/StandIns.h"
 #include "sandbox/Server.h"
 
 #include <csignal>
@@ -56,8 +57,11 @@ int Play(const CommandLine& commandLine) {
                                      : throw std::runtime_error("the game is already running on " + DataDirectory());
     }
     if (!configuration.HasBackend()) {
-        sandbox.emplace(Sandbox::ServerOptions{.DataDirectory = DataPath("sandbox"),
-                                               .Account = commandLine.Account.value_or("new")});
+        // A ready-made town is linked to this device's own wallet app, so that its player can sign back in.
+        sandbox.emplace(Sandbox::ServerOptions{
+            .DataDirectory = DataPath("sandbox"),
+            .Account = commandLine.Account.value_or("new"),
+            .ReadyMadeWallet = Wallets::StandIns().AccountWith(Wallets::WalletConnectApp).GetAddress().ToString()});
         configuration.UseLocalBackend(sandbox->HttpUrl(), sandbox->SocketUrl());
     }
 

@@ -17,10 +17,14 @@ struct ServerOptions {
     std::string DataDirectory;
     /// 0 takes a free one.
     int Port = 0;
-    /// The ready-made account that new players start from: "new", "mid" or "late".
+    /// The ready-made account that the first new player starts from: "new", "mid" or "late". Whoever starts
+    /// after them gets a new town.
     std::string Account = "new";
     /// Empty for the game's own assets/config.
     std::string ContentDirectory;
+    /// The address of the player's own wallet, which a ready-made account that has come some way is linked to.
+    /// Empty links it to one that nobody holds.
+    std::string ReadyMadeWallet;
     /// The bearer of the admin API. Empty makes one: kept in "admin-token" in the data directory, only its owner
     /// may read it, and the start says where it is; without a data directory it is kept in memory.
     std::string AdminToken;

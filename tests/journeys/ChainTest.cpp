@@ -105,7 +105,8 @@ TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
     Tap("OkButton");
     EXPECT_TRUE(AdvanceUntil([&] { return IsShown("GameToWallet/Pending"); }, 5s));
     SavePicture("transfer-pending");
-    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("GameToWallet/Pending"); }, 40s));
+    // The sandbox mines it within a second or two, before the game looks again 3 s after the move.
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("GameToWallet/Pending"); }, 4.5s));
     Sync();
     SavePicture("transfer-withdrawn");
 
@@ -345,6 +346,7 @@ TEST_F(Chain, BothFieldsFollowTheRateAndARefusedPurchaseReturnsToTheFilledModal)
 }
 
 TEST_F(Chain, WithoutASmartWalletTheTokenShopAsksForAWalletAndAcceptsOnlyALinkedOne) {
+    ReadyMadeWalletIsThisDevices = false;
     Launch("mid");
     Backend().As(Uid(), [](const Sandbox::Context& player) {
         std::erase_if(player.Own<Sandbox::AccountWallets>().Wallets,

@@ -65,7 +65,10 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     EXPECT_DOUBLE_EQ(Held("EARTH"), earth - 2.5);
     EXPECT_DOUBLE_EQ(Held("COIN"), coins);
 
-    Advance(10s);
+    // The sandbox's block comes before the client's first look, 2 s after the trade; the row shows that it is done.
+    EXPECT_TRUE(AdvanceUntil([&] { return IsShown("ExchangePage/PendingTrades/TradeRow(Clone)/Completed"); }, 2.5s));
+    SavePicture("exchange-done");
+    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ExchangePage/PendingTrades"); }, 1.5s));
     Sync();
     SavePicture("exchange-settled");
     EXPECT_FALSE(IsShown("ExchangePage/PendingTrades"));

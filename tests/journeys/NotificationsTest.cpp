@@ -1,10 +1,10 @@
 #include "app/utils/ServiceKitDependencyInitializer.h"
+#include "auth/controllers/AuthController.h"
 #include "engagement/clients/NotificationClient.h"
 #include "platform/kits/Device.h"
 #include "platform/kits/LocalNotifications.h"
 #include "platform/net/Http.h"
 #include "platform/signin/SignInService.h"
-#include "platform/storage/Preferences.h"
 #include "platform/time/Clock.h"
 #include "progression/controllers/ResearchController.h"
 #include "progression/models/ResearchTreeModel.h"
@@ -116,6 +116,21 @@ TEST_F(Notifications, LevelFourAsksForPushAndLevelSixAsksOnceForARatingThenForFe
     Advance(5s);
     EXPECT_FALSE(IsShown("NotificationPermissionModal")) << "an answered permission stays answered";
     EXPECT_FALSE(IsShown("RateUsModal")) << "the prompt comes once";
+
+    // Signing out forgets the game's own preferences, the rating's among them; the device keeps its answer.
+    Resolve<AuthController>().Logout();
+    WaitFor("StartNewGame");
+    Tap("StartNewGame");
+    WaitForTown();
+    SetExperience(320);
+    Restart();
+    Advance(4s);
+    if (IsShown("AnnouncementModal/OkButton")) {
+        Tap("AnnouncementModal/OkButton");
+    }
+    Advance(5s);
+    EXPECT_FALSE(IsShown("NotificationPermissionModal")) << "the device's answer outlives a sign-out";
+    EXPECT_TRUE(IsShown("RateUsModal"));
 }
 
 /// A device's notification service that only notes what it was asked to do.
@@ -145,7 +160,6 @@ TEST(ServiceKit, AFailedCheckIsLoggedOnceAndLeavesTheDeviceWithoutChannelOrPushT
     NoNetwork http;
     Device device;
     device.PushToken = "device-token";
-    Preferences preferences;
     for (const bool isConfigured : {true, false}) {
         SCOPED_TRACE(isConfigured ? "configured" : "not configured");
         SignInService service(http, isConfigured ? SignInConfiguration{.AccountsUrl = "http://127.0.0.1:9/accounts",
@@ -153,7 +167,7 @@ TEST(ServiceKit, AFailedCheckIsLoggedOnceAndLeavesTheDeviceWithoutChannelOrPushT
                                                  : SignInConfiguration{});
         ServiceKitDependencyInitializer dependencies(service);
         RecordingNotificationKit kit;
-        AndroidNotificationClient client(kit, device, preferences, dependencies);
+        AndroidNotificationClient client(kit, device, dependencies);
         client.Initialize();
 
         const Task<> check = dependencies.AwaitForDependencyCheck();

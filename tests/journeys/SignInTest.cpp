@@ -186,6 +186,75 @@ TEST_F(SigningIn, EveryLinkedMethodLeadsBackToTheSameTown) {
     }
 }
 
+/// A ready-made town is its player's own: after signing out, their wallet opens it again, another wallet is told
+/// that no town uses it, and launching afresh makes a new town beside it instead of a second copy.
+class ReadyMadeTown : public SigningIn, public testing::WithParamInterface<std::string> {
+protected:
+    void SignInWith(const std::string& wallet) {
+        Tap("SignIn");
+        Tap(wallet);
+        Answer("Approve", 2);
+    }
+};
+
+TEST_P(ReadyMadeTown, OpensWithItsPlayersWalletAndStaysTheOneTown) {
+    ExpectLoggedError("Unauthorized");
+    ExpectLoggedError("Could not connect to WalletConnect");
+    Launch(GetParam());
+    const std::string uid = Uid();
+    const int level = Resolve<AccountModel>().LevelIndex.Value();
+    const double coins = Backend().Balance("COIN");
+    ASSERT_GT(level, 0);
+
+    LogOut();
+    for (const std::string other : {"MetaMask", "Ronin Wallet"}) {
+        SignInWith(other);
+        WaitFor("Unauthorized");
+        SavePicture("ready-made-refused");
+        Tap("Back");
+        Tap("ConnectModal/Close");
+        WaitUntilGone("ConnectModal");
+    }
+    SignInWith("WalletConnect");
+    WaitForTown();
+    EXPECT_EQ(Uid(), uid);
+    Restart();
+    EXPECT_EQ(Uid(), uid);
+
+    LogOut();
+    Restart();
+    EXPECT_NE(Uid(), uid);
+    EXPECT_EQ(Resolve<AccountModel>().LevelIndex.Value(), 0);
+    LogOut();
+    SignInWith("WalletConnect");
+    WaitForTown();
+    EXPECT_EQ(Uid(), uid);
+    EXPECT_EQ(Resolve<AccountModel>().LevelIndex.Value(), level);
+    EXPECT_DOUBLE_EQ(Backend().Balance("COIN"), coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(SigningIn, ReadyMadeTown, testing::Values("mid", "late"));
+
+TEST_F(SigningIn, TheListOfLinkedAccountsWaitsHiddenBehindTheLinkModal) {
+    LaunchAsGuest();
+    Await(CreateAccountWalletModal(Resolve<ModalFactory>()));
+    Tap("AccountWalletModal/Connect");
+    WaitFor("ConnectModal");
+    EXPECT_FALSE(IsShown("AccountWalletModal"));
+    Tap("ConnectModal/Close");
+    WaitFor("AccountWalletModal");
+
+    Tap("AccountWalletModal/Connect");
+    Submit("Email", "ada@example.com");
+    WaitFor("InboxCode");
+    SavePicture("link-code");
+    EXPECT_FALSE(IsShown("AccountWalletModal"));
+    EnterCode();
+    WaitUntilGone("ConnectModal");
+    WaitFor("AccountWalletModal");
+    EXPECT_THAT(ShownTexts(Find("Services")), testing::ElementsAre("ada@example.com"));
+}
+
 TEST_F(SigningIn, AFailedAttemptOffersTheRightWayOn) {
     Configuration.WalletKit.Staging.HasMetaMask = false;
     ExpectLoggedError("User rejected");

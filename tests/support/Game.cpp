@@ -9,6 +9,7 @@
 #include "platform/kits/Journal.h"
 #include "platform/net/Network.h"
 #include "platform/time/Clock.h"
+#include "platform/wallet/StandIns.h"
 #include "sandbox/buildings/Buildings.h"
 #include "sandbox/core/Context.h"
 #include "state/controllers/AccountController.h"
@@ -118,7 +119,12 @@ void Game::Sync() {
 
 TestSandbox& Game::Backend(const std::string& account) {
     if (!_sandbox) {
-        _sandbox.emplace(Sandbox::ServerOptions{.Account = account, .ContentDirectory = ContentDirectory});
+        _sandbox.emplace(Sandbox::ServerOptions{
+            .Account = account,
+            .ContentDirectory = ContentDirectory,
+            .ReadyMadeWallet = ReadyMadeWalletIsThisDevices
+                                   ? Wallets::StandIns().AccountWith(Wallets::WalletConnectApp).GetAddress().ToString()
+                                   : ""});
         Configuration.UseLocalBackend(_sandbox->HttpUrl(), _sandbox->SocketUrl());
     }
     return *_sandbox;

@@ -65,6 +65,9 @@ protected:
     /// The player of this device has answered the request for a rating, so that it covers no other screen.
     bool HasAnsweredRating = true;
     Core::AppConfiguration Configuration = Core::AppConfiguration::Load();
+    /// A ready-made account is linked to this device's WalletConnect wallet, as in the game, unless a test that
+    /// needs that wallet free says otherwise; read when the sandbox starts.
+    bool ReadyMadeWalletIsThisDevices = true;
     /// The sandbox's content, when it is not the game's own; read when the sandbox starts.
     std::string ContentDirectory;
 

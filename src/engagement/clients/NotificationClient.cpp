@@ -4,7 +4,6 @@
 #include "platform/async/Frame.h"
 #include "platform/kits/Device.h"
 #include "platform/kits/LocalNotifications.h"
-#include "platform/storage/Preferences.h"
 #include "platform/time/Clock.h"
 
 namespace Trelk::Core::inline Clients {
@@ -35,12 +34,12 @@ void BaseNativeFirebaseNotificationClient::TakeToken(const std::string& token) {
     }
 }
 
-AndroidNotificationClient::AndroidNotificationClient(INotificationKit& kit, Device& device, Preferences& preferences,
+AndroidNotificationClient::AndroidNotificationClient(INotificationKit& kit, Device& device,
                                                      ServiceKitDependencyInitializer& dependencies)
-    : _kit(kit), _device(device), _preferences(preferences), _dependencies(dependencies) {}
+    : _kit(kit), _device(device), _dependencies(dependencies) {}
 
 NotificationPermissionStatus AndroidNotificationClient::GetPermissionStatus() const {
-    if (!HasPushService() && _preferences.GetString(PERMISSION_ANSWERED_KEY) == "True") {
+    if (!HasPushService() && _kit.IsPermissionAnswered()) {
         return NotificationPermissionStatus::DENIED;
     }
     return BaseNativeFirebaseNotificationClient::GetPermissionStatus();
@@ -52,7 +51,7 @@ bool AndroidNotificationClient::HasPushService() const {
 
 Task<> AndroidNotificationClient::RequestPermission() {
     if (!HasPushService()) {
-        _preferences.SetString(PERMISSION_ANSWERED_KEY, "True");
+        _kit.AnswerPermission();
     }
     co_return;
 }

@@ -8,7 +8,6 @@
 namespace Trelk {
 class Device;
 class INotificationKit;
-class Preferences;
 } // namespace Trelk
 
 namespace Trelk::Core::inline Utils {
@@ -57,11 +56,8 @@ private:
 class AndroidNotificationClient : public BaseNativeFirebaseNotificationClient {
 public:
     static constexpr auto LOCAL_NOTIFICATION_CHANNEL_ID = "default_channel";
-    /// "True" once a player on a device without a push service has answered the permission prompt.
-    static constexpr auto PERMISSION_ANSWERED_KEY = "NotificationPermissionAnswered";
 
-    AndroidNotificationClient(INotificationKit& kit, Device& device, Preferences& preferences,
-                              ServiceKitDependencyInitializer& dependencies);
+    AndroidNotificationClient(INotificationKit& kit, Device& device, ServiceKitDependencyInitializer& dependencies);
 
     /// Once the outside services' check has passed: listens for the push token and opens the channel. A failed check
     /// leaves both undone.
@@ -84,7 +80,6 @@ private:
 
     INotificationKit& _kit;
     Device& _device;
-    Preferences& _preferences;
     ServiceKitDependencyInitializer& _dependencies;
     Lifetime _tokenSubscription{Life()};
 };

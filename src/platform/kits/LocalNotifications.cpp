@@ -8,7 +8,16 @@ namespace Trelk {
 
 BOOST_DESCRIBE_STRUCT(ScheduledNotification, (), (Id, Channel, Title, Text, FireAt, LargeIcon, ShowInForeground))
 
-LocalNotificationKit::LocalNotificationKit() : _path(DataPath("notifications.json")) {}
+LocalNotificationKit::LocalNotificationKit()
+    : _path(DataPath("notifications.json")), _permissionPath(DataPath("notification-permission")) {}
+
+bool LocalNotificationKit::IsPermissionAnswered() const {
+    return Files::Exists(_permissionPath);
+}
+
+void LocalNotificationKit::AnswerPermission() {
+    Files::Write(_permissionPath, "answered\n");
+}
 
 void LocalNotificationKit::RegisterChannel(const std::string& id, const std::string& name,
                                            const std::string& description, int importance) {

@@ -32,8 +32,16 @@ public:
     /// Shows what is due at that time, and forgets it.
     virtual void FireDue(DateTime now) = 0;
 
+    /// Whether the player has answered the device's question whether this game may send push messages. The device
+    /// keeps the answer, whoever signs in or out of the game.
+    virtual bool IsPermissionAnswered() const { return _isPermissionAnswered; }
+    virtual void AnswerPermission() { _isPermissionAnswered = true; }
+
     /// Raised with the device's push token; this desktop has none to give.
     Event<std::string> TokenReceived;
+
+private:
+    bool _isPermissionAnswered = false;
 };
 
 /// Keeps the schedule in a file of the data directory, so that it outlives the program, and writes each
@@ -49,12 +57,16 @@ public:
     std::vector<ScheduledNotification> Pending() const override;
     /// Writes each due notification to the journal.
     void FireDue(DateTime now) override;
+    /// Kept in a file of its own beside the schedule.
+    bool IsPermissionAnswered() const override;
+    void AnswerPermission() override;
 
 private:
     std::vector<ScheduledNotification> Load() const;
     void Store(const std::vector<ScheduledNotification>& schedule) const;
 
     std::string _path;
+    std::string _permissionPath;
     Journal _journal{"notifications"};
 };
 

@@ -6,6 +6,9 @@
 
 namespace Trelk::Wallets {
 
+/// The wallet app that WalletConnect opens when no other has been chosen.
+inline constexpr auto WalletConnectApp = "WalletConnect";
+
 BOOST_DEFINE_ENUM_CLASS(ApprovalKind, Connect, SignIn, SignMessage, SendTransaction)
 
 /// What a wallet app or a provider's page would ask its user.

@@ -13,7 +13,7 @@ Task<std::shared_ptr<IWallet>> WalletKit::ConnectWallet(WalletOptions options) {
     }
     if (options.Provider == WalletProvider::WalletConnectWallet) {
         const auto recent = std::exchange(_recentWallet, std::nullopt);
-        co_return co_await ConnectApp(recent ? recent->Name : "WalletConnect");
+        co_return co_await ConnectApp(recent ? recent->Name : WalletConnectApp);
     }
     if (!_hasMetaMask) {
         throw WalletException("MetaMask is not available on this device");

@@ -1,5 +1,6 @@
 #include "sandbox/core/Backend.h"
 
+#include "platform/crypto/Address.h"
 #include "platform/crypto/Hashing.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
@@ -97,6 +98,7 @@ World Backend::OpenWorld(const ServerOptions& options, std::string baseUrl) {
             std::move(baseUrl),
             installation.FirstLaunch,
             preset.Name,
+            options.ReadyMadeWallet.empty() ? "" : Crypto::Address::Parse(options.ReadyMadeWallet).ToString(),
             AdminTokenFor(options),
             MessagesFileFor(options)};
 }

@@ -13,6 +13,16 @@ struct Registration {
 };
 BOOST_DESCRIBE_STRUCT(Registration, (), (CreatedAt))
 
+/// Kept under the name of a preset once a player has started from it.
+struct PresetCopy {
+    static constexpr auto Collection = "presetCopies";
+
+    std::string Uid;
+};
+BOOST_DESCRIBE_STRUCT(PresetCopy, (), (Uid))
+
+constexpr auto FreshPreset = "new";
+
 } // namespace
 
 const std::string& Context::Uid() const {
@@ -24,6 +34,18 @@ const std::string& Context::Uid() const {
 
 bool Context::HasAccount() const {
     return IsSignedIn() && Documents().Find<Registration>(_uid) != nullptr;
+}
+
+void Context::EnsureAccount() const {
+    if (HasAccount()) {
+        return;
+    }
+    // A second copy would be a stranger with the same wallet: the first one stays the town that it opens.
+    std::string& copy = Documents().Open<PresetCopy>(_world->StartingPreset).Uid;
+    if (copy.empty()) {
+        copy = _uid;
+    }
+    EnsureAccount(copy == _uid ? _world->StartingPreset : FreshPreset);
 }
 
 void Context::EnsureAccount(const std::string& preset) const {

@@ -41,8 +41,10 @@ struct World {
     std::string BaseUrl;
     /// What content is dated from.
     DateTime FirstLaunch;
-    /// The name of the preset that new players start from.
+    /// The name of the preset that the first new player starts from.
     std::string StartingPreset;
+    /// The wallet that a ready-made account is linked to; empty for one that nobody holds.
+    std::string ReadyMadeWallet;
     /// What the admin API takes after "Bearer ".
     std::string AdminToken;
     /// Where undelivered messages are left; empty for nowhere.
@@ -72,6 +74,7 @@ public:
     const std::string& MessagesFile() const { return _world->MessagesFile; }
     const Registry& Features() const { return _world->Features; }
     DateTime FirstLaunch() const { return _world->FirstLaunch; }
+    const std::string& ReadyMadeWallet() const { return _world->ReadyMadeWallet; }
 
     /// The player's document of that type, made with its defaults when there is none.
     template <class T>
@@ -90,8 +93,9 @@ public:
     std::string Url(const std::string& path) const { return path.starts_with('/') ? _world->BaseUrl + path : path; }
 
     bool HasAccount() const;
-    /// Makes the player's account unless there is one. Every request with a bearer does so first.
-    void EnsureAccount() const { EnsureAccount(_world->StartingPreset); }
+    /// Makes the player's account unless there is one. Every request with a bearer does so first. The starting
+    /// preset is copied once for a world; whoever comes after that copy starts a new town.
+    void EnsureAccount() const;
     void EnsureAccount(const std::string& preset) const;
 
     /// Sends to the player's websockets, or to all, once the transaction has committed.

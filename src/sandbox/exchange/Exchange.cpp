@@ -6,8 +6,9 @@
 namespace Trelk::Sandbox {
 namespace {
 
-/// How long a trade waits for its block.
-const TimeSpan SettleAfter = TimeSpan::FromSeconds(4);
+/// How long a trade waits for its block: less than the client's first look, so that a trade placed on this machine
+/// is settled when the client first asks after it.
+const TimeSpan SettleAfter = TimeSpan::FromSeconds(1);
 /// The client cuts amounts to five decimals, and sends an exact output's input floored.
 constexpr double CutTolerance = 1e-5;
 /// How far the price may move against the player between the quote and the block.
@@ -177,6 +178,8 @@ Json TradeExecutions(const Call& call) {
 }
 
 Json TradeExecutionById(const Call& call) {
+    // What is due is settled when asked after, not only at the next tick.
+    SettleDueTrades(call);
     auto& trades = call.Own<TradeBook>().Trades;
     const auto* record = FindBy(trades, &TradeRecord::Id, call.Argument("id"));
     return record ? ExecutionValue(*record) : Json();

@@ -102,11 +102,17 @@ bool IsAdminSigner(const Call& call) {
                                 RequireAddress(call.Argument("walletAddress")));
 }
 
-/// A ready-made account that has come some way is no guest any more. Nobody holds this wallet's key.
+/// A ready-made account that has come some way is no guest any more: its player signs back in with their own
+/// wallet. A wallet that already opens another town is left to it, and one that nobody holds takes its place.
 void SetUp(const Context& player, const Preset& preset) {
-    if (preset.IsDeveloped) {
-        Add(player, {.Address = Crypto::PrivateKey::Generate().GetAddress().ToString(), .ProviderId = "WalletConnect"});
+    if (!preset.IsDeveloped) {
+        return;
     }
+    std::string address = player.ReadyMadeWallet();
+    if (address.empty() || OwnerOfWallet(player, address)) {
+        address = Crypto::PrivateKey::Generate().GetAddress().ToString();
+    }
+    Add(player, {.Address = address, .ProviderId = "WalletConnect"});
 }
 
 void Install(Registry& registry) {

@@ -38,11 +38,12 @@ TapArea {
 
     HoverHandler { onHoveredChanged: link.call(hovered ? "OnPointerEnter" : "OnPointerExit") }
 
-    // Leaves like a settled trade, whether it completed or failed.
+    // Leaves like a settled trade, whether it completed or failed, once its mark has been seen.
     SequentialAnimation {
         objectName: "Success"
 
         NumberAnimation { target: root; property: "scale"; to: 1.04; duration: 120; easing.type: Easing.OutQuad }
+        PauseAnimation { duration: 900 }
         ParallelAnimation {
             NumberAnimation { target: root; property: "opacity"; to: 0; duration: 320; easing.type: Easing.InQuad }
             NumberAnimation { target: root; property: "x"; to: root.width; duration: 320; easing.type: Easing.InCubic }

@@ -31,6 +31,28 @@ std::string RemoveNonNumeric(std::string_view text) {
     return Regex(R"(\D)").Replace(text, "");
 }
 
+/// Whether the backend refused the method, also where a sign-in has wrapped its refusal in a failure of its own.
+bool IsUnauthorized(std::exception_ptr error) {
+    while (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            if (Contains(failure.what(), "Unauthorized")) {
+                return true;
+            }
+            error = nullptr;
+            try {
+                std::rethrow_if_nested(failure);
+            } catch (...) {
+                error = std::current_exception();
+            }
+        } catch (...) {
+            return false;
+        }
+    }
+    return false;
+}
+
 Task<> Linked(Task<std::string> address) {
     co_await address;
 }
@@ -199,7 +221,7 @@ Task<> ConnectModalView::PostConnect() {
 
 Task<> ConnectModalView::HandleConnectionError(std::exception_ptr error) {
     const std::string message = MessageOf(error);
-    const bool isUnauthorized = Contains(message, "Unauthorized");
+    const bool isUnauthorized = IsUnauthorized(error);
     if (Contains(message, AlreadyLinkedMessage)) {
         co_await ShowSwitchAccountPrompt();
     } else if (message.starts_with("Failed to send OTP")) {
