@@ -2,6 +2,7 @@
 
 #include "platform/engine/qt/Assembly.h"
 #include "platform/engine/qt/Script.h"
+#include "platform/engine/qt/Undrawn.h"
 #include "platform/graphics/qt/Graphics.h"
 #include "platform/reactive/ScopeExit.h"
 #include "platform/storage/Files.h"
@@ -179,6 +180,7 @@ Runtime::Runtime(bool headless) : _headless(headless) {
     _devices = std::make_unique<InputDevices>(*this);
     _window = std::make_unique<GameWindow>(*this);
     _window->setMinimumSize(SmallestWindow);
+    std::ignore = std::make_unique<Undrawn>(*_window).release();
     _window->resize(headless ? DesignSize : FirstWindowSize());
     CreateQmlEngine();
     CreateLayers();
