@@ -37,6 +37,18 @@ void Undrawn::Set(QQuickItem& item, bool drawn) {
     }
 }
 
+bool IsDrawnInHierarchy(const Node& node) {
+    if (!node.Exists()) {
+        return false;
+    }
+    for (const QQuickItem* above = &node.Item(); above; above = above->parentItem()) {
+        if (QQuickItemPrivate::get(above)->culled) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Undrawn::Prune() {
     for (auto entry = _items.begin(); entry != _items.end();) {
         QQuickItem* const item = entry.value();
