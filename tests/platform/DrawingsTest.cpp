@@ -1,3 +1,4 @@
+#include "platform/engine/Drawn.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/qt/Art.h"
 #include "support/Stage.h"
@@ -73,6 +74,27 @@ TEST_F(Drawings, ADrawingThatAnAncestorBringsIntoViewIsPaintedAtItsNewScale) {
         painter.drawImage(QPoint(200, 60), Art::Rasterise(Sprite("icons/clay"), {128, 128}));
     }
     EXPECT_LE(LargestDifference(Shown(), expected, {190, 50, 148, 148}), 1);
+}
+
+TEST_F(Drawings, ADrawingSwitchedOffLeavesThePictureAndComesBackWhenSwitchedOn) {
+    const QImage before = Shown();
+    QImage ground(before.size(), QImage::Format_ARGB32);
+    ground.fill(QColor("#FFF7E6"));
+    const QRect grass(20, 40, 168, 168);
+    const Node drawing = Find("Grass");
+
+    drawing.SetDrawn(false);
+    Step();
+    EXPECT_LE(LargestDifference(Shown(), ground, grass), 1);
+    // Its siblings change while it is off, which has the scene lay out their nodes anew.
+    Find("Lift").SetActive(false);
+    Step();
+    EXPECT_LE(LargestDifference(Shown(), ground, grass), 1);
+
+    drawing.SetDrawn(true);
+    Step();
+    EXPECT_LE(LargestDifference(Shown(), before, grass), 1);
+    EXPECT_TRUE(IsDrawnInHierarchy(drawing));
 }
 
 } // namespace

@@ -6,7 +6,7 @@ Rectangle {
     anchors.fill: parent
     color: "#FFF7E6"
 
-    Sprite { x: 40; y: 60; width: 128; height: 128; source: "map/grass" }
+    Sprite { objectName: "Grass"; x: 40; y: 60; width: 128; height: 128; source: "map/grass" }
     Sprite { x: 230; y: 310; width: 96; height: 96; source: "icons/clay"; mirror: true }
 
     // Out of view until a test moves it. The sprite inside learns of a move only from its place on the screen.

@@ -1,6 +1,7 @@
 #include "platform/engine/Node.h"
 
 #include "platform/engine/qt/Runtime.h"
+#include "platform/engine/qt/Undrawn.h"
 
 #include <QQmlProperty>
 #include <private/qquickitem_p.h>
@@ -121,7 +122,7 @@ void Node::SetActive(bool active) const {
 
 void Node::SetDrawn(bool drawn) const {
     if (Exists()) {
-        QQuickItemPrivate::get(&Item())->setCulled(!drawn);
+        Undrawn::Set(Item(), drawn);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/world/ParticleSystem.h"
 
+#include "platform/engine/Drawn.h"
 #include "platform/numerics/Random.h"
 #include "platform/world/Camera.h"
 
@@ -74,7 +75,8 @@ void ParticleSystem::Update() {
     const int due = static_cast<int>(_owed);
     _owed -= static_cast<float>(due);
 
-    if (Camera::Sees(GetNode(), Reach)) {
+    // Nobody sees particles where the emitter is not drawn, as in an area that is out of view.
+    if (IsDrawnInHierarchy(GetNode()) && Camera::Sees(GetNode(), Reach)) {
         Emit(due);
         for (auto& particle : _particles) {
             Move(particle, elapsed);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/qt/Assembly.h"
 #include "platform/engine/qt/Script.h"
+#include "platform/engine/qt/Undrawn.h"
 #include "platform/graphics/qt/Graphics.h"
 #include "platform/reactive/ScopeExit.h"
 #include "platform/storage/Files.h"
@@ -139,9 +140,26 @@ class Runtime::GameWindow final : public QQuickWindow {
 public:
     explicit GameWindow(Runtime& runtime) : _runtime(runtime) {}
 
+    /// A new frame of the game: the scene may be drawn once more, and is if it has changed since it was last drawn.
+    void BeginFrame() {
+        _drawnThisFrame = false;
+        if (std::exchange(_drawingOwed, false)) {
+            requestUpdate();
+        }
+    }
+
 private:
     bool event(QEvent* event) override {
         switch (event->type()) {
+        case QEvent::UpdateRequest:
+            // Qt asks to draw again whenever something changes, a few milliseconds later, and drawings that come to
+            // rest ask from within a drawing: left alone, the scene would be drawn two or three times for each frame
+            // of the game, with nothing new between. Between two frames it is drawn once.
+            if (std::exchange(_drawnThisFrame, true)) {
+                _drawingOwed = true;
+                return true;
+            }
+            break;
         case QEvent::Close:
             event->ignore();
             Guarded([this] { _runtime.CloseRequested.Raise(); });
@@ -166,6 +184,8 @@ private:
     }
 
     Runtime& _runtime;
+    bool _drawnThisFrame = false;
+    bool _drawingOwed = false;
 };
 
 Runtime::Runtime(bool headless) : _headless(headless) {
@@ -179,6 +199,7 @@ Runtime::Runtime(bool headless) : _headless(headless) {
     _devices = std::make_unique<InputDevices>(*this);
     _window = std::make_unique<GameWindow>(*this);
     _window->setMinimumSize(SmallestWindow);
+    std::ignore = std::make_unique<Undrawn>(*_window).release();
     _window->resize(headless ? DesignSize : FirstWindowSize());
     CreateQmlEngine();
     CreateLayers();
@@ -298,6 +319,7 @@ void Runtime::SetTexts(TextSource::LookUp lookUp) {
 }
 
 void Runtime::Step(Seconds elapsed) {
+    static_cast<GameWindow&>(*_window).BeginFrame();
     _devices->BeginFrame();
     _animations->Advance(elapsed);
     Assembly::AdoptStrays();

@@ -1,5 +1,6 @@
 #include "town/views/belts/PathFollower.h"
 
+#include "platform/engine/Drawn.h"
 #include "platform/engine/Tween.h"
 #include "platform/numerics/Random.h"
 #include "platform/world/Camera.h"
@@ -41,8 +42,12 @@ Task<> PathFollower::WalkTo(const Node& figure, const Node& waypoint) const {
     const Vector2 end = waypoint.MapTo(figure.Parent(), {});
     const float seconds = Vector2::Distance(start, end) / World::PixelsPerUnit / *_speed;
     figure.Set("moveX", end.X > start.X ? 1 : -1);
-    return Tween(RoutineLife(), Seconds(std::max(seconds, ShortestWalkSeconds)), Ease::Linear,
-                 [=](float progress) { figure.SetOffset(Vector2::Lerp(start, end, progress)); });
+    return Tween(RoutineLife(), Seconds(std::max(seconds, ShortestWalkSeconds)), Ease::Linear, [=](float progress) {
+        // A figure that nobody sees keeps its pace, and is moved only when it is drawn and at each waypoint.
+        if (progress == 1 || IsDrawnInHierarchy(figure)) {
+            figure.SetOffset(Vector2::Lerp(start, end, progress));
+        }
+    });
 }
 
 } // namespace Trelk::Core::inline Views
