@@ -6,6 +6,8 @@
 #include "sandbox/SandboxTest.h"
 #include "support/LoggedErrors.h"
 
+#include <sqlite3.h>
+
 #include <random>
 
 namespace Trelk::Sandbox {
@@ -222,6 +224,45 @@ TEST_F(SandboxFiles, ADamagedWorldIsKeptAsideOnceAndANewOneBegins) {
         EXPECT_EQ(Testing::TimesLogged(warning), warnings + 1) << "told once";
         EXPECT_FALSE(Files::Exists(path + ".2.damaged"));
     }
+}
+
+TEST_F(SandboxFiles, ADamagedDocumentIsKeptAsideWithAWarningAndItsPlayerGoesOn) {
+    const std::string path = folder + "/sandbox.sqlite";
+    const auto execute = [&](const std::string& sql) {
+        sqlite3* database = nullptr;
+        sqlite3_open(path.c_str(), &database);
+        std::vector<std::string> rows;
+        sqlite3_exec(
+            database, sql.c_str(),
+            [](void* found, int, char** values, char**) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(values[0] ? values[0] : "");
+                return 0;
+            },
+            &rows, nullptr);
+        sqlite3_close(database);
+        return rows;
+    };
+    const std::string town = "{ account { landPlots { name } } }";
+    Json plots;
+    {
+        TestSandbox first({.DataDirectory = folder, .Account = "mid"});
+        first.Become("ann", "mid");
+        plots = first.Query(town);
+        first.Become("bob", "mid");
+    }
+    execute(R"(UPDATE documents SET body = '{"landPlots": [{"name": 7' WHERE collection = 'towns' AND key = 'ann')");
+    const std::string warning = "The document towns/ann was damaged";
+    const int warnings = Testing::TimesLogged(warning);
+
+    TestSandbox second({.DataDirectory = folder, .Account = "mid"});
+    second.Become("ann", "mid");
+    EXPECT_EQ(second.Query(town), plots) << "the player is set up anew";
+    EXPECT_EQ(Testing::TimesLogged(warning), warnings + 1);
+    EXPECT_THAT(execute("SELECT body FROM damaged WHERE collection = 'towns' AND key = 'ann'"),
+                testing::ElementsAre(R"({"landPlots": [{"name": 7)"));
+    second.Become("bob", "mid");
+    EXPECT_EQ(second.Query(town), plots) << "nobody else's is touched";
+    EXPECT_EQ(Testing::TimesLogged(warning), warnings + 1);
 }
 
 TEST_F(SandboxFiles, TheChecksumFollowsTheContent) {

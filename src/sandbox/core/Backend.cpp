@@ -111,8 +111,11 @@ std::optional<std::string> Backend::SubjectOf(std::string_view audience, std::st
 }
 
 void Backend::Transact(const std::string& uid, const std::function<void(const Context&)>& work) {
-    _world.Outbox.clear();
-    _store.Transact([&] { work(Context(_world, uid, Now())); });
+    _store.Transact([&] {
+        // The work may run again, after a damaged document was set aside.
+        _world.Outbox.clear();
+        work(Context(_world, uid, Now()));
+    });
     std::ranges::move(_world.Outbox, std::back_inserter(_committedPushes));
 }
 
@@ -152,6 +155,10 @@ BackendAnswer Backend::Dispatch(const HttpRequest& request) {
     struct Busy {};
     try {
         Transact(uid.value_or(""), [&](const Context& context) {
+            if (uid) {
+                // Done by the tick already, unless this transaction met a damaged document and is run again.
+                context.EnsureAccount();
+            }
             answer = (*handle)(context, request);
             if (std::holds_alternative<SlowAnswer>(answer) && _canTakeWork && !_canTakeWork()) {
                 throw Busy{};
