@@ -75,6 +75,22 @@ TEST_F(SandboxServer, BadRequestsGetAnErrorAndLeaveTheServerUp) {
     EXPECT_THAT(Send("/graphql?query=query+%7B+checksum+%7D").Body, HasSubstr(R"({"data":{"checksum":")"));
 }
 
+TEST_F(SandboxServer, APictureIsDrawnAwayFromOtherPlayersRequestsAndOnlyOnce) {
+    // The largest drawing there is, which no other test asks for.
+    const std::string picture = "/art/terrain/forest_frost.png";
+    const auto first = Start(picture);
+    const auto other = Start("/graphql?query=query+%7B+serverTime+%7D");
+    Network::PumpUntil([&] { return other.IsCompleted(); });
+    EXPECT_FALSE(first.IsCompleted()) << "the other request waited for the drawing";
+    Network::Settle();
+    ASSERT_EQ(first.Result().Status, 200);
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto again = Send(picture);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(100));
+    EXPECT_EQ(again.Body, first.Result().Body);
+}
+
 TEST_F(SandboxServer, ScriptedFaultsHitOnlyWhatTheyName) {
     sandbox.Fail(Fault::Forbidden);
     sandbox.Fail(Fault::BadGateway, "ingest");

@@ -160,7 +160,8 @@ BackendAnswer Backend::Dispatch(const HttpRequest& request) {
                 context.EnsureAccount();
             }
             answer = (*handle)(context, request);
-            if (std::holds_alternative<SlowAnswer>(answer) && _canTakeWork && !_canTakeWork()) {
+            const auto* slow = std::get_if<SlowAnswer>(&answer);
+            if (slow && !slow->MayWait && _canTakeWork && !_canTakeWork()) {
                 throw Busy{};
             }
         });
@@ -186,7 +187,8 @@ PendingAnswer Backend::Defer(HttpRequest request, std::string uid, SlowAnswer sl
                         Transact(uid, [&](const Context& context) { response = finish(context, **made); });
                         return response;
                     });
-                }};
+                },
+            .MayWait = slow.MayWait};
 }
 
 } // namespace Trelk::Sandbox

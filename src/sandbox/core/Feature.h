@@ -24,6 +24,9 @@ struct SlowAnswer {
     /// The answer, at once, when the pool has more in hand than it could do in time. Nothing that the route
     /// changed is kept, and the work never runs.
     HttpResponse Busy{503, R"({"error":"The server is busy: try again in a moment"})"};
+    /// Work that the game cannot do without, such as drawing a picture, is never refused: it waits its turn on
+    /// a thread of its own instead, and leaves the pool to the rest.
+    bool MayWait = false;
 };
 
 using RouteAnswer = std::variant<HttpResponse, SlowAnswer>;
