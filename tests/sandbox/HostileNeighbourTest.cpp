@@ -274,31 +274,40 @@ TEST_F(HostileNeighbour, AWebsocketThatNeverReads) {
 
 TEST_F(HostileNeighbour, CostlyQueries) {
     const std::string bearer = NewPlayer();
-    std::string chunks;
+    auto chunks = Json::Array();
     for (int x = 0; x < 90; ++x) {
         for (int y = 0; y < 100; ++y) {
-            chunks += fmt::format("{}{{x: {}, y: {}}}", chunks.empty() ? "" : ", ", x, y);
+            chunks.Add(Json::Object({{"x", x}, {"y", y}}));
         }
     }
-    std::string map = "{";
+    std::string map = "query ($chunks: [CoordinateInput!]!) {";
     std::string boards = "{";
+    std::string fewer;
     for (int alias = 0; alias < 100; ++alias) {
-        map += fmt::format(" a{}: fetchWorldMapChunks(input: [{}]) {{ profile {{ uid }} }}", alias, chunks);
+        map += fmt::format(" a{}: fetchWorldMapChunks(input: $chunks) {{ profile {{ uid }} }}", alias);
+        fewer = alias == 9 ? map : fewer;
         boards += fmt::format(" a{}: masterpieces {{ leaderboard {{ position profile {{ uid }} }} }}", alias);
     }
-    for (const auto& [name, query] :
-         {std::pair{"100 aliases of 9000 chunks", map + " }"}, std::pair{"100 leaderboards", boards + " }"}}) {
+    const std::pair<const char*, Json> attacks[] = {
+        {"100 aliases of 9000 chunks",
+         Json::Object({{"query", map + " }"}, {"variables", Json::Object({{"chunks", chunks}})}})},
+        {"10 aliases of 9000 chunks",
+         Json::Object({{"query", fewer + " }"}, {"variables", Json::Object({{"chunks", chunks}})}})},
+        {"100 leaderboards", Json::Object({{"query", boards + " }"}})},
+    };
+    for (const auto& [name, body] : attacks) {
         Victim victim;
         victim.Start();
         Client attacker(Port());
         const auto start = Clock::now();
-        const auto answer = Ask(attacker, bearer, query);
+        const auto request = body.ToString();
+        const auto answer = attacker.Send(http::verb::post, "/graphql", request, {{"Authorization", bearer}});
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         std::this_thread::sleep_for(100ms);
         victim.Stop();
-        Report(name,
-               fmt::format("{} KB asked, answered {} in {:.2f} s with {} KB; another player during: {}",
-                           query.size() / 1024, answer.Status, took, answer.Body.size() / 1024, victim.Figures()));
+        Report(name, fmt::format("{} KB asked, answered in {:.2f} s with {} KB ({}); another player during: {}",
+                                 request.size() / 1024, took, answer.Body.size() / 1024, answer.Body.substr(0, 90),
+                                 victim.Figures()));
     }
 }
 
