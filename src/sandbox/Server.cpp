@@ -78,9 +78,10 @@ private:
         }
         auto answer = Answer(request);
         if (auto* pending = std::get_if<PendingAnswer>(&answer)) {
-            Http.Offload(std::move(pending->Work), [this, request, finish = std::move(pending->Finish), reply] {
-                Deliver(request, finish(), reply);
-            });
+            Http.Offload(
+                std::move(pending->Work),
+                [this, request, finish = std::move(pending->Finish), reply] { Deliver(request, finish(), reply); },
+                pending->MayWait);
         } else {
             Deliver(request, std::get<HttpResponse>(std::move(answer)), std::move(reply));
         }

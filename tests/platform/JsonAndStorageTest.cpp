@@ -1,4 +1,5 @@
 #include "platform/json/Records.h"
+#include "platform/json/Stored.h"
 #include "platform/numerics/Uuid.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
@@ -91,6 +92,19 @@ TEST(Json, RefusesWhatIsNotJson) {
          std::vector<std::string>{"", "{", "{} x", "[1,]", "\"\xff\"", std::string(9999, '[')}) {
         EXPECT_FALSE(Json::TryParse(bad)) << bad.substr(0, 9);
     }
+}
+
+// A world that the sandbox keeps may grow past what a request from outside may bring, and must stay readable.
+TEST(Json, TextFromOutsideHasALimitOnMembersThatKeptTextHasNot) {
+    std::vector<std::pair<int, int>> members;
+    for (int key = 0; key <= 100'000; ++key) {
+        members.emplace_back(key, key);
+    }
+    const std::string text = ObjectText(members);
+    EXPECT_FALSE(Json::TryParse(text));
+    const Json kept = ParseStored(text);
+    EXPECT_EQ(kept.Members().size(), members.size());
+    EXPECT_EQ(kept.Members().back().Value.AsInt(), 100'000);
 }
 
 TEST(Records, MatchKeysIgnoringCaseAndKeepAbsentApartFromNull) {

@@ -94,6 +94,13 @@ std::string Repeated(const std::string& field, int count, bool aliased) {
     return "{" + selections + " }";
 }
 
+/// Fields whose cost grows with the players: nine chunks, and the boards of the masterpieces.
+const std::string Chunks = "fetchWorldMapChunks(input: [{x: 0, y: 0}, {x: 1, y: 0}, {x: 2, y: 0}, {x: 0, y: 1}, "
+                           "{x: 1, y: 1}, {x: 2, y: 1}, {x: 0, y: 2}, {x: 1, y: 2}, {x: 2, y: 2}]) { "
+                           "profile { uid } }";
+const std::string Board = "masterpieces { leaderboard { position } squadLeaderboard { position } "
+                          "profileByUserId(userId: \"ann\") { position } }";
+
 /// Fields nested that deep: `{ account { account { ... { id } } } }`.
 std::string Nested(int depth) {
     std::string query = "id";
@@ -116,6 +123,10 @@ TEST_F(SandboxGraphQL, AnOperationPastALimitIsRefusedNamingTheLimit) {
         {Repeated("__typename", 50'000, true), "more than 100 aliases"},
         {Nested(12), "Cannot query field \"account\" on type \"Account\""},
         {Nested(13), "nests fields more than 12 deep"},
+        {Repeated(Chunks, 10, true), ""},
+        {Repeated(Chunks, 11, true), "more than 10 fields that list or look through many players"},
+        {"{ " + Board + Board + " }", ""},
+        {"{ a: " + Board + " b: " + Board + " c: " + Board + " d: " + Board + " }", "more than 10 fields that list"},
     };
     for (const auto& operation : cases) {
         if (operation.Error.empty()) {

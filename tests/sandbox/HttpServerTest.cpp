@@ -1,5 +1,9 @@
 #include "sandbox/http/HttpServer.h"
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
 #include <gmock/gmock.h>
 
 #include <arpa/inet.h>
@@ -47,8 +51,10 @@ public:
         }
     }
 
-    /// Everything until the server closes the connection; empty when it has not within five seconds.
-    std::optional<std::string> ReadToEnd() const {
+    /// Everything until the server closes the connection; empty when it has not within the time.
+    std::optional<std::string> ReadToEnd(std::chrono::milliseconds patience = 5s) const {
+        const timeval wait{.tv_sec = patience.count() / 1000, .tv_usec = (patience.count() % 1000) * 1000};
+        setsockopt(_handle, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
         std::string text;
         char piece[4096];
         while (true) {
@@ -68,8 +74,8 @@ private:
 };
 
 std::string Post(size_t bodySize, std::string_view connection = "close") {
-    return fmt::format("POST /echo HTTP/1.1\r\nHost: x\r\nConnection: {}\r\nContent-Length: {}\r\n\r\n{}", connection,
-                       bodySize, std::string(bodySize, 'x'));
+    return fmt::format("POST /echo HTTP/1.1\r\nConnection: {}\r\nContent-Length: {}\r\n\r\n{}", connection, bodySize,
+                       std::string(bodySize, 'x'));
 }
 
 /// A server that answers with the size of the body, on short limits.
@@ -77,11 +83,17 @@ class SandboxHttp : public testing::Test {
 protected:
     int Serve(ConnectionLimits limits = {.Idle = 300ms, .Transfer = 300ms, .MaxOpen = 4}, PoolLimits pool = {}) {
         server.emplace(0, limits, pool);
-        server->Start(
-            {.OnRequest = [](const HttpRequest& request,
-                             const HttpServer::Reply& reply) { reply({200, std::to_string(request.Body.size())}); },
-             .Admit = [](const HttpRequest&) { return std::nullopt; },
-             .OnSocketText = [](const std::string&, const std::string&) {}});
+        server->Start({.OnRequest =
+                           [this](const HttpRequest& request, const HttpServer::Reply& reply) {
+                               ++handled;
+                               reply({200, std::to_string(request.Body.size())});
+                           },
+                       .Admit = [this](const HttpRequest& request) -> std::optional<std::string> {
+                           ++handled;
+                           const auto owner = request.Parameter("owner");
+                           return owner.empty() ? std::nullopt : std::optional(owner);
+                       },
+                       .OnSocketText = [](const std::string&, const std::string&) {}});
         return server->Port();
     }
 
@@ -94,6 +106,8 @@ protected:
     }
 
     std::optional<HttpServer> server;
+    /// Requests and upgrades that reached a handler.
+    std::atomic<int> handled = 0;
 };
 
 TEST_F(SandboxHttp, AnIdleOrSlowPeerIsDroppedWhileABriskMegabyteIsAnswered) {
@@ -215,6 +229,95 @@ TEST_F(SandboxHttp, WithoutFileHandlesTheServerWaitsInsteadOfSpinningAndThenReco
     const double busy = double(after.tv_sec - before.tv_sec) + double(after.tv_nsec - before.tv_nsec) * 1e-9;
     EXPECT_LT(busy, 0.1);
     EXPECT_THAT(first.ReadToEnd().value_or(""), testing::EndsWith("\r\n\r\n1"));
+}
+
+TEST_F(SandboxHttp, ARequestFromAnotherSiteIsRefusedBeforeAnyHandlerWhileTheGamesOwnPass) {
+    const int port = Serve({});
+    const auto here = fmt::format("127.0.0.1:{}", port);
+    const struct {
+        std::string Headers;
+        bool IsRefused;
+    } cases[] = {
+        {"", false},
+        {fmt::format("Host: {}\r\n", here), false},
+        {fmt::format("Host: LocalHost:{}\r\n", port), false},
+        {fmt::format("Host: {}\r\nOrigin: http://{}\r\n", here, here), false},
+        {fmt::format("Host: rebound.example:{}\r\n", port), true},
+        {fmt::format("Host: 127.0.0.1:{}\r\n", port + 1), true},
+        {"Host: 127.0.0.1\r\n", true},
+        {fmt::format("Host: {}\r\nOrigin: http://pages.example\r\n", here), true},
+        {fmt::format("Host: {}\r\nOrigin: null\r\n", here), true},
+        {fmt::format("Host: {}\r\nOrigin: https://{}\r\n", here, here), true},
+        {fmt::format("Host: {}\r\nOrigin: http://{}.pages.example\r\n", here, here), true},
+    };
+    for (const auto& [headers, isRefused] : cases) {
+        const int before = handled;
+        for (const auto* request :
+             {"POST /echo HTTP/1.1\r\nConnection: close\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n{}\r\nab",
+              "GET /socket?owner=a HTTP/1.1\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+              "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n{}\r\n"}) {
+            const Peer peer(port);
+            peer.Send(fmt::format(fmt::runtime(request), headers));
+            const auto answer = peer.ReadToEnd(request[0] == 'G' ? 200ms : 5s).value_or("");
+            EXPECT_EQ(answer.starts_with("HTTP/1.1 403"), isRefused) << headers << answer;
+        }
+        EXPECT_EQ(handled - before, isRefused ? 0 : 2) << headers;
+    }
+}
+
+/// A websocket of the client's side, that reads only when asked.
+class SocketPeer {
+public:
+    SocketPeer(int port, const std::string& owner) : _socket(_io) {
+        _socket.next_layer().connect({boost::asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)});
+        _socket.handshake(fmt::format("127.0.0.1:{}", port), "/socket?owner=" + owner);
+    }
+
+    /// The next message, or none once the server has closed the socket.
+    std::optional<std::string> Read() {
+        boost::beast::flat_buffer buffer;
+        boost::beast::error_code error;
+        _socket.read(buffer, error);
+        return error ? std::nullopt : std::optional(boost::beast::buffers_to_string(buffer.data()));
+    }
+
+private:
+    boost::asio::io_context _io;
+    boost::beast::websocket::stream<boost::asio::ip::tcp::socket> _socket;
+};
+
+TEST_F(SandboxHttp, WebsocketsStayWithinTheirLimitsAndOneThatLeavesTooMuchUnreadIsDropped) {
+    const int port = Serve({.MaxSocketsPerOwner = 2, .MaxSockets = 3, .MaxQueuedBytes = 256 * 1024});
+    const auto owners = [&] {
+        std::set<std::string> open;
+        server->Run([&] { open = server->SocketOwners(); });
+        return open;
+    };
+    SocketPeer first(port, "a");
+    SocketPeer second(port, "a");
+    SocketPeer third(port, "a");
+    // The owner's oldest makes room for their newest.
+    EXPECT_EQ(first.Read(), std::nullopt);
+    SocketPeer other(port, "b");
+    SocketPeer last(port, "c");
+    // At the limit for all, the owner with the most gives up their oldest.
+    EXPECT_EQ(second.Read(), std::nullopt);
+    EXPECT_EQ(owners(), (std::set<std::string>{"a", "b", "c"}));
+    server->Run([&] { server->Send("a", "still here"); });
+    EXPECT_EQ(third.Read(), "still here");
+
+    // Four megabytes for a peer that reads none of it.
+    server->Run([&] {
+        for (int message = 0; message < 64; ++message) {
+            server->Send("b", std::string(std::size_t{64} * 1024, 'x'));
+        }
+    });
+    EXPECT_EQ(owners(), (std::set<std::string>{"a", "c"}));
+    int received = 0;
+    while (received <= 10 && other.Read()) {
+        ++received;
+    }
+    EXPECT_LE(received, 5);
 }
 
 } // namespace

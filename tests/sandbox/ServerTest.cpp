@@ -6,6 +6,8 @@
 #include "sandbox/SandboxTest.h"
 #include "support/LoggedErrors.h"
 
+#include <sqlite3.h>
+
 #include <random>
 
 namespace Trelk::Sandbox {
@@ -71,6 +73,22 @@ TEST_F(SandboxServer, BadRequestsGetAnErrorAndLeaveTheServerUp) {
 
     EXPECT_EQ(Send("/art/icons/mud.png").Status, 200);
     EXPECT_THAT(Send("/graphql?query=query+%7B+checksum+%7D").Body, HasSubstr(R"({"data":{"checksum":")"));
+}
+
+TEST_F(SandboxServer, APictureIsDrawnAwayFromOtherPlayersRequestsAndOnlyOnce) {
+    // The largest drawing there is, which no other test asks for.
+    const std::string picture = "/art/terrain/forest_frost.png";
+    const auto first = Start(picture);
+    const auto other = Start("/graphql?query=query+%7B+serverTime+%7D");
+    Network::PumpUntil([&] { return other.IsCompleted(); });
+    EXPECT_FALSE(first.IsCompleted()) << "the other request waited for the drawing";
+    Network::Settle();
+    ASSERT_EQ(first.Result().Status, 200);
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto again = Send(picture);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(100));
+    EXPECT_EQ(again.Body, first.Result().Body);
 }
 
 TEST_F(SandboxServer, ScriptedFaultsHitOnlyWhatTheyName) {
@@ -222,6 +240,45 @@ TEST_F(SandboxFiles, ADamagedWorldIsKeptAsideOnceAndANewOneBegins) {
         EXPECT_EQ(Testing::TimesLogged(warning), warnings + 1) << "told once";
         EXPECT_FALSE(Files::Exists(path + ".2.damaged"));
     }
+}
+
+TEST_F(SandboxFiles, ADamagedDocumentIsKeptAsideWithAWarningAndItsPlayerGoesOn) {
+    const std::string path = folder + "/sandbox.sqlite";
+    const auto execute = [&](const std::string& sql) {
+        sqlite3* database = nullptr;
+        sqlite3_open(path.c_str(), &database);
+        std::vector<std::string> rows;
+        sqlite3_exec(
+            database, sql.c_str(),
+            [](void* found, int, char** values, char**) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(values[0] ? values[0] : "");
+                return 0;
+            },
+            &rows, nullptr);
+        sqlite3_close(database);
+        return rows;
+    };
+    const std::string town = "{ account { landPlots { name } } }";
+    Json plots;
+    {
+        TestSandbox first({.DataDirectory = folder, .Account = "mid"});
+        first.Become("ann", "mid");
+        plots = first.Query(town);
+        first.Become("bob", "mid");
+    }
+    execute(R"(UPDATE documents SET body = '{"landPlots": [{"name": 7' WHERE collection = 'towns' AND key = 'ann')");
+    const std::string warning = "The document towns/ann was damaged";
+    const int warnings = Testing::TimesLogged(warning);
+
+    TestSandbox second({.DataDirectory = folder, .Account = "mid"});
+    second.Become("ann", "mid");
+    EXPECT_EQ(second.Query(town), plots) << "the player is set up anew";
+    EXPECT_EQ(Testing::TimesLogged(warning), warnings + 1);
+    EXPECT_THAT(execute("SELECT body FROM damaged WHERE collection = 'towns' AND key = 'ann'"),
+                testing::ElementsAre(R"({"landPlots": [{"name": 7)"));
+    second.Become("bob", "mid");
+    EXPECT_EQ(second.Query(town), plots) << "nobody else's is touched";
+    EXPECT_EQ(Testing::TimesLogged(warning), warnings + 1);
 }
 
 TEST_F(SandboxFiles, TheChecksumFollowsTheContent) {

@@ -191,8 +191,12 @@ TEST_F(SandboxWallets, TheNodeAndTheRelayTakeEachSignedCallOnce) {
     EXPECT_REFUSED(send(1, 50'000), "invalid chain id");
     EXPECT_REFUSED(send(31337, 21'000), "gas too low");
     EXPECT_REFUSED(rpc("eth_sendRawTransaction", "0xc0"), "Not a transaction");
-    EXPECT_EQ(rpc("eth_getTransactionReceipt", send(31337, 50'000))["status"], "0x0");
-    EXPECT_REFUSED(send(31337, 50'000), "nonce too low");
+    EXPECT_REFUSED(send(31337, 50'000), "execution reverted");
+    const Wallets::ContractCall approval{
+        overdraft.To, Wallets::AbiFunction{"approve", {"address", "uint256"}}.EncodeCall({address, BigInteger(1)})};
+    const auto approved = Crypto::ToHexData(Wallets::Transaction{31337, 0, 0, 50'000, approval}.Sign(key));
+    EXPECT_EQ(rpc("eth_getTransactionReceipt", rpc("eth_sendRawTransaction", approved))["status"], "0x1");
+    EXPECT_REFUSED(rpc("eth_sendRawTransaction", approved), "nonce too low");
 
     const auto smart = Crypto::Address::Parse(Ledger::SmartAccountOf(address));
     const Wallets::ContractCall addThief{smart, Wallets::AddAdminFunction.EncodeCall({thief.GetAddress().ToString()})};
@@ -207,6 +211,38 @@ TEST_F(SandboxWallets, TheNodeAndTheRelayTakeEachSignedCallOnce) {
     EXPECT_REFUSED(relay(thief), "No admin");
     relay(key);
     EXPECT_REFUSED(relay(key), "No admin");
+}
+
+// Gas costs nothing here, so such a transaction would grow the chain for free.
+TEST_F(SandboxWallets, ATransactionThatFailsOrChangesNothingTakesNoBlock) {
+    const auto token = Crypto::Address::Parse(Ledger::TokenAddress("MUD"));
+    const auto escrow =
+        Crypto::Address::Parse(sandbox.Query(R"({ depositAddress(accountUid: "ada") })")["depositAddress"].AsString());
+    const Wallets::AbiFunction transfer{"transfer", {"address", "uint256"}};
+    const Wallets::AbiFunction approve{"approve", {"address", "uint256"}};
+    const Wallets::AbiFunction deposit{"deposit", {"address", "uint256"}};
+    const std::string other = thief.GetAddress().ToString();
+    const auto rpc = [&](const char* method, const Json& parameter) {
+        return Post("/chain", {{"id", 1}, {"method", method}, {"params", Json::Array({parameter})}})["result"];
+    };
+    const auto send = [&](const Wallets::ContractCall& call) {
+        return rpc("eth_sendRawTransaction",
+                   Crypto::ToHexData(Wallets::Transaction{31337, 0, 0, 100'000, call}.Sign(key)));
+    };
+    const std::pair<Wallets::ContractCall, const char*> refused[] = {
+        {{token, transfer.EncodeCall({other, BigInteger(0)})}, "moves nothing"},
+        {{token, transfer.EncodeCall({address, BigInteger(1)})}, "moves nothing"},
+        {{token, approve.EncodeCall({other, BigInteger(0)})}, "zero already"},
+        {{escrow, deposit.EncodeCall({token.ToString(), BigInteger(0)})}, "deposit is empty"},
+        {{token, transfer.EncodeCall({other, BigInteger(1)})}, "insufficient balance"},
+    };
+    for (const auto& [call, reason] : refused) {
+        EXPECT_REFUSED(send(call), reason);
+    }
+    EXPECT_EQ(rpc("eth_getTransactionCount", address), "0x0");
+    EXPECT_EQ(rpc("eth_getTransactionReceipt", send({token, approve.EncodeCall({other, BigInteger(5)})}))["status"],
+              "0x1");
+    EXPECT_EQ(rpc("eth_getTransactionCount", address), "0x1");
 }
 
 } // namespace

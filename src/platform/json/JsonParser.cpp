@@ -1,4 +1,5 @@
 #include "platform/json/Json.h"
+#include "platform/json/Stored.h"
 
 #include <boost/json/basic_parser_impl.hpp>
 
@@ -118,10 +119,19 @@ private:
     std::string _text;
 };
 
-Json Json::Parse(std::string_view text) {
+namespace {
+
+/// The builder, with its own limit on an object's members.
+template <size_t MaxMembers>
+struct BuilderWithin : JsonBuilder {
+    static constexpr size_t max_object_size = MaxMembers;
+};
+
+template <size_t MaxMembers>
+Json ParseWithin(std::string_view text) {
     boost::json::parse_options options;
     options.max_depth = 64;
-    boost::json::basic_parser<JsonBuilder> parser(options);
+    boost::json::basic_parser<BuilderWithin<MaxMembers>> parser(options);
     JsonBuilder::Error error;
     const size_t read = parser.write_some(false, text.data(), text.size(), error);
     if (error || read < text.size()) {
@@ -129,6 +139,17 @@ Json Json::Parse(std::string_view text) {
         throw JsonException(fmt::format("Not JSON: {} on line {}", error ? error.message() : "extra text", line));
     }
     return std::move(parser.handler().Result);
+}
+
+} // namespace
+
+Json Json::Parse(std::string_view text) {
+    // Text from outside: an object of many members costs a search for each repeated key.
+    return ParseWithin<100'000>(text);
+}
+
+Json ParseStored(std::string_view text) {
+    return ParseWithin<SIZE_MAX>(text);
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

@@ -42,12 +42,23 @@ AbiValues Allowance(const Invocation& call) {
     return {call.Token().Allowances[call.AddressAt(0)][call.AddressAt(1)]};
 }
 
+// Gas costs nothing on this chain, so a transaction that would change nothing is refused rather than mined: else
+// anyone could grow the chain's history for free.
+
 AbiValues Approve(const Invocation& call) {
-    call.Token().Allowances[call.Sender][call.AddressAt(0)] = call.AmountAt(1);
+    auto& allowances = call.Token().Allowances[call.Sender];
+    const auto found = allowances.find(call.AddressAt(0));
+    if (call.AmountAt(1).IsZero() && (found == allowances.end() || found->second.IsZero())) {
+        throw Revert("the allowance is zero already");
+    }
+    allowances[call.AddressAt(0)] = call.AmountAt(1);
     return {true};
 }
 
 AbiValues Transfer(const Invocation& call) {
+    if (call.AmountAt(1).IsZero() || call.AddressAt(0) == call.Sender) {
+        throw Revert("the transfer moves nothing");
+    }
     call.Token().Move(call.Sender, call.AddressAt(0), call.AmountAt(1));
     return {true};
 }
@@ -59,6 +70,9 @@ AbiValues Deposit(const Invocation& call) {
     }
     auto& [address, token] = *found;
     const BigInteger& amount = call.AmountAt(1);
+    if (amount.IsZero()) {
+        throw Revert("the deposit is empty");
+    }
     Deduct(token.Allowances[call.Sender][call.Contract], amount, "insufficient allowance");
     token.Move(call.Sender, call.Contract, amount);
     call.Escrow().Deposits[call.Sender][address] += amount;

@@ -16,6 +16,14 @@ std::string AddressFor(std::string_view role, std::string_view name = {}) {
     return Crypto::Address::FromTail(Crypto::Keccak256(AsBytes(fmt::format("{}:{}", role, name)))).ToString();
 }
 
+/// Whether the chain holds deposits that nobody has taken; none before it was first asked.
+struct DepositsWaiting {
+    static constexpr auto Collection = "chainDepositsWaiting";
+
+    std::optional<bool> Any;
+};
+BOOST_DESCRIBE_STRUCT(DepositsWaiting, (), (Any))
+
 std::string Treasury() {
     return AddressFor("treasury");
 }
@@ -107,8 +115,13 @@ std::string Ledger::EscrowOf(const std::string& uid) {
     return address;
 }
 
-std::vector<EscrowDeposit> Ledger::TakeDeposits() {
-    return std::exchange(_state.UntakenDeposits, {});
+std::vector<EscrowDeposit> Ledger::TakeDeposits(const Context& context) {
+    auto& waiting = context.Documents().Open<DepositsWaiting>();
+    if (waiting.Any == false) {
+        return {};
+    }
+    waiting.Any = false;
+    return std::exchange(Ledger(context)._state.UntakenDeposits, {});
 }
 
 ChainReceipt Ledger::Mint(const std::string& symbol, const std::string& to, const BigInteger& amount) {
@@ -148,6 +161,9 @@ ChainReceipt Ledger::Mine(const std::string& sender, const Wallets::ContractCall
         ChainState draft = _state;
         RunContract(draft, sender, call, receipt);
         _state = std::move(draft);
+        if (!_state.UntakenDeposits.empty()) {
+            _context.Documents().Open<DepositsWaiting>().Any = true;
+        }
     } catch (const Revert& revert) {
         receipt.RevertReason = revert.what();
     }

@@ -87,8 +87,9 @@ public:
 
     /// The contract that takes deposits for that player, deployed when it is first asked for.
     std::string EscrowOf(const std::string& uid);
-    /// The deposits mined since the last call, oldest first.
-    std::vector<EscrowDeposit> TakeDeposits();
+    /// The deposits mined since the last call, oldest first. Opens the chain only when there are some, as every
+    /// request asks.
+    static std::vector<EscrowDeposit> TakeDeposits(const Context& context);
     /// The backend gives out tokens.
     ChainReceipt Mint(const std::string& symbol, const std::string& to, const BigInteger& amount);
     /// The deputy pays the backend from a smart account. Reverts unless it is an admin and the balance suffices.

@@ -58,6 +58,8 @@ Json SendRawTransaction(const Context& context, const Json& parameters) {
     Require(transaction.ChainId == ledger.ChainId(), "invalid chain id");
     Require(transaction.Nonce == nonce, "nonce too {}", transaction.Nonce < nonce ? "low" : "high");
     Require(transaction.GasLimit >= GasFor(transaction.Call), "intrinsic gas too low");
+    // Gas is free, so a transaction that fails or changes nothing is refused before it takes a block.
+    ledger.Simulate(signer.ToString(), transaction.Call);
     return ledger.Mine(signer.ToString(), transaction.Call, Crypto::Keccak256(raw)).TransactionHash;
 }
 

@@ -113,11 +113,15 @@ std::optional<std::string> Backend::SubjectOf(std::string_view audience, std::st
 }
 
 void Backend::Transact(const std::string& uid, const std::function<void(const Context&)>& work) {
-    _world.Outbox.clear();
     _world.UsedUp.clear();
     const DateTime now = Now();
     try {
-        _store.Transact([&] { work(Context(_world, uid, now)); });
+        _store.Transact([&] {
+            // The work may run again, after a damaged document was set aside.
+            _world.Outbox.clear();
+            _world.UsedUp.clear();
+            work(Context(_world, uid, now));
+        });
     } catch (...) {
         // Undone with the rest, what the request used up is used up again, pushing nothing.
         if (auto usedUp = std::exchange(_world.UsedUp, {}); !usedUp.empty()) {
@@ -169,9 +173,13 @@ BackendAnswer Backend::Dispatch(const HttpRequest& request) {
     struct Busy {};
     try {
         Transact(uid.value_or(""), [&](const Context& context) {
+            if (uid) {
+                // Done by the tick already, unless this transaction met a damaged document and is run again.
+                context.EnsureAccount();
+            }
             answer = (*handle)(context, request);
-            if (const auto* slow = std::get_if<SlowAnswer>(&answer);
-                slow && _canTakeWork && !_canTakeWork(slow->KeepFree)) {
+            const auto* slow = std::get_if<SlowAnswer>(&answer);
+            if (slow && !slow->MayWait && _canTakeWork && !_canTakeWork(slow->KeepFree)) {
                 throw Busy{};
             }
         });
@@ -197,7 +205,8 @@ PendingAnswer Backend::Defer(HttpRequest request, std::string uid, SlowAnswer sl
                         Transact(uid, [&](const Context& context) { response = finish(context, **made); });
                         return response;
                     });
-                }};
+                },
+            .MayWait = slow.MayWait};
 }
 
 } // namespace Trelk::Sandbox

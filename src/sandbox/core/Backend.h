@@ -11,6 +11,8 @@ struct ServerOptions;
 struct PendingAnswer {
     std::function<void()> Work;
     std::function<HttpResponse()> Finish;
+    /// Whether the work waits its turn on the queue's thread rather than in the pool.
+    bool MayWait = false;
 };
 
 using BackendAnswer = std::variant<HttpResponse, PendingAnswer>;

@@ -26,6 +26,9 @@ struct SlowAnswer {
     HttpResponse Busy{503, R"({"error":"The server is busy: try again in a moment"})"};
     /// Places of the pool that this work leaves to other kinds, so that it cannot crowd them out.
     unsigned KeepFree = 0;
+    /// Work that the game cannot do without, such as drawing a picture, is never refused: it waits its turn on
+    /// a thread of its own instead, and leaves the pool to the rest.
+    bool MayWait = false;
 };
 
 using RouteAnswer = std::variant<HttpResponse, SlowAnswer>;

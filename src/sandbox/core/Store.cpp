@@ -55,6 +55,7 @@ void Store::Open(const std::string& path) {
     Execute("PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS documents (collection TEXT, key TEXT, body TEXT NOT NULL,"
             " PRIMARY KEY (collection, key))");
+    Execute("CREATE TABLE IF NOT EXISTS damaged (collection TEXT, key TEXT, body TEXT NOT NULL, reason TEXT)");
     // A file whose header survived can still have damaged pages, which would fail some request much later.
     if (const auto verdict = Execute("PRAGMA quick_check"); verdict != std::vector<std::string>{"ok"}) {
         throw DamagedDatabase(verdict.empty() ? "no verdict" : verdict.front());
@@ -62,6 +63,22 @@ void Store::Open(const std::string& path) {
 }
 
 void Store::Transact(const std::function<void()>& work) {
+    // Each round sets one document aside, and the work reads only so many.
+    constexpr int MaxRounds = 64;
+    for (int round = 1;; ++round) {
+        try {
+            TransactOnce(work);
+            return;
+        } catch (const DamagedDocument& damage) {
+            if (round == MaxRounds) {
+                throw std::runtime_error("Too many damaged documents");
+            }
+            TransactOnce([&] { KeepAside(damage); });
+        }
+    }
+}
+
+void Store::TransactOnce(const std::function<void()>& work) {
     Execute("BEGIN IMMEDIATE");
     try {
         work();
@@ -94,6 +111,17 @@ std::optional<std::string> Store::Read(const Address& address) {
 void Store::Erase(const Address& address) {
     Execute("DELETE FROM documents WHERE collection = ? AND key = ?", {address.Collection, address.Key});
     _open.erase(address);
+}
+
+void Store::KeepAside(const DamagedDocument& damage) {
+    const auto& [collection, key] = damage.Where;
+    Execute("INSERT INTO damaged SELECT collection, key, body, ? FROM documents WHERE collection = ? AND key = ?",
+            {damage.Reason, collection, key});
+    Execute("DELETE FROM documents WHERE (collection = ? OR collection = 'registrations') AND key = ?",
+            {collection, key});
+    Log::Warning("[Sandbox] The document {}/{} was damaged ({}) and was kept aside in the table \"damaged\"; its "
+                 "player, if any, begins anew",
+                 collection, key, damage.Reason);
 }
 
 std::set<std::string> Store::Keys(const std::string& collection) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/json/Records.h"
+#include "platform/json/Stored.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 struct sqlite3;
@@ -14,13 +16,17 @@ namespace Trelk::Sandbox {
 ///
 /// Inside a transaction a document is one object: change it in place, and the commit writes what changed.
 /// References to documents end with the transaction.
+///
+/// A document that cannot be read undoes its transaction. It is then kept aside in the table "damaged", with a
+/// warning that names it, and the work runs again without it. One under a player's key also ends that player's
+/// registration, so that they are set up anew, as a new world begins in place of a damaged file.
 class Store {
 public:
     /// Only the owner can read the file. Without a path, nothing outlives the store. A file that is not a whole
     /// database is kept aside, with a warning that says where, and a new one takes its place.
     explicit Store(const std::string& path);
 
-    /// Commits when the work returns; undoes all of it when it throws.
+    /// Commits when the work returns; undoes all of it when it throws. Runs it again after a damaged document.
     void Transact(const std::function<void()>& work);
 
     /// Null when there is no such document.
@@ -31,7 +37,16 @@ public:
             return static_cast<T*>(open->second.Value.get());
         }
         auto saved = Read(address);
-        return saved ? &Track(address, ParseJson<T>(*saved), *saved) : nullptr;
+        if (!saved) {
+            return nullptr;
+        }
+        std::optional<T> value;
+        try {
+            value = FromJson<T>(ParseStored(*saved));
+        } catch (const JsonException& damage) {
+            throw DamagedDocument{address, damage.what()};
+        }
+        return &Track(address, std::move(*value), *saved);
     }
 
     /// Makes the document with its defaults when there is none. A collection of one needs no key.
@@ -59,6 +74,12 @@ private:
         auto operator<=>(const Address&) const = default;
     };
 
+    /// Thrown through the work, which nothing in it catches, to `Transact`.
+    struct DamagedDocument {
+        Address Where;
+        std::string Reason;
+    };
+
     struct OpenDocument {
         std::shared_ptr<void> Value;
         Json (*Serialise)(const void*);
@@ -76,6 +97,8 @@ private:
     void Open(const std::string& path);
     std::optional<std::string> Read(const Address& address);
     void Erase(const Address& address);
+    void TransactOnce(const std::function<void()>& work);
+    void KeepAside(const DamagedDocument& damage);
     std::set<std::string> Keys(const std::string& collection);
     void WriteChanges();
     /// The first column of every row.

@@ -17,6 +17,8 @@ void Check(bool holds, fmt::format_string<Args...> format, Args&&... args) {
 constexpr int MaxFields = 5000;
 constexpr int MaxDepth = 12;
 constexpr int MaxAliases = 100;
+/// Fields marked @scans, whose cost grows with the number of players: more than the game asks for at once.
+constexpr int MaxScans = 10;
 
 /// Counts the fields of an operation, so that one too large is refused before any of it is looked at.
 class Measure {
@@ -78,6 +80,8 @@ private:
     }
 
     void CheckField(const Selection& selection, const FieldDefinition& field) {
+        Check(std::ranges::count(field.Directives, "scans") == 0 || ++_scans <= MaxScans,
+              "The operation asks for more than {} fields that list or look through many players", MaxScans);
         CheckMembers(selection.Arguments, field.Arguments, field.Name);
         const auto& type = _schema.Type(field.Type.Name);
         const bool hasFields = type.Is == Object || type.Is == Union;
@@ -118,6 +122,7 @@ private:
     const Schema& _schema;
     const Operation& _operation;
     std::set<std::string> _usedVariables;
+    int _scans = 0;
 };
 
 } // namespace

@@ -68,8 +68,13 @@ private:
 /// One websocket. Its pending read keeps it alive.
 class Socket : public std::enable_shared_from_this<Socket> {
 public:
-    Socket(beast::tcp_stream stream, std::string owner, const HttpServer::Handlers& handlers, Ticket ticket)
-        : Owner(std::move(owner)), _stream(std::move(stream)), _handlers(handlers), _ticket(std::move(ticket)) {
+    Socket(beast::tcp_stream stream, std::string owner, const HttpServer::Handlers& handlers, Ticket ticket,
+           std::size_t maxQueuedBytes)
+        : Owner(std::move(owner)),
+          _stream(std::move(stream)),
+          _handlers(handlers),
+          _ticket(std::move(ticket)),
+          _maxQueuedBytes(maxQueuedBytes) {
         _stream.read_message_max(MaxHeaderBytes);
         // The websocket keeps its own time: it pings a quiet peer, and drops one that stays silent.
         beast::get_lowest_layer(_stream).expires_never();
@@ -86,7 +91,17 @@ public:
         });
     }
 
+    /// A peer that leaves too much unread is dropped, so that it cannot fill the server's memory.
     void Send(const std::string& text) {
+        if (_isDropped) {
+            return;
+        }
+        if (!_outbox.empty() && _queuedBytes + text.size() > _maxQueuedBytes) {
+            Log::Warning("[Sandbox] A websocket of {} was dropped: it left {} bytes unread", Owner, _queuedBytes);
+            Drop();
+            return;
+        }
+        _queuedBytes += text.size();
         _outbox.push_back(text);
         if (!_isWriting) {
             WriteNext();
@@ -94,17 +109,20 @@ public:
     }
 
     void Drop() {
+        _isDropped = true;
         beast::error_code ignored;
         // NOLINTNEXTLINE(bugprone-unused-return-value): a failed close changes nothing
         beast::get_lowest_layer(_stream).socket().close(ignored);
     }
+
+    bool IsDropped() const { return _isDropped; }
 
     const std::string Owner;
 
 private:
     void Read() {
         _stream.async_read(_inbox, [self = shared_from_this()](beast::error_code error, std::size_t size) {
-            if (!error) {
+            if (!error && !self->_isDropped) {
                 self->_handlers.OnSocketText(self->Owner, beast::buffers_to_string(self->_inbox.data()));
                 self->_inbox.consume(size);
                 self->Read();
@@ -118,6 +136,7 @@ private:
             _stream.async_write(asio::buffer(_outbox.front()),
                                 [self = shared_from_this()](beast::error_code error, std::size_t) {
                                     if (!error) {
+                                        self->_queuedBytes -= self->_outbox.front().size();
                                         self->_outbox.pop_front();
                                         self->WriteNext();
                                     }
@@ -128,22 +147,108 @@ private:
     beast::websocket::stream<beast::tcp_stream, false> _stream;
     const HttpServer::Handlers& _handlers;
     Ticket _ticket;
+    const std::size_t _maxQueuedBytes;
     beast::flat_buffer _inbox;
     std::deque<std::string> _outbox;
+    std::size_t _queuedBytes = 0;
     bool _isWriting = false;
+    bool _isDropped = false;
 };
 
-using Sockets = std::vector<std::weak_ptr<Socket>>;
+/// The open websockets, oldest first, within the limits for each owner and for all.
+class Sockets {
+public:
+    explicit Sockets(const ConnectionLimits& limits) : _limits(limits) {}
+
+    /// Makes room for the socket by closing older ones, and counts it in.
+    void Add(const std::shared_ptr<Socket>& socket) {
+        Prune();
+        while (CountOf(socket->Owner) >= std::max(_limits.MaxSocketsPerOwner, 1)) {
+            DropOldestOf(socket->Owner);
+        }
+        while (std::ssize(_open) >= std::max(_limits.MaxSockets, 1)) {
+            DropOldestOf(GreatestOwner());
+        }
+        _open.push_back(socket);
+    }
+
+    void ForEach(const std::function<void(Socket&)>& visit) const {
+        for (const auto& known : _open) {
+            if (const auto socket = known.lock(); socket && !socket->IsDropped()) {
+                visit(*socket);
+            }
+        }
+    }
+
+    void DropAll() {
+        ForEach([](Socket& socket) { socket.Drop(); });
+        _open.clear();
+    }
+
+private:
+    void Prune() {
+        std::erase_if(_open, [](const auto& known) {
+            const auto socket = known.lock();
+            return !socket || socket->IsDropped();
+        });
+    }
+
+    int CountOf(const std::string& owner) const {
+        int count = 0;
+        ForEach([&](const Socket& socket) { count += socket.Owner == owner ? 1 : 0; });
+        return count;
+    }
+
+    std::string GreatestOwner() const {
+        std::map<std::string, int> counts;
+        ForEach([&](const Socket& socket) { ++counts[socket.Owner]; });
+        return std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
+    }
+
+    void DropOldestOf(const std::string& owner) {
+        for (const auto& known : _open) {
+            if (const auto socket = known.lock(); socket && !socket->IsDropped() && socket->Owner == owner) {
+                socket->Drop();
+                break;
+            }
+        }
+        Prune();
+    }
+
+    const ConnectionLimits& _limits;
+    std::vector<std::weak_ptr<Socket>> _open;
+};
+
+/// Whether the request is one that a web page made the browser send: from a page of another site, or to a name
+/// that only leads here because its DNS was turned to the loopback address. The game sends no `Origin`.
+bool IsFromAnotherSite(const Message& message, int port) {
+    const auto isHere = [port](std::string_view authority) {
+        std::string lower(authority);
+        std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return std::ranges::any_of(
+            std::initializer_list<std::string_view>{"127.0.0.1", "localhost", "[::1]"}, [&](std::string_view name) {
+                return lower == fmt::format("{}:{}", name, port) || (port == 80 && lower == name);
+            });
+    };
+    if (const auto host = message.find(http::field::host); host != message.end() && !isHere(host->value())) {
+        return true;
+    }
+    constexpr std::string_view Scheme = "http://";
+    const auto origin = message.find(http::field::origin);
+    return origin != message.end() &&
+           (!origin->value().starts_with(Scheme) || !isHere(origin->value().substr(Scheme.size())));
+}
 
 /// One HTTP connection. Its pending operation, or whoever holds its reply, keeps it alive.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Tcp::socket socket, const HttpServer::Handlers& handlers, Sockets& sockets,
-               const ConnectionLimits& limits, Ticket ticket)
+               const ConnectionLimits& limits, int port, Ticket ticket)
         : _stream(std::move(socket)),
           _handlers(handlers),
           _sockets(sockets),
           _limits(limits),
+          _port(port),
           _ticket(std::move(ticket)) {}
 
     /// Waits for the next request.
@@ -203,16 +308,17 @@ private:
     }
 
     void Handle(const Message& message) {
-        if (!beast::websocket::is_upgrade(message)) {
+        if (IsFromAnotherSite(message, _port)) {
+            Write({403, R"({"error":"Requests from another site are refused"})"}, false);
+        } else if (!beast::websocket::is_upgrade(message)) {
             _handlers.OnRequest(ToRequest(message),
                                 [self = shared_from_this(), keepAlive = message.keep_alive()](HttpResponse response) {
                                     self->Write(std::move(response), keepAlive);
                                 });
         } else if (auto owner = _handlers.Admit(ToRequest(message))) {
-            const auto socket =
-                std::make_shared<Socket>(std::move(_stream), std::move(*owner), _handlers, std::move(_ticket));
-            std::erase_if(_sockets, [](const auto& known) { return known.expired(); });
-            _sockets.push_back(socket);
+            const auto socket = std::make_shared<Socket>(std::move(_stream), std::move(*owner), _handlers,
+                                                         std::move(_ticket), _limits.MaxQueuedBytes);
+            _sockets.Add(socket);
             socket->Accept(message);
         } else {
             Write({401, R"({"error":"The socket token is not valid"})"}, false);
@@ -254,6 +360,7 @@ private:
     const HttpServer::Handlers& _handlers;
     Sockets& _sockets;
     const ConnectionLimits& _limits;
+    const int _port;
     Ticket _ticket;
     std::optional<Clock::time_point> _waitingSince;
     beast::flat_buffer _buffer;
@@ -294,7 +401,7 @@ struct HttpServer::State {
                 // NOLINTNEXTLINE(bugprone-unused-return-value): the outcome is in `error`
                 socket.set_option(Tcp::no_delay(true), error);
                 const auto connection =
-                    std::make_shared<Connection>(std::move(socket), Callbacks, OpenSockets, Limits, Ticket(Open));
+                    std::make_shared<Connection>(std::move(socket), Callbacks, OpenSockets, Limits, Port, Ticket(Open));
                 Connections.push_back(connection);
                 connection->Read();
             }
@@ -334,18 +441,10 @@ struct HttpServer::State {
         }
     }
 
-    void ForEachSocket(const std::function<void(Socket&)>& visit) const {
-        for (const auto& known : OpenSockets) {
-            if (const auto socket = known.lock()) {
-                visit(*socket);
-            }
-        }
-    }
-
     // Connections end with the context, and count themselves out of `Open` as they go.
     Handlers Callbacks;
-    Sockets OpenSockets;
     const ConnectionLimits Limits;
+    Sockets OpenSockets{Limits};
     int Open = 0;
     std::vector<std::weak_ptr<Connection>> Connections;
     asio::io_context Io;
@@ -357,6 +456,7 @@ struct HttpServer::State {
     /// Offloaded jobs whose work has not ended.
     std::atomic<unsigned> InHand = 0;
     asio::thread_pool Workers{Pool.Threads};
+    asio::thread_pool Queue{1};
     std::thread Thread;
 };
 
@@ -378,28 +478,35 @@ void HttpServer::Start(Handlers handlers) {
 }
 
 void HttpServer::Stop() {
-    _state->Workers.stop();
-    _state->Workers.join();
+    for (auto* pool : {&_state->Workers, &_state->Queue}) {
+        pool->stop();
+        pool->join();
+    }
     _state->Io.stop();
     if (_state->Thread.joinable()) {
         _state->Thread.join();
     }
 }
 
-void HttpServer::Offload(std::function<void()> work, std::function<void()> then) {
-    ++_state->InHand;
-    asio::post(_state->Workers, [this, work = std::move(work), then = std::move(then)]() mutable {
-        try {
-            if (_state->Pool.BeforeWork) {
-                _state->Pool.BeforeWork();
-            }
-            work();
-        } catch (const std::exception& error) {
-            Log::Error("[Sandbox] Work for a request failed: {}", error.what());
-        }
-        --_state->InHand;
-        asio::post(_state->Io, std::move(then));
-    });
+void HttpServer::Offload(std::function<void()> work, std::function<void()> then, bool mayWait) {
+    if (!mayWait) {
+        ++_state->InHand;
+    }
+    asio::post(mayWait ? _state->Queue : _state->Workers,
+               [this, work = std::move(work), then = std::move(then), mayWait]() mutable {
+                   try {
+                       if (_state->Pool.BeforeWork) {
+                           _state->Pool.BeforeWork();
+                       }
+                       work();
+                   } catch (const std::exception& error) {
+                       Log::Error("[Sandbox] Work for a request failed: {}", error.what());
+                   }
+                   if (!mayWait) {
+                       --_state->InHand;
+                   }
+                   asio::post(_state->Io, std::move(then));
+               });
 }
 
 bool HttpServer::CanTakeWork(unsigned keepFree) const {
@@ -420,12 +527,12 @@ void HttpServer::Every(std::chrono::milliseconds interval, std::function<void()>
 
 std::set<std::string> HttpServer::SocketOwners() const {
     std::set<std::string> owners;
-    _state->ForEachSocket([&](const Socket& socket) { owners.insert(socket.Owner); });
+    _state->OpenSockets.ForEach([&](const Socket& socket) { owners.insert(socket.Owner); });
     return owners;
 }
 
 void HttpServer::Send(const std::string& owner, const std::string& text) {
-    _state->ForEachSocket([&](Socket& socket) {
+    _state->OpenSockets.ForEach([&](Socket& socket) {
         if (socket.Owner == owner) {
             socket.Send(text);
         }
@@ -433,8 +540,7 @@ void HttpServer::Send(const std::string& owner, const std::string& text) {
 }
 
 void HttpServer::DropSockets() {
-    _state->ForEachSocket([](Socket& socket) { socket.Drop(); });
-    _state->OpenSockets.clear();
+    _state->OpenSockets.DropAll();
 }
 
 } // namespace Trelk::Sandbox

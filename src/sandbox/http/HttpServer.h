@@ -22,6 +22,13 @@ struct ConnectionLimits {
     int MaxOpen = 256;
     /// Before accepting again after a failure, such as running out of file handles.
     std::chrono::milliseconds AcceptPause{100};
+    /// Websockets of one owner: a new one closes that owner's oldest, as a reconnecting game leaves one behind.
+    int MaxSocketsPerOwner = 4;
+    /// Websockets of all owners, so that some connections always remain for requests. At the limit, a new one
+    /// closes the oldest of the owner who holds the most.
+    int MaxSockets = 128;
+    /// What may wait to be sent on one websocket. A peer that leaves more unread is dropped.
+    std::size_t MaxQueuedBytes = std::size_t{1024} * 1024;
 };
 
 /// The pool for slow work, and how much of it may be in hand at once.
@@ -61,8 +68,9 @@ public:
     void Run(const std::function<void()>& work);
 
     /// Runs the work on a thread of the server's pool, and then `then` on the server's thread. Work still
-    /// waiting at `Stop` is dropped, and so is every `then` after it.
-    void Offload(std::function<void()> work, std::function<void()> then);
+    /// waiting at `Stop` is dropped, and so is every `then` after it. Work that may wait goes to a queue of its
+    /// own, served by one thread, and counts for nothing in `CanTakeWork`.
+    void Offload(std::function<void()> work, std::function<void()> then, bool mayWait = false);
     /// Whether the pool has room for one more job, so that it would be done in time, with that many places still
     /// free for other work (at most all but one). Any thread may ask.
     bool CanTakeWork(unsigned keepFree = 0) const;

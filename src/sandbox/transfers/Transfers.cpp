@@ -216,7 +216,7 @@ void MinePending(const Context& player) {
 /// Credits the escrow deposits a few seconds after they were mined, as an indexer that follows the chain would.
 void IndexDeposits(const Context& context) {
     auto& queue = context.Documents().Open<IndexerQueue>();
-    for (auto& deposit : Ledger(context).TakeDeposits()) {
+    for (auto& deposit : Ledger::TakeDeposits(context)) {
         queue.Deposits.push_back(std::move(deposit));
         queue.SeenAt.push_back(context.Now());
     }

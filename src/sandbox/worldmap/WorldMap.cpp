@@ -71,12 +71,40 @@ private:
     int _rivalCount = 0;
 };
 
+/// Where each player's base stands, so that the map is drawn without a look at every account. There are only so
+/// many spots, so it cannot grow without end.
+struct PlayerSpot {
+    Coordinate Spot;
+    std::string Uid;
+};
+BOOST_DESCRIBE_STRUCT(PlayerSpot, (), (Spot, Uid))
+
+struct SpotRegister {
+    static constexpr auto Collection = "worldMapSpots";
+
+    /// Until it is, the spots are in the accounts alone.
+    bool IsComplete = false;
+    std::vector<PlayerSpot> Players;
+};
+BOOST_DESCRIBE_STRUCT(SpotRegister, (), (IsComplete, Players))
+
+SpotRegister& Spots(const Context& context) {
+    auto& known = context.Documents().Open<SpotRegister>();
+    if (!known.IsComplete) {
+        for (const auto& uid : context.Documents().Keys<Account>()) {
+            if (const auto& spot = context.As(uid).Own<Account>().GlobalCoordinate) {
+                known.Players.push_back({*spot, uid});
+            }
+        }
+        known.IsComplete = true;
+    }
+    return known;
+}
+
 std::map<Coordinate, std::string> PlayersBySpot(const Context& context) {
     std::map<Coordinate, std::string> players;
-    for (const auto& uid : context.Documents().Keys<Account>()) {
-        if (const auto& spot = context.As(uid).Own<Account>().GlobalCoordinate) {
-            players.emplace(*spot, uid);
-        }
+    for (const auto& [spot, uid] : Spots(context).Players) {
+        players.emplace(spot, uid);
     }
     return players;
 }
@@ -88,6 +116,11 @@ Json CoordinateValue(const Coordinate& spot) {
 /// Players fill the first region that has room, so that the ones who play now meet.
 Json ClaimSpotInWorldMap(const Call& call) {
     auto& account = call.Own<Account>();
+    auto& spots = Spots(call).Players;
+    if (const auto held = std::ranges::find(spots, call.Uid(), &PlayerSpot::Uid); held != spots.end()) {
+        // An account that was set up anew keeps the spot that its base stands on.
+        account.GlobalCoordinate = held->Spot;
+    }
     if (!account.GlobalCoordinate) {
         const auto taken = PlayersBySpot(call);
         for (int region = 0; region < std::ssize(call.Config<WorldMapContent>().Regions) && !account.GlobalCoordinate;
@@ -101,6 +134,7 @@ Json ClaimSpotInWorldMap(const Call& call) {
             }
         }
         Require(account.GlobalCoordinate.has_value(), "The world map is full");
+        spots.push_back({*account.GlobalCoordinate, call.Uid()});
     }
     return CoordinateValue(*account.GlobalCoordinate);
 }
@@ -113,14 +147,18 @@ Json Tile(const Context& context, const Coordinate& spot, const std::string& uid
     return Json::Object({{"globalCoordinate", CoordinateValue(spot)}, {"profile", ToJson(FindProfile(context, uid))}});
 }
 
-bool IsInChunk(const Coordinate& spot, const Coordinate& chunk) {
+Coordinate ChunkOf(const Coordinate& spot) {
     const auto chunkOf = [](int value) { return static_cast<int>(std::floor(static_cast<double>(value) / ChunkSize)); };
-    return chunkOf(spot.X) == chunk.X && chunkOf(spot.Y) == chunk.Y;
+    return {chunkOf(spot.X), chunkOf(spot.Y)};
 }
 
 Json FetchWorldMapChunks(const Call& call) {
     const auto chunks = call.Argument<std::vector<Coordinate>>("input");
     const auto& content = call.Config<WorldMapContent>();
+    std::map<Coordinate, std::vector<PlayerSpot>> playersByChunk;
+    for (const auto& [spot, uid] : PlayersBySpot(call)) {
+        playersByChunk[ChunkOf(spot)].push_back({spot, uid});
+    }
     auto tiles = Json::Array();
     for (const Coordinate& chunk : std::set(chunks.begin(), chunks.end())) {
         for (int region = 0; region < std::ssize(content.Regions); ++region) {
@@ -132,8 +170,8 @@ Json FetchWorldMapChunks(const Call& call) {
                 }
             }
         }
-        for (const auto& [spot, uid] : PlayersBySpot(call)) {
-            if (IsInChunk(spot, chunk)) {
+        if (const auto players = playersByChunk.find(chunk); players != playersByChunk.end()) {
+            for (const auto& [spot, uid] : players->second) {
                 tiles.Add(Tile(call, spot, uid));
             }
         }

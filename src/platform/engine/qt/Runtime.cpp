@@ -46,6 +46,10 @@ bool IsOpenGlDrawnByTheProcessor() {
         return false;
     }
     xcb_connection_t* connection = x11->connection();
+    if (connection == nullptr) {
+        // A platform that draws off the screen, such as "offscreen", may answer for X11 without a display.
+        return true;
+    }
     // A vendor's own driver renders directly through an extension of its own rather than through DRI.
     std::vector<xcb_query_extension_cookie_t> asked;
     for (const std::string_view extension : {"DRI3", "DRI2", "NV-GLX"}) {
@@ -92,7 +96,7 @@ QSize FirstWindowSize() {
 /// sees only that the window is no longer exposed, as when it is minimised, and would go on without one.
 bool IsDestroyedByTheDisplay(const QWindow& window) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.handle()) {
+    if (!x11 || !window.handle() || x11->connection() == nullptr) {
         return false;
     }
     xcb_connection_t* connection = x11->connection();

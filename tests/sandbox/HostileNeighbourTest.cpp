@@ -1,0 +1,338 @@
+// How another player fares while a hostile program of the same machine attacks a running sandbox. Run by
+// scripts/attack, which starts the sandbox and names it in HALVORA_ATTACK_PORT and HALVORA_ATTACK_PID; skipped
+// otherwise. Every loop is bounded, and nothing leaves the loopback interface.
+#include "platform/crypto/PrivateKey.h"
+#include "platform/json/Json.h"
+#include "platform/wallet/Abi.h"
+#include "platform/wallet/Transaction.h"
+#include "sandbox/chain/Ledger.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+namespace Trelk::Sandbox {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+struct Answer {
+    int Status = 0;
+    std::string Body;
+};
+
+/// One connection that is kept open between requests.
+class Client {
+public:
+    explicit Client(int port) : _port(port), _stream(_io) {
+        _stream.connect(Tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)));
+    }
+
+    Answer Send(http::verb method, const std::string& target, const std::string& body = {},
+                const std::map<std::string, std::string>& headers = {}) {
+        http::request<http::string_body> request{method, target, 11};
+        request.set(http::field::host, fmt::format("127.0.0.1:{}", _port));
+        request.set(http::field::content_type, "application/json");
+        for (const auto& [name, value] : headers) {
+            request.set(name, value);
+        }
+        request.body() = body;
+        request.prepare_payload();
+        _stream.expires_after(60s);
+        http::write(_stream, request);
+        beast::flat_buffer buffer;
+        http::response<http::string_body> response;
+        http::read(_stream, buffer, response);
+        return {static_cast<int>(response.result_int()), response.body()};
+    }
+
+private:
+    int _port;
+    asio::io_context _io;
+    beast::tcp_stream _stream;
+};
+
+int Port() {
+    const char* port = std::getenv("HALVORA_ATTACK_PORT");
+    return port ? std::stoi(port) : 0;
+}
+
+Answer Once(http::verb method, const std::string& target, const std::string& body = {},
+            const std::map<std::string, std::string>& headers = {}) {
+    return Client(Port()).Send(method, target, body, headers);
+}
+
+std::string NewPlayer() {
+    const auto session = Json::Parse(Once(http::verb::post, "/identity/v1/accounts:signUp", "{}").Body);
+    return "Bearer jwt_" + session.At("idToken").AsString();
+}
+
+Answer Ask(Client& client, const std::string& bearer, const std::string& query) {
+    return client.Send(http::verb::post, "/graphql", Json::Object({{"query", query}}).ToString(),
+                       {{"Authorization", bearer}});
+}
+
+/// The resident memory of the sandbox, in megabytes.
+double MemoryOfTheSandbox() {
+    std::ifstream status(fmt::format("/proc/{}/status", std::getenv("HALVORA_ATTACK_PID")));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stod(line.substr(6)) / 1024;
+        }
+    }
+    return 0;
+}
+
+/// Another player, who asks for their account every 20 ms on a thread of their own.
+class Victim {
+public:
+    Victim() : _bearer(NewPlayer()) {
+        Client client(Port());
+        Ask(client, _bearer, "{ account { power } }");
+    }
+    Victim(const Victim&) = delete;
+    Victim& operator=(const Victim&) = delete;
+    ~Victim() { Stop(); }
+
+    void Start() {
+        _times.clear();
+        _failures = 0;
+        _stop = false;
+        _thread = std::thread([this] { Play(); });
+    }
+
+    void Stop() {
+        _stop = true;
+        if (_thread.joinable()) {
+            _thread.join();
+        }
+    }
+
+    /// The slowest answer and the median one, in seconds, and how many failed, since `Start`.
+    std::string Figures() {
+        std::ranges::sort(_times);
+        return _times.empty() ? "no answer"
+                              : fmt::format("slowest {:.3f} s, median {:.4f} s over {} requests, {} failed",
+                                            _times.back(), _times[_times.size() / 2], _times.size(), _failures);
+    }
+
+    double Slowest() const { return _times.empty() ? 1e9 : *std::ranges::max_element(_times); }
+
+    /// The median of a few requests made now.
+    double Median() {
+        Client client(Port());
+        std::vector<double> times;
+        for (int request = 0; request < 40; ++request) {
+            const auto start = Clock::now();
+            Ask(client, _bearer, "{ account { power } }");
+            times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    }
+
+private:
+    void Play() {
+        std::optional<Client> client;
+        while (!_stop) {
+            const auto start = Clock::now();
+            try {
+                if (!client) {
+                    client.emplace(Port());
+                }
+                if (Ask(*client, _bearer, "{ account { power } }").Status != 200) {
+                    ++_failures;
+                }
+            } catch (const std::exception&) {
+                ++_failures;
+                client.reset();
+            }
+            _times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+
+    std::string _bearer;
+    std::thread _thread;
+    std::atomic<bool> _stop = false;
+    std::vector<double> _times;
+    int _failures = 0;
+};
+
+class HostileNeighbour : public testing::Test {
+protected:
+    void SetUp() override {
+        if (Port() == 0) {
+            GTEST_SKIP() << "needs a running sandbox: scripts/attack";
+        }
+    }
+
+    static void Report(const std::string& attack, const std::string& figures) {
+        fmt::print("ATTACK {}: {}\n", attack, figures);
+        std::fflush(stdout);
+    }
+};
+
+TEST_F(HostileNeighbour, TenThousandEmptyTransactions) {
+    Victim victim;
+    const double before = victim.Median();
+    const Wallets::AbiFunction transfer{"transfer", {"address", "uint256"}};
+    const auto token = Crypto::Address::Parse(Ledger::TokenAddress("MUD"));
+    Client attacker(Port());
+    int mined = 0;
+    victim.Start();
+    for (int sent = 0; sent < 10'000; ++sent) {
+        const auto fresh = Crypto::PrivateKey::Generate();
+        const Wallets::ContractCall call{token, transfer.EncodeCall({fresh.GetAddress().ToString(), BigInteger(0)})};
+        const auto raw = Crypto::ToHexData(Wallets::Transaction{31337, 0, 0, 100'000, call}.Sign(fresh));
+        const auto answer = attacker.Send(
+            http::verb::post, "/chain",
+            Json::Object({{"id", 1}, {"method", "eth_sendRawTransaction"}, {"params", Json::Array({raw})}}).ToString());
+        mined += Json::Parse(answer.Body).Contains("result") ? 1 : 0;
+    }
+    victim.Stop();
+    const double after = victim.Median();
+    Report("empty transactions",
+           fmt::format("{} of 10000 mined; another player during: {}; median before {:.4f} s, after {:.4f} s", mined,
+                       victim.Figures(), before, after));
+}
+
+TEST_F(HostileNeighbour, WebsocketsOnOneToken) {
+    const std::string bearer = NewPlayer();
+    const auto token = [&] {
+        return Json::Parse(Once(http::verb::get, "/api/1/socket/token", {}, {{"Authorization", bearer}}).Body)
+            .At("token")
+            .AsString();
+    };
+    Victim victim;
+    victim.Start();
+    asio::io_context io;
+    std::vector<std::unique_ptr<beast::websocket::stream<Tcp::socket>>> sockets;
+    int opened = 0;
+    for (int socket = 0; socket < 256; ++socket) {
+        auto stream = std::make_unique<beast::websocket::stream<Tcp::socket>>(io);
+        try {
+            stream->next_layer().connect({asio::ip::address_v4::loopback(), static_cast<unsigned short>(Port())});
+            stream->handshake(fmt::format("127.0.0.1:{}", Port()), "/api/1/socket?token=" + token());
+            ++opened;
+        } catch (const std::exception&) {
+        }
+        sockets.push_back(std::move(stream));
+    }
+    std::this_thread::sleep_for(1s);
+    victim.Stop();
+    std::string fresh = "refused";
+    try {
+        Client client(Port());
+        fresh = fmt::to_string(client.Send(http::verb::get, "/graphql?query=%7B+serverTime+%7D").Status);
+    } catch (const std::exception&) {
+    }
+    Report("256 websockets", fmt::format("{} upgrades answered; another player during: {}; a new connection then: {}",
+                                         opened, victim.Figures(), fresh));
+}
+
+TEST_F(HostileNeighbour, AWebsocketThatNeverReads) {
+    const std::string bearer = NewPlayer();
+    const auto token = Json::Parse(Once(http::verb::get, "/api/1/socket/token", {}, {{"Authorization", bearer}}).Body)
+                           .At("token")
+                           .AsString();
+    const double before = MemoryOfTheSandbox();
+    Victim victim;
+    victim.Start();
+    asio::io_context io;
+    beast::websocket::stream<Tcp::socket> stream(io);
+    stream.next_layer().connect({asio::ip::address_v4::loopback(), static_cast<unsigned short>(Port())});
+    stream.handshake(fmt::format("127.0.0.1:{}", Port()), "/api/1/socket?token=" + token);
+    double peak = before;
+    int sent = 0;
+    try {
+        for (; sent < 10'000'000; ++sent) {
+            stream.write(asio::buffer(std::string_view("x")));
+            if (sent % 100'000 == 0) {
+                peak = std::max(peak, MemoryOfTheSandbox());
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    peak = std::max(peak, MemoryOfTheSandbox());
+    victim.Stop();
+    Report("websocket flood", fmt::format("{} frames sent before the sandbox closed it; memory {:.0f} MB before, "
+                                          "peak {:.0f} MB; another player during: {}",
+                                          sent, before, peak, victim.Figures()));
+}
+
+TEST_F(HostileNeighbour, CostlyQueries) {
+    const std::string bearer = NewPlayer();
+    auto chunks = Json::Array();
+    for (int x = 0; x < 90; ++x) {
+        for (int y = 0; y < 100; ++y) {
+            chunks.Add(Json::Object({{"x", x}, {"y", y}}));
+        }
+    }
+    std::string map = "query ($chunks: [CoordinateInput!]!) {";
+    std::string boards = "{";
+    std::string fewer;
+    for (int alias = 0; alias < 100; ++alias) {
+        map += fmt::format(" a{}: fetchWorldMapChunks(input: $chunks) {{ profile {{ uid }} }}", alias);
+        fewer = alias == 9 ? map : fewer;
+        boards += fmt::format(" a{}: masterpieces {{ leaderboard {{ position profile {{ uid }} }} }}", alias);
+    }
+    const std::pair<const char*, Json> attacks[] = {
+        {"100 aliases of 9000 chunks",
+         Json::Object({{"query", map + " }"}, {"variables", Json::Object({{"chunks", chunks}})}})},
+        {"10 aliases of 9000 chunks",
+         Json::Object({{"query", fewer + " }"}, {"variables", Json::Object({{"chunks", chunks}})}})},
+        {"100 leaderboards", Json::Object({{"query", boards + " }"}})},
+    };
+    for (const auto& [name, body] : attacks) {
+        Victim victim;
+        victim.Start();
+        Client attacker(Port());
+        const auto start = Clock::now();
+        const auto request = body.ToString();
+        const auto answer = attacker.Send(http::verb::post, "/graphql", request, {{"Authorization", bearer}});
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        std::this_thread::sleep_for(100ms);
+        victim.Stop();
+        Report(name, fmt::format("{} KB asked, answered in {:.2f} s with {} KB ({}); another player during: {}",
+                                 request.size() / 1024, took, answer.Body.size() / 1024, answer.Body.substr(0, 90),
+                                 victim.Figures()));
+    }
+}
+
+TEST_F(HostileNeighbour, TenPictures) {
+    Victim victim;
+    victim.Start();
+    std::vector<std::thread> attackers;
+    for (int picture = 0; picture < 10; ++picture) {
+        attackers.emplace_back([] { Once(http::verb::get, "/art/brand/backdrop.png"); });
+    }
+    for (auto& attacker : attackers) {
+        attacker.join();
+    }
+    victim.Stop();
+    Report("ten pictures", fmt::format("another player during: {}", victim.Figures()));
+}
+
+TEST_F(HostileNeighbour, APageOfAnotherSite) {
+    const auto status = [](const std::map<std::string, std::string>& headers) {
+        return Once(http::verb::post, "/graphql", R"({"query":"{ serverTime }"})", headers).Status;
+    };
+    Report("another site", fmt::format("foreign Origin answered {}, rebound Host answered {}, the game's own {}",
+                                       status({{"Origin", "http://pages.example"}, {"Content-Type", "text/plain"}}),
+                                       status({{"Host", fmt::format("rebound.example:{}", Port())}}), status({})));
+}
+
+} // namespace
+} // namespace Trelk::Sandbox
