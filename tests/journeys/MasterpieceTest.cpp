@@ -85,6 +85,18 @@ TEST_F(Masterpieces, TheTownBuildingOpensTheMapOfTheBuildUnderWay) {
     }
 }
 
+// A building's tap area covers the building as it is drawn at the map's zoom, and not more.
+TEST_F(Masterpieces, TheMasterpieceTakesTapsOverItsOwnOutline) {
+    Launch("mid");
+    OpenMap();
+    const Rect outline = Find("CurrentMasterpiece/Collider").ScreenRect();
+    const Rect area = Find("MasterpieceUI").Parent().ScreenRect();
+    EXPECT_NEAR(area.Width / outline.Width, 1, 0.02);
+    EXPECT_NEAR(area.Height / outline.Height, 1, 0.02);
+    EXPECT_NEAR(area.X, outline.X, 2);
+    EXPECT_NEAR(area.Y, outline.Y, 2);
+}
+
 TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     Launch("mid");
     OpenMap();

@@ -1,10 +1,13 @@
 #include "town/views/plots/PlotUISlotView.h"
 
 #include "ui/views/layout/Trackers.h"
+#include "ui/views/navigation/IMapCamera.h"
 
 namespace Trelk::Core::inline Views {
 
 HALVORA_COMPONENT(PlotUISlotView, OnPointerClick);
+
+PlotUISlotView::PlotUISlotView(IMapCamera& camera) : _camera(camera) {}
 
 void PlotUISlotView::Initialize(const Node& trackTarget) {
     _worldTrackerUI->Target = trackTarget;
@@ -19,10 +22,21 @@ void PlotUISlotView::SetUI(Ref<IPlotUIView> ui) {
 }
 
 void PlotUISlotView::SetButtonHitBox(const Node& collider) const {
-    // The slot is scaled with the zoom, so it is measured in the world's pixels.
-    if (collider) {
-        GetNode().SetSize(collider.Size());
+    if (!collider) {
+        return;
     }
+    // The box as the camera draws it now, brought back to the slot's own pixels: those of the canvas, and the zoom
+    // that the slot follows. So the slot covers the building at any zoom of its map.
+    const Node& slot = GetNode();
+    const Rect drawn = collider.ScreenRect();
+    const Rect own = slot.ScreenRect();
+    const Vector2 size = slot.Size();
+    if (size.X <= 0 || size.Y <= 0 || slot.Scale() <= 0) {
+        return;
+    }
+    const float canvas = own.Width / (size.X * slot.Scale());
+    const float pixels = canvas * _camera.GetCraftMapUISize();
+    slot.SetSize({drawn.Width / pixels, drawn.Height / pixels});
 }
 
 void PlotUISlotView::SetDebugMode(bool debugMode) {
