@@ -99,6 +99,7 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     Advance(2s);
     OpenQuests();
     SavePicture("quests");
+    EXPECT_TRUE(Find("QuestsPage/ONCE").Get("checked").As<bool>()) << "the story tab is picked from the first visit";
     EXPECT_TRUE(IsShown("Quest_start-earth-mine"));
     EXPECT_FALSE(IsShown("Quest_partner-visit")) << "the partner's quests stay out";
     Tap("HalvoraButton");
