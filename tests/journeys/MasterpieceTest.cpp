@@ -221,6 +221,36 @@ TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
     EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal"));
 }
 
+// The ranking scrolls to the player's row when it opens; a touch anywhere on it stops that, as a drag does.
+TEST_F(Masterpieces, ATouchOnTheRankingStopsItsScroll) {
+    Launch("mid");
+    OpenMap();
+    Contribute("MUD", 40);
+    const auto masterpiece = TownMasterpiece();
+    auto& rows = masterpiece->SoloLeaderboard;
+    ASSERT_FALSE(rows.IsEmpty());
+    while (rows.Count() < 15) {
+        auto row = std::make_shared<MasterpieceLeaderboardModel>();
+        row->UpdateFrom(*rows.Items().front());
+        row->Position.Set(rows.Count() + 1);
+        rows.Add(row);
+    }
+    masterpiece->PlayerContribution->Position.Set(15);
+    for (const bool touched : {false, true}) {
+        SCOPED_TRACE(touched ? "touched" : "left alone");
+        CreateMasterpieceLeaderboardModal(Resolve<ModalFactory>(), masterpiece, true);
+        const ScrollView scroll(WaitFor("MasterpieceLeaderboardModal/Leaderboard"));
+        const Vector2 start = scroll.NormalizedPosition();
+        if (touched) {
+            TapAt(Find("MasterpieceLeaderboardModal/Name").ScreenRect().Center());
+        }
+        Advance(2s);
+        EXPECT_EQ(scroll.NormalizedPosition() == start, touched);
+        Find("MasterpieceLeaderboardModal").Destroy();
+        Advance(1s);
+    }
+}
+
 TEST_F(Masterpieces, EveryKindOfRewardLightsUpWhenItsTierIsReached) {
     Launch("mid");
     ItemDTO token;
