@@ -25,18 +25,19 @@ void PlotUISlotView::SetButtonHitBox(const Node& collider) const {
     if (!collider) {
         return;
     }
-    // The box as the camera draws it now, brought back to the slot's own pixels: those of the canvas, and the zoom
-    // that the slot follows. So the slot covers the building at any zoom of its map.
+    // The box as the camera draws it now, so that the slot covers the building at any zoom of its map.
     const Node& slot = GetNode();
     const Rect drawn = collider.ScreenRect();
     const Rect own = slot.ScreenRect();
     const Vector2 size = slot.Size();
-    if (size.X <= 0 || size.Y <= 0 || slot.Scale() <= 0) {
+    if (size.X <= 0 || slot.Scale() <= 0) {
         return;
     }
-    const float canvas = own.Width / (size.X * slot.Scale());
-    const float pixels = canvas * _camera.GetCraftMapUISize();
-    slot.SetSize({drawn.Width / pixels, drawn.Height / pixels});
+    // Screen pixels per pixel of the slot: those of the canvas, and the zoom that the slot follows.
+    const float pixels = own.Width / (size.X * slot.Scale()) * _camera.GetCraftMapUISize();
+    if (pixels > 0) {
+        slot.SetSize({drawn.Width / pixels, drawn.Height / pixels});
+    }
 }
 
 void PlotUISlotView::SetDebugMode(bool debugMode) {
