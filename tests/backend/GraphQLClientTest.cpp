@@ -122,6 +122,30 @@ TEST_F(GraphQL, ARetryWaitsThreeSecondsAndItsSuccessEndsTheRun) {
     EXPECT_EQ(http.Requests.size(), 2);
 }
 
+// An attempt that fails without a reason is retried like any other, and the run ends with a reason of its own.
+TEST_F(GraphQL, AnAttemptThatFailsWithoutAReasonFailsTheRunWithOne) {
+    const Lifetime life;
+    int attempts = 0;
+    const auto run = harness.Run(
+        life,
+        [&] {
+            ++attempts;
+            const TaskSource<int> source;
+            source.SetExceptions({});
+            return source.GetTask();
+        },
+        1, 100);
+    Pass(1s);
+    ASSERT_TRUE(run.IsFaulted());
+    EXPECT_EQ(attempts, 2);
+    try {
+        std::rethrow_exception(run.Failures().front());
+    } catch (const AggregateException& failure) {
+        ASSERT_EQ(failure.InnerExceptions.size(), 1u);
+        EXPECT_EQ(Describe(failure.InnerExceptions.front()), "runtime_error: Task failed");
+    }
+}
+
 class StartupSync : public GraphQL {
 protected:
     StartupSync() { SetDataDirectory(std::filesystem::temp_directory_path() / Uuid::V4()); }

@@ -194,6 +194,17 @@ TEST_F(Masterpieces, TheEarlierBuildsStandByNameAndShowTheirRanking) {
     std::ranges::sort(named);
     std::ranges::sort(expected);
     EXPECT_EQ(named, expected);
+
+// A building's tap area covers the building as it is drawn at the map's zoom, and not more.
+TEST_F(Masterpieces, TheMasterpieceTakesTapsOverItsOwnOutline) {
+    Launch("mid");
+    OpenMap();
+    const Rect outline = Find("CurrentMasterpiece/Collider").ScreenRect();
+    const Rect area = Find("MasterpieceUI").Parent().ScreenRect();
+    EXPECT_NEAR(area.Width / outline.Width, 1, 0.02);
+    EXPECT_NEAR(area.Height / outline.Height, 1, 0.02);
+    EXPECT_NEAR(area.X, outline.X, 2);
+    EXPECT_NEAR(area.Y, outline.Y, 2);
 }
 
 TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
@@ -321,6 +332,36 @@ TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
     Tap("SpendResourcesModal/Close");
     Advance(1s);
     EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal"));
+}
+
+// The ranking scrolls to the player's row when it opens; a touch anywhere on it stops that, as a drag does.
+TEST_F(Masterpieces, ATouchOnTheRankingStopsItsScroll) {
+    Launch("mid");
+    OpenMap();
+    Contribute("MUD", 40);
+    const auto masterpiece = TownMasterpiece();
+    auto& rows = masterpiece->SoloLeaderboard;
+    ASSERT_FALSE(rows.IsEmpty());
+    while (rows.Count() < 15) {
+        auto row = std::make_shared<MasterpieceLeaderboardModel>();
+        row->UpdateFrom(*rows.Items().front());
+        row->Position.Set(rows.Count() + 1);
+        rows.Add(row);
+    }
+    masterpiece->PlayerContribution->Position.Set(15);
+    for (const bool touched : {false, true}) {
+        SCOPED_TRACE(touched ? "touched" : "left alone");
+        CreateMasterpieceLeaderboardModal(Resolve<ModalFactory>(), masterpiece, true);
+        const ScrollView scroll(WaitFor("MasterpieceLeaderboardModal/Leaderboard"));
+        const Vector2 start = scroll.NormalizedPosition();
+        if (touched) {
+            TapAt(Find("MasterpieceLeaderboardModal/Name").ScreenRect().Center());
+        }
+        Advance(2s);
+        EXPECT_EQ(scroll.NormalizedPosition() == start, touched);
+        Find("MasterpieceLeaderboardModal").Destroy();
+        Advance(1s);
+    }
 }
 
 TEST_F(Masterpieces, EveryKindOfRewardLightsUpWhenItsTierIsReached) {

@@ -1,3 +1,4 @@
+#include "app/signals/Signals.h"
 #include "auth/clients/ProfileClient.h"
 #include "auth/factories/AuthModals.h"
 #include "auth/models/LiteProfileModel.h"
@@ -90,6 +91,24 @@ TEST_F(Profile, AProfileThatCannotBeLoadedClosesWithItsError) {
     EXPECT_EQ(TextOf("ErrorModal/Body"), "Failed to load user profile");
     Tap("ErrorModal/Confirm");
     EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ProfileModal"); }));
+}
+
+// The own profile stays loading until its linked services have answered, and only then says that it has opened.
+TEST_F(Profile, TheOwnProfileOpensWithItsLinkedServices) {
+    Launch("mid");
+    int opened = 0;
+    const Lifetime watch;
+    Resolve<SignalBus>().Subscribe<ProfileModalOpenedSignal>(watch, [&](const ProfileModalOpenedSignal&) { ++opened; });
+    Backend().HoldReplies("GetWallets");
+    Tap("ProfileButton");
+    ASSERT_TRUE(AdvanceUntil([&] { return Backend().HeldReplies() > 0; }));
+    Advance(Seconds(1));
+    EXPECT_FALSE(IsShown("ProfileModal/Edit"));
+    EXPECT_EQ(opened, 0);
+
+    Backend().ReleaseReplies();
+    EXPECT_TRUE(AdvanceUntil([&] { return IsShown("ProfileModal/Edit"); }));
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(Profile, TheOwnProfileShowsWhileItsLinkedServicesCannotBeRead) {

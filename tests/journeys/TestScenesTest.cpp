@@ -39,6 +39,17 @@ TEST_F(TestScenes, TheBalanceSceneLogsBothTestTokensOfTheTestWallet) {
                             testing::HasSubstr("task value: 250000000000000000000"), testing::HasSubstr("DONE")));
 }
 
+// The reads go out side by side, and nothing is logged of them before both have come back.
+TEST_F(TestScenes, TheBalanceSceneReadsItsTokensSideBySide) {
+    Backend().HoldReplies("eth_call");
+    Boot("BalanceTestScene");
+    ASSERT_TRUE(AdvanceUntil([&] { return Backend().HeldReplies() == 2; }));
+    EXPECT_EQ(TimesLogged("task status"), 0);
+    Backend().ReleaseReplies();
+    ASSERT_TRUE(AdvanceUntil([] { return TimesLogged("DONE") == 1; }));
+    EXPECT_EQ(TimesLogged("task status: Succeeded"), 2);
+}
+
 TEST_F(TestScenes, TheSignInSceneSignsInAndOutAndShowsWhoIsSignedIn) {
     Boot("SignInTestScene");
     WaitFor("SignInMethods");

@@ -1,6 +1,9 @@
+#include "app/models/GameFeaturesModel.h"
+#include "app/signals/Signals.h"
 #include "app/utils/TrelkInput.h"
 #include "auth/clients/ProfileClient.h"
 #include "auth/factories/AuthModals.h"
+#include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "platform/json/Records.h"
 #include "platform/world/Camera.h"
 #include "sandbox/account/Account.h"
@@ -70,6 +73,43 @@ protected:
         Advance(5s);
     }
 };
+
+// While quests are on, their button stands on the town, on both maps and in a friend's town, and on no other page.
+TEST_F(WorldMap, TheQuestButtonStandsOnTheWorldPagesAlone) {
+    Launch("mid");
+    auto& pages = Resolve<PageModel>();
+    const auto go = [&](Page page) {
+        if (page == Page::MASTERPIECE_MAP) {
+            Resolve<SignalBus>().Fire(
+                MasterpieceBuildingClickSignal{Resolve<MasterpieceCollectionModel>().Masterpieces().at(0)});
+        }
+        pages.CurrentPage.Set(page);
+        Advance(3s);
+    };
+    for (const auto& [page, shown] : {std::pair{Page::QUESTS, false},
+                                      {Page::SHOP, false},
+                                      {Page::WORKSHOP, false},
+                                      {Page::GLOBAL_WORLD_MAP, true},
+                                      {Page::MASTERPIECE_MAP, true},
+                                      {Page::HALVORA, true}}) {
+        go(page);
+        EXPECT_EQ(IsShown("QuestsButton"), shown) << EnumName(page);
+    }
+    go(Page::MASTERPIECE_MAP);
+    SavePicture("quest-button-masterpiece-map");
+    Tap("QuestsButton");
+    Advance(2s);
+    EXPECT_EQ(pages.CurrentPage.Value(), Page::QUESTS);
+
+    Visit("rival-3");
+    ASSERT_EQ(pages.CurrentPage.Value(), Page::FRIENDS_HALVORA);
+    EXPECT_TRUE(IsShown("QuestsButton"));
+    SavePicture("quest-button-friends-town");
+
+    Resolve<GameFeaturesModel>().Upsert(std::make_shared<GameFeatureModel>(GameFeatureModel{"QUESTS", false}));
+    go(Page::HALVORA);
+    EXPECT_FALSE(IsShown("QuestsButton")) << "quests switched off";
+}
 
 TEST_F(WorldMap, TheMapLeavesASwipeUnreadAndItDoesNotMoveTheTownOnTheWayBack) {
     Launch("mid");

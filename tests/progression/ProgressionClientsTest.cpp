@@ -1,10 +1,14 @@
+#include "auth/models/AuthUserModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/Clock.h"
+#include "progression/clients/ProficiencyClient.h"
 #include "progression/clients/ResearchClient.h"
 #include "progression/clients/WorkshopClient.h"
 #include "progression/converters/ProficiencyConverter.h"
 #include "progression/converters/ResearchConverter.h"
 #include "progression/converters/WorkshopConverter.h"
+#include "progression/models/ProficiencyLeaderboardModel.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "progression/utils/ProficiencyExtensions.h"
 #include "state/models/AccountModel.h"
@@ -149,6 +153,35 @@ TEST(Proficiency, TheClaimedLevelSetsTheProgressAndTheInputs) {
                 ->Amount.Value(),
             input);
     }
+}
+
+// A resource configured without levels gets a proficiency with none, so the account still loads; only a state
+// that the server sends for it cannot be read.
+TEST(Proficiency, AResourceConfiguredWithoutLevelsStartsWithNone) {
+    Testing::ScriptedGraphQL server;
+    ProficiencyConfigModel configuration;
+    ProficiencyModel proficiencies;
+    ProficiencyLeaderboardModel leaderboards;
+    const ProficiencyConverter converter(configuration);
+    const ProficiencyConfigConverter tables;
+    const ProficiencyLeaderboardConverter rows;
+    Preferences preferences;
+    const AuthUserModel user(preferences);
+    ProficiencyClient client(converter, tables, proficiencies, configuration, server, leaderboards, rows, user);
+    client.UpdateProficiencyConfigurationFromResponse(Json::Parse(R"({"proficiencyConfiguration": {"resources": [
+        {"symbol": "glass", "levels": []}, {"symbol": "clay", "levels": [{"requiredAmount": 0, "inputDiscountFactor": 1}]}]}})"));
+
+    client.UpdateProficiencyFromResponse(Json::Parse(R"({"proficiencies": []})"));
+    const auto glass = proficiencies.GetById("GLASS");
+    ASSERT_TRUE(glass);
+    EXPECT_FALSE(glass->CurrentLevel.Value());
+    EXPECT_FALSE(glass->NextLevel.Value());
+    EXPECT_EQ(glass->LevelProgress(), 1);
+    EXPECT_EQ(proficiencies.GetById("CLAY")->CurrentLevel.Value()->LevelIndex, 0);
+
+    EXPECT_THROW(client.UpdateProficiencyFromResponse(Json::Parse(
+                     R"({"proficiencies": [{"symbol": "GLASS", "collectedAmount": 5, "claimedLevel": 0}]})")),
+                 std::out_of_range);
 }
 
 } // namespace

@@ -6,10 +6,15 @@
 namespace Trelk::Core::inline Utils {
 
 Task<> Harness::HandleTaskFaulted(const LifetimeToken& owner, Request& request, const AnyTask& attempt) {
-    const std::exception_ptr failure = attempt.Failures().front();
+    // An attempt may fail without saying why; it still counts, and the run fails with a reason of its own.
+    std::vector<std::exception_ptr> failures = attempt.Failures();
+    if (failures.empty()) {
+        failures.push_back(std::make_exception_ptr(std::runtime_error("Task failed")));
+    }
+    const std::exception_ptr failure = failures.front();
     Log::Warning("[Harness] {}: request faulted: {}", request.Id, Describe(failure));
     if (request.TriesLeft < 1 || (request.MayRetry && !request.MayRetry(failure))) {
-        std::rethrow_exception(attempt.Exception());
+        throw AggregateException(std::move(failures));
     }
     --request.TriesLeft;
     const TaskSource<> due;

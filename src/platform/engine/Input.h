@@ -43,5 +43,19 @@ const std::vector<Touch>& Touches();
 /// A press was released, without a drag, where nothing takes clicks.
 const Event<>& ClickFellThrough();
 
+/// Notices the frame in which the pointer goes down over an area, whatever takes the press there. Ask it every frame.
+class PressWatch {
+public:
+    bool BeganOver(const Rect& area) {
+        const bool held = IsMouseHeld();
+        const bool began = held && !_wasHeld && area.Contains(MousePosition());
+        _wasHeld = held;
+        return began;
+    }
+
+private:
+    bool _wasHeld = false;
+};
+
 } // namespace Input
 } // namespace Trelk

@@ -43,7 +43,11 @@ void ProficiencyClient::UpdateProficiencyFromResponse(const Json& account) {
     }
     for (const auto& table : _configuration.GetAll()) {
         if (!_proficiencies.ContainsKey(table->Symbol)) {
-            _proficiencies.Upsert(_converter.Convert({.Symbol = table->Symbol}));
+            // Built here rather than converted: a table without levels leaves both levels empty.
+            auto proficiency = std::make_shared<ProficiencyResourceModel>(table->Symbol);
+            proficiency->CurrentLevel.Set(table->GetLevelByIdx(0));
+            proficiency->NextLevel.Set(table->GetLevelByIdx(1));
+            _proficiencies.Upsert(proficiency);
         }
     }
 }

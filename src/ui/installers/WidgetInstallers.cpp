@@ -50,8 +50,10 @@ void ItemInstaller::InstallBindings(Container& container) {
 }
 
 void OffscreenIndicatorsInstaller::InstallBindings(Container& container) {
-    container.BindFactory<OffscreenIndicatorsFactory>(
-        [](Container& from) { return from.Create<OffscreenIndicatorsFactory>(Template("ui/OffscreenIndicator")); });
+    container
+        .BindFactory<OffscreenIndicatorsFactory>(
+            [](Container& from) { return from.Create<OffscreenIndicatorsFactory>(Template("ui/OffscreenIndicator")); })
+        .Eager();
 }
 
 } // namespace Trelk::Core::inline Installers

@@ -46,7 +46,7 @@ Item {
         spacing: 6
 
         TownTab { current: root.page === "HALVORA" }
-        QuestsTab { current: root.page === "QUESTS" }
+        QuestsTab {}
         ShopTab { current: root.page === "SHOP" }
         WorldTab { current: root.page === "GLOBAL_WORLD_MAP" }
     }
@@ -71,7 +71,8 @@ Item {
             onClicked: view.call("Return")
         }
 
-        TownTab { anchors.right: parent.right; width: 100; height: root.height }
+        QuestsTab { anchors.right: town.left; width: 100; height: root.height }
+        TownTab { id: town; anchors.right: parent.right; width: 100; height: root.height }
     }
 
     RoundButton {

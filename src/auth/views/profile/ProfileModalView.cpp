@@ -44,19 +44,14 @@ Task<> ProfileModalView::Initialize(std::string uid) {
     _visitButton.SetActive(!isOwn && !IsInFriendHalvoraPage());
     _levelRenderer->Render(_profile->LevelNumber);
     ShowNameAndAvatar(*_profile);
+    // The own profile waits for the linked services, so that the badges or the offer to link come with the rest.
     if (!isOwn) {
         ShowBadges(false);
-    } else {
-        // Only the badges wait for the linked services; the rest of the profile is there already.
-        _promotionBox.SetActive(false);
-        _noBadges.SetActive(false);
-        _badgesContainer.SetActive(false);
+    } else if (co_await ShowOwnBadges(); IsDestroyed()) {
+        co_return;
     }
     ShowLoading(false);
     _signalBus.TryFire(ProfileModalOpenedSignal{_profile});
-    if (isOwn) {
-        co_await ShowOwnBadges();
-    }
 }
 
 Task<> ProfileModalView::ShowOwnBadges() {

@@ -3,6 +3,7 @@
 #include "auth/views/profile/ProfileView.h"
 #include "masterpieces/models/MasterpieceModel.h"
 #include "masterpieces/views/contribution/MasterpieceInputView.h"
+#include "platform/engine/Input.h"
 #include "ui/views/IMessageView.h"
 #include "ui/views/IRenderer.h"
 #include "ui/views/lists/ReactiveListView.h"
@@ -114,6 +115,12 @@ public:
     void OnPointerDown() { _scroll.Reset(); }
 
 private:
+    /// A touch anywhere on the modal stops the scroll, as a drag of the list does.
+    void Update() override {
+        if (_press.BeganOver(GetNode().ScreenRect())) {
+            OnPointerDown();
+        }
+    }
     void OnDisable() override { _scroll.Reset(); }
 
     ModalFactory& _modalFactory;
@@ -133,6 +140,7 @@ private:
     std::shared_ptr<MasterpieceModel> _masterpieceModel;
     /// The running scroll to the player's row; a touch stops it.
     Lifetime _scroll{Life()};
+    Input::PressWatch _press;
 };
 
 /// A masterpiece's name and progress, on any template that renders one.

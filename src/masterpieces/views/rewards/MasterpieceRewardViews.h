@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masterpieces/models/MasterpieceModel.h"
+#include "platform/engine/Input.h"
 #include "ui/views/IHighlightable.h"
 #include "ui/views/dialogs/TooltipElement.h"
 #include "ui/views/lists/ReactiveListView.h"
@@ -161,6 +162,12 @@ public:
     void OnPointerDown() { _scroll.Reset(); }
 
 private:
+    /// A touch anywhere on the modal stops the scroll, as a drag of the list does.
+    void Update() override {
+        if (_press.BeganOver(GetNode().ScreenRect())) {
+            OnPointerDown();
+        }
+    }
     void OnDisable() override { _scroll.Reset(); }
     void CreateStageRows();
     bool IsMaxReached() const;
@@ -197,6 +204,7 @@ private:
     std::shared_ptr<MasterpieceModel> _masterpieceModel;
     Ref<WorldMapMasterpieceRewardBuildingView> _rewardBuildingView;
     Lifetime _scroll{Life()};
+    Input::PressWatch _press;
     std::vector<Ref<MasterpieceRewardRowView>> _stageRewardRows;
 };
 

@@ -5,11 +5,14 @@
 
 namespace Trelk::Core::inline Views {
 
+class IMapCamera;
 class WorldTrackerUI;
 
 /// A place on the screen that follows a world object, hosts one overlay and passes taps on to it.
 class PlotUISlotView : public Component {
 public:
+    explicit PlotUISlotView(IMapCamera& camera);
+
     void Initialize(const Node& trackTarget);
 
     const Ref<IPlotUIView>& CurrentUI() const { return _currentUI; }
@@ -27,6 +30,7 @@ public:
 private:
     void Awake() override { SetDebugMode(*_debugMode); }
 
+    IMapCamera& _camera;
     Child<WorldTrackerUI> _worldTrackerUI{this, "worldTrackerUI"};
     Child<> _hitArea{this, "hitArea"};
     Setting<bool> _debugMode{this, "debugMode", false};
