@@ -170,9 +170,10 @@ TEST_F(WorldMap, TheFirstVisitCelebratesTheSpotOnceAndHoldsTheMapStillUntilThen)
     ASSERT_TRUE(own);
     EXPECT_EQ(own->Tile->Profile->UID.Value(), Uid());
     EXPECT_THAT(ShownTexts(own.GetNode()), testing::ElementsAre());
+    EXPECT_THAT(ShownTexts(own->DisplayName()), testing::ElementsAre());
     const auto rival = Map().GetPlayerBaseTile(Neighbours().front()->GlobalCoordinate->ToVector2Int());
     ASSERT_TRUE(rival);
-    EXPECT_THAT(ShownTexts(rival.GetNode()), testing::ElementsAre(rival->Tile->Profile->FormattedDisplayName()));
+    EXPECT_THAT(ShownTexts(rival->DisplayName()), testing::ElementsAre(rival->Tile->Profile->FormattedDisplayName()));
 
     Restart();
     Tap("WorldButton");

@@ -4,6 +4,9 @@
 #include "platform/text/Enum.h"
 #include "support/TownMapGame.h"
 
+#include <QImage>
+#include <QTemporaryDir>
+
 namespace Trelk::Core::inline Models {
 
 /// Failures name the tutorial's states.
@@ -36,7 +39,10 @@ protected:
         const Node hand = Hands().at(0);
         // What the player sees is the hand brought into view.
         BringIntoView(hand);
+        // Overlays that come into view are drawn from a later frame on.
+        Advance(1s);
         ExpectInPlainSight(hand);
+        ExpectDrawnOverAll(hand);
         Tap(hand.Parent().Parent());
         // Long enough for a repair to end before the new building's button is pressed.
         Advance(3s);
@@ -92,6 +98,44 @@ protected:
                     << EnumName(State()) << ": the hand lies under " << bar;
             }
         }
+    }
+
+    /// Nothing is drawn over the hand: taking it away changes both halves of its picture, the fingertip's and the
+    /// wrist's. A card or a bar laid over a half hides the change there.
+    void ExpectDrawnOverAll(const Node& hand) {
+        const QImage with = Picture();
+        hand.Set("opacity", 0.0);
+        const QImage without = Picture();
+        hand.Set("opacity", 1.0);
+
+        const Rect drawn = DrawnHand(hand);
+        const double scale = with.height() / Screen::Size().Y;
+        const QRect area(static_cast<int>(drawn.X * scale),
+                         static_cast<int>((Screen::Size().Y - drawn.Y - drawn.Height) * scale),
+                         static_cast<int>(drawn.Width * scale), static_cast<int>(drawn.Height * scale));
+        const QRect halves[] = {area.adjusted(0, 0, 0, -area.height() / 2), area.adjusted(0, area.height() / 2, 0, 0)};
+        for (const QRect& half : halves) {
+            int changed = 0;
+            for (int y = half.top(); y <= half.bottom(); ++y) {
+                for (int x = half.left(); x <= half.right(); ++x) {
+                    const QRgb a = with.pixel(x, y);
+                    const QRgb b = without.pixel(x, y);
+                    changed += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                         std::abs(qBlue(a) - qBlue(b))}) > 24
+                                   ? 1
+                                   : 0;
+                }
+            }
+            EXPECT_GT(changed * 5, half.width() * half.height())
+                << EnumName(State()) << ": something lies over the hand at " << hand.Path();
+        }
+    }
+
+    QImage Picture() {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("shown.png");
+        App().SavePicture(path.toStdString());
+        return QImage(path).convertToFormat(QImage::Format_ARGB32);
     }
 
     /// Where the hand itself is drawn: the last of its pictures, as the glow behind it is the first. The hand fills

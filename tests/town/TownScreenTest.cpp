@@ -1,3 +1,4 @@
+#include "auth/clients/ProfileClient.h"
 #include "backend/models/TimeProvider.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "platform/engine/Input.h"
@@ -33,6 +34,7 @@
 #include "ui/models/PageModel.h"
 #include "ui/views/controls/AmountIndicatorView.h"
 #include "ui/views/dialogs/ModalStatRenderer.h"
+#include "world/controllers/FriendHalvoraController.h"
 #include "world/controllers/LandPlotController.h"
 #include "world/controllers/PlayerBaseController.h"
 #include "world/factories/BuildingModals.h"
@@ -392,6 +394,36 @@ TEST_F(TownScreen, AnAnimatedMoveStopsWhereItsLastFrameButOnePlacedTheCamera) {
     EXPECT_GT(depths[1], destination.Z + 0.01) << "still on the way after 0.6 of the move's 0.8 seconds";
     EXPECT_THAT(depths, testing::ElementsAre(depths[0], depths[1], depths[1], depths[1], depths[1]))
         << "the frame that ends the move places nothing";
+}
+
+TEST_F(TownScreen, AVisitedTownLeavesThePlayersViewOfTheirOwnTownAsItWas) {
+    Launch("late");
+    LookAtBase();
+    const Vector3 home = CameraPosition();
+    const auto visit = [this] {
+        Await(Resolve<FriendHalvoraController>().VisitFriendHalvora(
+            Await(Resolve<ProfileClient>().GetFullProfile("rival-1"))));
+        Advance(3s);
+        ASSERT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::FRIENDS_HALVORA);
+        Drag({270, 300}, {270, 700}, 0.5s);
+        Tap("SwipeRight");
+        Advance(2s);
+    };
+
+    visit();
+    Resolve<PageModel>().Return();
+    Advance(3s);
+    EXPECT_EQ(CameraPosition(), home) << "straight home";
+
+    Resolve<PageModel>().CurrentPage.Set(Page::GLOBAL_WORLD_MAP);
+    Advance(3s);
+    visit();
+    Resolve<PageModel>().Return();
+    Advance(3s);
+    ASSERT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::GLOBAL_WORLD_MAP);
+    Resolve<PageModel>().Return();
+    Advance(3s);
+    EXPECT_EQ(CameraPosition(), home) << "home by the map";
 }
 
 TEST_F(TownScreen, ZoomedOutAtTheTopTheFirstTerracesControlsComeOutFromUnderTheHud) {

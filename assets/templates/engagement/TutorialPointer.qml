@@ -12,6 +12,8 @@ Item {
     property string direction: "down"
 
     property real bob: 0
+    // Whether the hand shows, for a holder that must then stand over its neighbours.
+    readonly property bool shown: marker.visible
 
     objectName: "TutorialPointer"
     width: 0

@@ -8,7 +8,6 @@ MapPage {
     page: "FRIENDS_HALVORA"
     cameraType: "CraftMap"
     showNavigationArrows: true
-    restoreCameraPositionWhenHidden: false
 
     Script {
         type: "FriendsHalvoraInitializer"

@@ -54,7 +54,9 @@ void CameraView::SetCameraType(CameraViewType type, bool restorePrevSetup, bool 
         if (!forceUpdate && _currentCameraSetup->Type == type) {
             return;
         }
-        SaveCameraStateForType(*_currentCameraSetup);
+        if (!std::exchange(_forgetsLeftView, false)) {
+            SaveCameraStateForType(*_currentCameraSetup);
+        }
     }
     const CameraSetup& setup = GetCameraSetupByType(type == CameraViewType::CraftMap ? _halvoraCameraType : type);
     const auto saved = _cameraTransformHistoryByType.find(setup.Type);
@@ -73,6 +75,30 @@ void CameraView::SetCameraType(CameraViewType type, bool restorePrevSetup, bool 
     _camera->SetRotation(state.Rotation);
     _boundsCollider = state.Bounds;
     MakeCurrent(setup);
+}
+
+void CameraView::SetOwnTownAside() {
+    OwnTown town{.Member = _halvoraCameraType, .States = {}};
+    for (const CameraViewType member : {CameraViewType::CraftMap, CameraViewType::EventMap}) {
+        if (const auto saved = _cameraTransformHistoryByType.find(member);
+            saved != _cameraTransformHistoryByType.end()) {
+            town.States.insert(*saved);
+        }
+    }
+    _ownTown = std::move(town);
+}
+
+void CameraView::PutBackOwnTown() {
+    if (!_ownTown) {
+        return;
+    }
+    for (const CameraViewType member : {CameraViewType::CraftMap, CameraViewType::EventMap}) {
+        _cameraTransformHistoryByType.erase(member);
+    }
+    _cameraTransformHistoryByType.merge(_ownTown->States);
+    _halvoraCameraType = _ownTown->Member;
+    _ownTown.reset();
+    _forgetsLeftView = true;
 }
 
 void CameraView::MakeCurrent(const CameraSetup& setup) {

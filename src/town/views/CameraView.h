@@ -34,6 +34,8 @@ public:
     Camera& GetCamera() const override { return *_camera; }
 
     void SetCameraType(CameraViewType type, bool restorePrevSetup, bool forceUpdate) override;
+    void SetOwnTownAside() override;
+    void PutBackOwnTown() override;
     const CameraSetup& GetCameraSetupByType(CameraViewType type) const;
     float GetInitialOrthographicSize(CameraViewType type) const override {
         return GetCameraSetupByType(type).InitialOrthographicSize;
@@ -65,6 +67,12 @@ private:
         float OrthographicSize;
         Quaternion Rotation;
         WorldNode Bounds;
+    };
+
+    /// What the camera remembers of the player's own town while another town is shown.
+    struct OwnTown {
+        CameraViewType Member;
+        std::map<CameraViewType, CameraTransformState> States;
     };
 
     /// One finger, from the frame in which it was first seen.
@@ -104,6 +112,9 @@ private:
     WorldNode _boundsCollider;
     /// The member of the town page that was last in view.
     CameraViewType _halvoraCameraType = CameraViewType::CraftMap;
+    std::optional<OwnTown> _ownTown;
+    /// Set when the view being left is not to be remembered.
+    bool _forgetsLeftView = false;
     std::vector<Vector3> _worldCameraAnchors;
     int _swipePositionIndex = 0;
 

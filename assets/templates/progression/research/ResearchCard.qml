@@ -14,6 +14,8 @@ Plate {
     readonly property color tone: ready.visible ? Theme.leaf : running ? Theme.sky : Theme.edge
 
     objectName: "Research_" + symbol
+    // The hand reaches down over the next row of cards.
+    z: hand.shown ? 1 : 0
     Layout.fillWidth: true
     implicitWidth: 100
     implicitHeight: 138
@@ -87,7 +89,7 @@ Plate {
 
         Action { id: start; objectName: "Start"; iconSource: "icons/flask"; onClicked: view.call("StartResearch") }
         // From below, so that the card's name and picture stay readable.
-        TutorialPointer { parent: start; x: start.width / 2; y: start.height - 6; direction: "up"; states: ["MUD", "CLAY"].includes(root.symbol) ? ["RESEARCH_" + root.symbol] : [] }
+        TutorialPointer { id: hand; parent: start; x: start.width / 2; y: start.height - 6; direction: "up"; states: ["MUD", "CLAY"].includes(root.symbol) ? ["RESEARCH_" + root.symbol] : [] }
     }
     Face {
         id: blocked

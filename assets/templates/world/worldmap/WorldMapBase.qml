@@ -38,12 +38,17 @@ Item {
         }
     }
 
+    // The name stands over every base of the map, so that the houses and portraits of the row below never cut it,
+    // also when the names grow on a zoomed-out map. It still goes with its base.
     Label {
         id: name
 
         objectName: "Name"
-        x: -16
-        y: 40
+        parent: root.parent
+        visible: root.visible
+        z: 1000000
+        x: root.x - 16
+        y: root.y + 40
         width: 160
         scale: root.nameScale
         transformOrigin: Item.Top

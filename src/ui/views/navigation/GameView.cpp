@@ -101,7 +101,15 @@ Task<> GameView::RunPageChange(PageTuple change) {
 
 Task<> GameView::ChangePage(Ref<PageView> current, Ref<PageView> previous) {
     previous->Hide();
+    const bool visits = current->GetPage() == Page::FRIENDS_HALVORA;
+    const bool visited = previous->GetPage() == Page::FRIENDS_HALVORA;
+    if (visited && !visits) {
+        _camera.PutBackOwnTown();
+    }
     _camera.SetCameraType(current->CameraType(), previous->RestoreCameraPositionWhenHidden(), true);
+    if (visits && !visited) {
+        _camera.SetOwnTownAside();
+    }
     _shownPage = current;
     _camera.PanEnabled = current->EnablePan();
     current->Show();

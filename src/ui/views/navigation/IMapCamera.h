@@ -17,6 +17,10 @@ public:
 
     virtual Camera& GetCamera() const = 0;
     virtual void SetCameraType(CameraViewType type, bool restorePrevSetup, bool forceUpdate) = 0;
+    /// Someone else's town is seen through the town's own setups: what the player last saw of their own town is set
+    /// aside once the visit is shown, and put back before the visit is left, so that the way home ends where they were.
+    virtual void SetOwnTownAside() = 0;
+    virtual void PutBackOwnTown() = 0;
     /// The zoom at which a view of that type starts.
     virtual float GetInitialOrthographicSize(CameraViewType type) const = 0;
     /// The scale of overlays that stand on the map, at the present zoom.

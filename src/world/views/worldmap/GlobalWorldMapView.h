@@ -82,6 +82,8 @@ public:
     Task<> Initialize(std::shared_ptr<GlobalWorldMapTileModel> tile, bool isOwnTile);
 
     std::shared_ptr<GlobalWorldMapTileModel> Tile;
+    /// The owner's name, drawn over every base of the map rather than inside this one.
+    Node DisplayName() const { return _displayName; }
 
 private:
     SpriteCache& _sprites;
