@@ -194,6 +194,7 @@ TEST_F(Masterpieces, TheEarlierBuildsStandByNameAndShowTheirRanking) {
     std::ranges::sort(named);
     std::ranges::sort(expected);
     EXPECT_EQ(named, expected);
+}
 
 // A building's tap area covers the building as it is drawn at the map's zoom, and not more.
 TEST_F(Masterpieces, TheMasterpieceTakesTapsOverItsOwnOutline) {
