@@ -11,7 +11,7 @@ namespace Trelk::Core::inline Controllers {
 BatteryController::BatteryController(AccountModel& account, const IRewardedAdOffers& ads, IBatteryFillModal& modal)
     : _account(account), _ads(ads), _modal(modal) {
     account.Power.Changed().Subscribe(Life(), [this](float power) {
-        if (power <= 0 && !(_held && !_held->IsCompleted())) {
+        if (power <= 0 && (!_held || _held->IsCompleted())) {
             TryOpenBatteryFillModal(ZeroBatteryPlacement);
         }
     });
