@@ -77,6 +77,20 @@ protected:
         TapInWorld("MasterpieceBuilding");
         Advance(3s);
     }
+
+    /// Launches "mid" with that much power left and enters a contribution of 40 MUD, which costs 2.
+    void EnterContributionWithPowerLeft(int power) {
+        Launch("mid");
+        Backend().As(Uid(), [power](const Sandbox::Context& player) {
+            Sandbox::SpendPower(player, Sandbox::CurrentBattery(player).Power - power);
+        });
+        Await(Resolve<AccountClient>().FetchAndUpdateAccount());
+        OpenMap();
+        Tap("MasterpieceUI/Contribute");
+        Advance(1s);
+        Type("Input_MUD/AmountInput", "40");
+        Advance(1s);
+    }
 };
 
 TEST_F(Masterpieces, TheTownBuildingOpensTheMapOfTheBuildUnderWay) {
@@ -239,6 +253,16 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     EXPECT_EQ(Backend().Balance("MUD"), mud - 40);
 }
 
+TEST_F(Masterpieces, AContributionThatEmptiesTheBatteryShowsItsResultBeforeTheOfferOfPower) {
+    EnterContributionWithPowerLeft(2);
+    Tap("SpendResourcesModal/Spend");
+    Advance(2.5s);
+    SavePicture("masterpiece-emptied-battery");
+    EXPECT_FLOAT_EQ(Resolve<AccountModel>().Power.Value(), 0);
+    EXPECT_FALSE(IsShown("BatteryFillModal")) << "the map shows what was earned first";
+    EXPECT_TRUE(AdvanceUntil([&] { return IsShown("BatteryFillModal"); }, 4s));
+}
+
 TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
     Launch("mid");
     OpenMap();
@@ -289,16 +313,7 @@ TEST_F(Masterpieces, AResourceGivenInFullTakesNoMore) {
 }
 
 TEST_F(Masterpieces, ShortOfPowerTheAdRefillsTheBatteryAndEnablesSpend) {
-    Launch("mid");
-    Backend().As(Uid(), [](const Sandbox::Context& player) {
-        Sandbox::SpendPower(player, Sandbox::CurrentBattery(player).Power - 1);
-    });
-    Await(Resolve<AccountClient>().FetchAndUpdateAccount());
-    OpenMap();
-    Tap("MasterpieceUI/Contribute");
-    Advance(1s);
-    Type("Input_MUD/AmountInput", "40");
-    Advance(1s);
+    EnterContributionWithPowerLeft(1);
     SavePicture("masterpiece-no-power");
     ASSERT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
     Tap("SpendResourcesModal/SpendDisabled");

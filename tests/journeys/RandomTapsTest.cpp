@@ -258,6 +258,8 @@ private:
 TEST_F(RandomTaps, NoTapCrashesTheGameAndEveryScreenCanBeLeft) {
     // A sign-out at a random moment ends the tasks that were under way for the player.
     AllowLoggedError("Nobody is signed in");
+    // So does a tap on "Reject" in a wallet's request, which the sign-in writes down as a failed connection.
+    AllowLoggedError("User rejected the request");
     const int events = FromEnvironment("HALVORA_TAP_EVENTS", 400);
     constexpr int Stretch = 100;
     for (int event = 0; event < events; ++event) {

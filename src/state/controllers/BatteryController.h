@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/Task.h"
 #include "platform/reactive/Lifetime.h"
 
 #include <string>
@@ -29,8 +30,14 @@ public:
     /// The power that one ad would add now.
     float GetBatteryFillValue() const;
     void OnBatteryFillAdWatched();
+    /// While `shown` runs, an empty battery waits with its offer, so that the player first sees what emptied it;
+    /// the offer comes when it ends, if the battery is still empty.
+    void HoldEmptyBatteryOffer(Task<> shown);
 
 private:
+    Task<> OfferWhenEmptyAfter(Task<> shown);
+
+    std::optional<Task<>> _held;
     AccountModel& _account;
     const IRewardedAdOffers& _ads;
     IBatteryFillModal& _modal;

@@ -8,6 +8,7 @@
 #include "masterpieces/controllers/MasterpieceController.h"
 #include "masterpieces/factories/MasterpieceFactory.h"
 #include "masterpieces/models/MasterpiecePredictionModel.h"
+#include "platform/async/Frame.h"
 #include "services/views/RewardedAdButtonView.h"
 #include "state/controllers/BatteryController.h"
 #include "state/models/AccountModel.h"
@@ -24,6 +25,14 @@ HALVORA_COMPONENT(SpendResourcesView, SpendResources, Close, OnBatteryFillAdWatc
 namespace {
 
 constexpr const char* BatteryFillPlacement = "batteryFill_MasterpieceContribution";
+/// How long the masterpiece map takes to show what a contribution earned, once the server has taken it.
+constexpr double ResultShowSeconds = 3.5;
+
+/// Ends when the contribution has ended and the map has had the time to show its result.
+Task<> ResultShown(Task<> contribution) {
+    co_await WhenDone(contribution);
+    co_await Delay(Seconds(ResultShowSeconds));
+}
 
 } // namespace
 
@@ -178,12 +187,14 @@ Task<> SpendResourcesView::SpendResources() {
     const auto masterpieceId = _masterpieceModel->MasterpieceId.Value();
     const auto forecast = _internalModel.Value();
     auto& signalBus = _signalBus;
+    auto& battery = _batteryController;
     CloseModal(true);
     // The view's object is kept alive by this task, but its node is gone: only what was taken above is used.
-    co_await WithErrorHandler(LogExceptionIfFaulted(_masterpieceController.SpendResources(masterpieceId, resources)),
-                              _errorHandlerBuilder->WithMessage("Failed to contribute resources")
-                                  .SetAction(TaskLife(), [&scenes = _scenes] { scenes.ReloadScene(); })
-                                  .Create());
+    const Task<> contribution = LogExceptionIfFaulted(_masterpieceController.SpendResources(masterpieceId, resources));
+    battery.HoldEmptyBatteryOffer(ResultShown(contribution));
+    co_await WithErrorHandler(contribution, _errorHandlerBuilder->WithMessage("Failed to contribute resources")
+                                                .SetAction(TaskLife(), [&scenes = _scenes] { scenes.ReloadScene(); })
+                                                .Create());
     signalBus.Fire(MasterpieceSpendResourceSignal{
         .MasterpieceId = masterpieceId,
         .Resources = resources,
