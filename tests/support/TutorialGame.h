@@ -36,7 +36,11 @@ protected:
     /// Taps what the first hand points at, after dragging it into view.
     void FollowHand() {
         using namespace std::chrono_literals;
-        const Node hand = Hands().at(0);
+        const auto hands = Hands();
+        // One thing to do at a time.
+        EXPECT_EQ(hands.size(), 1U) << EnumName(State()) << ": "
+                                    << fmt::format("{}", fmt::join(hands | std::views::transform(&Node::Path), " | "));
+        const Node& hand = hands.at(0);
         // What the player sees is the hand brought into view.
         BringIntoView(hand);
         // Overlays that come into view are drawn from a later frame on.

@@ -68,7 +68,6 @@ Item {
 
         Script { type: "TriggerTextHintView"; property string message: Texts.get("area_view_not_enough_resources") }
     }
-    TutorialPointer { parent: lacking; x: lacking.width / 2; y: 6; states: ["START_FACTORY"] }
 
     Face {
         id: noPower
