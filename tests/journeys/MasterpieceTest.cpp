@@ -380,6 +380,36 @@ TEST_F(Masterpieces, ATouchOnTheRankingStopsItsScroll) {
     }
 }
 
+// The rewards scroll to the last stage reached when they open; a touch anywhere on them stops that.
+TEST_F(Masterpieces, ATouchOnTheRewardsStopsTheirScroll) {
+    Launch("mid");
+    OpenMap();
+    const auto masterpiece = TownMasterpiece();
+    auto& stages = masterpiece->RewardStages;
+    ASSERT_FALSE(stages.IsEmpty());
+    while (stages.Count() < 12) {
+        auto stage = std::make_shared<MasterpieceRewardStageModel>(*stages.Items().back());
+        stage->RequiredMasterpiecePoints += 10;
+        stages.Add(stage);
+    }
+    for (const bool touched : {false, true}) {
+        SCOPED_TRACE(touched ? "touched" : "left alone");
+        // Every stage is reached, so the scroll runs to the end of the list.
+        masterpiece->PlayerContribution->MasterpiecePoints.Set(
+            static_cast<float>(stages.Items().back()->RequiredMasterpiecePoints));
+        CreateMasterpieceRewardModal(Resolve<ModalFactory>(), masterpiece, {});
+        const ScrollView scroll(WaitFor("MasterpieceRewardModal/Stages"));
+        const Vector2 start = scroll.NormalizedPosition();
+        if (touched) {
+            TapAt(Find("MasterpieceRewardModal/Info").ScreenRect().Center());
+        }
+        Advance(2s);
+        EXPECT_EQ(scroll.NormalizedPosition() == start, touched);
+        Tap("MasterpieceRewardModal/Close");
+        Advance(1s);
+    }
+}
+
 TEST_F(Masterpieces, EveryKindOfRewardLightsUpWhenItsTierIsReached) {
     Launch("mid");
     ItemDTO token;
