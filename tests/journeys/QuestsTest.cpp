@@ -334,20 +334,6 @@ TEST_F(Quests, ARefusedClaimIsLoggedAsTheServerWordsIt) {
 
 // A link that names the secure web goes to the browser, which opens only a whole web address; any other text leads
 // back to the town.
-// The header leads to the partner's pages that the server names: its main page, and the avatar's equipment.
-TEST_F(Quests, TheHeaderLeadsToThePartnersPagesThatTheServerNames) {
-    Launch();
-    OpenQuests();
-    SavePicture("quests-partner-links");
-    for (const auto& [button, link] : {std::pair{"RankHeader/PartnerLink", "https://pendrel.example/"},
-                                       {"RankHeader/Avatar", "https://pendrel.example/equipment"}}) {
-        Tap(button);
-        Advance(1s);
-        ASSERT_FALSE(ThisDevice.OpenedUrls().empty()) << button;
-        EXPECT_EQ(ThisDevice.OpenedUrls().back(), link);
-    }
-}
-
 TEST_F(Quests, TheInfoModalsLinkGoesToTheBrowserOrBackToTheTown) {
     Launch();
     const auto rank = Model().Rank.Value();

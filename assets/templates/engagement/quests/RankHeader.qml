@@ -116,35 +116,13 @@ Banner {
                     }
                 }
                 Small { id: loyalty; objectName: "Loyalty"; color: Theme.mist }
-
-                // The partner's own pages, where its quests go on.
-                TapArea {
-                    objectName: "PartnerLink"
-                    implicitWidth: partner.implicitWidth
-                    implicitHeight: 26
-
-                    Script { type: "Link"; property string predefinedLinkType: "PendrelMainPage" }
-
-                    RowLayout {
-                        id: partner
-
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 2
-
-                        Small { text: "<u>Pendrel"; color: Theme.mist }
-                        Icon { size: 18; source: "icons/external" }
-                    }
-                }
             }
         }
 
-        // The avatar leads to its equipment on the partner's pages.
-        TapArea {
+        Item {
             objectName: "Avatar"
             implicitWidth: 84
             implicitHeight: 96
-
-            Script { type: "Link"; property string predefinedLinkType: "PendrelEquipmentPage" }
 
             Script {
                 type: "CharacterEquipmentView"
@@ -173,7 +151,6 @@ Banner {
                 Piece { id: rightHand; objectName: "HandRight" }
             }
             Icon { id: arrows; objectName: "EquipmentUpgrades"; anchors.right: parent.right; anchors.top: parent.top; size: 26; source: "icons/up"; visible: false }
-            Icon { anchors.left: parent.left; anchors.bottom: parent.bottom; size: 20; source: "icons/external" }
         }
     }
 }
