@@ -260,6 +260,8 @@ TEST_F(RandomTaps, NoTapCrashesTheGameAndEveryScreenCanBeLeft) {
     AllowLoggedError("Nobody is signed in");
     // So does a tap on "Reject" in a wallet's request, which the sign-in writes down as a failed connection.
     AllowLoggedError("User rejected the request");
+    // And a wallet that another town already uses, which the connect modal then says in its own words.
+    AllowLoggedError("already linked to another");
     const int events = FromEnvironment("HALVORA_TAP_EVENTS", 400);
     constexpr int Stretch = 100;
     for (int event = 0; event < events; ++event) {
