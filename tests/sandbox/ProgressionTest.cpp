@@ -109,6 +109,17 @@ TEST_F(SandboxProgression, RivalsFinishAMasterpieceWhoseRewardsAreClaimedOnce) {
     EXPECT_EQ(sandbox.Balance("COIN"), 2 + 5 + 2) << "two stages and the lowest rank tier";
 }
 
+TEST_F(SandboxProgression, WhoeverGaveTheMostTakesTheTrophyOfEveryTierThatCoversTheTop) {
+    sandbox.Become("ann");
+    const auto first = sandbox.Query("{ masterpieces { id } }")["masterpieces"][0]["id"];
+    Change([&](const Context& player) { RequireMasterpiece(player, first.AsInt()).Gifts["ann"]["MUD"] = 1e6; });
+    Clock::Advance(4h);
+    Act("CLAIM_MASTERPIECE_REWARDS", {{"masterpieceId", first}});
+    EXPECT_EQ(sandbox.Query(R"({ profileByUID(uid: "ann") { badges { badgeName } } })")["profileByUID"]["badges"],
+              Json::Parse(R"([{"badgeName":"achievement_patron"},{"badgeName":"trophy_gold"},
+                        {"badgeName":"trophy_silver"},{"badgeName":"trophy_bronze"}])"));
+}
+
 TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymbolAsAWhole) {
     sandbox.Become("ann");
     const auto id = sandbox.Query("{ masterpieces { id } }")["masterpieces"][0]["id"];

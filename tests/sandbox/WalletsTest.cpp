@@ -114,9 +114,11 @@ TEST_F(SandboxWallets, TheNodeAndTheRelayTakeEachSignedCallOnce) {
                    Crypto::ToHexData(Wallets::Transaction{chainId, 0, 0, gas, overdraft}.Sign(key)));
     };
     EXPECT_REFUSED(send(1, 50'000), "invalid chain id");
-    EXPECT_REFUSED(send(31337, 21'000), "gas too low");
+    // The call needs 21,000 and 16 for each of its 68 bytes, as a wallet reckons it, and no more.
+    ASSERT_EQ(overdraft.Data.size(), 68);
+    EXPECT_REFUSED(send(31337, 22'087), "gas too low");
     EXPECT_REFUSED(rpc("eth_sendRawTransaction", "0xc0"), "Not a transaction");
-    EXPECT_EQ(rpc("eth_getTransactionReceipt", send(31337, 50'000))["status"], "0x0");
+    EXPECT_EQ(rpc("eth_getTransactionReceipt", send(31337, 22'088))["status"], "0x0");
     EXPECT_REFUSED(send(31337, 50'000), "nonce too low");
 
     const auto smart = Crypto::Address::Parse(Ledger::SmartAccountOf(address));
