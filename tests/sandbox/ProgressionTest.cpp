@@ -120,6 +120,32 @@ TEST_F(SandboxProgression, WhoeverGaveTheMostTakesTheTrophyOfEveryTierThatCovers
                         {"badgeName":"trophy_silver"},{"badgeName":"trophy_bronze"}])"));
 }
 
+TEST_F(SandboxProgression, AWeeklyQuestComesRoundAWeekLaterWhileAQuestForOnceStaysClaimed) {
+    sandbox.Become("ann");
+    const auto status = [&](const std::string& id) {
+        const auto progresses = Fetch("questProgresses { status quest { id } }");
+        for (const auto& progress : progresses.Items()) {
+            if (progress["quest"]["id"] == id) {
+                return progress["status"].AsString();
+            }
+        }
+        return std::string("missing");
+    };
+    const std::vector<std::string> quests{"weekly-mud", "start-earth-mine"};
+    Change([](const Context& player) {
+        player.Raise({"RESOURCE_COLLECTED", "MUD", 500});
+        player.Raise({"MINE_STARTED", "EARTH"});
+    });
+    for (const auto& id : quests) {
+        EXPECT_EQ(Mutate(fmt::format(R"(completeQuest(questId: "{}") {{ success error }})", id))["success"], true)
+            << id;
+        EXPECT_EQ(status(id), "CLAIMED") << id;
+    }
+    Clock::Advance(std::chrono::days(7));
+    EXPECT_EQ(status("weekly-mud"), "IN_PROGRESS");
+    EXPECT_EQ(status("start-earth-mine"), "CLAIMED");
+}
+
 TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymbolAsAWhole) {
     sandbox.Become("ann");
     const auto id = sandbox.Query("{ masterpieces { id } }")["masterpieces"][0]["id"];
