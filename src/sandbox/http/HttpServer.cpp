@@ -280,7 +280,7 @@ struct HttpServer::State {
           Acceptor(Io, Tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port))),
           Port(Acceptor.local_endpoint().port()),
           AcceptPause(Io),
-          Pool(pool) {}
+          Pool(std::move(pool)) {}
 
     void Accept() {
         Acceptor.async_accept([this](beast::error_code error, Tcp::socket socket) {
@@ -361,7 +361,7 @@ struct HttpServer::State {
 };
 
 HttpServer::HttpServer(int port, ConnectionLimits limits, PoolLimits pool)
-    : _state(std::make_unique<State>(port, limits, pool)) {}
+    : _state(std::make_unique<State>(port, limits, std::move(pool))) {}
 
 HttpServer::~HttpServer() {
     Stop();
