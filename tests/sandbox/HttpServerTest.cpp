@@ -81,7 +81,7 @@ std::string Post(size_t bodySize, std::string_view connection = "close") {
 /// A server that answers with the size of the body, on short limits.
 class SandboxHttp : public testing::Test {
 protected:
-    int Serve(ConnectionLimits limits = {.Idle = 300ms, .Transfer = 300ms, .MaxOpen = 4}, PoolLimits pool = {}) {
+    int Serve(ConnectionLimits limits = {.Idle = 300ms, .Transfer = 300ms, .MaxOpen = 4}, const PoolLimits& pool = {}) {
         server.emplace(0, limits, pool);
         server->Start({.OnRequest =
                            [this](const HttpRequest& request, const HttpServer::Reply& reply) {
@@ -112,11 +112,11 @@ protected:
 
 TEST_F(SandboxHttp, AnIdleOrSlowPeerIsDroppedWhileABriskMegabyteIsAnswered) {
     const int port = Serve();
-    const std::string request = Post(1024 * 1024);
+    const std::string request = Post(size_t{1024} * 1024);
     {
         const Peer brisk(port);
-        for (size_t sent = 0; sent < request.size(); sent += 128 * 1024) {
-            brisk.Send(std::string_view(request).substr(sent, 128 * 1024));
+        for (size_t sent = 0; sent < request.size(); sent += size_t{128} * 1024) {
+            brisk.Send(std::string_view(request).substr(sent, size_t{128} * 1024));
             std::this_thread::sleep_for(10ms);
         }
         EXPECT_THAT(brisk.ReadToEnd().value_or(""), testing::EndsWith("\r\n\r\n1048576"));

@@ -119,6 +119,43 @@ TEST_F(SandboxProgression, RivalsFinishAMasterpieceWhoseRewardsAreClaimedOnce) {
     EXPECT_EQ(sandbox.Balance("COIN"), 2 + 5 + 2) << "two stages and the lowest rank tier";
 }
 
+TEST_F(SandboxProgression, WhoeverGaveTheMostTakesTheTrophyOfEveryTierThatCoversTheTop) {
+    sandbox.Become("ann");
+    const auto first = sandbox.Query("{ masterpieces { id } }")["masterpieces"][0]["id"];
+    Change([&](const Context& player) { RequireMasterpiece(player, first.AsInt()).Gifts["ann"]["MUD"] = 1e6; });
+    Clock::Advance(4h);
+    Act("CLAIM_MASTERPIECE_REWARDS", {{"masterpieceId", first}});
+    EXPECT_EQ(sandbox.Query(R"({ profileByUID(uid: "ann") { badges { badgeName } } })")["profileByUID"]["badges"],
+              Json::Parse(R"([{"badgeName":"achievement_patron"},{"badgeName":"trophy_gold"},
+                        {"badgeName":"trophy_silver"},{"badgeName":"trophy_bronze"}])"));
+}
+
+TEST_F(SandboxProgression, AWeeklyQuestComesRoundAWeekLaterWhileAQuestForOnceStaysClaimed) {
+    sandbox.Become("ann");
+    const auto status = [&](const std::string& id) {
+        const auto progresses = Fetch("questProgresses { status quest { id } }");
+        for (const auto& progress : progresses.Items()) {
+            if (progress["quest"]["id"] == id) {
+                return progress["status"].AsString();
+            }
+        }
+        return std::string("missing");
+    };
+    const std::vector<std::string> quests{"weekly-mud", "start-earth-mine"};
+    Change([](const Context& player) {
+        player.Raise({"RESOURCE_COLLECTED", "MUD", 500});
+        player.Raise({"MINE_STARTED", "EARTH"});
+    });
+    for (const auto& id : quests) {
+        EXPECT_EQ(Mutate(fmt::format(R"(completeQuest(questId: "{}") {{ success error }})", id))["success"], true)
+            << id;
+        EXPECT_EQ(status(id), "CLAIMED") << id;
+    }
+    Clock::Advance(std::chrono::days(7));
+    EXPECT_EQ(status("weekly-mud"), "IN_PROGRESS");
+    EXPECT_EQ(status("start-earth-mine"), "CLAIMED");
+}
+
 TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymbolAsAWhole) {
     sandbox.Become("ann");
     const auto id = sandbox.Query("{ masterpieces { id } }")["masterpieces"][0]["id"];

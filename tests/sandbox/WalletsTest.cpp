@@ -189,9 +189,11 @@ TEST_F(SandboxWallets, TheNodeAndTheRelayTakeEachSignedCallOnce) {
                    Crypto::ToHexData(Wallets::Transaction{chainId, 0, 0, gas, overdraft}.Sign(key)));
     };
     EXPECT_REFUSED(send(1, 50'000), "invalid chain id");
-    EXPECT_REFUSED(send(31337, 21'000), "gas too low");
+    // The call needs 21,000 and 16 for each of its 68 bytes, as a wallet reckons it, and no more.
+    ASSERT_EQ(overdraft.Data.size(), 68);
+    EXPECT_REFUSED(send(31337, 22'087), "gas too low");
     EXPECT_REFUSED(rpc("eth_sendRawTransaction", "0xc0"), "Not a transaction");
-    EXPECT_REFUSED(send(31337, 50'000), "execution reverted");
+    EXPECT_REFUSED(send(31337, 22'088), "execution reverted");
     const Wallets::ContractCall approval{
         overdraft.To, Wallets::AbiFunction{"approve", {"address", "uint256"}}.EncodeCall({address, BigInteger(1)})};
     const auto approved = Crypto::ToHexData(Wallets::Transaction{31337, 0, 0, 50'000, approval}.Sign(key));
