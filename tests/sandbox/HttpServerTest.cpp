@@ -294,7 +294,7 @@ private:
 };
 
 TEST_F(SandboxHttp, WebsocketsStayWithinTheirLimitsAndOneThatLeavesTooMuchUnreadIsDropped) {
-    const int port = Serve({.MaxSocketsPerOwner = 2, .MaxSockets = 3, .MaxQueuedBytes = 256 * 1024});
+    const int port = Serve({.MaxSocketsPerOwner = 2, .MaxSockets = 3, .MaxQueuedBytes = std::size_t{256} * 1024});
     const auto owners = [&] {
         std::set<std::string> open;
         server->Run([&] { open = server->SocketOwners(); });
