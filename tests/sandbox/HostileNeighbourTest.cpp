@@ -227,6 +227,8 @@ TEST_F(HostileNeighbour, WebsocketsOnOneToken) {
             stream->handshake(fmt::format("127.0.0.1:{}", Port()), "/api/1/socket?token=" + token());
             ++opened;
         } catch (const std::exception&) {
+            // Refused: the next one tries again.
+            continue;
         }
         sockets.push_back(std::move(stream));
     }
@@ -236,7 +238,8 @@ TEST_F(HostileNeighbour, WebsocketsOnOneToken) {
     try {
         Client client(Port());
         fresh = fmt::to_string(client.Send(http::verb::get, "/graphql?query=%7B+serverTime+%7D").Status);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        fresh = error.what();
     }
     Report("256 websockets", fmt::format("{} upgrades answered; another player during: {}; a new connection then: {}",
                                          opened, victim.Figures(), fresh));
@@ -264,6 +267,8 @@ TEST_F(HostileNeighbour, AWebsocketThatNeverReads) {
             }
         }
     } catch (const std::exception&) {
+        // The sandbox closed the socket: what is measured is how far the flood got.
+        peak = std::max(peak, MemoryOfTheSandbox());
     }
     peak = std::max(peak, MemoryOfTheSandbox());
     victim.Stop();
@@ -315,6 +320,7 @@ TEST_F(HostileNeighbour, TenPictures) {
     Victim victim;
     victim.Start();
     std::vector<std::thread> attackers;
+    attackers.reserve(10);
     for (int picture = 0; picture < 10; ++picture) {
         attackers.emplace_back([] { Once(http::verb::get, "/art/brand/backdrop.png"); });
     }

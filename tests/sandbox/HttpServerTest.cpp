@@ -276,9 +276,17 @@ public:
     /// The next message, or none once the server has closed the socket.
     std::optional<std::string> Read() {
         boost::beast::flat_buffer buffer;
-        boost::beast::error_code error;
-        _socket.read(buffer, error);
-        return error ? std::nullopt : std::optional(boost::beast::buffers_to_string(buffer.data()));
+        std::optional<boost::beast::error_code> outcome;
+        _socket.async_read(buffer, [&](boost::beast::error_code error, std::size_t) { outcome = error; });
+        _io.restart();
+        _io.run_for(5s);
+        if (!outcome) {
+            _socket.next_layer().cancel();
+            _io.restart();
+            _io.run();
+            return "nothing within five seconds";
+        }
+        return *outcome ? std::nullopt : std::optional(boost::beast::buffers_to_string(buffer.data()));
     }
 
 private:
@@ -287,7 +295,7 @@ private:
 };
 
 TEST_F(SandboxHttp, WebsocketsStayWithinTheirLimitsAndOneThatLeavesTooMuchUnreadIsDropped) {
-    const int port = Serve({.MaxSocketsPerOwner = 2, .MaxSockets = 3, .MaxQueuedBytes = 256 * 1024});
+    const int port = Serve({.MaxSocketsPerOwner = 2, .MaxSockets = 3, .MaxQueuedBytes = std::size_t{256} * 1024});
     const auto owners = [&] {
         std::set<std::string> open;
         server->Run([&] { open = server->SocketOwners(); });
