@@ -46,6 +46,20 @@ TEST_F(Tutorial, ANewPlayerFollowsTheHandsFromTheMineToTheUpgradedFactory) {
     EXPECT_EQ(State(), OFF);
 }
 
+/// The smallest phone and a wide desktop window place the bars and the town otherwise: each hand still points at
+/// what the player can see and tap, clear of the resource bar.
+class TutorialOnOtherScreens : public TutorialGame, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TutorialOnOtherScreens, HandsOfTheFirstChapterLieClearOfTheBars) {
+    Launch();
+    App().ResizeWindow(GetParam().first, GetParam().second);
+    Advance(1s);
+    EXPECT_EQ(FollowHandsUntil(TutorialState::OFF).back(), TutorialState::OFF);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialOnOtherScreens, testing::Values(std::pair{360, 640}, std::pair{1600, 900}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
+
 TEST_F(Tutorial, TheClayChapterLeadsThroughTheResearchCentreUpgrade) {
     Launch();
     FollowHandsUntil(TutorialState::OFF);

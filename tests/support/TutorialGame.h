@@ -36,6 +36,8 @@ protected:
     /// Taps what the first hand points at, after dragging it into view.
     void FollowHand() {
         using namespace std::chrono_literals;
+        // The town settles first: a building that has just been bought or finished its run shows its next step.
+        Advance(1s);
         const auto hands = Hands();
         // One thing to do at a time.
         EXPECT_EQ(hands.size(), 1U) << EnumName(State()) << ": "
@@ -43,8 +45,8 @@ protected:
         const Node& hand = hands.at(0);
         // What the player sees is the hand brought into view.
         BringIntoView(hand);
-        // Overlays that come into view are drawn from a later frame on.
-        Advance(1s);
+        // A hand brought on the screen is drawn there from the next frame on.
+        Step();
         ExpectInPlainSight(hand);
         ExpectDrawnOverAll(hand);
         Tap(hand.Parent().Parent());
