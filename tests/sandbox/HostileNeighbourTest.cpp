@@ -208,6 +208,54 @@ TEST_F(HostileNeighbour, TenThousandEmptyTransactions) {
                        victim.Figures(), before, after));
 }
 
+// An approval changes the chain, so gas at nothing lets anyone grow its state; the node's calls show the cost.
+TEST_F(HostileNeighbour, ApprovalsFromFreshKeys) {
+    const Wallets::AbiFunction approve{"approve", {"address", "uint256"}};
+    const Wallets::AbiFunction balanceOf{"balanceOf", {"address"}};
+    const auto token = Crypto::Address::Parse(Ledger::TokenAddress("MUD"));
+    const auto ask =
+        Json::Object(
+            {{"id", 1},
+             {"method", "eth_call"},
+             {"params",
+              Json::Array({Json::Object({{"to", token.ToString()},
+                                         {"data", Crypto::ToHexData(balanceOf.EncodeCall(
+                                                      {Crypto::PrivateKey::Generate().GetAddress().ToString()}))}})})}})
+            .ToString();
+    const auto chainTimes = [&] {
+        Client client(Port());
+        std::vector<double> times;
+        for (int request = 0; request < 40; ++request) {
+            const auto start = Clock::now();
+            client.Send(http::verb::post, "/chain", ask);
+            times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        std::ranges::sort(times);
+        return fmt::format("median {:.4f} s slowest {:.4f} s", times[times.size() / 2], times.back());
+    };
+    const auto before = chainTimes();
+    Client attacker(Port());
+    int mined = 0;
+    std::string last;
+    const auto start = Clock::now();
+    for (int sent = 0; sent < 10'000 && Clock::now() - start < 240s; ++sent) {
+        const auto fresh = Crypto::PrivateKey::Generate();
+        const Wallets::ContractCall call{
+            token, approve.EncodeCall({Crypto::PrivateKey::Generate().GetAddress().ToString(), BigInteger(1)})};
+        const auto raw = Crypto::ToHexData(Wallets::Transaction{31337, 0, 0, 100'000, call}.Sign(fresh));
+        last = attacker
+                   .Send(http::verb::post, "/chain",
+                         Json::Object({{"id", 1}, {"method", "eth_sendRawTransaction"}, {"params", Json::Array({raw})}})
+                             .ToString())
+                   .Body;
+        mined += Json::Parse(last).Contains("result") ? 1 : 0;
+    }
+    Report("approvals from fresh keys",
+           fmt::format("{} mined in {:.0f} s (last {}); a chain call before: {}; after: {}", mined,
+                       std::chrono::duration<double>(Clock::now() - start).count(), last.substr(0, 80), before,
+                       chainTimes()));
+}
+
 TEST_F(HostileNeighbour, WebsocketsOnOneToken) {
     const std::string bearer = NewPlayer();
     const auto token = [&] {
