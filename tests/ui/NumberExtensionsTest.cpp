@@ -94,6 +94,8 @@ TEST_F(Numbers, ExactTradeAmountsSurviveRounding) {
     EXPECT_EQ(CeilingToLast5Digits(0.07), 0.07);
     EXPECT_EQ(FloorToLast5Digits(0.123456), 0.12345);
     EXPECT_EQ(CeilingToLast5Digits(0.123451), 0.12346);
+    EXPECT_EQ(FloorToLast5Digits(0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(FloorToLast5Digits(0.123456f), 0.12345f);
 }
 
 } // namespace
