@@ -244,6 +244,14 @@ TEST_F(TownRules, AStoragePassesOverAnEmptyMineAndAHutFillsWithTheCycle) {
     storage.ClaimOutput(area, area.Storage.GetDeliveredUnits());
     EXPECT_EQ(Held("WATER") - before.at("WATER"), hut->OutputPerCycle()->Amount.Value());
     ExpectTheServerToAgree();
+
+    // A claim at the hut itself takes all that its creatures hold and leaves none of it behind.
+    hut->Zibs[0]->SetClaimableAmount(3);
+    const double water = Held("WATER");
+    const int claimable = hut->ComputeClaimableUnits();
+    Resolve<ZibHutController>().ClaimZibHutOutput(*hut);
+    EXPECT_EQ(Held("WATER") - water, claimable);
+    EXPECT_EQ(hut->ComputeClaimableUnits(), 0);
 }
 
 TEST_F(TownRules, ReassigningAnAreaSettlesItsOutputItsWorkersAndItsCosts) {
