@@ -191,6 +191,20 @@ TEST_F(TownRules, ARunKeepsItsWorkersAndItsLevelUntilAWorkerLeaves) {
     ExpectTheServerToAgree();
 }
 
+TEST_F(TownRules, AWorkerJoiningBesideAnEventWorkerLeavesTheRunGoing) {
+    Launch("mid");
+    auto& area = AreaOf("CLAY");
+    auto& factory = *area.Factories[0];
+    auto& workers = Resolve<AreaBoosterController>();
+    workers.SetBooster(area, 0, 1);
+    FactoryActions().StartFactory(area, factory);
+    Pass(TimeSpan::FromMilliseconds(factory.CurrentDurationInMilliseconds() / 3));
+
+    workers.SetBooster(area, 1, 1);
+    EXPECT_TRUE(factory.IsRunning());
+    EXPECT_EQ(area.TotalAssignedBoosters(), 2);
+}
+
 TEST_F(TownRules, ARefusedActionChangesNothingAndSendsNothing) {
     Launch("late");
     auto& area = AreaOf("MUD");
