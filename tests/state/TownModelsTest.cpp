@@ -214,6 +214,13 @@ TEST_F(TownModels, CreaturesAreHousedByProductWithTheBestFirst) {
     EXPECT_EQ(hut->OutputPerCycle()->Amount.Value(), 17);
     EXPECT_EQ(hut->ComputeClaimableUnits(), 3);
     EXPECT_EQ(hut->MillisecondsPerCompletion(), 60'000);
+
+    // The countdown shrinks as the cycle runs and stops at zero once it is over.
+    SetTime(15s);
+    EXPECT_EQ(hut->CurrentRemainingTimeInMilliseconds(), 45'000);
+    EXPECT_FLOAT_EQ(hut->CurrentProgress(), 0.25f);
+    SetTime(2min);
+    EXPECT_EQ(hut->CurrentRemainingTimeInMilliseconds(), 0);
 }
 
 TEST_F(TownModels, ARecordThatDoesNotFitTheTownIsRefused) {
