@@ -185,6 +185,28 @@ TEST_F(TownModels, AnAreaIsMergedSlotBySlot) {
     EXPECT_TRUE(area->Factories.IsEmpty());
 }
 
+TEST_F(TownModels, AFactoryKeepsTheBoostersTheSnapshotRepeatsAndTakesUpTheOthers) {
+    const auto withBoosters = [](std::vector<BoosterDTO> boosters) {
+        auto slot = Factory("a");
+        slot.Boosters = std::move(boosters);
+        return slot;
+    };
+    const BoosterDTO early{Noon, Noon + 5min, 0.5f};
+    const BoosterDTO late{Noon + 10min, Noon + 20min, 0.5f};
+    const auto area = Area({withBoosters({early})});
+    const auto& boosters = area->Factories[0]->Boosters;
+    const auto held = boosters[0];
+
+    area->UpdateFrom(*Area({withBoosters({early, late})}));
+    ASSERT_EQ(boosters.Count(), 2);
+    EXPECT_EQ(boosters[0], held);
+    EXPECT_EQ(boosters[1]->StartTime, late.StartTime);
+
+    area->UpdateFrom(*Area({withBoosters({late})}));
+    ASSERT_EQ(boosters.Count(), 1);
+    EXPECT_EQ(boosters[0]->EndTime, late.EndTime);
+}
+
 // The server's clock may run a little ahead, so a plot's booster counts from two seconds before its start.
 TEST(PlotBooster, RunsFromJustBeforeItsStartToItsEndAndNamesItsSpeedAsABonus) {
     const DateTime start(2026, 1, 1, 10);
