@@ -7,6 +7,7 @@
 #include "state/dtos/BoosterDTO.h"
 #include "state/models/BoosterModel.h"
 #include "state/models/LandPlotDefinitionModel.h"
+#include "state/production/FactoryCore.h"
 #include "town/factories/ZibHutFactory.h"
 
 #include <gmock/gmock.h>
@@ -205,6 +206,23 @@ TEST_F(TownModels, AFactoryKeepsTheBoostersTheSnapshotRepeatsAndTakesUpTheOthers
     area->UpdateFrom(*Area({withBoosters({late})}));
     ASSERT_EQ(boosters.Count(), 1);
     EXPECT_EQ(boosters[0]->EndTime, late.EndTime);
+}
+
+TEST_F(TownModels, ARunThatABoosterFinishedEarlyIsNoLongerRunning) {
+    auto slot = Factory("a");
+    slot.Boosters = {BoosterDTO{Noon, Noon + 5min, 0.5f}};
+    const auto factory = Area({slot})->Factories[0];
+    const auto progressAt = [&](TimeSpan afterNoon) {
+        SetTime(afterNoon);
+        ProductionData data;
+        factory->UpdateProductionData(data);
+        factory->CurrentProgress =
+            FactoryCore::GetProductionResult(data, Get<TimeProvider>().Now().ToUnixMilliseconds()).ProductionProgress;
+        return factory->IsRunning();
+    };
+    // Twice the speed ends the minute's run after half of it.
+    EXPECT_TRUE(progressAt(20s));
+    EXPECT_FALSE(progressAt(45s));
 }
 
 // The server's clock may run a little ahead, so a plot's booster counts from two seconds before its start.
