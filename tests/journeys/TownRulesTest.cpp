@@ -191,6 +191,20 @@ TEST_F(TownRules, ARunKeepsItsWorkersAndItsLevelUntilAWorkerLeaves) {
     ExpectTheServerToAgree();
 }
 
+TEST_F(TownRules, AWorkerJoiningBesideAnEventWorkerLeavesTheRunGoing) {
+    Launch("mid");
+    auto& area = AreaOf("CLAY");
+    auto& factory = *area.Factories[0];
+    auto& workers = Resolve<AreaBoosterController>();
+    workers.SetBooster(area, 0, 1);
+    FactoryActions().StartFactory(area, factory);
+    Pass(TimeSpan::FromMilliseconds(factory.CurrentDurationInMilliseconds() / 3));
+
+    workers.SetBooster(area, 1, 1);
+    EXPECT_TRUE(factory.IsRunning());
+    EXPECT_EQ(area.TotalAssignedBoosters(), 2);
+}
+
 TEST_F(TownRules, ARefusedActionChangesNothingAndSendsNothing) {
     Launch("late");
     auto& area = AreaOf("MUD");
@@ -244,6 +258,14 @@ TEST_F(TownRules, AStoragePassesOverAnEmptyMineAndAHutFillsWithTheCycle) {
     storage.ClaimOutput(area, area.Storage.GetDeliveredUnits());
     EXPECT_EQ(Held("WATER") - before.at("WATER"), hut->OutputPerCycle()->Amount.Value());
     ExpectTheServerToAgree();
+
+    // A claim at the hut itself takes all that its creatures hold and leaves none of it behind.
+    hut->Zibs[0]->SetClaimableAmount(3);
+    const double water = Held("WATER");
+    const int claimable = hut->ComputeClaimableUnits();
+    Resolve<ZibHutController>().ClaimZibHutOutput(*hut);
+    EXPECT_EQ(Held("WATER") - water, claimable);
+    EXPECT_EQ(hut->ComputeClaimableUnits(), 0);
 }
 
 TEST_F(TownRules, ReassigningAnAreaSettlesItsOutputItsWorkersAndItsCosts) {

@@ -97,6 +97,15 @@ TEST_F(Research, AClaimOpensOnlyTheDependantsWhosePrerequisitesAreAllDone) {
     EXPECT_EQ(available, 1);
 }
 
+// The configuration came with the town; a refresh of the tree asks the server for the player's state alone.
+TEST_F(Research, TheTreeIsRefreshedWithoutAskingForTheConfigurationAgain) {
+    server.Answer(R"({"account": {"researches": [{"symbol": "MUD", "remainingInMilliseconds": 2000}]}})");
+    EXPECT_EQ(client.GetResearchTree().Result(), &tree);
+    ASSERT_EQ(server.Queries.size(), 1);
+    EXPECT_THAT(server.Queries[0], testing::HasSubstr("account"));
+    EXPECT_EQ(tree.GetRunningResearchModel("Halvora")->Countdown.Value(), 2000);
+}
+
 TEST(Workshop, APurchaseIsSentOnceAndItsLevelFollowsTheConfiguration) {
     Testing::ScriptedGraphQL server;
     GameBalancingModel balancing;

@@ -170,7 +170,7 @@ TEST_F(AvailableResources, AResourceJoinsInRankOrderWhenItIsHeldResearchedOrReme
     Hold("EARTH", 0.5);
     EXPECT_EQ(Listed(), "EARTH MUD STONE");
 
-    account.IncreaseResourcesBy(MakeResource("SAND", 3));
+    account.IncreaseResourcesBy(MakeResource("SAND", 1));
     const auto research = researches.Upsert(std::make_shared<ResearchModel>(ResearchConfigurationDTO::Entry{"CLAY"}));
     EXPECT_EQ(Listed(), "EARTH MUD SAND STONE");
 

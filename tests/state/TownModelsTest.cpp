@@ -7,6 +7,7 @@
 #include "state/dtos/BoosterDTO.h"
 #include "state/models/BoosterModel.h"
 #include "state/models/LandPlotDefinitionModel.h"
+#include "state/production/FactoryCore.h"
 #include "town/factories/ZibHutFactory.h"
 
 #include <gmock/gmock.h>
@@ -185,6 +186,45 @@ TEST_F(TownModels, AnAreaIsMergedSlotBySlot) {
     EXPECT_TRUE(area->Factories.IsEmpty());
 }
 
+TEST_F(TownModels, AFactoryKeepsTheBoostersTheSnapshotRepeatsAndTakesUpTheOthers) {
+    const auto withBoosters = [](std::vector<BoosterDTO> boosters) {
+        auto slot = Factory("a");
+        slot.Boosters = std::move(boosters);
+        return slot;
+    };
+    const BoosterDTO early{Noon, Noon + 5min, 0.5f};
+    const BoosterDTO late{Noon + 10min, Noon + 20min, 0.5f};
+    const auto area = Area({withBoosters({early})});
+    const auto& boosters = area->Factories[0]->Boosters;
+    const auto held = boosters[0];
+
+    area->UpdateFrom(*Area({withBoosters({early, late})}));
+    ASSERT_EQ(boosters.Count(), 2);
+    EXPECT_EQ(boosters[0], held);
+    EXPECT_EQ(boosters[1]->StartTime, late.StartTime);
+
+    area->UpdateFrom(*Area({withBoosters({late})}));
+    ASSERT_EQ(boosters.Count(), 1);
+    EXPECT_EQ(boosters[0]->EndTime, late.EndTime);
+}
+
+TEST_F(TownModels, ARunThatABoosterFinishedEarlyIsNoLongerRunning) {
+    auto slot = Factory("a");
+    slot.Boosters = {BoosterDTO{Noon, Noon + 5min, 0.5f}};
+    const auto factory = Area({slot})->Factories[0];
+    const auto progressAt = [&](TimeSpan afterNoon) {
+        SetTime(afterNoon);
+        ProductionData data;
+        factory->UpdateProductionData(data);
+        factory->CurrentProgress =
+            FactoryCore::GetProductionResult(data, Get<TimeProvider>().Now().ToUnixMilliseconds()).ProductionProgress;
+        return factory->IsRunning();
+    };
+    // Twice the speed ends the minute's run after half of it.
+    EXPECT_TRUE(progressAt(20s));
+    EXPECT_FALSE(progressAt(45s));
+}
+
 // The server's clock may run a little ahead, so a plot's booster counts from two seconds before its start.
 TEST(PlotBooster, RunsFromJustBeforeItsStartToItsEndAndNamesItsSpeedAsABonus) {
     const DateTime start(2026, 1, 1, 10);
@@ -214,6 +254,13 @@ TEST_F(TownModels, CreaturesAreHousedByProductWithTheBestFirst) {
     EXPECT_EQ(hut->OutputPerCycle()->Amount.Value(), 17);
     EXPECT_EQ(hut->ComputeClaimableUnits(), 3);
     EXPECT_EQ(hut->MillisecondsPerCompletion(), 60'000);
+
+    // The countdown shrinks as the cycle runs and stops at zero once it is over.
+    SetTime(15s);
+    EXPECT_EQ(hut->CurrentRemainingTimeInMilliseconds(), 45'000);
+    EXPECT_FLOAT_EQ(hut->CurrentProgress(), 0.25f);
+    SetTime(2min);
+    EXPECT_EQ(hut->CurrentRemainingTimeInMilliseconds(), 0);
 }
 
 TEST_F(TownModels, ARecordThatDoesNotFitTheTownIsRefused) {

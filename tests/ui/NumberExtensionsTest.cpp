@@ -33,6 +33,7 @@ TEST_F(Numbers, AmountsInEveryForm) {
         {9999, "9,999", "9,999", "9.99k", "10.00k"},
         {99999, "99.9k", "99.9k", "99.9k", "100.0k"},
         {123456, "123k", "123k", "123k", "124k"},
+        {999999, "999k", "999k", "999k", "1000k"},
         {1234567, "1.2M", "1.2M", "1.23M", "1.24M"},
         {5.5e9, "5.5G", "5.5G", "5.5G", "5.5G"},
         {1e15, "999T+", "999T+", "999T+", "999T+"},
@@ -94,6 +95,8 @@ TEST_F(Numbers, ExactTradeAmountsSurviveRounding) {
     EXPECT_EQ(CeilingToLast5Digits(0.07), 0.07);
     EXPECT_EQ(FloorToLast5Digits(0.123456), 0.12345);
     EXPECT_EQ(CeilingToLast5Digits(0.123451), 0.12346);
+    EXPECT_EQ(FloorToLast5Digits(0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(FloorToLast5Digits(0.123456f), 0.12345f);
 }
 
 } // namespace
