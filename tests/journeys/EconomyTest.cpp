@@ -120,6 +120,15 @@ TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {
     };
     TapBuilding("ExchangeBuilding");
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::EXCHANGE);
+    // Left by its bank tab, the exchange raises its own tab again when the building opens it once more.
+    Tap("ExchangePage/BankTab");
+    Advance(2s);
+    Open(Page::HALVORA);
+    TapBuilding("ExchangeBuilding");
+    SavePicture("exchange-again");
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::EXCHANGE);
+    EXPECT_TRUE(Find("ExchangePage/ExchangeTab").Get("checked").As<bool>());
+    EXPECT_FALSE(Find("ExchangePage/BankTab").Get("checked").As<bool>());
 
     Open(Page::HALVORA);
     set("EXCHANGE", false);

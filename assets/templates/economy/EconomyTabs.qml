@@ -15,6 +15,9 @@ TabBar {
 
         required property string page
 
+        // Each page has a bar of its own, which a tap leaves: a tap that raised its tab would still show raised
+        // when the page comes back.
+        checkable: false
         checked: root.current === page
         onClicked: view.call("SwitchPage")
 
