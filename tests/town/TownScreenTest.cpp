@@ -1085,6 +1085,14 @@ TEST_F(TownScreen, AnEventsPlotGoesWhenTheEventEnds) {
     const auto plotsWhileRunning = plots();
     const auto shownWhileRunning = shownPlots();
     EXPECT_THAT(ShownTexts(), testing::Contains("Event ends in"));
+    // A language picked in the settings reaches the sign at once.
+    Texts::Select("de");
+    Advance(1s);
+    SavePicture("town-event-sign-de");
+    EXPECT_THAT(ShownTexts(), testing::Contains("Event endet in"));
+    Texts::Select("en");
+    Advance(1s);
+    EXPECT_THAT(ShownTexts(), testing::Contains("Event ends in"));
 
     Advance(Seconds((*event->EndTime.Value() - Resolve<TimeProvider>().Now()).TotalSeconds()) + 1min);
     Sync();

@@ -6,6 +6,7 @@
 #include "backend/models/TimeProvider.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "platform/di/SignalBus.h"
+#include "platform/localisation/Texts.h"
 #include "state/controllers/HalvoraController.h"
 #include "town/views/CameraView.h"
 #include "ui/models/PageModel.h"
@@ -51,6 +52,12 @@ void HalvoraUIView::InitializeEventDisplay() {
         _mapView->SetEventLive(event != nullptr);
         if (event) {
             HandleCurrentDisplayedEventChanged(event);
+        }
+    });
+    // A language picked in the settings reaches the sign's words at once.
+    Texts::Locale().Changed().Subscribe(Life(), [this] {
+        if (const auto event = _eventCollection->CurrentDisplayedEvent.Value()) {
+            ShowEventSign(*event);
         }
     });
 }
