@@ -46,6 +46,27 @@ TEST_F(Tutorial, ANewPlayerFollowsTheHandsFromTheMineToTheUpgradedFactory) {
     EXPECT_EQ(State(), OFF);
 }
 
+// While the mud is collected, the factory's start and its storage's claim are both ready once a run has ended: the
+// hand shows the claim first, then the start, never both.
+TEST_F(Tutorial, WhileMudIsCollectedOneHandShowsAtATime) {
+    using enum TutorialState;
+    Launch();
+    ASSERT_EQ(FollowHandsUntil(WAITING_FOR_FACTORY_UPGRADABLE).back(), WAITING_FOR_FACTORY_UPGRADABLE);
+    bool claimed = false;
+    for (int second = 0; second < 90 && State() == WAITING_FOR_FACTORY_UPGRADABLE; ++second) {
+        Advance(1s);
+        const auto hands = Hands();
+        ASSERT_LE(hands.size(), 1U) << second << " s: "
+                                    << fmt::format("{}", fmt::join(hands | std::views::transform(&Node::Path), " | "));
+        if (hands.size() == 1 && !claimed && hands.front().Path().find("Storage") != std::string::npos) {
+            SavePicture("tutorial-claim-before-start");
+            Tap(hands.front().Parent().Parent());
+            claimed = true;
+        }
+    }
+    EXPECT_TRUE(claimed) << "a claim was pointed at";
+}
+
 /// The smallest phone and a wide desktop window place the bars and the town otherwise: each hand still points at
 /// what the player can see and tap, clear of the resource bar.
 class TutorialOnOtherScreens : public TutorialGame, public testing::WithParamInterface<std::pair<int, int>> {};

@@ -42,11 +42,20 @@ protected:
         // One thing to do at a time.
         EXPECT_EQ(hands.size(), 1U) << EnumName(State()) << ": "
                                     << fmt::format("{}", fmt::join(hands | std::views::transform(&Node::Path), " | "));
-        const Node& hand = hands.at(0);
-        // What the player sees is the hand brought into view.
-        BringIntoView(hand);
-        // A hand brought on the screen is drawn there from the next frame on.
-        Step();
+        Node hand = hands.at(0);
+        // What the player sees is the hand brought into view. What comes into view with it may take its place: a
+        // claim that shows goes before a start.
+        for (int look = 0; look < 3; ++look) {
+            BringIntoView(hand);
+            // A hand brought on the screen is drawn there from the next frame on.
+            Step();
+            const auto shown = Hands();
+            ASSERT_EQ(shown.size(), 1U) << EnumName(State()) << " once in view";
+            if (shown.front() == hand) {
+                break;
+            }
+            hand = shown.front();
+        }
         ExpectInPlainSight(hand);
         ExpectDrawnOverAll(hand);
         Tap(hand.Parent().Parent());

@@ -14,13 +14,20 @@ Item {
     property real bob: 0
     // Whether the hand shows, for a holder that must then stand over its neighbours.
     readonly property bool shown: marker.visible
+    // A hand at a start button waits while a storage's hand points at something to collect.
+    property bool yieldsToClaims: false
 
     objectName: "TutorialPointer"
     width: 0
     height: 0
     z: 100
 
-    Script { type: "TutorialPointerView"; property var activeOnStates: root.states; property Item tutorialPointer: marker }
+    Script {
+        type: "TutorialPointerView"
+        property var activeOnStates: root.states
+        property bool yieldsToClaims: root.yieldsToClaims
+        property Item tutorialPointer: marker
+    }
 
     Item {
         id: marker

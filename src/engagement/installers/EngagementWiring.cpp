@@ -60,6 +60,7 @@ void InstallRepositories(Container& container) {
 
 void InstallModels(Container& container) {
     container.Bind<TutorialModel>();
+    container.Bind<TutorialHandsModel>();
     container.Bind<AccountQuestsModel>();
     container.Bind<AnnouncementCollectionModel>();
 }

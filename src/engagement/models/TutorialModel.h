@@ -57,4 +57,11 @@ public:
     Property<TutorialState> State{TutorialState::NONE};
 };
 
+/// How many storages' hands point at something to collect now. While there is one, the hands at start buttons
+/// wait: one thing to do at a time, and what is ready to collect comes first.
+class TutorialHandsModel {
+public:
+    Property<int> ClaimsShown{0};
+};
+
 } // namespace Trelk::Core::inline Models

@@ -54,7 +54,7 @@ Item {
     ProducerMarks { id: marks }
 
     Face { id: play; objectName: "MainButtonBasePlay"; sound: "start"; onClicked: view.call("StartFactory") }
-    TutorialPointer { parent: play; x: play.width / 2; y: 6; states: ["START_FACTORY", "WAITING_FOR_FACTORY_UPGRADABLE"] }
+    TutorialPointer { parent: play; x: play.width / 2; y: 6; yieldsToClaims: true; states: ["START_FACTORY", "WAITING_FOR_FACTORY_UPGRADABLE"] }
     // A tap on the factory opens its modal. The hand comes from below, so that it is not taken for a pointer at the
     // start button above the building.
     TutorialPointer { x: parent.width / 2; y: parent.height * 0.6; direction: "up"; states: ["OPEN_FACTORY_MODAL"] }

@@ -56,7 +56,7 @@ Item {
             }
 
             // From below: the first plot's overlays sit right under the top bars, which would hide a hand above.
-            TutorialPointer { parent: play; x: play.width / 2; y: play.height - 6; direction: "up"; states: ["START_MINE", "CLAIM_MINE"] }
+            TutorialPointer { parent: play; x: play.width / 2; y: play.height - 6; direction: "up"; yieldsToClaims: true; states: ["START_MINE", "CLAIM_MINE"] }
 
             Spinner { id: waiting; objectName: "WaitingForBoost"; size: 47; visible: false }
             RewardedAdButton { id: ad; adType: "MineBoost"; round: true; implicitHeight: 47; onAdRewarded: view.call("StartMineByBoost") }

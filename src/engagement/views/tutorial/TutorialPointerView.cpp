@@ -16,7 +16,8 @@ constexpr float AboveSiblings = 100;
 
 } // namespace
 
-TutorialPointerView::TutorialPointerView(TutorialModel& tutorial) : _tutorial(tutorial) {}
+TutorialPointerView::TutorialPointerView(TutorialModel& tutorial, TutorialHandsModel& hands)
+    : _tutorial(tutorial), _hands(hands) {}
 
 void TutorialPointerView::SetActiveStates(std::vector<TutorialState> states) {
     *_activeOnStates = std::move(states);
@@ -38,7 +39,37 @@ void TutorialPointerView::Awake() {
 }
 
 void TutorialPointerView::Start() {
-    _tutorial.State.Subscribe(Life(), [this](TutorialState state) { _tutorialPointer.SetActive(IsActive(state)); });
+    _tutorial.State.Subscribe(Life(), [this] { Show(); });
+    if (*_yieldsToClaims) {
+        _hands.ClaimsShown.Subscribe(Life(), [this] { Show(); });
+    }
+}
+
+void TutorialPointerView::Show() {
+    const bool waits = *_yieldsToClaims && _hands.ClaimsShown.Value() > 0;
+    _tutorialPointer.SetActive(IsActive(_tutorial.State.Value()) && !waits);
+}
+
+StorageTutorialPointerView::StorageTutorialPointerView(TutorialModel& tutorial, TutorialHandsModel& hands)
+    : _tutorial(tutorial), _hands(hands) {}
+
+void StorageTutorialPointerView::OnEnable() {
+    // The hand shows while its storage offers a claim, in the states that it is set for.
+    _tutorial.State.Subscribe(WhileEnabled(), [this](TutorialState state) { Count(_pointer->IsActive(state)); });
+}
+
+void StorageTutorialPointerView::OnDisable() {
+    Count(false);
+}
+
+void StorageTutorialPointerView::OnDestroy() {
+    Count(false);
+}
+
+void StorageTutorialPointerView::Count(bool shows) {
+    if (std::exchange(_counted, shows) != shows) {
+        _hands.ClaimsShown.Set(_hands.ClaimsShown.Value() + (shows ? 1 : -1));
+    }
 }
 
 void StorageTutorialPointerView::Awake() {
@@ -46,6 +77,7 @@ void StorageTutorialPointerView::Awake() {
     if (!pointer) {
         throw TemplateError(GetNode().Path() + " holds no TutorialPointerView");
     }
+    _pointer = pointer.Get();
     pointer->AddActiveRequirementCheck([storage = Ref<StorageUIView>(_storageUIView)](TutorialState state) {
         if (!storage) {
             return false;

@@ -12,7 +12,7 @@ class TutorialPointerView : public Component {
 public:
     using IsActiveCheck = std::function<bool(TutorialState)>;
 
-    explicit TutorialPointerView(TutorialModel& tutorial);
+    TutorialPointerView(TutorialModel& tutorial, TutorialHandsModel& hands);
 
     void SetActiveStates(std::vector<TutorialState> states);
     void AddActiveRequirementCheck(IsActiveCheck check);
@@ -21,18 +21,33 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void Show();
 
     TutorialModel& _tutorial;
+    TutorialHandsModel& _hands;
     Setting<std::vector<TutorialState>> _activeOnStates{this, "activeOnStates", {}};
+    // A hand at a start button, which waits while a storage's hand shows.
+    Setting<bool> _yieldsToClaims{this, "yieldsToClaims", false};
     Child<> _tutorialPointer{this, "tutorialPointer"};
     std::vector<IsActiveCheck> _activeRequirements;
 };
 
-/// Keeps the marker of a storage to the resource that the current step collects.
+/// Keeps the marker of a storage to the resource that the current step collects, and counts it while it shows.
 class StorageTutorialPointerView : public Component {
+public:
+    StorageTutorialPointerView(TutorialModel& tutorial, TutorialHandsModel& hands);
+
 private:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Count(bool shows);
 
+    TutorialModel& _tutorial;
+    TutorialHandsModel& _hands;
+    TutorialPointerView* _pointer = nullptr;
+    bool _counted = false;
     Child<StorageUIView> _storageUIView{this, "storageUIView"};
 };
 
