@@ -92,6 +92,7 @@ protected:
     /// Follows the hands until the tutorial reaches `goal`, with a picture of each step as it comes up.
     void FollowHandsUntil(TutorialState goal) {
         TutorialState shot = State();
+        int taps = 0;
         for (int move = 0; move < 60 && State() != goal; ++move) {
             if (const Node celebration = TryFind("ResourceUnlockedModal/Close")) {
                 Advance(3s);
@@ -99,11 +100,15 @@ protected:
             } else if (Hands().empty()) {
                 Advance(5s);
             } else {
+                // The town settles before the tap, as a player looks before tapping.
+                Advance(1s);
+                Shoot(fmt::format("tutorial-{}-tap{}", ToLower(EnumName(shot)), ++taps));
                 TapHand();
             }
             Sync();
             if (State() != shot) {
                 shot = State();
+                taps = 0;
                 Advance(1s);
                 Shoot("tutorial-" + ToLower(EnumName(shot)));
             }
@@ -151,6 +156,7 @@ TEST_P(JourneyPictures, LinkingAnotherWayIn) {
 
 /// Signed out, the ways back in, and a wallet that no town uses.
 TEST_P(JourneyPictures, SigningBackIn) {
+    HasAnsweredRating = false;
     AllowLoggedError("Unauthorized");
     AllowLoggedError("Could not connect to WalletConnect");
     Start("mid");
@@ -165,6 +171,13 @@ TEST_P(JourneyPictures, SigningBackIn) {
     }
     Advance(3s);
     Shoot("sign-in-refused-wallet");
+    Tap("Back");
+    Tap(WaitFor("WalletConnect"));
+    for (int sheet = 0; sheet < 2 && AdvanceUntil([&] { return IsShown("ApprovalSheet"); }, 3s); ++sheet) {
+        Tap("ApprovalSheet/Approve");
+    }
+    Advance(5s);
+    Shoot("sign-in-walletconnect");
 }
 
 /// The own town, a friend's, and the town again after the visit and after a page of the plaza.
@@ -212,14 +225,60 @@ TEST_P(JourneyPictures, TheFiguresOfTheTownAndItsPages) {
     Shoot("hud-coins-after-gift");
 }
 
+/// A claimed proficiency level and the factory's inputs after it, and a fresh bank position and its interest later.
+TEST_P(JourneyPictures, AProficiencyLevelAndABankPosition) {
+    Start("mid");
+    Go(Page::PROFICIENCY);
+    Tap("Proficiency_MUD/Claim");
+    Advance(2s);
+    Shoot("proficiency-info-before-claim");
+    Tap("ProficiencyInfoModal/Claim");
+    Advance(2s);
+    Shoot("proficiency-level-claimed");
+    Tap("Continue");
+    Advance(1s);
+    if (IsShown("ProficiencyInfoModal/Close")) {
+        Tap("ProficiencyInfoModal/Close");
+        Advance(1s);
+    }
+    Resolve<PageModel>().GoHome();
+    Advance(3s);
+    LookAt("Mud");
+    Advance(1s);
+    Shoot("factory-bubbles-after-level");
+
+    Backend().Give("EARTH", 200000);
+    Backend().Give("COIN", 5000);
+    Await(Resolve<AccountController>().RequestAccountUpdate());
+    Go(Page::BANK);
+    Type("Invest_EARTH/Amount/Input", "150000");
+    Advance(1s);
+    Tap("Invest_EARTH/Invest/Enabled");
+    Advance(10s);
+    Sync();
+    Shoot("bank-fresh-position");
+    Advance(30min);
+    Tap("BankPage/Refresh");
+    Sync();
+    Advance(1s);
+    Shoot("bank-position-later");
+}
+
 /// What the launch asks of a player whose answers are not yet given, and the quests page at its first visit.
 TEST_P(JourneyPictures, TheLaunchPromptsAndTheQuests) {
     HasAnsweredRating = false;
     Start("late");
     Advance(5s);
     Shoot("launch-prompts");
-    CloseModals();
-    CloseModals();
+    // Each prompt is answered by its close button, and the next may come up after it.
+    for (int prompt = 0; prompt < 3; ++prompt) {
+        for (const std::string modal : {"RateUsModal", "NotificationPermissionModal"}) {
+            if (IsShown(modal + "/Close")) {
+                Tap(modal + "/Close");
+                Advance(2s);
+            }
+        }
+    }
     Go(Page::QUESTS);
     Shoot("quests");
 }
