@@ -65,6 +65,14 @@ protected:
         Advance(1s);
     }
 
+    /// Closes the modal by its close button when it shows, as a player would.
+    void CloseByItsButton(const std::string& modal) {
+        if (IsShown(modal + "/Close")) {
+            Tap(modal + "/Close");
+            Advance(2s);
+        }
+    }
+
     void Visit(const std::string& uid) {
         Await(
             Resolve<FriendHalvoraController>().VisitFriendHalvora(Await(Resolve<ProfileClient>().GetFullProfile(uid))));
@@ -214,7 +222,7 @@ TEST_P(JourneyPictures, TheFiguresOfTheTownAndItsPages) {
         CreateProficiencyInfoModal(Modals(), proficiencies.at(0));
         Advance(1.2s);
         Shoot("proficiency-info");
-        CloseModals();
+        CloseByItsButton("ProficiencyInfoModal");
     }
     Resolve<PageModel>().GoHome();
     Advance(3s);
@@ -237,10 +245,7 @@ TEST_P(JourneyPictures, AProficiencyLevelAndABankPosition) {
     Shoot("proficiency-level-claimed");
     Tap("Continue");
     Advance(1s);
-    if (IsShown("ProficiencyInfoModal/Close")) {
-        Tap("ProficiencyInfoModal/Close");
-        Advance(1s);
-    }
+    CloseByItsButton("ProficiencyInfoModal");
     Resolve<PageModel>().GoHome();
     Advance(3s);
     LookAt("Mud");
@@ -273,10 +278,7 @@ TEST_P(JourneyPictures, TheLaunchPromptsAndTheQuests) {
     // Each prompt is answered by its close button, and the next may come up after it.
     for (int prompt = 0; prompt < 3; ++prompt) {
         for (const std::string modal : {"RateUsModal", "NotificationPermissionModal"}) {
-            if (IsShown(modal + "/Close")) {
-                Tap(modal + "/Close");
-                Advance(2s);
-            }
+            CloseByItsButton(modal);
         }
     }
     Go(Page::QUESTS);
