@@ -126,6 +126,26 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     EXPECT_TRUE(Find("Quest_start-earth-mine/Claimed").IsActiveInHierarchy());
 }
 
+// The page lives with the game from the start, so a return to the game reloads the quests on any page.
+TEST_F(Quests, ReturningToTheGameOnAnotherPageReloadsTheQuests) {
+    Launch();
+    Advance(2s);
+    Raise("RESOURCE_COLLECTED", "MUD", 25);
+    SetFocus(false);
+    SetFocus(true);
+    Advance(2s);
+    EXPECT_EQ(QuestOf("master-mud").Progress.Value(), BigInteger(25)) << "before the page was ever opened";
+
+    OpenQuests();
+    Tap("HalvoraButton");
+    Advance(2s);
+    Raise("RESOURCE_COLLECTED", "MUD", 5);
+    SetFocus(false);
+    SetFocus(true);
+    Advance(2s);
+    EXPECT_EQ(QuestOf("master-mud").Progress.Value(), BigInteger(30)) << "after it was left for the town";
+}
+
 // A progress answer that cannot be read whole is refused whole: the quests to claim keep their count.
 TEST_F(Quests, AnAnswerThatCannotBeReadWholeLeavesTheCountsAsTheyWere) {
     ExpectLoggedError("Failed to fetch quests progress: invalid_argument: Requested value '' was not found");
