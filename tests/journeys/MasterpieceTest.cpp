@@ -180,6 +180,25 @@ TEST_F(Masterpieces, ThePlayerBasesShowTheRanksAroundThePlayersOwn) {
 
 // Beside the build stand the latest earlier builds that had rewards, each under its own name; a tap shows its
 // ranking, which takes no more contributions.
+// The name and portrait under a base open its owner's profile, as the base itself does.
+TEST_F(Masterpieces, ABasesNameTagOpensItsOwnersProfile) {
+    Launch("mid");
+    OpenMap();
+    for (const auto& view : App().Root().GetComponentsInChildren<WorldMapBaseUIView>()) {
+        const Node tag = view->GetNode().Find("Profile");
+        if (view->GetNode().Find("OwnBase").IsActive() || !tag.IsActiveInHierarchy()) {
+            continue;
+        }
+        const std::string name = tag.Find("Name").GetComponentInChildren<Text>().GetText();
+        Tap(tag);
+        Advance(2s);
+        ASSERT_TRUE(IsShown("ProfileModal")) << name;
+        EXPECT_THAT(ShownTexts(Find("ProfileModal")), testing::Contains(name));
+        return;
+    }
+    FAIL() << "no other player's base is shown";
+}
+
 TEST_F(Masterpieces, TheEarlierBuildsStandByNameAndShowTheirRanking) {
     Launch("mid");
     OpenMap();
