@@ -8,6 +8,7 @@
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "masterpieces/views/map/WorldMapUIViews.h"
 #include "platform/kits/Device.h"
+#include "platform/localisation/Texts.h"
 #include "platform/numerics/Uuid.h"
 #include "platform/storage/Files.h"
 #include "sandbox/account/Account.h"
@@ -197,6 +198,35 @@ TEST_F(Masterpieces, ABasesNameTagOpensItsOwnersProfile) {
         return;
     }
     FAIL() << "no other player's base is shown";
+}
+
+// On entry every base's name and portrait stand clear of the bars, on a small phone, a large one and a wide window.
+TEST_F(Masterpieces, EveryBasesNameTagStandsClearOfTheBars) {
+    Launch("mid");
+    OpenMap();
+    for (const char* language : {"en", "de"}) {
+        Texts::Select(language);
+        for (const auto [width, height] : {std::pair{360, 640}, std::pair{540, 960}, std::pair{1600, 900}}) {
+            SCOPED_TRACE(fmt::format("{} at {} x {}", language, width, height));
+            App().ResizeWindow(width, height);
+            Advance(1s);
+            SavePicture(fmt::format("masterpiece-map-{}-{}x{}", language, width, height));
+            const Rect bar = Find("BottomNavigation").ScreenRect();
+            const Rect resources = Find("Hud/ResourcesBar").ScreenRect();
+            int tags = 0;
+            for (const auto& view : App().Root().GetComponentsInChildren<WorldMapBaseUIView>()) {
+                const Node tag = view->GetNode().Find("Profile");
+                if (!tag.IsActiveInHierarchy()) {
+                    continue;
+                }
+                ++tags;
+                // The screen's y grows upwards.
+                EXPECT_GE(tag.ScreenRect().Y, bar.YMax()) << view->GetNode().Find("Profile/Name").Path();
+                EXPECT_LE(tag.ScreenRect().YMax(), resources.Y) << tag.Path();
+            }
+            EXPECT_EQ(tags, 5) << "the player's own base and four others";
+        }
+    }
 }
 
 TEST_F(Masterpieces, TheEarlierBuildsStandByNameAndShowTheirRanking) {
