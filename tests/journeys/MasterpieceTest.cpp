@@ -6,6 +6,7 @@
 #include "masterpieces/factories/MasterpieceModals.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
+#include "masterpieces/views/buildings/MasterpieceBuildingViews.h"
 #include "masterpieces/views/map/WorldMapUIViews.h"
 #include "platform/kits/Device.h"
 #include "platform/localisation/Texts.h"
@@ -25,6 +26,8 @@
 #include "ui/models/PageModel.h"
 #include "ui/views/IHighlightable.h"
 #include "world/controllers/LandPlotController.h"
+#include "world/models/BuildingModel.h"
+#include "world/models/PlayerBaseModel.h"
 #include "world/views/map/LandPlotsUIView.h"
 
 namespace Trelk::Testing {
@@ -511,6 +514,30 @@ TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     Restart();
     Sync();
     EXPECT_TRUE(Resolve<AccountModel>().IsMasterpieceRewardClaimed(id));
+}
+
+// The event's masterpiece building keeps its one look whatever its level, and plays no upgrade.
+TEST_F(Masterpieces, TheEventMasterpieceBuildingKeepsItsLookWhenItsLevelChanges) {
+    Launch("late");
+    ASSERT_TRUE(Resolve<EventCollectionModel>().CurrentRunningEvent.Value());
+    Resolve<LandPlotController>().UnlockLandPlot(*Resolve<LandPlotRepository>().TryGetLandPlot("BlossomGarden"));
+    Sync();
+    Advance(2s);
+    const Node building = Find("MasterpieceEventBuilding");
+    const Image look(building.FindDescendant("Sprite"));
+    const Sprite before = look.GetSprite();
+    EXPECT_FALSE(before == Sprite()) << "it is drawn";
+    const auto model = building.GetComponent<MasterpieceEventBuildingView>()->Model;
+    ASSERT_TRUE(model);
+    const auto& running = Resolve<PlayerBaseViewModel>().IsBuildingUpgradeAnimationRunning;
+    for (const int level : {0, 1}) {
+        model->Definition.Set(std::make_shared<BuildingLevelDefinitionModel>(BuildingType::MASTERPIECE_EVENT, level));
+        Step();
+        EXPECT_FALSE(running.Value()) << level;
+        Advance(2s);
+        EXPECT_TRUE(look.GetSprite() == before) << level;
+        EXPECT_TRUE(building.IsActiveInHierarchy());
+    }
 }
 
 TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAndBoosters) {
