@@ -130,20 +130,19 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
 TEST_F(Quests, ReturningToTheGameOnAnotherPageReloadsTheQuests) {
     Launch();
     Advance(2s);
-    Raise("RESOURCE_COLLECTED", "MUD", 25);
-    SetFocus(false);
-    SetFocus(true);
-    Advance(2s);
-    EXPECT_EQ(QuestOf("master-mud").Progress.Value(), BigInteger(25)) << "before the page was ever opened";
+    const auto collectAwayAndReturn = [this](double mud) {
+        Raise("RESOURCE_COLLECTED", "MUD", mud);
+        SetFocus(false);
+        SetFocus(true);
+        Advance(2s);
+        return QuestOf("master-mud").Progress.Value();
+    };
+    EXPECT_EQ(collectAwayAndReturn(25), BigInteger(25)) << "before the page was ever opened";
 
     OpenQuests();
     Tap("HalvoraButton");
     Advance(2s);
-    Raise("RESOURCE_COLLECTED", "MUD", 5);
-    SetFocus(false);
-    SetFocus(true);
-    Advance(2s);
-    EXPECT_EQ(QuestOf("master-mud").Progress.Value(), BigInteger(30)) << "after it was left for the town";
+    EXPECT_EQ(collectAwayAndReturn(5), BigInteger(30)) << "after it was left for the town";
 }
 
 // A rank that the player reaches before ever opening the page is still celebrated there.
