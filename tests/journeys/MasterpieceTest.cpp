@@ -6,8 +6,10 @@
 #include "masterpieces/factories/MasterpieceModals.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
+#include "masterpieces/views/buildings/MasterpieceBuildingViews.h"
 #include "masterpieces/views/map/WorldMapUIViews.h"
 #include "platform/kits/Device.h"
+#include "platform/localisation/Texts.h"
 #include "platform/numerics/Uuid.h"
 #include "platform/storage/Files.h"
 #include "sandbox/account/Account.h"
@@ -24,6 +26,8 @@
 #include "ui/models/PageModel.h"
 #include "ui/views/IHighlightable.h"
 #include "world/controllers/LandPlotController.h"
+#include "world/models/BuildingModel.h"
+#include "world/models/PlayerBaseModel.h"
 #include "world/views/map/LandPlotsUIView.h"
 
 namespace Trelk::Testing {
@@ -180,6 +184,54 @@ TEST_F(Masterpieces, ThePlayerBasesShowTheRanksAroundThePlayersOwn) {
 
 // Beside the build stand the latest earlier builds that had rewards, each under its own name; a tap shows its
 // ranking, which takes no more contributions.
+// The name and portrait under a base open its owner's profile, as the base itself does.
+TEST_F(Masterpieces, ABasesNameTagOpensItsOwnersProfile) {
+    Launch("mid");
+    OpenMap();
+    for (const auto& view : App().Root().GetComponentsInChildren<WorldMapBaseUIView>()) {
+        const Node tag = view->GetNode().Find("Profile");
+        if (view->GetNode().Find("OwnBase").IsActive() || !tag.IsActiveInHierarchy()) {
+            continue;
+        }
+        const std::string name = tag.Find("Name").GetComponentInChildren<Text>().GetText();
+        Tap(tag);
+        Advance(2s);
+        ASSERT_TRUE(IsShown("ProfileModal")) << name;
+        EXPECT_THAT(ShownTexts(Find("ProfileModal")), testing::Contains(name));
+        return;
+    }
+    FAIL() << "no other player's base is shown";
+}
+
+// On entry every base's name and portrait stand clear of the bars, on a small phone, a large one and a wide window.
+TEST_F(Masterpieces, EveryBasesNameTagStandsClearOfTheBars) {
+    Launch("mid");
+    OpenMap();
+    for (const char* language : {"en", "de"}) {
+        Texts::Select(language);
+        for (const auto [width, height] : {std::pair{360, 640}, std::pair{540, 960}, std::pair{1600, 900}}) {
+            SCOPED_TRACE(fmt::format("{} at {} x {}", language, width, height));
+            App().ResizeWindow(width, height);
+            Advance(1s);
+            SavePicture(fmt::format("masterpiece-map-{}-{}x{}", language, width, height));
+            const Rect bar = Find("BottomNavigation").ScreenRect();
+            const Rect resources = Find("Hud/ResourcesBar").ScreenRect();
+            int tags = 0;
+            for (const auto& view : App().Root().GetComponentsInChildren<WorldMapBaseUIView>()) {
+                const Node tag = view->GetNode().Find("Profile");
+                if (!tag.IsActiveInHierarchy()) {
+                    continue;
+                }
+                ++tags;
+                // The screen's y grows upwards.
+                EXPECT_GE(tag.ScreenRect().Y, bar.YMax()) << view->GetNode().Find("Profile/Name").Path();
+                EXPECT_LE(tag.ScreenRect().YMax(), resources.Y) << tag.Path();
+            }
+            EXPECT_EQ(tags, 5) << "the player's own base and four others";
+        }
+    }
+}
+
 TEST_F(Masterpieces, TheEarlierBuildsStandByNameAndShowTheirRanking) {
     Launch("mid");
     OpenMap();
@@ -462,6 +514,30 @@ TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     Restart();
     Sync();
     EXPECT_TRUE(Resolve<AccountModel>().IsMasterpieceRewardClaimed(id));
+}
+
+// The event's masterpiece building keeps its one look whatever its level, and plays no upgrade.
+TEST_F(Masterpieces, TheEventMasterpieceBuildingKeepsItsLookWhenItsLevelChanges) {
+    Launch("late");
+    ASSERT_TRUE(Resolve<EventCollectionModel>().CurrentRunningEvent.Value());
+    Resolve<LandPlotController>().UnlockLandPlot(*Resolve<LandPlotRepository>().TryGetLandPlot("BlossomGarden"));
+    Sync();
+    Advance(2s);
+    const Node building = Find("MasterpieceEventBuilding");
+    const Image look(building.FindDescendant("Sprite"));
+    const Sprite before = look.GetSprite();
+    EXPECT_FALSE(before == Sprite()) << "it is drawn";
+    const auto model = building.GetComponent<MasterpieceEventBuildingView>()->Model;
+    ASSERT_TRUE(model);
+    const auto& running = Resolve<PlayerBaseViewModel>().IsBuildingUpgradeAnimationRunning;
+    for (const int level : {0, 1}) {
+        model->Definition.Set(std::make_shared<BuildingLevelDefinitionModel>(BuildingType::MASTERPIECE_EVENT, level));
+        Step();
+        EXPECT_FALSE(running.Value()) << level;
+        Advance(2s);
+        EXPECT_TRUE(look.GetSprite() == before) << level;
+        EXPECT_TRUE(building.IsActiveInHierarchy());
+    }
 }
 
 TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAndBoosters) {

@@ -94,21 +94,21 @@ TEST_F(Navigation, AFeaturePageIsMadeAtItsFirstVisitAndKeptForTheNext) {
         }
         return views;
     };
-    EXPECT_THAT(made(Page::QUESTS), testing::IsEmpty());
-    Go(Page::QUESTS);
+    EXPECT_THAT(made(Page::SHOP), testing::IsEmpty());
+    Go(Page::SHOP);
     Advance(0.5s);
-    const auto first = made(Page::QUESTS);
+    const auto first = made(Page::SHOP);
     ASSERT_EQ(first.size(), 1);
-    EXPECT_EQ(first.at(0).Name(), "QuestsPage");
-    EXPECT_THAT(ShownPages(), ElementsAre(Page::QUESTS));
+    EXPECT_EQ(first.at(0).Name(), "ShopPage");
+    EXPECT_THAT(ShownPages(), ElementsAre(Page::SHOP));
 
     Resolve<PageModel>().GoHome();
     Advance(0.5s);
     EXPECT_THAT(ShownPages(), ElementsAre(Page::HALVORA));
-    Go(Page::QUESTS);
+    Go(Page::SHOP);
     Advance(0.5s);
-    EXPECT_THAT(made(Page::QUESTS), ElementsAre(first.at(0)));
-    EXPECT_THAT(ShownPages(), ElementsAre(Page::QUESTS));
+    EXPECT_THAT(made(Page::SHOP), ElementsAre(first.at(0)));
+    EXPECT_THAT(ShownPages(), ElementsAre(Page::SHOP));
 }
 
 TEST_F(Navigation, QuickChangesRunInTheirOrder) {

@@ -126,6 +126,42 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     EXPECT_TRUE(Find("Quest_start-earth-mine/Claimed").IsActiveInHierarchy());
 }
 
+// The page lives with the game from the start, so a return to the game reloads the quests on any page.
+TEST_F(Quests, ReturningToTheGameOnAnotherPageReloadsTheQuests) {
+    Launch();
+    Advance(2s);
+    const auto collectAwayAndReturn = [this](double mud) {
+        Raise("RESOURCE_COLLECTED", "MUD", mud);
+        SetFocus(false);
+        SetFocus(true);
+        Advance(2s);
+        return QuestOf("master-mud").Progress.Value();
+    };
+    EXPECT_EQ(collectAwayAndReturn(25), BigInteger(25)) << "before the page was ever opened";
+
+    OpenQuests();
+    Tap("HalvoraButton");
+    Advance(2s);
+    EXPECT_EQ(collectAwayAndReturn(5), BigInteger(30)) << "after it was left for the town";
+}
+
+// A rank that the player reaches before ever opening the page is still celebrated there.
+TEST_F(Quests, ARankReachedBeforeTheFirstVisitIsCelebrated) {
+    Launch();
+    StartTheEarthMine();
+    Raise("RESOURCE_COLLECTED", "EARTH", 30);
+    Await(Resolve<QuestsController>().FetchQuests());
+    ASSERT_EQ(Model().Rank.Value()->SubRank, 1);
+    for (const char* id : {"start-earth-mine", "collect-earth"}) {
+        Await(Resolve<QuestsController>().ClaimQuest(
+            Model().Quests[Model().Quests.FindIndex([&](const auto& quest) { return quest->Id == id; })]));
+    }
+    Advance(3s);
+    ASSERT_EQ(Model().Rank.Value()->SubRank, 2);
+    EXPECT_TRUE(IsShown("MissionsRankUpOverlay"));
+    EXPECT_EQ(TextOf("MissionsRankUpOverlay/SubRank"), "2");
+}
+
 // A progress answer that cannot be read whole is refused whole: the quests to claim keep their count.
 TEST_F(Quests, AnAnswerThatCannotBeReadWholeLeavesTheCountsAsTheyWere) {
     ExpectLoggedError("Failed to fetch quests progress: invalid_argument: Requested value '' was not found");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engagement/models/TutorialModel.h"
+#include "platform/engine/Drawn.h"
 #include "platform/text/Enum.h"
 #include "support/TownMapGame.h"
 
@@ -163,6 +164,9 @@ protected:
 
     /// False for a node that is transparent, or lies in something transparent.
     static bool IsDrawn(const Node& node) {
+        if (!IsDrawnInHierarchy(node)) {
+            return false;
+        }
         for (Node above = node; above; above = above.Parent()) {
             if (above.Get("opacity").As<double>() <= 0) {
                 return false;

@@ -42,7 +42,6 @@ Item {
                 { name: "RESEARCH", source: "pages/ResearchPage" },
                 { name: "WORKSHOP", source: "pages/WorkshopPage" },
                 { name: "PROFICIENCY", source: "pages/ProficiencyPage" },
-                { name: "QUESTS", source: "pages/QuestsPage" },
                 { name: "SHOP", source: "pages/ShopPage" },
                 { name: "EXCHANGE", source: "pages/ExchangePage" },
                 { name: "BANK", source: "pages/BankPage" },
@@ -69,7 +68,15 @@ Item {
         MasterpieceMapPage {}
         WorldMapPage {}
 
-        Item { id: pages; objectName: "Pages"; anchors.fill: parent }
+        Item {
+            id: pages
+
+            objectName: "Pages"
+            anchors.fill: parent
+
+            // The quests follow the player's rank and their return to the game from the start, whatever the page.
+            QuestsPage { hasCanvas: true }
+        }
 
         Clouds { id: clouds }
 

@@ -40,7 +40,7 @@ Rectangle {
             {
                 // The masterpiece maps stand south-east of the town, out of its sight.
                 type: "MasterpieceMap", bounds: masterpieceBounds,
-                initialPosition: Qt.vector3d(200, 0, Grid.depth(8950)), initialOrthographicSize: 5.6, isZoomEnabled: true,
+                initialPosition: Qt.vector3d(200, 0, Grid.depth(8980)), initialOrthographicSize: 5.6, isZoomEnabled: true,
                 minOrthographicSize: 4.2, maxOrthographicSize: 6.4
             },
             {
@@ -56,7 +56,8 @@ Rectangle {
         // The wood above the first terrace shows a little over the HUD, and the bubbles of the terrace below it.
         HalvoraMap { id: town; headroom: 12 + root.covered(Theme.hudHeight, root.townWidest) }
 
-        Item { id: masterpieceBounds; x: 19660; y: 8380; width: 680; height: 1140 }
+        // Reaches below the player's own base, so that its name can stand above the navigation.
+        Item { id: masterpieceBounds; x: 19660; y: 8380; width: 680; height: 1200 }
 
         // Where the global world map is built when it is first shown; a region's diamond rises above its origin.
         Item {

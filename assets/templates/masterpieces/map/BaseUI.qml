@@ -38,15 +38,17 @@ Item {
         Label { id: rankText; objectName: "RankText"; anchors.fill: parent; size: 17; color: Theme.white; outlined: true; horizontalAlignment: Text.AlignHCenter }
     }
 
-    Item {
+    // Opens its player's profile, as the base does.
+    TapArea {
         id: profile
 
         objectName: "Profile"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 2 }
         width: tag.implicitWidth + 16
         height: 30
+        pressedScale: 0.97
 
-        Script { type: "ProfileRenderer"; property Item avatarImage: portrait.image; property Item nameText: name }
+        Script { type: "ProfileRenderer"; property Item avatarImage: portrait.image; property Item nameText: name; property Item button: profile }
 
         Plate { id: tag; anchors.fill: parent; round: true; color: Theme.night; implicitWidth: portrait.width + name.implicitWidth + 12 }
         AvatarFrame { id: portrait; x: 2; y: 1; size: 28 }

@@ -46,10 +46,6 @@ void QuestsView::Awake() {
     _pages.CurrentPage.Observe().Pairwise().Subscribe(Life(), [this](const Pair<Page>& pages) {
         LogExceptionIfFaulted(HandlePageChanged(pages.Previous, pages.Current));
     });
-    // The page is made at its first visit, after the change that brought it: that visit loads it as a later one does.
-    if (_pages.CurrentPage.Value() == Page::QUESTS) {
-        LogExceptionIfFaulted(HandlePageChanged(Page::HALVORA, Page::QUESTS));
-    }
 }
 
 void QuestsView::OnEnable() {

@@ -13,7 +13,7 @@
 namespace Trelk::Core::inline Views {
 
 HALVORA_COMPONENT(MasterpieceBuildingView, SwapBuildingSprites);
-HALVORA_COMPONENT(MasterpieceEventBuildingView, SwapBuildingSprites);
+HALVORA_COMPONENT(MasterpieceEventBuildingView);
 HALVORA_COMPONENT(EventBoosterHutBuildingView, SwapBuildingSprites);
 
 void MasterpieceBuildingView::NavigateToBuildingFeature() {

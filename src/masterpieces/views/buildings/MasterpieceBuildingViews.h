@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/models/Page.h"
+#include "world/views/buildings/AbstractBuildingReactiveView.h"
 #include "world/views/buildings/BuildingView.h"
 
 namespace Trelk {
@@ -10,6 +12,10 @@ namespace Trelk::Core::inline Models {
 class AccountModel;
 class MasterpieceCollectionModel;
 } // namespace Trelk::Core::inline Models
+
+namespace Trelk::Core::inline Models {
+class PageModel;
+}
 
 namespace Trelk::Core::inline Factories {
 class ModalFactory;
@@ -27,18 +33,23 @@ private:
     Injected<SignalBus> _signalBus;
 };
 
-/// The masterpiece building on an event's plot: a tap leads to the map of that event's masterpiece.
-class MasterpieceEventBuildingView : public BuildingView, public IEventBuildingView {
+/// The masterpiece building on an event's plot: a tap leads to the map of that event's masterpiece. It has one look
+/// of its own, whatever its level, and no upgrade.
+class MasterpieceEventBuildingView : public AbstractBuildingReactiveView, public IEventBuildingView {
 public:
     void OnBuildingClick() override;
     void SetEvent(const std::shared_ptr<EventModel>& event) override;
     /// The building's red dots are counted per event; the plain counters while no event is set.
     std::string GetBadgePrefix() const override;
 
+protected:
+    void OnBuildingAvailable(const std::shared_ptr<BuildingModel>& /*model*/) override {}
+
 private:
     Injected<MasterpieceCollectionModel> _masterpieceCollectionModel;
     Injected<SignalBus> _signalBus;
-    Setting<Page> _pageToOpen{this, "eventPageToOpen", Page::MASTERPIECE_MAP};
+    Injected<PageModel> _pageModel;
+    Setting<Page> _pageToOpen{this, "pageToOpen", Page::MASTERPIECE_MAP};
     std::string _eventSkinName;
     std::shared_ptr<EventModel> _eventModel;
 };

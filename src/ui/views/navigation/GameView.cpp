@@ -30,6 +30,9 @@ void GameView::Awake() {
         if (!_pageViews.emplace(view->GetPage(), view).second) {
             throw TemplateError(fmt::format("Two views show the page {}", view->GetPage()));
         }
+        if (view->GetPage() != PageModel::HomePage) {
+            view->Hide();
+        }
     }
     for (const auto& source : *_pageSources) {
         if (_pageViews.contains(source.Name) || !_pageParent) {

@@ -12,6 +12,7 @@ void PageView::Show() const {
 void PageView::Hide() const {
     if (*_hasCanvas) {
         GetNode().SetDrawn(false);
+        SetActive(true);
     } else {
         SetActive(false);
     }

@@ -38,7 +38,7 @@ private:
     Setting<CameraViewType> _cameraType{this, "cameraType", CameraViewType::UI};
     Setting<bool> _enablePan{this, "enablePan", false};
     Setting<bool> _restoreCameraPositionWhenHidden{this, "restoreCameraPositionWhenHidden", true};
-    /// Such a page is only left undrawn while it is away, and its components keep running.
+    /// Such a page is only left undrawn while it is away, and its components keep running from the start.
     Setting<bool> _hasCanvas{this, "hasCanvas", false};
 };
 
