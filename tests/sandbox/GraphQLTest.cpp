@@ -140,7 +140,12 @@ TEST_F(SandboxGraphQL, AnOperationPastALimitIsRefusedNamingTheLimit) {
 
 TEST_F(SandboxGraphQL, APlayersFieldsNeedAGenuineBearer) {
     const auto ask = [&](const std::string& query, const std::string& bearer) {
-        return sandbox.Send({"GET", "/graphql", {{"query", query}}, {{"authorization", "Bearer " + bearer}}}).Body;
+        return sandbox
+            .Send({"GET",
+                   "/graphql",
+                   {{"query", query}},
+                   {{"authorization", "Bearer " + bearer}, {"content-type", "application/json"}}})
+            .Body;
     };
     const auto ann = sandbox.SignIn("ann", "new");
     const auto bob = sandbox.SignIn("bob", "new");

@@ -45,7 +45,11 @@ public:
         request.set(http::field::host, fmt::format("127.0.0.1:{}", _port));
         request.set(http::field::content_type, "application/json");
         for (const auto& [name, value] : headers) {
-            request.set(name, value);
+            if (value.empty()) {
+                request.erase(name);
+            } else {
+                request.set(name, value);
+            }
         }
         request.body() = body;
         request.prepare_payload();
@@ -377,6 +381,30 @@ TEST_F(HostileNeighbour, TenPictures) {
     }
     victim.Stop();
     Report("ten pictures", fmt::format("another player during: {}", victim.Figures()));
+}
+
+// What an image tag of any web page sends: a GET with neither an Origin nor a content type.
+TEST_F(HostileNeighbour, PlainGetsOfChallenges) {
+    Victim victim;
+    victim.Start();
+    Client page(Port());
+    int answered = 0;
+    for (int stranger = 0; stranger < 130; ++stranger) {
+        const auto target = fmt::format(
+            "/graphql?query=%7B+getNonce%28walletAddress%3A+%220x{:040x}%22%29+%7B+nonce+%7D+%7D", stranger + 1);
+        answered +=
+            page.Send(http::verb::get, target, {}, {{"Content-Type", ""}}).Body.find("Nonce: ") != std::string::npos
+                ? 1
+                : 0;
+    }
+    const auto own = Ask(page, NewPlayer(),
+                         fmt::format(R"({{ getNonce(walletAddress: "{}") {{ nonce }} }})",
+                                     Crypto::PrivateKey::Generate().GetAddress().ToString()))
+                         .Body;
+    victim.Stop();
+    Report("plain GETs of challenges",
+           fmt::format("{} of 130 answered with a challenge; the player's own then: {}; another player during: {}",
+                       answered, own.substr(0, 90), victim.Figures()));
 }
 
 TEST_F(HostileNeighbour, APageOfAnotherSite) {

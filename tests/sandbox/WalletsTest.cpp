@@ -99,6 +99,33 @@ TEST_F(SandboxWallets, StrangersAskingForAWalletsNonceSpoilNoneOfItsChallenges) 
     Nonce(fmt::format("0x{:040x}", 1000));
 }
 
+// What an image tag or a link of any web page can make the browser send: no Origin, and no JSON content type.
+TEST_F(SandboxWallets, APagesPlainRequestsAskForNoChallengeSoTheyCannotShutSignInsOut) {
+    const auto ask = [&](const std::string& method, const std::string& type, const std::string& wallet) {
+        const std::string query = fmt::format(R"({{ getNonce(walletAddress: "{}") {{ nonce }} }})", wallet);
+        HttpRequest request{.Method = method, .Path = "/graphql"};
+        if (!type.empty()) {
+            request.Headers["content-type"] = type;
+        }
+        if (method == "GET") {
+            request.Parameters["query"] = query;
+        } else {
+            request.Body = Json::Object({{"query", query}}).ToString();
+        }
+        return sandbox.Send(request).Body;
+    };
+    for (int stranger = 0; stranger < 130; ++stranger) {
+        const auto wallet = fmt::format("0x{:040x}", stranger + 1);
+        ASSERT_THAT(ask("GET", "", wallet), testing::HasSubstr("content type application/json")) << stranger;
+        ASSERT_THAT(
+            ask(stranger % 2 == 0 ? "POST" : "GET", stranger % 3 == 0 ? "text/plain" : "multipart/form-data", wallet),
+            testing::HasSubstr("content type application/json"))
+            << stranger;
+    }
+    EXPECT_THAT(ask("GET", "Application/JSON; charset=utf-8", address), testing::HasSubstr("Nonce: "));
+    EXPECT_FALSE(Nonce().empty()) << "the player's own sign-in is still open";
+}
+
 TEST_F(SandboxWallets, ASignInMessageCannotBeChangedOrReplayed) {
     WithSignature("linkWalletOrLogin", key.SignMessage(Nonce()));
     const auto ask = [&] { return Post("/auth/payload", {{"address", address}, {"chainId", "31337"}})["payload"]; };

@@ -54,7 +54,11 @@ std::vector<HttpRequest> RequestLog::Requests() const {
 
 Json TestSandbox::Query(const std::string& query, const Json& variables) {
     const auto body = Json::Object({{"query", query}, {"variables", variables}}).ToString();
-    const auto answer = Json::Parse(SendAsPlayer({.Method = "POST", .Path = GraphQL::EndpointPath, .Body = body}).Body);
+    const auto answer = Json::Parse(SendAsPlayer({.Method = "POST",
+                                                  .Path = GraphQL::EndpointPath,
+                                                  .Headers = {{"content-type", "application/json"}},
+                                                  .Body = body})
+                                        .Body);
     if (answer.Contains("errors")) {
         throw std::runtime_error(answer.At("errors").At(0).At("message").AsString());
     }
