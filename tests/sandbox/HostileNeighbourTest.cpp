@@ -383,6 +383,24 @@ TEST_F(HostileNeighbour, TenPictures) {
     Report("ten pictures", fmt::format("another player during: {}", victim.Figures()));
 }
 
+TEST_F(HostileNeighbour, CodesAskedForAVictim) {
+    Victim victim;
+    victim.Start();
+    const auto ask = [] {
+        return Once(http::verb::post, "/wallet/v1/codes", R"({"type":"email","recipient":"victim@example.com"})")
+            .Status;
+    };
+    int refused = 0;
+    for (int request = 0; request < 12; ++request) {
+        refused += ask() == 429 ? 1 : 0;
+    }
+    const int own = ask();
+    victim.Stop();
+    Report("codes asked for a victim", fmt::format("{} of 12 refused; the victim's own request then answered {}; "
+                                                   "another player during: {}",
+                                                   refused, own, victim.Figures()));
+}
+
 // What an image tag of any web page sends: a GET with neither an Origin nor a content type.
 TEST_F(HostileNeighbour, PlainGetsOfChallenges) {
     Victim victim;

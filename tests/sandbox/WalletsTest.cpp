@@ -171,32 +171,48 @@ TEST_F(SandboxWallets, ACodeOpensItsWalletOnceAndNotForLong) {
 }
 
 TEST_F(SandboxWallets, WrongGuessesSpendACodeAndCodesAreRationed) {
+    const auto outbox = [&] { return Files::TryRead(DataPath("sandbox/outbox")).value_or(""); };
+    const auto spend = [&](const std::string& recipient) {
+        const std::string code = sandbox.LatestCodeFor(recipient);
+        const Json wrong = code == "000000" ? "111111" : "000000";
+        for (int guess = 0; guess < 5; ++guess) {
+            EXPECT_REFUSED(LoginWithCode(recipient, wrong), "code is wrong") << guess;
+        }
+        return code;
+    };
     ASSERT_EQ(SendCode("ada@example.com"), 200);
-    const std::string code = sandbox.LatestCodeFor("ada@example.com");
-    const Json wrong = code == "000000" ? "111111" : "000000";
-    for (int guess = 0; guess < 5; ++guess) {
-        EXPECT_REFUSED(LoginWithCode("ada@example.com", wrong), "code is wrong") << guess;
-    }
-    EXPECT_REFUSED(LoginWithCode("ada@example.com", code), "code is wrong") << "five wrong guesses spend it";
+    const std::string spent = spend("ada@example.com");
+    EXPECT_REFUSED(LoginWithCode("ada@example.com", spent), "code is wrong") << "five wrong guesses spend it";
+    EXPECT_THAT(outbox(), testing::Not(testing::HasSubstr("ada@example.com"))) << "a spent code leaves the outbox";
 
-    for (int resend = 0; resend < 9; ++resend) {
-        EXPECT_EQ(SendCode("ada@example.com"), 200) << resend;
+    // Asking again while a code is open hands out the same code and costs the address none of its new ones.
+    ASSERT_EQ(SendCode("ada@example.com"), 200);
+    const std::string open = sandbox.LatestCodeFor("ada@example.com");
+    for (int stranger = 0; stranger < 20; ++stranger) {
+        ASSERT_EQ(SendCode("Ada@Example.com"), 200) << stranger;
         Clock::Advance(3s);
     }
-    EXPECT_EQ(SendCode("Ada@Example.com"), 429) << "ten codes to one address a day";
-    Clock::Advance(std::chrono::days(1));
+    EXPECT_EQ(sandbox.LatestCodeFor("Ada@Example.com"), open);
+    spend("Ada@Example.com");
+    EXPECT_THAT(outbox(), testing::Not(testing::HasSubstr(open))) << "under every spelling";
+    for (int resend = 0; resend < 8; ++resend) {
+        ASSERT_EQ(SendCode("ada@example.com"), 200) << resend;
+        spend("ada@example.com");
+    }
+    EXPECT_EQ(SendCode("Ada@Example.com"), 429) << "ten new codes to one address an hour";
+    Clock::Advance(1h);
     EXPECT_EQ(SendCode("Ada@Example.com"), 200);
     for (int other = 0; other < 29; ++other) {
         EXPECT_EQ(SendCode(fmt::format("player{}@example.com", other)), 200) << other;
     }
     EXPECT_EQ(SendCode("bob@example.com"), 429) << "thirty codes a minute to all addresses";
 
-    // The outbox keeps only the codes still open.
+    // The outbox keeps only the codes still open, and a used one leaves it.
     Clock::Advance(10min);
     ASSERT_EQ(SendCode("bob@example.com"), 200);
-    const auto outbox = Json::Parse(Files::TryRead(DataPath("sandbox/outbox")).value_or(""));
-    EXPECT_EQ(outbox.Members().size(), 1u) << outbox.ToString();
+    EXPECT_EQ(Json::Parse(outbox()).Members().size(), 1u) << outbox();
     EXPECT_TRUE(LoginWithCode("bob@example.com", sandbox.LatestCodeFor("bob@example.com")).IsString());
+    EXPECT_EQ(outbox(), "{}");
 }
 
 TEST_F(SandboxWallets, AMixedCaseAddressWithAWrongChecksumIsNoAddress) {
