@@ -238,6 +238,8 @@ TEST_F(HostileNeighbour, ApprovalsFromFreshKeys) {
         return fmt::format("median {:.4f} s slowest {:.4f} s", times[times.size() / 2], times.back());
     };
     const auto before = chainTimes();
+    Victim victim;
+    victim.Start();
     Client attacker(Port());
     int mined = 0;
     std::string last;
@@ -254,10 +256,11 @@ TEST_F(HostileNeighbour, ApprovalsFromFreshKeys) {
                    .Body;
         mined += Json::Parse(last).Contains("result") ? 1 : 0;
     }
+    victim.Stop();
     Report("approvals from fresh keys",
-           fmt::format("{} mined in {:.0f} s (last {}); a chain call before: {}; after: {}", mined,
-                       std::chrono::duration<double>(Clock::now() - start).count(), last.substr(0, 80), before,
-                       chainTimes()));
+           fmt::format("{} mined in {:.0f} s (last {}); a chain call before: {}; after: {}; another player during: {}",
+                       mined, std::chrono::duration<double>(Clock::now() - start).count(), last.substr(0, 80), before,
+                       chainTimes(), victim.Figures()));
 }
 
 TEST_F(HostileNeighbour, WebsocketsOnOneToken) {

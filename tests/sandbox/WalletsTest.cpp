@@ -43,6 +43,11 @@ protected:
                                   signature))["accountUid"];
     }
 
+    /// Gives the address the smallest unit of a token, so that its transactions are taken.
+    void Fund(const std::string& owner) {
+        sandbox.As("ada", [&](const Context& ada) { Ledger(ada).Mint("MUD", owner, BigInteger(1)); });
+    }
+
     const PrivateKey key = PrivateKey::Generate();
     const PrivateKey thief = PrivateKey::Generate();
     const std::string address = key.GetAddress().ToString();
@@ -231,6 +236,7 @@ TEST_F(SandboxWallets, TheNodeAndTheRelayTakeEachSignedCallOnce) {
         return rpc("eth_sendRawTransaction",
                    Crypto::ToHexData(Wallets::Transaction{chainId, 0, 0, gas, overdraft}.Sign(key)));
     };
+    Fund(address);
     EXPECT_REFUSED(send(1, 50'000), "invalid chain id");
     // The call needs 21,000 and 16 for each of its 68 bytes, as a wallet reckons it, and no more.
     ASSERT_EQ(overdraft.Data.size(), 68);
@@ -274,12 +280,26 @@ TEST_F(SandboxWallets, ATransactionThatFailsOrChangesNothingTakesNoBlock) {
         return rpc("eth_sendRawTransaction",
                    Crypto::ToHexData(Wallets::Transaction{31337, 0, 0, 100'000, call}.Sign(key)));
     };
+    const auto relay = [&](const Wallets::ContractCall& call) {
+        const auto smart = Crypto::Address::Parse(Ledger::SmartAccountOf(address));
+        return Post("/wallet/v1/relay",
+                    {{"chainId", 31337},
+                     {"account", smart.ToString()},
+                     {"to", call.To.ToString()},
+                     {"data", Crypto::ToHexData(call.Data)},
+                     {"signature", key.SignMessage(Wallets::RelayedCallMessage(31337, smart, 0, call))}});
+    };
+    // A sender that holds nothing stores nothing: fresh keys cannot grow the chain.
+    EXPECT_REFUSED(send({token, approve.EncodeCall({other, BigInteger(1)})}), "holds nothing");
+    EXPECT_REFUSED(relay({token, approve.EncodeCall({other, BigInteger(1)})}), "holds nothing");
+
+    Fund(address);
     const std::pair<Wallets::ContractCall, const char*> refused[] = {
         {{token, transfer.EncodeCall({other, BigInteger(0)})}, "moves nothing"},
         {{token, transfer.EncodeCall({address, BigInteger(1)})}, "moves nothing"},
         {{token, approve.EncodeCall({other, BigInteger(0)})}, "zero already"},
         {{escrow, deposit.EncodeCall({token.ToString(), BigInteger(0)})}, "deposit is empty"},
-        {{token, transfer.EncodeCall({other, BigInteger(1)})}, "insufficient balance"},
+        {{token, transfer.EncodeCall({other, BigInteger(2)})}, "insufficient balance"},
     };
     for (const auto& [call, reason] : refused) {
         EXPECT_REFUSED(send(call), reason);
