@@ -95,13 +95,29 @@ TEST_F(SandboxWallets, StrangersAskingForAWalletsNonceSpoilNoneOfItsChallenges) 
     EXPECT_EQ(WithSignature("loginForCustomToken", key.SignMessage(first)), "ada");
     EXPECT_EQ(WithSignature("loginForCustomToken", key.SignMessage(second)), "ada");
 
-    // New challenges for strangers' addresses are rationed, so that they cannot fill the store.
-    for (int stranger = 0; stranger < 119; ++stranger) {
-        Nonce(fmt::format("0x{:040x}", stranger + 1));
+    // New challenges for strangers' addresses are rationed, so that they cannot fill the store: for all who ask
+    // without a bearer together, and for each player on their own, so that the others cannot shut a player out.
+    const auto anonymous = [&](int stranger) {
+        const auto query = fmt::format(R"({{ getNonce(walletAddress: "0x{:040x}") {{ nonce }} }})", stranger);
+        return sandbox
+            .Send({.Method = "POST",
+                   .Path = "/graphql",
+                   .Headers = {{"content-type", "application/json"}},
+                   .Body = Json::Object({{"query", query}}).ToString()})
+            .Body;
+    };
+    Clock::Advance(1min);
+    for (int stranger = 0; stranger < 120; ++stranger) {
+        ASSERT_THAT(anonymous(stranger + 1), testing::HasSubstr("Nonce: ")) << stranger;
+    }
+    EXPECT_THAT(anonymous(1000), testing::HasSubstr("Too many"));
+    for (int stranger = 0; stranger < 10; ++stranger) {
+        Nonce(fmt::format("0x{:040x}", 2000 + stranger));
     }
     EXPECT_REFUSED(Nonce(fmt::format("0x{:040x}", 1000)), "Too many");
     Clock::Advance(1min);
     Nonce(fmt::format("0x{:040x}", 1000));
+    EXPECT_THAT(anonymous(1001), testing::HasSubstr("Nonce: "));
 }
 
 // What an image tag or a link of any web page can make the browser send: no Origin, and no JSON content type.
