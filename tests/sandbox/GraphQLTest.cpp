@@ -105,7 +105,7 @@ const std::string Board = "masterpieces { leaderboard { position } squadLeaderbo
 std::string Nested(int depth) {
     std::string query = "id";
     for (int level = 1; level < depth; ++level) {
-        query = "account { " + query + " }";
+        query.insert(0, "account { ").append(" }");
     }
     return "{ " + query + " }";
 }

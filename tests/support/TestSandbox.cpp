@@ -90,7 +90,7 @@ ServerOptions TestSandbox::WithInbox(ServerOptions options) {
     return options;
 }
 
-TestSandbox::TestSandbox(ServerOptions options)
+TestSandbox::TestSandbox(const ServerOptions& options)
     : Server(Watching(WithInbox(options))), _messagesFile(WithInbox(options).MessagesFile) {}
 
 std::string TestSandbox::LatestCodeFor(const std::string& recipient) const {
