@@ -169,6 +169,10 @@ void Server::As(const std::string& uid, const std::function<void(const Context&)
     _host->Run([&] { _host->Services.Transact(uid, work); });
 }
 
+std::pair<std::string, std::string> Server::LargestDocument() {
+    return _host->Run([&] { return _host->Services.LargestDocument(); });
+}
+
 void Server::Tick() {
     _host->Run([&] { _host->Tick(); });
 }

@@ -87,6 +87,8 @@ public:
 
     /// Catches up with the clock and sends what is due. The sandbox ticks by itself unless the clock is frozen.
     void Tick();
+    /// The name and text of the largest document that the world has stored.
+    std::pair<std::string, std::string> LargestDocument();
 
     /// Fails the next requests whose path, query or body contains `match`, after letting `skip` of them pass.
     void Fail(Fault fault, std::string match = {}, int times = 1, int skip = 0);

@@ -1,4 +1,5 @@
 #include "bots/factories/GameplayBotFactory.h"
+#include "platform/json/Stored.h"
 #include "platform/reactive/Lifetime.h"
 #include "platform/storage/Files.h"
 #include "state/controllers/AccountController.h"
@@ -53,6 +54,30 @@ double LiveHeapMegabytes() {
 /// What the sandbox's database holds. It grows as the server keeps the game's history, as any server would.
 double DatabaseMegabytes() {
     return static_cast<double>(sqlite3_memory_used()) / (1024.0 * 1024.0);
+}
+
+/// The most members or items of any one object or array in the value, and how deep it nests.
+std::pair<std::size_t, int> ExtentOf(const Json& value) {
+    std::size_t widest = 0;
+    int deepest = 0;
+    const auto visit = [&](const Json& child) {
+        const auto [width, depth] = ExtentOf(child);
+        widest = std::max(widest, width);
+        deepest = std::max(deepest, depth);
+    };
+    if (value.IsObject()) {
+        for (const auto& member : value.Members()) {
+            visit(member.Value);
+        }
+        return {std::max(widest, value.Members().size()), deepest + 1};
+    }
+    if (value.IsArray()) {
+        for (const auto& item : value.Items()) {
+            visit(item);
+        }
+        return {std::max(widest, value.Items().size()), deepest + 1};
+    }
+    return {0, 0};
 }
 
 int CountNodes(const Node& node) {
@@ -207,6 +232,18 @@ TEST_F(Soak, TheBotsPlayThroughFaultsWithoutACrashAHangOrAGrowingFigure) {
         figures += sample.ToString();
     }
     RecordProperty("figures", figures);
+
+    // The world's largest document must stay well within what the JSON reader takes from outside (100,000 members
+    // to an object, 64 levels), so that an answer that carries it whole is still read.
+    const auto [largest, text] = Backend().LargestDocument();
+    const auto [widest, deepest] = ExtentOf(ParseStored(text));
+    const std::string extent = fmt::format("the largest document, {}, holds {} KB, at most {} members or items to one "
+                                           "value, {} levels deep\n",
+                                           largest, text.size() / 1024, widest, deepest);
+    std::fputs(extent.c_str(), stdout);
+    RecordProperty("largest document", extent);
+    EXPECT_LT(widest, 10'000u) << extent;
+    EXPECT_LT(deepest, 32) << extent;
 
     // The first samples are taken while the game still opens its pages and fills its caches.
     ASSERT_GE(samples.size(), 3u);

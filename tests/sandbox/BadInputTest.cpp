@@ -24,8 +24,12 @@ protected:
     /// The first error of the operation, as the wire carries it.
     Json ErrorOf(const std::string& operation) {
         const auto body = Json::Object({{"query", operation}}).ToString();
-        const auto answer =
-            Json::Parse(sandbox.SendAsPlayer({.Method = "POST", .Path = GraphQL::EndpointPath, .Body = body}).Body);
+        const auto answer = Json::Parse(sandbox
+                                            .SendAsPlayer({.Method = "POST",
+                                                           .Path = GraphQL::EndpointPath,
+                                                           .Headers = {{"content-type", "application/json"}},
+                                                           .Body = body})
+                                            .Body);
         return answer.Contains("errors") ? answer.At("errors").At(0) : Json();
     }
 

@@ -105,7 +105,7 @@ const std::string Board = "masterpieces { leaderboard { position } squadLeaderbo
 std::string Nested(int depth) {
     std::string query = "id";
     for (int level = 1; level < depth; ++level) {
-        query = "account { " + query + " }";
+        query.insert(0, "account { ").append(" }");
     }
     return "{ " + query + " }";
 }
@@ -140,7 +140,12 @@ TEST_F(SandboxGraphQL, AnOperationPastALimitIsRefusedNamingTheLimit) {
 
 TEST_F(SandboxGraphQL, APlayersFieldsNeedAGenuineBearer) {
     const auto ask = [&](const std::string& query, const std::string& bearer) {
-        return sandbox.Send({"GET", "/graphql", {{"query", query}}, {{"authorization", "Bearer " + bearer}}}).Body;
+        return sandbox
+            .Send({"GET",
+                   "/graphql",
+                   {{"query", query}},
+                   {{"authorization", "Bearer " + bearer}, {"content-type", "application/json"}}})
+            .Body;
     };
     const auto ann = sandbox.SignIn("ann", "new");
     const auto bob = sandbox.SignIn("bob", "new");

@@ -45,7 +45,11 @@ public:
         request.set(http::field::host, fmt::format("127.0.0.1:{}", _port));
         request.set(http::field::content_type, "application/json");
         for (const auto& [name, value] : headers) {
-            request.set(name, value);
+            if (value.empty()) {
+                request.erase(name);
+            } else {
+                request.set(name, value);
+            }
         }
         request.body() = body;
         request.prepare_payload();
@@ -234,6 +238,8 @@ TEST_F(HostileNeighbour, ApprovalsFromFreshKeys) {
         return fmt::format("median {:.4f} s slowest {:.4f} s", times[times.size() / 2], times.back());
     };
     const auto before = chainTimes();
+    Victim victim;
+    victim.Start();
     Client attacker(Port());
     int mined = 0;
     std::string last;
@@ -250,10 +256,11 @@ TEST_F(HostileNeighbour, ApprovalsFromFreshKeys) {
                    .Body;
         mined += Json::Parse(last).Contains("result") ? 1 : 0;
     }
+    victim.Stop();
     Report("approvals from fresh keys",
-           fmt::format("{} mined in {:.0f} s (last {}); a chain call before: {}; after: {}", mined,
-                       std::chrono::duration<double>(Clock::now() - start).count(), last.substr(0, 80), before,
-                       chainTimes()));
+           fmt::format("{} mined in {:.0f} s (last {}); a chain call before: {}; after: {}; another player during: {}",
+                       mined, std::chrono::duration<double>(Clock::now() - start).count(), last.substr(0, 80), before,
+                       chainTimes(), victim.Figures()));
 }
 
 TEST_F(HostileNeighbour, WebsocketsOnOneToken) {
@@ -377,6 +384,48 @@ TEST_F(HostileNeighbour, TenPictures) {
     }
     victim.Stop();
     Report("ten pictures", fmt::format("another player during: {}", victim.Figures()));
+}
+
+TEST_F(HostileNeighbour, CodesAskedForAVictim) {
+    Victim victim;
+    victim.Start();
+    const auto ask = [] {
+        return Once(http::verb::post, "/wallet/v1/codes", R"({"type":"email","recipient":"victim@example.com"})")
+            .Status;
+    };
+    int refused = 0;
+    for (int request = 0; request < 12; ++request) {
+        refused += ask() == 429 ? 1 : 0;
+    }
+    const int own = ask();
+    victim.Stop();
+    Report("codes asked for a victim", fmt::format("{} of 12 refused; the victim's own request then answered {}; "
+                                                   "another player during: {}",
+                                                   refused, own, victim.Figures()));
+}
+
+// What an image tag of any web page sends: a GET with neither an Origin nor a content type.
+TEST_F(HostileNeighbour, PlainGetsOfChallenges) {
+    Victim victim;
+    victim.Start();
+    Client page(Port());
+    int answered = 0;
+    for (int stranger = 0; stranger < 130; ++stranger) {
+        const auto target = fmt::format(
+            "/graphql?query=%7B+getNonce%28walletAddress%3A+%220x{:040x}%22%29+%7B+nonce+%7D+%7D", stranger + 1);
+        answered +=
+            page.Send(http::verb::get, target, {}, {{"Content-Type", ""}}).Body.find("Nonce: ") != std::string::npos
+                ? 1
+                : 0;
+    }
+    const auto own = Ask(page, NewPlayer(),
+                         fmt::format(R"({{ getNonce(walletAddress: "{}") {{ nonce }} }})",
+                                     Crypto::PrivateKey::Generate().GetAddress().ToString()))
+                         .Body;
+    victim.Stop();
+    Report("plain GETs of challenges",
+           fmt::format("{} of 130 answered with a challenge; the player's own then: {}; another player during: {}",
+                       answered, own.substr(0, 90), victim.Figures()));
 }
 
 TEST_F(HostileNeighbour, APageOfAnotherSite) {

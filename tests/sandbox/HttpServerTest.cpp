@@ -328,5 +328,27 @@ TEST_F(SandboxHttp, WebsocketsStayWithinTheirLimitsAndOneThatLeavesTooMuchUnread
     EXPECT_LE(received, 5);
 }
 
+TEST_F(SandboxHttp, WhomTheLimitForAllSocketsDropsIsNotTheirsToChoose) {
+    const int port = Serve({.MaxSocketsPerOwner = 2, .MaxSockets = 3});
+    const auto owners = [&] {
+        std::set<std::string> open;
+        server->Run([&] { open = server->SocketOwners(); });
+        return open;
+    };
+    // Among owners with as many sockets each, the one that gives way is drawn at random: a player who reconnects
+    // each time is not the one dropped whenever a stranger opens a socket under a name of their own.
+    std::vector<std::unique_ptr<SocketPeer>> strangers;
+    auto player = std::make_unique<SocketPeer>(port, "0");
+    int dropped = 0;
+    for (int stranger = 0; stranger < 30; ++stranger) {
+        strangers.push_back(std::make_unique<SocketPeer>(port, fmt::format("z{}", stranger)));
+        if (!owners().contains("0")) {
+            ++dropped;
+            player = std::make_unique<SocketPeer>(port, "0");
+        }
+    }
+    EXPECT_LT(dropped, 25) << "about a third of the time";
+}
+
 } // namespace
 } // namespace Trelk::Sandbox

@@ -147,7 +147,8 @@ TEST_F(SandboxIdentity, OtherRequestsAreAnsweredWhilePasswordsAreHashed) {
             Trelk::HttpRequest::PostJson(roomy->HttpUrl() + PasswordPath, Credentials("bob@example.com", "guess"))));
     }
     ASSERT_TRUE(Network::PumpUntil([&] { return gate.Held() == 4; }));
-    const auto quick = http.Send({roomy->GraphQLUrl() + "?query=%7BserverTime%7D"});
+    const auto quick =
+        http.Send({roomy->GraphQLUrl() + "?query=%7BserverTime%7D", "GET", {{"Content-Type", "application/json"}}});
     Network::PumpUntil([&] { return quick.IsCompleted(); });
 
     EXPECT_THAT(quick.Result().Body, testing::HasSubstr("serverTime"));

@@ -21,8 +21,10 @@ constexpr auto IngestPath = "/api/1/user-actions/ingest";
 class SandboxServer : public SandboxTest {
 protected:
     Task<Trelk::HttpResponse> Start(const std::string& path, const std::optional<std::string>& body = {}) {
-        return http.Send(
-            {sandbox.HttpUrl() + path, body ? "POST" : "GET", {{"Authorization", "Bearer " + bearer}}, body});
+        return http.Send({sandbox.HttpUrl() + path,
+                          body ? "POST" : "GET",
+                          {{"Authorization", "Bearer " + bearer}, {"Content-Type", "application/json"}},
+                          body});
     }
 
     Trelk::HttpResponse Send(const std::string& path, const std::optional<std::string>& body = {}) {
@@ -283,7 +285,9 @@ TEST_F(SandboxFiles, ADamagedDocumentIsKeptAsideWithAWarningAndItsPlayerGoesOn) 
 
 TEST_F(SandboxFiles, TheChecksumFollowsTheContent) {
     const auto checksum = [](ServerOptions options) {
-        return Server(std::move(options)).Send({"GET", "/graphql", {{"query", "{ checksum }"}}}).Body;
+        return Server(std::move(options))
+            .Send({"GET", "/graphql", {{"query", "{ checksum }"}}, {{"content-type", "application/json"}}})
+            .Body;
     };
     const auto original = checksum({});
     EXPECT_EQ(checksum({}), original);

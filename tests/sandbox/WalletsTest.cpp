@@ -43,6 +43,11 @@ protected:
                                   signature))["accountUid"];
     }
 
+    /// Gives the address the smallest unit of a token, so that its transactions are taken.
+    void Fund(const std::string& owner) {
+        sandbox.As("ada", [&](const Context& ada) { Ledger(ada).Mint("MUD", owner, BigInteger(1)); });
+    }
+
     const PrivateKey key = PrivateKey::Generate();
     const PrivateKey thief = PrivateKey::Generate();
     const std::string address = key.GetAddress().ToString();
@@ -90,13 +95,56 @@ TEST_F(SandboxWallets, StrangersAskingForAWalletsNonceSpoilNoneOfItsChallenges) 
     EXPECT_EQ(WithSignature("loginForCustomToken", key.SignMessage(first)), "ada");
     EXPECT_EQ(WithSignature("loginForCustomToken", key.SignMessage(second)), "ada");
 
-    // New challenges for strangers' addresses are rationed, so that they cannot fill the store.
-    for (int stranger = 0; stranger < 119; ++stranger) {
-        Nonce(fmt::format("0x{:040x}", stranger + 1));
+    // New challenges for strangers' addresses are rationed, so that they cannot fill the store: for all who ask
+    // without a bearer together, and for each player on their own, so that the others cannot shut a player out.
+    const auto anonymous = [&](int stranger) {
+        const auto query = fmt::format(R"({{ getNonce(walletAddress: "0x{:040x}") {{ nonce }} }})", stranger);
+        return sandbox
+            .Send({.Method = "POST",
+                   .Path = "/graphql",
+                   .Headers = {{"content-type", "application/json"}},
+                   .Body = Json::Object({{"query", query}}).ToString()})
+            .Body;
+    };
+    Clock::Advance(1min);
+    for (int stranger = 0; stranger < 120; ++stranger) {
+        ASSERT_THAT(anonymous(stranger + 1), testing::HasSubstr("Nonce: ")) << stranger;
+    }
+    EXPECT_THAT(anonymous(1000), testing::HasSubstr("Too many"));
+    for (int stranger = 0; stranger < 10; ++stranger) {
+        Nonce(fmt::format("0x{:040x}", 2000 + stranger));
     }
     EXPECT_REFUSED(Nonce(fmt::format("0x{:040x}", 1000)), "Too many");
     Clock::Advance(1min);
     Nonce(fmt::format("0x{:040x}", 1000));
+    EXPECT_THAT(anonymous(1001), testing::HasSubstr("Nonce: "));
+}
+
+// What an image tag or a link of any web page can make the browser send: no Origin, and no JSON content type.
+TEST_F(SandboxWallets, APagesPlainRequestsAskForNoChallengeSoTheyCannotShutSignInsOut) {
+    const auto ask = [&](const std::string& method, const std::string& type, const std::string& wallet) {
+        const std::string query = fmt::format(R"({{ getNonce(walletAddress: "{}") {{ nonce }} }})", wallet);
+        HttpRequest request{.Method = method, .Path = "/graphql"};
+        if (!type.empty()) {
+            request.Headers["content-type"] = type;
+        }
+        if (method == "GET") {
+            request.Parameters["query"] = query;
+        } else {
+            request.Body = Json::Object({{"query", query}}).ToString();
+        }
+        return sandbox.Send(request).Body;
+    };
+    for (int stranger = 0; stranger < 130; ++stranger) {
+        const auto wallet = fmt::format("0x{:040x}", stranger + 1);
+        ASSERT_THAT(ask("GET", "", wallet), testing::HasSubstr("content type application/json")) << stranger;
+        ASSERT_THAT(
+            ask(stranger % 2 == 0 ? "POST" : "GET", stranger % 3 == 0 ? "text/plain" : "multipart/form-data", wallet),
+            testing::HasSubstr("content type application/json"))
+            << stranger;
+    }
+    EXPECT_THAT(ask("GET", "Application/JSON; charset=utf-8", address), testing::HasSubstr("Nonce: "));
+    EXPECT_FALSE(Nonce().empty()) << "the player's own sign-in is still open";
 }
 
 TEST_F(SandboxWallets, ASignInMessageCannotBeChangedOrReplayed) {
@@ -144,32 +192,48 @@ TEST_F(SandboxWallets, ACodeOpensItsWalletOnceAndNotForLong) {
 }
 
 TEST_F(SandboxWallets, WrongGuessesSpendACodeAndCodesAreRationed) {
+    const auto outbox = [&] { return Files::TryRead(DataPath("sandbox/outbox")).value_or(""); };
+    const auto spend = [&](const std::string& recipient) {
+        const std::string code = sandbox.LatestCodeFor(recipient);
+        const Json wrong = code == "000000" ? "111111" : "000000";
+        for (int guess = 0; guess < 5; ++guess) {
+            EXPECT_REFUSED(LoginWithCode(recipient, wrong), "code is wrong") << guess;
+        }
+        return code;
+    };
     ASSERT_EQ(SendCode("ada@example.com"), 200);
-    const std::string code = sandbox.LatestCodeFor("ada@example.com");
-    const Json wrong = code == "000000" ? "111111" : "000000";
-    for (int guess = 0; guess < 5; ++guess) {
-        EXPECT_REFUSED(LoginWithCode("ada@example.com", wrong), "code is wrong") << guess;
-    }
-    EXPECT_REFUSED(LoginWithCode("ada@example.com", code), "code is wrong") << "five wrong guesses spend it";
+    const std::string spent = spend("ada@example.com");
+    EXPECT_REFUSED(LoginWithCode("ada@example.com", spent), "code is wrong") << "five wrong guesses spend it";
+    EXPECT_THAT(outbox(), testing::Not(testing::HasSubstr("ada@example.com"))) << "a spent code leaves the outbox";
 
-    for (int resend = 0; resend < 9; ++resend) {
-        EXPECT_EQ(SendCode("ada@example.com"), 200) << resend;
+    // Asking again while a code is open hands out the same code and costs the address none of its new ones.
+    ASSERT_EQ(SendCode("ada@example.com"), 200);
+    const std::string open = sandbox.LatestCodeFor("ada@example.com");
+    for (int stranger = 0; stranger < 20; ++stranger) {
+        ASSERT_EQ(SendCode("Ada@Example.com"), 200) << stranger;
         Clock::Advance(3s);
     }
-    EXPECT_EQ(SendCode("Ada@Example.com"), 429) << "ten codes to one address a day";
-    Clock::Advance(std::chrono::days(1));
+    EXPECT_EQ(sandbox.LatestCodeFor("Ada@Example.com"), open);
+    spend("Ada@Example.com");
+    EXPECT_THAT(outbox(), testing::Not(testing::HasSubstr(open))) << "under every spelling";
+    for (int resend = 0; resend < 8; ++resend) {
+        ASSERT_EQ(SendCode("ada@example.com"), 200) << resend;
+        spend("ada@example.com");
+    }
+    EXPECT_EQ(SendCode("Ada@Example.com"), 429) << "ten new codes to one address an hour";
+    Clock::Advance(1h);
     EXPECT_EQ(SendCode("Ada@Example.com"), 200);
     for (int other = 0; other < 29; ++other) {
         EXPECT_EQ(SendCode(fmt::format("player{}@example.com", other)), 200) << other;
     }
     EXPECT_EQ(SendCode("bob@example.com"), 429) << "thirty codes a minute to all addresses";
 
-    // The outbox keeps only the codes still open.
+    // The outbox keeps only the codes still open, and a used one leaves it.
     Clock::Advance(10min);
     ASSERT_EQ(SendCode("bob@example.com"), 200);
-    const auto outbox = Json::Parse(Files::TryRead(DataPath("sandbox/outbox")).value_or(""));
-    EXPECT_EQ(outbox.Members().size(), 1u) << outbox.ToString();
+    EXPECT_EQ(Json::Parse(outbox()).Members().size(), 1u) << outbox();
     EXPECT_TRUE(LoginWithCode("bob@example.com", sandbox.LatestCodeFor("bob@example.com")).IsString());
+    EXPECT_EQ(outbox(), "{}");
 }
 
 TEST_F(SandboxWallets, AMixedCaseAddressWithAWrongChecksumIsNoAddress) {
@@ -188,6 +252,7 @@ TEST_F(SandboxWallets, TheNodeAndTheRelayTakeEachSignedCallOnce) {
         return rpc("eth_sendRawTransaction",
                    Crypto::ToHexData(Wallets::Transaction{chainId, 0, 0, gas, overdraft}.Sign(key)));
     };
+    Fund(address);
     EXPECT_REFUSED(send(1, 50'000), "invalid chain id");
     // The call needs 21,000 and 16 for each of its 68 bytes, as a wallet reckons it, and no more.
     ASSERT_EQ(overdraft.Data.size(), 68);
@@ -231,12 +296,26 @@ TEST_F(SandboxWallets, ATransactionThatFailsOrChangesNothingTakesNoBlock) {
         return rpc("eth_sendRawTransaction",
                    Crypto::ToHexData(Wallets::Transaction{31337, 0, 0, 100'000, call}.Sign(key)));
     };
+    const auto relay = [&](const Wallets::ContractCall& call) {
+        const auto smart = Crypto::Address::Parse(Ledger::SmartAccountOf(address));
+        return Post("/wallet/v1/relay",
+                    {{"chainId", 31337},
+                     {"account", smart.ToString()},
+                     {"to", call.To.ToString()},
+                     {"data", Crypto::ToHexData(call.Data)},
+                     {"signature", key.SignMessage(Wallets::RelayedCallMessage(31337, smart, 0, call))}});
+    };
+    // A sender that holds nothing stores nothing: fresh keys cannot grow the chain.
+    EXPECT_REFUSED(send({token, approve.EncodeCall({other, BigInteger(1)})}), "holds nothing");
+    EXPECT_REFUSED(relay({token, approve.EncodeCall({other, BigInteger(1)})}), "holds nothing");
+
+    Fund(address);
     const std::pair<Wallets::ContractCall, const char*> refused[] = {
         {{token, transfer.EncodeCall({other, BigInteger(0)})}, "moves nothing"},
         {{token, transfer.EncodeCall({address, BigInteger(1)})}, "moves nothing"},
         {{token, approve.EncodeCall({other, BigInteger(0)})}, "zero already"},
         {{escrow, deposit.EncodeCall({token.ToString(), BigInteger(0)})}, "deposit is empty"},
-        {{token, transfer.EncodeCall({other, BigInteger(1)})}, "insufficient balance"},
+        {{token, transfer.EncodeCall({other, BigInteger(2)})}, "insufficient balance"},
     };
     for (const auto& [call, reason] : refused) {
         EXPECT_REFUSED(send(call), reason);

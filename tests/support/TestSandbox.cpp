@@ -54,7 +54,11 @@ std::vector<HttpRequest> RequestLog::Requests() const {
 
 Json TestSandbox::Query(const std::string& query, const Json& variables) {
     const auto body = Json::Object({{"query", query}, {"variables", variables}}).ToString();
-    const auto answer = Json::Parse(SendAsPlayer({.Method = "POST", .Path = GraphQL::EndpointPath, .Body = body}).Body);
+    const auto answer = Json::Parse(SendAsPlayer({.Method = "POST",
+                                                  .Path = GraphQL::EndpointPath,
+                                                  .Headers = {{"content-type", "application/json"}},
+                                                  .Body = body})
+                                        .Body);
     if (answer.Contains("errors")) {
         throw std::runtime_error(answer.At("errors").At(0).At("message").AsString());
     }
@@ -86,7 +90,7 @@ ServerOptions TestSandbox::WithInbox(ServerOptions options) {
     return options;
 }
 
-TestSandbox::TestSandbox(ServerOptions options)
+TestSandbox::TestSandbox(const ServerOptions& options)
     : Server(Watching(WithInbox(options))), _messagesFile(WithInbox(options).MessagesFile) {}
 
 std::string TestSandbox::LatestCodeFor(const std::string& recipient) const {

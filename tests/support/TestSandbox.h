@@ -29,7 +29,7 @@ private:
 class TestSandbox : public RequestLog, public Sandbox::Server {
 public:
     /// Without a data directory, one-time codes are left where the game's stand-in inbox reads them.
-    explicit TestSandbox(Sandbox::ServerOptions options = {});
+    explicit TestSandbox(const Sandbox::ServerOptions& options = {});
 
     /// Runs an operation as the latest player and returns its data. An error is raised with its message.
     Json Query(const std::string& query, const Json& variables = {});

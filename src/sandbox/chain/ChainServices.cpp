@@ -42,6 +42,10 @@ Json Relay(const Context& context, const Json& request) {
         Wallets::RelayedCallMessage(ledger.ChainId(), Crypto::Address::Parse(account), ledger.NonceOf(account), call);
     const auto signer = Crypto::RecoverMessageSigner(message, relayed.Signature);
     Require(signer && ledger.IsAdmin(account, signer->ToString()), "No admin of the account has signed this call");
+    // As at the node, an account that holds nothing stores nothing, but for naming its own admins: a new player's
+    // account grants its deputy before it has ever held a token.
+    Require(call.To.ToString() == account || ledger.HoldsAnything(account),
+            "insufficient funds: the account holds nothing on this chain");
     const auto receipt = ledger.Mine(account, call, Crypto::Keccak256(AsBytes(message)));
     Require(!receipt.RevertReason, "execution reverted: {}", receipt.RevertReason.value_or(""));
     return Json::Object({{"transactionHash", receipt.TransactionHash}});

@@ -3,6 +3,9 @@
 #include "platform/crypto/Hashing.h"
 #include "sandbox/chain/Contracts.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace Trelk::Sandbox {
 namespace {
 
@@ -107,6 +110,13 @@ bool Ledger::IsAdmin(const std::string& smartAccount, const std::string& signer)
     const auto added = _state.AddedAdmins.find(smartAccount);
     return SmartAccountOf(signer) == smartAccount ||
            (added != _state.AddedAdmins.end() && std::ranges::count(added->second, signer) > 0);
+}
+
+bool Ledger::HoldsAnything(const std::string& owner) const {
+    return std::ranges::any_of(_state.Tokens | std::views::values, [&](const TokenState& token) {
+        const auto found = token.Balances.find(owner);
+        return found != token.Balances.end() && found->second.Sign() > 0;
+    });
 }
 
 std::string Ledger::EscrowOf(const std::string& uid) {

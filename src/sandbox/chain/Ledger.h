@@ -84,6 +84,8 @@ public:
     std::vector<std::string> Symbols() const;
     BigInteger BalanceOf(const std::string& symbol, const std::string& owner) const;
     bool IsAdmin(const std::string& smartAccount, const std::string& signer) const;
+    /// Whether the address holds some of any token.
+    bool HoldsAnything(const std::string& owner) const;
 
     /// The contract that takes deposits for that player, deployed when it is first asked for.
     std::string EscrowOf(const std::string& uid);

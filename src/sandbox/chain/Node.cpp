@@ -58,6 +58,9 @@ Json SendRawTransaction(const Context& context, const Json& parameters) {
     Require(transaction.ChainId == ledger.ChainId(), "invalid chain id");
     Require(transaction.Nonce == nonce, "nonce too {}", transaction.Nonce < nonce ? "low" : "high");
     Require(transaction.GasLimit >= GasFor(transaction.Call), "intrinsic gas too low");
+    // Where gas has a price, a sender with nothing cannot pay for what its transaction stores; gas is free here, so
+    // holding nothing is what refuses it, else fresh keys could grow the chain without end.
+    Require(ledger.HoldsAnything(signer.ToString()), "insufficient funds: the sender holds nothing on this chain");
     // Gas is free, so a transaction that fails or changes nothing is refused before it takes a block.
     ledger.Simulate(signer.ToString(), transaction.Call);
     return ledger.Mine(signer.ToString(), transaction.Call, Crypto::Keccak256(raw)).TransactionHash;

@@ -42,6 +42,7 @@ public:
     std::optional<std::string> SubjectOf(std::string_view audience, std::string_view token) const;
 
     DateTime Now() const;
+    std::pair<std::string, std::string> LargestDocument() { return _store.Largest(); }
     void SetClockOffset(TimeSpan offset) { _clockOffset = offset; }
 
     /// Who sent the latest request with a valid bearer.

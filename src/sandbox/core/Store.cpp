@@ -135,6 +135,14 @@ std::set<std::string> Store::Keys(const std::string& collection) {
     return keys;
 }
 
+std::pair<std::string, std::string> Store::Largest() {
+    const auto name = Execute("SELECT collection || '/' || key FROM documents ORDER BY length(body) DESC LIMIT 1");
+    if (name.empty()) {
+        return {};
+    }
+    return {name[0], Execute("SELECT body FROM documents ORDER BY length(body) DESC LIMIT 1").at(0)};
+}
+
 std::vector<std::string> Store::Execute(const char* sql, std::initializer_list<std::string_view> parameters) {
     const auto check = [&](int status, int expected) {
         if (status != expected) {

@@ -28,6 +28,8 @@ public:
 
     /// Commits when the work returns; undoes all of it when it throws. Runs it again after a damaged document.
     void Transact(const std::function<void()>& work);
+    /// The name and text of the largest stored document, to see how far a long game has grown.
+    std::pair<std::string, std::string> Largest();
 
     /// Null when there is no such document.
     template <class T>

@@ -2,10 +2,26 @@
 
 #include "sandbox/graphql/Executor.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Trelk::Sandbox::GraphQL {
 namespace {
 
+/// Whether the request says that it carries JSON. A page of another site cannot make the browser send that type
+/// without asking the sandbox first, which it never grants, so an image or a link that names a query runs nothing.
+bool SaysJson(const HttpRequest& request) {
+    std::string type = request.Header("content-type");
+    type = type.substr(0, type.find(';'));
+    std::erase_if(type, [](unsigned char letter) { return std::isspace(letter) != 0; });
+    std::ranges::transform(type, type.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return type == "application/json";
+}
+
 HttpResponse Answer(const Context& context, const HttpRequest& request) {
+    if (!SaysJson(request)) {
+        throw Refusal("A GraphQL request must carry the content type application/json", 400, "BAD_REQUEST");
+    }
     const auto fields = ReadRequest(request);
     try {
         const auto operation = ParseOperation(fields.At("query").AsString());

@@ -15,6 +15,8 @@
 
 #include <atomic>
 #include <future>
+#include <random>
+#include <ranges>
 #include <thread>
 
 namespace Trelk::Sandbox {
@@ -199,10 +201,19 @@ private:
         return count;
     }
 
-    std::string GreatestOwner() const {
+    /// One of the owners with the most sockets, chosen at random among equals, so that nobody can pick whom the
+    /// limit drops by how they name their own sockets.
+    std::string GreatestOwner() {
         std::map<std::string, int> counts;
         ForEach([&](const Socket& socket) { ++counts[socket.Owner]; });
-        return std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
+        const int most = std::ranges::max(counts | std::views::values);
+        std::vector<std::string> greatest;
+        for (const auto& [owner, count] : counts) {
+            if (count == most) {
+                greatest.push_back(owner);
+            }
+        }
+        return greatest[std::uniform_int_distribution<std::size_t>(0, greatest.size() - 1)(_random)];
     }
 
     void DropOldestOf(const std::string& owner) {
@@ -217,6 +228,7 @@ private:
 
     const ConnectionLimits& _limits;
     std::vector<std::weak_ptr<Socket>> _open;
+    std::random_device _random;
 };
 
 /// Whether the request is one that a web page made the browser send: from a page of another site, or to a name

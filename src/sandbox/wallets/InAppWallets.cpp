@@ -21,8 +21,13 @@ constexpr std::size_t CodeLength = 6;
 /// Wrong guesses at one code before it is spent. With the codes that one address gets a day, that leaves fifty
 /// guesses a day at a million codes: decades on average.
 constexpr int MostGuesses = 5;
-/// Codes sent to one address or number in a day, far more than a player asks for.
+/// New codes sent to one address or number in an hour, far more than a player asks for; a request while a code is
+/// open hands that code out again. Kept to an hour, so that whoever spends a player's codes shuts them out of no
+/// more than that: with `MostGuesses`, fifty guesses an hour at a million codes still take years on average.
 constexpr std::size_t CodesPerRecipient = 10;
+constexpr TimeSpan RecipientWindow = 1h;
+/// An open code with less time left is not handed out again, as the player might need longer to type it.
+constexpr TimeSpan ShortestHandedOut = 2min;
 /// Codes sent to all addresses in a minute. It also bounds the outbox, which holds the codes still open.
 constexpr std::size_t CodesPerMinute = 30;
 constexpr std::size_t ShortestGrant = 32;
@@ -85,6 +90,29 @@ LinkedAccount Recipient(const Credential& credential) {
     return {credential.Type, {.Phone = phone, .Id = phone}};
 }
 
+void WriteOutbox(const Context& context, const std::map<std::string, Delivery>& open) {
+    Json messages = Json::Object();
+    for (const auto& [to, delivery] : open) {
+        messages[to] = delivery.Code;
+    }
+    Files::Write(context.MessagesFile(), messages.ToString(), Files::Access::OwnerOnly);
+}
+
+/// A code that was used or guessed at too often leaves the outbox at once, under any spelling of its recipient.
+void TakeOutOfOutbox(const Context& context, const LinkedAccount& method, const std::string& code) {
+    if (context.MessagesFile().empty()) {
+        return;
+    }
+    auto& open = context.Documents().Open<Deliveries>().Open;
+    const auto taken = std::erase_if(open, [&](const auto& delivery) {
+        const auto& [to, sent] = delivery;
+        return sent.Code == code && (ToLower(to) == method.Details.Id || ReplaceAll(to, "-", "") == method.Details.Id);
+    });
+    if (taken > 0) {
+        WriteOutbox(context, open);
+    }
+}
+
 LinkedAccount VerifyCode(const Context& context, const Credential& credential) {
     constexpr auto refusal = "That code is wrong or has expired";
     const LinkedAccount method = Recipient(credential);
@@ -93,14 +121,16 @@ LinkedAccount VerifyCode(const Context& context, const Credential& credential) {
     Require(sent && context.Now() < sent->ExpiresAt, refusal);
     if (!Crypto::SecretsMatch(AsBytes(sent->Code), AsBytes(credential.Proof))) {
         // The guess counts although the refusal undoes the request, and the last one spends the code.
-        context.Irrevocably([key](const Context& context) {
+        context.Irrevocably([key, method](const Context& context) {
             auto* code = context.Documents().Find<OneTimeCode>(key);
             if (code && ++code->WrongGuesses >= MostGuesses) {
+                TakeOutOfOutbox(context, method, code->Code);
                 context.Documents().Erase<OneTimeCode>(key);
             }
         });
         throw Refusal(refusal);
     }
+    TakeOutOfOutbox(context, method, sent->Code);
     context.Documents().Erase<OneTimeCode>(key);
     return method;
 }
@@ -139,23 +169,26 @@ void LeaveInOutbox(const Context& context, const std::string& recipient, const O
     auto& open = context.Documents().Open<Deliveries>().Open;
     std::erase_if(open, [&](const auto& delivery) { return delivery.second.ExpiresAt <= context.Now(); });
     open[recipient] = {code.Code, code.ExpiresAt};
-    Json messages = Json::Object();
-    for (const auto& [to, delivery] : open) {
-        messages[to] = delivery.Code;
-    }
-    Files::Write(path, messages.ToString(), Files::Access::OwnerOnly);
+    WriteOutbox(context, open);
 }
 
 Json SendCode(const Context& context, const Json& request) {
     const auto credential = FromJson<Credential>(request);
     const std::string key = KeyOf(Recipient(credential));
-    if (!WithinQuota(context, "codes:" + key, CodesPerRecipient, std::chrono::days(1))) {
+    auto& code = context.Documents().Open<OneTimeCode>(key);
+    const bool isOpen = !code.Code.empty() && code.ExpiresAt - context.Now() >= ShortestHandedOut;
+    // Handing out the open code again costs the address none of its codes, so that a stranger asking for them cannot
+    // shut its owner out.
+    if (!isOpen && !WithinQuota(context, "codes:" + key, CodesPerRecipient, RecipientWindow)) {
         throw TooMany(fmt::format("Too many codes were sent to {}: try again later", credential.Recipient));
     }
     if (!WithinQuota(context, "codes", CodesPerMinute, 1min)) {
         throw TooMany("Too many codes are being sent: try again in a minute");
     }
-    auto& code = context.Documents().Open<OneTimeCode>(key);
+    if (isOpen) {
+        LeaveInOutbox(context, credential.Recipient, code);
+        return Json::Object({{"sent", true}});
+    }
     code = {Crypto::RandomText(CodeLength, "0123456789"), context.Now() + CodeLifetime};
     LeaveInOutbox(context, credential.Recipient, code);
     return Json::Object({{"sent", true}});

@@ -15,8 +15,10 @@ namespace {
 constexpr TimeSpan ChallengeLifetime = 10min;
 /// An open challenge with less time left is not handed out again, as its signature might come too late.
 constexpr TimeSpan ShortestHandedOut = 2min;
-/// New challenges for all wallets in a minute, so that asking for strangers' addresses cannot fill the store.
+/// New challenges in a minute for all wallets asked for without a player's bearer, so that asking for strangers'
+/// addresses cannot fill the store; a signed-in player's are counted as theirs alone.
 constexpr std::size_t ChallengesPerMinute = 120;
+constexpr std::size_t ChallengesPerPlayer = 10;
 constexpr std::size_t NonceLength = 24;
 
 /// A text that a wallet has been asked to sign.
@@ -54,7 +56,10 @@ const Challenge& Ask(const Context& context, const std::string& address, bool is
     if (latest != challenges.rend() && latest->ExpiresAt - context.Now() >= ShortestHandedOut) {
         return *latest;
     }
-    if (!WithinQuota(context, "walletChallenges", ChallengesPerMinute, 1min)) {
+    const bool within = context.IsSignedIn()
+                            ? WithinQuota(context, "walletChallenges:" + context.Uid(), ChallengesPerPlayer, 1min)
+                            : WithinQuota(context, "walletChallenges", ChallengesPerMinute, 1min);
+    if (!within) {
         throw TooMany("Too many wallets are signing in: try again in a minute");
     }
     return challenges.emplace_back(make());
