@@ -1,3 +1,4 @@
+#include "platform/storage/Files.h"
 #include "sandbox/SandboxTest.h"
 
 namespace Trelk::Sandbox {
@@ -45,6 +46,34 @@ TEST_F(SandboxMarketAndQuests, EachEquipmentSetHasItsTierForEverySlot) {
     for (const auto& [set, count] : slots) {
         EXPECT_EQ(count, 6) << set;
     }
+}
+
+// Ranks may outnumber the sets: whoever climbs past the last set keeps wearing it, at the level of their sub-rank.
+TEST_F(SandboxMarketAndQuests, RanksBeyondTheLastSetKeepWearingIt) {
+    const std::string folder = testing::TempDir() + "halvora-ranks-" + Uuid::V4();
+    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+    auto quests = Files::Read(folder + "/quests.json");
+    const std::string top = R"({"name": "Warden", "subRank": 1, "requiredPoints": 3200})";
+    ASSERT_NE(quests.find(top), std::string::npos);
+    // The ready-made late account holds 2750 points: the eleventh rank, one past the tenth and last set.
+    quests.replace(quests.find(top), top.size(),
+                   R"({"name": "Warden", "subRank": 1, "requiredPoints": 2600},
+                      {"name": "Warden", "subRank": 2, "requiredPoints": 2700})");
+    Files::Write(folder + "/quests.json", quests);
+    {
+        TestSandbox edited({.ContentDirectory = folder});
+        edited.Become("bob", "late");
+        const Json account =
+            edited.Query("{ account { rank { name subRank } equipment { slot level definitionId } } }")["account"];
+        EXPECT_EQ(account["rank"]["name"], "Warden");
+        EXPECT_EQ(account["rank"]["subRank"], 2);
+        ASSERT_EQ(account["equipment"].Items().size(), 6);
+        for (const auto& piece : account["equipment"].Items()) {
+            EXPECT_EQ(piece["definitionId"], piece["slot"].AsString() + "_VANGUARD");
+            EXPECT_EQ(piece["level"], 2);
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
