@@ -68,6 +68,17 @@ TEST_F(Research, EachWorldCountsDownItsOwn) {
     EXPECT_EQ(tree.GetRunningResearchModel("Blossom")->Symbol.Value(), "PETAL");
 }
 
+// A research runs, and blocks the start of another, to its last millisecond; then it waits to be claimed.
+TEST_F(Research, ARunningResearchRunsToItsLastMillisecond) {
+    for (const auto& [remaining, running] : {std::pair{1, true}, {0, false}}) {
+        client.UpdateResearchFromResponse(Json::Parse(fmt::format(
+            R"({{"account": {{"researches": [{{"symbol": "MUD", "remainingInMilliseconds": {}}}]}}}})", remaining)));
+        const auto town = tree.GetRunningResearchModel("Halvora");
+        EXPECT_EQ(town->Symbol.Value(), "MUD");
+        EXPECT_EQ(town->IsRunning(), running) << remaining << " ms left";
+    }
+}
+
 // The tree holds a research under its symbol in capitals; the overlay cancels it by the symbol as configured.
 TEST_F(Research, ACancelledResearchIsLockedAlsoWhenItsSymbolIsNotInCapitals) {
     client.UpdateResearchConfigurationFromResponse(
@@ -135,6 +146,22 @@ TEST(Workshop, APurchaseIsSentOnceAndItsLevelFollowsTheConfiguration) {
     configure(0.5);
     EXPECT_FLOAT_EQ(clay->Definition.Value()->ProductionSpeedBonus(), 1);
     EXPECT_THROW(skills.Convert({"CLAY", 1}), std::out_of_range);
+}
+
+// The workshop offers the level after the one held, at its own price, and nothing past the top.
+TEST(Workshop, TheLevelOnOfferIsTheNextOne) {
+    WorkshopConfigurationModel configuration;
+    configuration.Upsert(WorkshopConfigurationConverter().Convert(
+        {"clay", {{.RequiredSkillPoints = 1}, {.RequiredSkillPoints = 2}, {.RequiredSkillPoints = 3}}}));
+    const WorkshopConverter skills(configuration);
+    for (const auto& [held, offered] : {std::pair{0, 1}, {1, 2}}) {
+        const auto skill = skills.Convert({"CLAY", held});
+        EXPECT_EQ(skill->Definition.Value()->Index, held);
+        ASSERT_TRUE(skill->UpgradeDefinition.Value()) << held;
+        EXPECT_EQ(skill->UpgradeDefinition.Value()->Index, offered);
+        EXPECT_EQ(skill->UpgradeDefinition.Value()->RequiredSkillPoints, offered + 1);
+    }
+    EXPECT_FALSE(skills.Convert({"CLAY", 2})->UpgradeDefinition.Value());
 }
 
 TEST(Proficiency, TheClaimedLevelSetsTheProgressAndTheInputs) {
