@@ -1,4 +1,5 @@
 #include "app/utils/Localization.h"
+#include "auth/factories/AuthModals.h"
 #include "auth/models/AvatarModel.h"
 #include "chain/models/OnChainTokenModel.h"
 #include "engagement/models/AchievementBadgeModel.h"
@@ -408,6 +409,21 @@ TEST_F(Masterpieces, ATouchOnTheRewardsStopsTheirScroll) {
         Tap("MasterpieceRewardModal/Close");
         Advance(1s);
     }
+}
+
+// A trophy's prompt to link a wallet opens over the rewards, which step aside until it closes.
+TEST_F(Masterpieces, TheRewardsStepAsideWhileTheTrophyPromptIsOpen) {
+    Launch("mid");
+    OpenMap();
+    CreateMasterpieceRewardModal(Resolve<ModalFactory>(), TownMasterpiece(), {});
+    WaitFor("MasterpieceRewardModal");
+    CreateTrophyConnectModal(Resolve<ModalFactory>(), [](bool) {});
+    WaitFor("TrophyConnectModal");
+    EXPECT_FALSE(IsShown("MasterpieceRewardModal"));
+    Tap("TrophyConnectModal/Later");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("TrophyConnectModal"));
+    EXPECT_TRUE(IsShown("MasterpieceRewardModal"));
 }
 
 TEST_F(Masterpieces, EveryKindOfRewardLightsUpWhenItsTierIsReached) {
