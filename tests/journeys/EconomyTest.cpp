@@ -332,6 +332,11 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     EXPECT_FALSE(IsShown("Invest_EARTH"));
     const auto canCollect = [&] { return Find("BankPage/Positions/CollectFees").Get("enabled").As<bool>(); };
     EXPECT_FALSE(canCollect()) << "nothing to collect yet";
+    for (const std::string side : {"Resource", "Coin"}) {
+        EXPECT_EQ(TextOf("BankPage/Positions/" + side + "/Interest"), "0") << side << " is worth what was put in";
+        EXPECT_FALSE(IsShown("BankPage/Positions/" + side + "/Gain")) << side;
+        EXPECT_FALSE(IsShown("BankPage/Positions/" + side + "/Loss")) << side;
+    }
     EXPECT_LT(Held("COIN"), coins);
     EXPECT_DOUBLE_EQ(Held("EARTH"), 200400 - 150000);
 
