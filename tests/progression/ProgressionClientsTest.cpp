@@ -9,10 +9,14 @@
 #include "progression/converters/ResearchConverter.h"
 #include "progression/converters/WorkshopConverter.h"
 #include "progression/models/ProficiencyLeaderboardModel.h"
+#include "progression/models/ResearchProgress.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "progression/utils/ProficiencyExtensions.h"
+#include "state/controllers/ResourceController.h"
 #include "state/models/AccountModel.h"
 #include "state/models/GameBalancingModel.h"
+#include "state/models/GameResourcesMetadataModel.h"
+#include "state/models/IEventSchedule.h"
 #include "support/ScriptedGraphQL.h"
 
 #include <gmock/gmock.h>
@@ -115,6 +119,48 @@ TEST_F(Research, TheTreeIsRefreshedWithoutAskingForTheConfigurationAgain) {
     ASSERT_EQ(server.Queries.size(), 1);
     EXPECT_THAT(server.Queries[0], testing::HasSubstr("account"));
     EXPECT_EQ(tree.GetRunningResearchModel("Halvora")->Countdown.Value(), 2000);
+}
+
+/// PETAL is an event's resource; no event runs.
+class PetalEvent final : public IEventSchedule {
+public:
+    bool IsEventSymbol(std::string_view symbol) const override { return symbol == "PETAL"; }
+    bool IsEventRunningForSymbol(std::string_view, DateTime) const override { return false; }
+    std::vector<std::string> GetSymbolsForEvent(std::string_view) const override { return {"PETAL"}; }
+    Stream<std::optional<std::string>> ObserveRunningEventSkin() const override {
+        return Stream<std::optional<std::string>>([](const LifetimeToken&, const auto&) {});
+    }
+    bool IsEventBoosterAvailableForSymbol(std::string_view) const override { return false; }
+    int AvailableEventBoostersForUser(std::string_view) const override { return 0; }
+};
+
+// A flexible area offers what is researched, and what may be researched next at the player's level.
+TEST_F(Research, AFlexibleAreaOffersTheResearchedAndWhatTheLevelAllowsNext) {
+    client.UpdateResearchConfigurationFromResponse(Json::Parse(R"({"researches": [
+        {"symbol": "MUD"},
+        {"symbol": "SILT", "requiredLevel": 2, "requirement": {"researchedSymbols": ["MUD"]}},
+        {"symbol": "SAND", "requiredLevel": 3, "requirement": {"researchedSymbols": ["MUD"]}},
+        {"symbol": "GLASS", "requirement": {"researchedSymbols": ["SAND"]}},
+        {"symbol": "PETAL"}]})"));
+    client.UpdateResearchFromResponse(
+        Json::Parse(R"({"account": {"researches": [{"symbol": "MUD", "claimed": true}]}})"));
+    GameResourcesMetadataModel metadata;
+    for (const char* symbol : {"EARTH", "MUD", "SILT", "SAND", "GLASS", "PETAL"}) {
+        metadata.ResourcesMetadata.Add(std::make_shared<ResourceMetadataModel>(
+            ResourceMetadataDTO{.Symbol = symbol, .Sector = std::string_view(symbol) == "EARTH" ? 0 : 1}));
+    }
+    const PetalEvent schedule;
+    const ResearchProgress progress(tree);
+    GameBalancingModel balancing;
+    AccountModel account(balancing);
+    const ResourceController resources(metadata, schedule, progress, account);
+    for (const auto& [level, researchable] :
+         {std::pair{1, std::vector<std::string>{}}, {2, {"SILT"}}, {3, {"SILT", "SAND"}}}) {
+        account.LevelIndex.Set(level);
+        const auto symbols = resources.GetSymbolsAssignableToFlexibleAreas();
+        EXPECT_THAT(symbols.Researched, ElementsAre("MUD")) << "at level " << level;
+        EXPECT_EQ(symbols.Researchable, researchable) << "at level " << level;
+    }
 }
 
 TEST(Workshop, APurchaseIsSentOnceAndItsLevelFollowsTheConfiguration) {
