@@ -258,6 +258,25 @@ TEST_F(Economy, AVaultSlotIsUnlockedFillsUpAndIsClaimedIntoTheAccount) {
     EXPECT_TRUE(IsShown("VaultPage/NothingToClaim"));
 }
 
+// A slot's gauge is its share of the capacity, and stays empty while no capacity is known.
+TEST_F(Economy, AVaultSlotsGaugeIsTheShareOfItsCapacityThatIsStored) {
+    Launch("mid");
+    const auto slot = std::make_shared<VaultItemModel>(MakeResource("EARTH", 0));
+    slot->IsUnlocked.Set(true);
+    const Node view = Resolve<VaultFactory>().CreateVaultItemView(slot, Find("ModalCanvas")).GetNode();
+    const struct {
+        int Capacity;
+        double Stored;
+        float Gauge;
+    } cases[] = {{0, 0, 0}, {1, 1, 1}, {600, 150, 0.25f}, {600, 600, 1}};
+    for (const auto& [capacity, stored, gauge] : cases) {
+        slot->Capacity.Set(capacity);
+        slot->ProvidedResource->Amount.Set(stored);
+        EXPECT_FLOAT_EQ(Slider(view.Find("Gauge")).GetValue(), gauge) << stored << " of " << capacity;
+    }
+    view.Destroy();
+}
+
 TEST_F(Economy, TheVaultsUpgradeListsItsCapacityPerksAndOpensNewSlots) {
     Launch("mid");
     const auto vault = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::VAULT);
