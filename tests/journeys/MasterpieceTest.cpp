@@ -8,6 +8,7 @@
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "masterpieces/views/map/WorldMapUIViews.h"
+#include "masterpieces/views/rewards/MasterpieceLeaderboardViews.h"
 #include "platform/kits/Device.h"
 #include "platform/numerics/Uuid.h"
 #include "platform/storage/Files.h"
@@ -340,7 +341,19 @@ TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
     EXPECT_EQ(TextOf("MasterpieceLeaderboardModal/Name"), TownMasterpiece()->Name.Value());
     const int position = TownMasterpiece()->PlayerContribution->Position.Value();
     EXPECT_GT(position, 0);
-    EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal/Leaderboard/Own"));
+    // The player's own row, and only theirs, is outlined.
+    int rows = 0;
+    int outlined = 0;
+    for (const auto& row :
+         Find("MasterpieceLeaderboardModal/Leaderboard").GetComponentsInChildren<MasterpieceLeaderboardRowView>()) {
+        ++rows;
+        if (row->GetNode().Find("Own").IsActive()) {
+            ++outlined;
+            EXPECT_EQ(Text(row->GetNode().Find("Rank")).GetText(), std::to_string(position));
+        }
+    }
+    EXPECT_GT(rows, 1);
+    EXPECT_EQ(outlined, 1);
     EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal/ResourceProgressRow")) << "the ranking has the modal to itself";
 
     Tap("MasterpieceLeaderboardModal/Contribute");
