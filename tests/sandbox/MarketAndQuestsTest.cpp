@@ -27,6 +27,28 @@ TEST_F(SandboxMarketAndQuests, TheOtherTradersMovePricesOnceAMinute) {
     }
 }
 
+// An exact output that costs less than the input offered takes only its cost: the rest comes back.
+TEST_F(SandboxMarketAndQuests, AnExactOutputTakesOnlyWhatItCostsOfTheInputOffered) {
+    sandbox.Give("MUD", 1000);
+    const double cost = sandbox
+                            .Query(R"({ exactOutputQuote(input: {inputSymbol: "MUD", outputSymbol: "COIN",
+        outputAmount: 1}) { input { amount } } })")["exactOutputQuote"]["input"]["amount"]
+                            .AsDouble();
+    const double offered = cost * 1.01;
+    const double mud = sandbox.Balance("MUD");
+    const double coins = sandbox.Balance("COIN");
+    const Json placed = Mutate(fmt::format(R"(executeTrade(quote: {{type: EXACT_OUTPUT,
+        input: {{symbol: "MUD", amount: {}}}, output: {{symbol: "COIN", amount: 1}}}}) {{ tradeExecution {{ id }} }})",
+                                           offered));
+    EXPECT_NEAR(sandbox.Balance("MUD"), mud - offered, 1e-9) << "the offer is held while the trade waits";
+    Clock::Advance(2s);
+    const Json trade = Fetch(fmt::format(R"(tradeExecutionById(id: "{}") {{ trade {{ input {{ amount }} }} }})",
+                                         placed["tradeExecution"]["id"].AsString()))["trade"];
+    EXPECT_NEAR(trade["input"]["amount"].AsDouble(), cost, 1e-6);
+    EXPECT_NEAR(sandbox.Balance("MUD"), mud - cost, 1e-6);
+    EXPECT_NEAR(sandbox.Balance("COIN"), coins + 1, 1e-9);
+}
+
 TEST_F(SandboxMarketAndQuests, EachEquipmentSetHasItsTierForEverySlot) {
     const std::map<std::string, std::string> tiers = {
         {"DIRTY", "COMMON"},     {"WASHED", "COMMON"},   {"FASHION", "UNCOMMON"}, {"WELDER", "UNCOMMON"},
