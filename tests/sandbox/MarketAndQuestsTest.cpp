@@ -27,26 +27,37 @@ TEST_F(SandboxMarketAndQuests, TheOtherTradersMovePricesOnceAMinute) {
     }
 }
 
-// An exact output that costs less than the input offered takes only its cost: the rest comes back.
-TEST_F(SandboxMarketAndQuests, AnExactOutputTakesOnlyWhatItCostsOfTheInputOffered) {
+// An exact output takes only what it costs of the input offered, and the rest comes back; an offer more than 2 %
+// below the cost is refused when the trade settles, and all of it comes back.
+TEST_F(SandboxMarketAndQuests, AnExactOutputTakesItsCostOfTheOfferOrRefusesAnOfferFarBelowIt) {
     sandbox.Give("MUD", 1000);
     const double cost = sandbox
                             .Query(R"({ exactOutputQuote(input: {inputSymbol: "MUD", outputSymbol: "COIN",
         outputAmount: 1}) { input { amount } } })")["exactOutputQuote"]["input"]["amount"]
                             .AsDouble();
-    const double offered = cost * 1.01;
-    const double mud = sandbox.Balance("MUD");
-    const double coins = sandbox.Balance("COIN");
-    const Json placed = Mutate(fmt::format(R"(executeTrade(quote: {{type: EXACT_OUTPUT,
+    for (const double share : {1.01, 0.95}) {
+        SCOPED_TRACE(fmt::format("{} of the cost offered", share));
+        const bool settles = share > 1;
+        const double offered = cost * share;
+        const double mud = sandbox.Balance("MUD");
+        const double coins = sandbox.Balance("COIN");
+        const Json placed = Mutate(fmt::format(R"(executeTrade(quote: {{type: EXACT_OUTPUT,
         input: {{symbol: "MUD", amount: {}}}, output: {{symbol: "COIN", amount: 1}}}}) {{ tradeExecution {{ id }} }})",
-                                           offered));
-    EXPECT_NEAR(sandbox.Balance("MUD"), mud - offered, 1e-9) << "the offer is held while the trade waits";
-    Clock::Advance(2s);
-    const Json trade = Fetch(fmt::format(R"(tradeExecutionById(id: "{}") {{ trade {{ input {{ amount }} }} }})",
-                                         placed["tradeExecution"]["id"].AsString()))["trade"];
-    EXPECT_NEAR(trade["input"]["amount"].AsDouble(), cost, 1e-6);
-    EXPECT_NEAR(sandbox.Balance("MUD"), mud - cost, 1e-6);
-    EXPECT_NEAR(sandbox.Balance("COIN"), coins + 1, 1e-9);
+                                               offered));
+        EXPECT_NEAR(sandbox.Balance("MUD"), mud - offered, 1e-9) << "the offer is held while the trade waits";
+        Clock::Advance(2s);
+        const Json execution =
+            Fetch(fmt::format(R"(tradeExecutionById(id: "{}") {{ errorReason trade {{ input {{ amount }} }} }})",
+                              placed["tradeExecution"]["id"].AsString()));
+        EXPECT_EQ(execution["trade"].IsNull(), !settles);
+        if (settles) {
+            EXPECT_NEAR(execution["trade"]["input"]["amount"].AsDouble(), cost, 1e-6);
+        } else {
+            EXPECT_THAT(execution["errorReason"].AsString(), testing::HasSubstr("moved too far"));
+        }
+        EXPECT_NEAR(sandbox.Balance("MUD"), settles ? mud - cost : mud, 1e-6);
+        EXPECT_NEAR(sandbox.Balance("COIN"), settles ? coins + 1 : coins, 1e-9);
+    }
 }
 
 TEST_F(SandboxMarketAndQuests, EachEquipmentSetHasItsTierForEverySlot) {
