@@ -27,14 +27,17 @@ TEST_F(SandboxMarketAndQuests, TheOtherTradersMovePricesOnceAMinute) {
     }
 }
 
-// An exact output takes only what it costs of the input offered, and the rest comes back; an offer more than 2 %
-// below the cost is refused when the trade settles, and all of it comes back.
+// An exact output takes only what it costs of the input offered, the rest comes back, and the pool moves; an offer
+// more than 2 % below the cost is refused when the trade settles, and all of it comes back.
 TEST_F(SandboxMarketAndQuests, AnExactOutputTakesItsCostOfTheOfferOrRefusesAnOfferFarBelowIt) {
     sandbox.Give("MUD", 1000);
-    const double cost = sandbox
-                            .Query(R"({ exactOutputQuote(input: {inputSymbol: "MUD", outputSymbol: "COIN",
+    const auto quote = [&] {
+        return sandbox
+            .Query(R"({ exactOutputQuote(input: {inputSymbol: "MUD", outputSymbol: "COIN",
         outputAmount: 1}) { input { amount } } })")["exactOutputQuote"]["input"]["amount"]
-                            .AsDouble();
+            .AsDouble();
+    };
+    const double cost = quote();
     for (const double share : {1.01, 0.95}) {
         SCOPED_TRACE(fmt::format("{} of the cost offered", share));
         const bool settles = share > 1;
@@ -52,6 +55,7 @@ TEST_F(SandboxMarketAndQuests, AnExactOutputTakesItsCostOfTheOfferOrRefusesAnOff
         EXPECT_EQ(execution["trade"].IsNull(), !settles);
         if (settles) {
             EXPECT_NEAR(execution["trade"]["input"]["amount"].AsDouble(), cost, 1e-6);
+            EXPECT_GT(quote(), cost) << "the trade leaves the pool with fewer coins";
         } else {
             EXPECT_THAT(execution["errorReason"].AsString(), testing::HasSubstr("moved too far"));
         }
