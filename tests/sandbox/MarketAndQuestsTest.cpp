@@ -8,6 +8,12 @@ class SandboxMarketAndQuests : public SandboxTest {
 protected:
     SandboxMarketAndQuests() { sandbox.Become("ann"); }
 
+    /// A returned amount written back as an argument.
+    static std::string AsInput(const Json& amount) {
+        return fmt::format(R"({{symbol: "{}", amount: "{}", amountWei: "{}"}})", amount["symbol"].AsString(),
+                           amount["amount"].AsString(), amount["amountWei"].AsString());
+    }
+
     /// Every pool trades in every round, so the first price stands for them all.
     double FirstPrice() {
         return sandbox.Query("{ exchangePriceList { prices { amount } } }")["exchangePriceList"]["prices"][0]["amount"]
@@ -62,6 +68,39 @@ TEST_F(SandboxMarketAndQuests, AnExactOutputTakesItsCostOfTheOfferOrRefusesAnOff
         EXPECT_NEAR(sandbox.Balance("MUD"), settles ? mud - cost : mud, 1e-6);
         EXPECT_NEAR(sandbox.Balance("COIN"), settles ? coins + 1 : coins, 1e-9);
     }
+}
+
+// A position put into a pool and taken out again leaves the pool, and so its price, as it was.
+TEST_F(SandboxMarketAndQuests, ABurntPositionTakesFromThePoolWhatItPutIn) {
+    sandbox.Give("EARTH", 200000);
+    sandbox.Give("COIN", 5000);
+    const auto price = [&] {
+        const Json list = sandbox.Query("{ exchangePriceList { prices { referenceSymbol amount } } }");
+        for (const auto& entry : list["exchangePriceList"]["prices"].Items()) {
+            if (entry["referenceSymbol"] == "EARTH") {
+                return entry["amount"].AsDouble();
+            }
+        }
+        throw std::out_of_range("no price for EARTH");
+    };
+    const auto confirmed = [&](const Json& execution) {
+        Clock::Advance(7s);
+        const Json confirmation =
+            sandbox.Query(fmt::format(R"({{ liquidityPositionExecution(id: "{}") {{ blockNumber errorReason }} }})",
+                                      execution["id"].AsString()))["liquidityPositionExecution"];
+        ASSERT_FALSE(confirmation["blockNumber"].IsNull()) << confirmation.ToString();
+    };
+    const double before = price();
+    const Json prediction = sandbox.Query(R"({ predictMintLiquidityPosition(input: {tokenASymbol: "EARTH",
+        amountA: "150000", tokenBSymbol: "COIN"}) { token0 { symbol amount amountWei } token1 { symbol amount amountWei } } })")
+                                ["predictMintLiquidityPosition"];
+    confirmed(Mutate(fmt::format("mintLiquidityPosition(input: {{token0: {}, token1: {}}}) {{ id }}",
+                                 AsInput(prediction["token0"]), AsInput(prediction["token1"]))));
+    EXPECT_NEAR(price(), before, before * 1e-9) << "a position keeps the price";
+    const std::string position = Fetch("liquidityPositions { id }")[0]["id"].AsString();
+    confirmed(Mutate(fmt::format(R"(burnLiquidityPosition(positionId: "{}") {{ id }})", position)));
+    EXPECT_TRUE(Fetch("liquidityPositions { id }").Items().empty());
+    EXPECT_NEAR(price(), before, before * 1e-9);
 }
 
 TEST_F(SandboxMarketAndQuests, EachEquipmentSetHasItsTierForEverySlot) {
