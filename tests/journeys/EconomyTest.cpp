@@ -110,6 +110,13 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     hold("EARTH", 20);
     Step();
     EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 65");
+    // Without a price list nothing can be valued.
+    const auto list = Resolve<ExchangeModel>().CurrentPriceList.Value();
+    Resolve<ExchangeModel>().CurrentPriceList.Set(nullptr);
+    hold("EARTH", 30);
+    Step();
+    EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 0");
+    Resolve<ExchangeModel>().CurrentPriceList.Set(list);
 }
 
 TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {
