@@ -85,7 +85,7 @@ TEST_F(SandboxWorldMap, TheTownOfARivalOrAPlayerCanBeLookedAtAndAStrangerHasNone
     EXPECT_TRUE(sandbox.Query(Town, Json::Object({{"uid", "nobody"}}))["fetchHalvora"].IsNull());
 }
 
-// A rival's town shows experience within the rival's own level, so that it reads as that level.
+// A rival's town shows experience some way into the rival's own level, so that it reads as that level.
 TEST_F(SandboxWorldMap, ARivalsExperienceLiesWithinItsLevel) {
     sandbox.Become("ann", "mid");
     std::set<std::string> rivals;
@@ -100,16 +100,20 @@ TEST_F(SandboxWorldMap, ARivalsExperienceLiesWithinItsLevel) {
         }
     }
     ASSERT_GE(rivals.size(), 10u);
+    int aboveTheStart = 0;
     for (const auto& uid : rivals) {
         const auto experience =
             sandbox.Query(Town, Json::Object({{"uid", uid}}))["fetchHalvora"]["experiencePoints"].AsDouble();
         Change([&](const Context& context) {
             const auto rival = FindRival(context, uid);
             ASSERT_TRUE(rival) << uid;
-            EXPECT_EQ(context.Config<GameContent>().LevelIndexOf(static_cast<int64_t>(experience)), rival->LevelIndex)
+            const auto& content = context.Config<GameContent>();
+            EXPECT_EQ(content.LevelIndexOf(static_cast<int64_t>(experience)), rival->LevelIndex)
                 << uid << " with " << experience;
+            aboveTheStart += experience > content.LevelPoints.at(rival->LevelIndex);
         });
     }
+    EXPECT_GT(aboveTheStart, 0) << "the rivals are spread through their levels";
 }
 
 } // namespace
