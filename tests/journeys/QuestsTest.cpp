@@ -119,9 +119,16 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     SavePicture("quests-claimable");
     const Text name(Find("Quest_start-earth-mine/Name"));
     const Color unclaimed = name.GetColor();
+    // While the claim is under way its button gives way to a spinner.
+    Backend().HoldReplies("completeQuest");
     Tap("Quest_start-earth-mine/Claim");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("Quest_start-earth-mine/Claim"));
+    EXPECT_TRUE(IsShown("Quest_start-earth-mine/Claiming"));
+    Backend().ReleaseReplies();
     Advance(3s);
     SavePicture("quests-claimed");
+    EXPECT_FALSE(IsShown("Quest_start-earth-mine/Claiming"));
     EXPECT_NE(name.GetColor().ToString(), unclaimed.ToString()) << "a claimed quest's name is greyed";
     EXPECT_NE(Image(Find("Quest_start-earth-mine/PointsIcon")).GetColor().ToString(), Color::White.ToString())
         << "and its points icon tinted";
