@@ -110,6 +110,13 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     hold("EARTH", 20);
     Step();
     EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 65");
+    // Without a price list nothing can be valued.
+    const auto list = Resolve<ExchangeModel>().CurrentPriceList.Value();
+    Resolve<ExchangeModel>().CurrentPriceList.Set(nullptr);
+    hold("EARTH", 30);
+    Step();
+    EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 0");
+    Resolve<ExchangeModel>().CurrentPriceList.Set(list);
 }
 
 TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {
@@ -267,6 +274,25 @@ TEST_F(Economy, AVaultSlotIsUnlockedFillsUpAndIsClaimedIntoTheAccount) {
     EXPECT_TRUE(IsShown("VaultPage/NothingToClaim"));
 }
 
+// A slot's gauge is its share of the capacity, and stays empty while no capacity is known.
+TEST_F(Economy, AVaultSlotsGaugeIsTheShareOfItsCapacityThatIsStored) {
+    Launch("mid");
+    const auto slot = std::make_shared<VaultItemModel>(MakeResource("EARTH", 0));
+    slot->IsUnlocked.Set(true);
+    const Node view = Resolve<VaultFactory>().CreateVaultItemView(slot, Find("ModalCanvas")).GetNode();
+    const struct {
+        int Capacity;
+        double Stored;
+        float Gauge;
+    } cases[] = {{0, 0, 0}, {1, 1, 1}, {600, 150, 0.25f}, {600, 600, 1}};
+    for (const auto& [capacity, stored, gauge] : cases) {
+        slot->Capacity.Set(capacity);
+        slot->ProvidedResource->Amount.Set(stored);
+        EXPECT_FLOAT_EQ(Slider(view.Find("Gauge")).GetValue(), gauge) << stored << " of " << capacity;
+    }
+    view.Destroy();
+}
+
 TEST_F(Economy, TheVaultsUpgradeListsItsCapacityPerksAndOpensNewSlots) {
     Launch("mid");
     const auto vault = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::VAULT);
@@ -341,6 +367,11 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     EXPECT_FALSE(IsShown("Invest_EARTH"));
     const auto canCollect = [&] { return Find("BankPage/Positions/CollectFees").Get("enabled").As<bool>(); };
     EXPECT_FALSE(canCollect()) << "nothing to collect yet";
+    for (const std::string side : {"Resource", "Coin"}) {
+        EXPECT_EQ(TextOf("BankPage/Positions/" + side + "/Interest"), "0") << side << " is worth what was put in";
+        EXPECT_FALSE(IsShown("BankPage/Positions/" + side + "/Gain")) << side;
+        EXPECT_FALSE(IsShown("BankPage/Positions/" + side + "/Loss")) << side;
+    }
     EXPECT_LT(Held("COIN"), coins);
     EXPECT_DOUBLE_EQ(Held("EARTH"), 200400 - 150000);
 

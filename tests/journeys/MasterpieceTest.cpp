@@ -1,4 +1,5 @@
 #include "app/utils/Localization.h"
+#include "auth/factories/AuthModals.h"
 #include "auth/models/AvatarModel.h"
 #include "chain/models/OnChainTokenModel.h"
 #include "engagement/models/AchievementBadgeModel.h"
@@ -8,6 +9,7 @@
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "masterpieces/views/buildings/MasterpieceBuildingViews.h"
 #include "masterpieces/views/map/WorldMapUIViews.h"
+#include "masterpieces/views/rewards/MasterpieceLeaderboardViews.h"
 #include "platform/kits/Device.h"
 #include "platform/localisation/Texts.h"
 #include "platform/numerics/Uuid.h"
@@ -391,7 +393,19 @@ TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
     EXPECT_EQ(TextOf("MasterpieceLeaderboardModal/Name"), TownMasterpiece()->Name.Value());
     const int position = TownMasterpiece()->PlayerContribution->Position.Value();
     EXPECT_GT(position, 0);
-    EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal/Leaderboard/Own"));
+    // The player's own row, and only theirs, is outlined.
+    int rows = 0;
+    int outlined = 0;
+    for (const auto& row :
+         Find("MasterpieceLeaderboardModal/Leaderboard").GetComponentsInChildren<MasterpieceLeaderboardRowView>()) {
+        ++rows;
+        if (row->GetNode().Find("Own").IsActive()) {
+            ++outlined;
+            EXPECT_EQ(Text(row->GetNode().Find("Rank")).GetText(), std::to_string(position));
+        }
+    }
+    EXPECT_GT(rows, 1);
+    EXPECT_EQ(outlined, 1);
     EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal/ResourceProgressRow")) << "the ranking has the modal to itself";
 
     Tap("MasterpieceLeaderboardModal/Contribute");
@@ -460,6 +474,21 @@ TEST_F(Masterpieces, ATouchOnTheRewardsStopsTheirScroll) {
         Tap("MasterpieceRewardModal/Close");
         Advance(1s);
     }
+}
+
+// A trophy's prompt to link a wallet opens over the rewards, which step aside until it closes.
+TEST_F(Masterpieces, TheRewardsStepAsideWhileTheTrophyPromptIsOpen) {
+    Launch("mid");
+    OpenMap();
+    CreateMasterpieceRewardModal(Resolve<ModalFactory>(), TownMasterpiece(), {});
+    WaitFor("MasterpieceRewardModal");
+    CreateTrophyConnectModal(Resolve<ModalFactory>(), [](bool) {});
+    WaitFor("TrophyConnectModal");
+    EXPECT_FALSE(IsShown("MasterpieceRewardModal"));
+    Tap("TrophyConnectModal/Later");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("TrophyConnectModal"));
+    EXPECT_TRUE(IsShown("MasterpieceRewardModal"));
 }
 
 TEST_F(Masterpieces, EveryKindOfRewardLightsUpWhenItsTierIsReached) {

@@ -102,6 +102,8 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     EXPECT_TRUE(Find("QuestsPage/ONCE").Get("checked").As<bool>()) << "the story tab is picked from the first visit";
     EXPECT_TRUE(IsShown("Quest_start-earth-mine"));
     EXPECT_FALSE(IsShown("Quest_partner-visit")) << "the partner's quests stay out";
+    EXPECT_EQ(Image(Find("Quest_start-earth-mine/PointsIcon")).GetColor().ToString(), Color::White.ToString())
+        << "the points icon is untinted until the quest is claimed";
     Tap("HalvoraButton");
     Advance(2s);
 
@@ -117,10 +119,19 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     SavePicture("quests-claimable");
     const Text name(Find("Quest_start-earth-mine/Name"));
     const Color unclaimed = name.GetColor();
+    // While the claim is under way its button gives way to a spinner.
+    Backend().HoldReplies("completeQuest");
     Tap("Quest_start-earth-mine/Claim");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("Quest_start-earth-mine/Claim"));
+    EXPECT_TRUE(IsShown("Quest_start-earth-mine/Claiming"));
+    Backend().ReleaseReplies();
     Advance(3s);
     SavePicture("quests-claimed");
+    EXPECT_FALSE(IsShown("Quest_start-earth-mine/Claiming"));
     EXPECT_NE(name.GetColor().ToString(), unclaimed.ToString()) << "a claimed quest's name is greyed";
+    EXPECT_NE(Image(Find("Quest_start-earth-mine/PointsIcon")).GetColor().ToString(), Color::White.ToString())
+        << "and its points icon tinted";
     EXPECT_EQ(Model().QuestPoints.Value(), BigInteger(44));
     EXPECT_EQ(Model().UnclaimedQuests.Value(), 0);
     EXPECT_TRUE(Find("Quest_start-earth-mine/Claimed").IsActiveInHierarchy());

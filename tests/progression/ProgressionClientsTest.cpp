@@ -9,10 +9,14 @@
 #include "progression/converters/ResearchConverter.h"
 #include "progression/converters/WorkshopConverter.h"
 #include "progression/models/ProficiencyLeaderboardModel.h"
+#include "progression/models/ResearchProgress.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "progression/utils/ProficiencyExtensions.h"
+#include "state/controllers/ResourceController.h"
 #include "state/models/AccountModel.h"
 #include "state/models/GameBalancingModel.h"
+#include "state/models/GameResourcesMetadataModel.h"
+#include "state/models/IEventSchedule.h"
 #include "support/ScriptedGraphQL.h"
 
 #include <gmock/gmock.h>
@@ -68,6 +72,17 @@ TEST_F(Research, EachWorldCountsDownItsOwn) {
     EXPECT_EQ(tree.GetRunningResearchModel("Blossom")->Symbol.Value(), "PETAL");
 }
 
+// A research runs, and blocks the start of another, to its last millisecond; then it waits to be claimed.
+TEST_F(Research, ARunningResearchRunsToItsLastMillisecond) {
+    for (const auto& [remaining, running] : {std::pair{1, true}, {0, false}}) {
+        client.UpdateResearchFromResponse(Json::Parse(fmt::format(
+            R"({{"account": {{"researches": [{{"symbol": "MUD", "remainingInMilliseconds": {}}}]}}}})", remaining)));
+        const auto town = tree.GetRunningResearchModel("Halvora");
+        EXPECT_EQ(town->Symbol.Value(), "MUD");
+        EXPECT_EQ(town->IsRunning(), running) << remaining << " ms left";
+    }
+}
+
 // The tree holds a research under its symbol in capitals; the overlay cancels it by the symbol as configured.
 TEST_F(Research, ACancelledResearchIsLockedAlsoWhenItsSymbolIsNotInCapitals) {
     client.UpdateResearchConfigurationFromResponse(
@@ -106,6 +121,48 @@ TEST_F(Research, TheTreeIsRefreshedWithoutAskingForTheConfigurationAgain) {
     EXPECT_EQ(tree.GetRunningResearchModel("Halvora")->Countdown.Value(), 2000);
 }
 
+/// PETAL is an event's resource; no event runs.
+class PetalEvent final : public IEventSchedule {
+public:
+    bool IsEventSymbol(std::string_view symbol) const override { return symbol == "PETAL"; }
+    bool IsEventRunningForSymbol(std::string_view, DateTime) const override { return false; }
+    std::vector<std::string> GetSymbolsForEvent(std::string_view) const override { return {"PETAL"}; }
+    Stream<std::optional<std::string>> ObserveRunningEventSkin() const override {
+        return Stream<std::optional<std::string>>([](const LifetimeToken&, const auto&) {});
+    }
+    bool IsEventBoosterAvailableForSymbol(std::string_view) const override { return false; }
+    int AvailableEventBoostersForUser(std::string_view) const override { return 0; }
+};
+
+// A flexible area offers what is researched, and what may be researched next at the player's level.
+TEST_F(Research, AFlexibleAreaOffersTheResearchedAndWhatTheLevelAllowsNext) {
+    client.UpdateResearchConfigurationFromResponse(Json::Parse(R"({"researches": [
+        {"symbol": "MUD"},
+        {"symbol": "SILT", "requiredLevel": 2, "requirement": {"researchedSymbols": ["MUD"]}},
+        {"symbol": "SAND", "requiredLevel": 3, "requirement": {"researchedSymbols": ["MUD"]}},
+        {"symbol": "GLASS", "requirement": {"researchedSymbols": ["SAND"]}},
+        {"symbol": "PETAL"}]})"));
+    client.UpdateResearchFromResponse(
+        Json::Parse(R"({"account": {"researches": [{"symbol": "MUD", "claimed": true}]}})"));
+    GameResourcesMetadataModel metadata;
+    for (const char* symbol : {"EARTH", "MUD", "SILT", "SAND", "GLASS", "PETAL"}) {
+        metadata.ResourcesMetadata.Add(std::make_shared<ResourceMetadataModel>(
+            ResourceMetadataDTO{.Symbol = symbol, .Sector = std::string_view(symbol) == "EARTH" ? 0 : 1}));
+    }
+    const PetalEvent schedule;
+    const ResearchProgress progress(tree);
+    GameBalancingModel balancing;
+    AccountModel account(balancing);
+    const ResourceController resources(metadata, schedule, progress, account);
+    for (const auto& [level, researchable] :
+         {std::pair{1, std::vector<std::string>{}}, {2, {"SILT"}}, {3, {"SILT", "SAND"}}}) {
+        account.LevelIndex.Set(level);
+        const auto symbols = resources.GetSymbolsAssignableToFlexibleAreas();
+        EXPECT_THAT(symbols.Researched, ElementsAre("MUD")) << "at level " << level;
+        EXPECT_EQ(symbols.Researchable, researchable) << "at level " << level;
+    }
+}
+
 TEST(Workshop, APurchaseIsSentOnceAndItsLevelFollowsTheConfiguration) {
     Testing::ScriptedGraphQL server;
     GameBalancingModel balancing;
@@ -135,6 +192,22 @@ TEST(Workshop, APurchaseIsSentOnceAndItsLevelFollowsTheConfiguration) {
     configure(0.5);
     EXPECT_FLOAT_EQ(clay->Definition.Value()->ProductionSpeedBonus(), 1);
     EXPECT_THROW(skills.Convert({"CLAY", 1}), std::out_of_range);
+}
+
+// The workshop offers the level after the one held, at its own price, and nothing past the top.
+TEST(Workshop, TheLevelOnOfferIsTheNextOne) {
+    WorkshopConfigurationModel configuration;
+    configuration.Upsert(WorkshopConfigurationConverter().Convert(
+        {"clay", {{.RequiredSkillPoints = 1}, {.RequiredSkillPoints = 2}, {.RequiredSkillPoints = 3}}}));
+    const WorkshopConverter skills(configuration);
+    for (const auto& [held, offered] : {std::pair{0, 1}, {1, 2}}) {
+        const auto skill = skills.Convert({"CLAY", held});
+        EXPECT_EQ(skill->Definition.Value()->Index, held);
+        ASSERT_TRUE(skill->UpgradeDefinition.Value()) << held;
+        EXPECT_EQ(skill->UpgradeDefinition.Value()->Index, offered);
+        EXPECT_EQ(skill->UpgradeDefinition.Value()->RequiredSkillPoints, offered + 1);
+    }
+    EXPECT_FALSE(skills.Convert({"CLAY", 2})->UpgradeDefinition.Value());
 }
 
 TEST(Proficiency, TheClaimedLevelSetsTheProgressAndTheInputs) {

@@ -1,3 +1,4 @@
+#include "platform/storage/Files.h"
 #include "sandbox/SandboxTest.h"
 
 namespace Trelk::Sandbox {
@@ -6,6 +7,12 @@ namespace {
 class SandboxMarketAndQuests : public SandboxTest {
 protected:
     SandboxMarketAndQuests() { sandbox.Become("ann"); }
+
+    /// A returned amount written back as an argument.
+    static std::string AsInput(const Json& amount) {
+        return fmt::format(R"({{symbol: "{}", amount: "{}", amountWei: "{}"}})", amount["symbol"].AsString(),
+                           amount["amount"].AsString(), amount["amountWei"].AsString());
+    }
 
     /// Every pool trades in every round, so the first price stands for them all.
     double FirstPrice() {
@@ -24,6 +31,76 @@ TEST_F(SandboxMarketAndQuests, TheOtherTradersMovePricesOnceAMinute) {
         EXPECT_NE(FirstPrice(), seen) << "round " << round;
         seen = FirstPrice();
     }
+}
+
+// An exact output takes only what it costs of the input offered, the rest comes back, and the pool moves; an offer
+// more than 2 % below the cost is refused when the trade settles, and all of it comes back.
+TEST_F(SandboxMarketAndQuests, AnExactOutputTakesItsCostOfTheOfferOrRefusesAnOfferFarBelowIt) {
+    sandbox.Give("MUD", 1000);
+    const auto quote = [&] {
+        return sandbox
+            .Query(R"({ exactOutputQuote(input: {inputSymbol: "MUD", outputSymbol: "COIN",
+        outputAmount: 1}) { input { amount } } })")["exactOutputQuote"]["input"]["amount"]
+            .AsDouble();
+    };
+    const double cost = quote();
+    for (const double share : {1.01, 0.95}) {
+        SCOPED_TRACE(fmt::format("{} of the cost offered", share));
+        const bool settles = share > 1;
+        const double offered = cost * share;
+        const double mud = sandbox.Balance("MUD");
+        const double coins = sandbox.Balance("COIN");
+        const Json placed = Mutate(fmt::format(R"(executeTrade(quote: {{type: EXACT_OUTPUT,
+        input: {{symbol: "MUD", amount: {}}}, output: {{symbol: "COIN", amount: 1}}}}) {{ tradeExecution {{ id }} }})",
+                                               offered));
+        EXPECT_NEAR(sandbox.Balance("MUD"), mud - offered, 1e-9) << "the offer is held while the trade waits";
+        Clock::Advance(2s);
+        const Json execution =
+            Fetch(fmt::format(R"(tradeExecutionById(id: "{}") {{ errorReason trade {{ input {{ amount }} }} }})",
+                              placed["tradeExecution"]["id"].AsString()));
+        EXPECT_EQ(execution["trade"].IsNull(), !settles);
+        if (settles) {
+            EXPECT_NEAR(execution["trade"]["input"]["amount"].AsDouble(), cost, 1e-6);
+            EXPECT_GT(quote(), cost) << "the trade leaves the pool with fewer coins";
+        } else {
+            EXPECT_THAT(execution["errorReason"].AsString(), testing::HasSubstr("moved too far"));
+        }
+        EXPECT_NEAR(sandbox.Balance("MUD"), settles ? mud - cost : mud, 1e-6);
+        EXPECT_NEAR(sandbox.Balance("COIN"), settles ? coins + 1 : coins, 1e-9);
+    }
+}
+
+// A position put into a pool and taken out again leaves the pool, and so its price, as it was.
+TEST_F(SandboxMarketAndQuests, ABurntPositionTakesFromThePoolWhatItPutIn) {
+    sandbox.Give("EARTH", 200000);
+    sandbox.Give("COIN", 5000);
+    const auto price = [&] {
+        const Json list = sandbox.Query("{ exchangePriceList { prices { referenceSymbol amount } } }");
+        for (const auto& entry : list["exchangePriceList"]["prices"].Items()) {
+            if (entry["referenceSymbol"] == "EARTH") {
+                return entry["amount"].AsDouble();
+            }
+        }
+        throw std::out_of_range("no price for EARTH");
+    };
+    const auto confirmed = [&](const Json& execution) {
+        Clock::Advance(7s);
+        const Json confirmation =
+            sandbox.Query(fmt::format(R"({{ liquidityPositionExecution(id: "{}") {{ blockNumber errorReason }} }})",
+                                      execution["id"].AsString()))["liquidityPositionExecution"];
+        ASSERT_FALSE(confirmation["blockNumber"].IsNull()) << confirmation.ToString();
+    };
+    const double before = price();
+    const Json prediction = sandbox.Query(R"({ predictMintLiquidityPosition(input: {tokenASymbol: "EARTH",
+        amountA: "150000", tokenBSymbol: "COIN"}) { token0 { symbol amount amountWei } token1 { symbol amount amountWei } } })")
+                                ["predictMintLiquidityPosition"];
+    confirmed(Mutate(fmt::format("mintLiquidityPosition(input: {{token0: {}, token1: {}}}) {{ id }}",
+                                 AsInput(prediction["token0"]), AsInput(prediction["token1"]))));
+    EXPECT_NEAR(price(), before, before * 1e-9) << "a position keeps the price";
+    const std::string position = Fetch("liquidityPositions { id }")[0]["id"].AsString();
+    confirmed(Mutate(fmt::format(R"(burnLiquidityPosition(positionId: "{}") {{ id }})", position)));
+    EXPECT_TRUE(Fetch("liquidityPositions { id }").Items().empty());
+    EXPECT_NEAR(price(), before, before * 1e-9);
 }
 
 TEST_F(SandboxMarketAndQuests, EachEquipmentSetHasItsTierForEverySlot) {
@@ -45,6 +122,34 @@ TEST_F(SandboxMarketAndQuests, EachEquipmentSetHasItsTierForEverySlot) {
     for (const auto& [set, count] : slots) {
         EXPECT_EQ(count, 6) << set;
     }
+}
+
+// Ranks may outnumber the sets: whoever climbs past the last set keeps wearing it, at the level of their sub-rank.
+TEST_F(SandboxMarketAndQuests, RanksBeyondTheLastSetKeepWearingIt) {
+    const std::string folder = testing::TempDir() + "halvora-ranks-" + Uuid::V4();
+    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+    auto quests = Files::Read(folder + "/quests.json");
+    const std::string top = R"({"name": "Warden", "subRank": 1, "requiredPoints": 3200})";
+    ASSERT_NE(quests.find(top), std::string::npos);
+    // The ready-made late account holds 2750 points: the eleventh rank, one past the tenth and last set.
+    quests.replace(quests.find(top), top.size(),
+                   R"({"name": "Warden", "subRank": 1, "requiredPoints": 2600},
+                      {"name": "Warden", "subRank": 2, "requiredPoints": 2700})");
+    Files::Write(folder + "/quests.json", quests);
+    {
+        TestSandbox edited({.ContentDirectory = folder});
+        edited.Become("bob", "late");
+        const Json account =
+            edited.Query("{ account { rank { name subRank } equipment { slot level definitionId } } }")["account"];
+        EXPECT_EQ(account["rank"]["name"], "Warden");
+        EXPECT_EQ(account["rank"]["subRank"], 2);
+        ASSERT_EQ(account["equipment"].Items().size(), 6);
+        for (const auto& piece : account["equipment"].Items()) {
+            EXPECT_EQ(piece["definitionId"], piece["slot"].AsString() + "_VANGUARD");
+            EXPECT_EQ(piece["level"], 2);
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -303,6 +303,8 @@ TEST_F(SandboxFiles, FaultyContentStopsTheStartAndNamesTheEntry) {
         {"researches.json", R"("researchedSymbols": ["EARTH"])", R"("researchedSymbols": ["OIL"])",
          "researches.json: MUD"},
         {"zibs.json", "Common", "Ordinary", "zibs[0].meta.rarity"},
+        {"zibs.json", R"("millisecondsPerCompletion": 60000)", R"("millisecondsPerCompletion": 0)",
+         "the cycle needs a length"},
     };
     for (const auto& [file, from, to, message] : cases) {
         const auto options = Edited(file, from, to);

@@ -296,5 +296,23 @@ TEST_F(SandboxTown, TheAdNetworksCallbackRewardsOnlyThePlayerWhoseBearerItCarrie
     EXPECT_NE(Fetch("power"), bobsPower);
 }
 
+// Each vault level widens every slot by its share and opens the slots that start at it; the vault has no level 0.
+TEST_F(SandboxTown, AVaultLevelWidensTheSlotsAndOpensThoseThatStartAtIt) {
+    const auto perks = [&](int level) {
+        std::vector<std::string> shown;
+        const Json upgrade = sandbox.Query(fmt::format(
+            "{{ vaultUpgrade(vaultLevel: {}) {{ upgradePerks {{ symbol capacity addedCapacity }} }} }}", level));
+        for (const auto& perk : upgrade["vaultUpgrade"]["upgradePerks"].Items()) {
+            shown.push_back(fmt::format("{} {} +{}", perk["symbol"].AsString(), perk["capacity"].AsInt(),
+                                        perk["addedCapacity"].AsInt()));
+        }
+        return shown;
+    };
+    sandbox.Become("ann");
+    EXPECT_THAT(perks(1), testing::ElementsAre("EARTH 600 +600", "MUD 200 +200"));
+    EXPECT_THAT(perks(2), testing::ElementsAre("EARTH 1200 +600", "MUD 400 +200", "CLAY 100 +100", "SAND 50 +50"));
+    EXPECT_REFUSED(perks(0), "The vault has no level 0");
+}
+
 } // namespace
 } // namespace Trelk::Sandbox

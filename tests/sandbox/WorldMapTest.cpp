@@ -1,4 +1,6 @@
 #include "sandbox/SandboxTest.h"
+#include "sandbox/account/GameContent.h"
+#include "sandbox/players/Players.h"
 
 namespace Trelk::Sandbox {
 namespace {
@@ -81,6 +83,37 @@ TEST_F(SandboxWorldMap, TheTownOfARivalOrAPlayerCanBeLookedAtAndAStrangerHasNone
     const auto annTown = sandbox.Query(Town, Json::Object({{"uid", "ann"}}))["fetchHalvora"];
     EXPECT_EQ(annTown["landPlots"].Size(), 3u);
     EXPECT_TRUE(sandbox.Query(Town, Json::Object({{"uid", "nobody"}}))["fetchHalvora"].IsNull());
+}
+
+// A rival's town shows experience some way into the rival's own level, so that it reads as that level.
+TEST_F(SandboxWorldMap, ARivalsExperienceLiesWithinItsLevel) {
+    sandbox.Become("ann", "mid");
+    std::set<std::string> rivals;
+    for (int x = -3; x <= 3; ++x) {
+        for (int y = -3; y <= 3; ++y) {
+            const Json tiles = sandbox.Query(Chunks, ChunkInput({{x, y}}))["fetchWorldMapChunks"];
+            for (const auto& tile : tiles.Items()) {
+                if (!tile["profile"].IsNull() && tile["profile"]["uid"].AsString() != "ann") {
+                    rivals.insert(tile["profile"]["uid"].AsString());
+                }
+            }
+        }
+    }
+    ASSERT_GE(rivals.size(), 10u);
+    int aboveTheStart = 0;
+    for (const auto& uid : rivals) {
+        const auto experience =
+            sandbox.Query(Town, Json::Object({{"uid", uid}}))["fetchHalvora"]["experiencePoints"].AsDouble();
+        Change([&](const Context& context) {
+            const auto rival = FindRival(context, uid);
+            ASSERT_TRUE(rival) << uid;
+            const auto& content = context.Config<GameContent>();
+            EXPECT_EQ(content.LevelIndexOf(static_cast<int64_t>(experience)), rival->LevelIndex)
+                << uid << " with " << experience;
+            aboveTheStart += experience > content.LevelPoints.at(rival->LevelIndex);
+        });
+    }
+    EXPECT_GT(aboveTheStart, 0) << "the rivals are spread through their levels";
 }
 
 } // namespace

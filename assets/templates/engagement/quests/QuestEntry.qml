@@ -104,7 +104,7 @@ Card {
             Layout.preferredWidth: 64
             spacing: 0
 
-            Icon { id: pointsIcon; Layout.alignment: Qt.AlignHCenter; size: 32; source: "icons/points" }
+            Icon { id: pointsIcon; objectName: "PointsIcon"; Layout.alignment: Qt.AlignHCenter; size: 32; source: "icons/points" }
             Label { id: points; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; size: Theme.small; color: Theme.ink }
         }
 
