@@ -63,7 +63,7 @@ void DrawThePanningTown(benchmark::State& state) {
 BENCHMARK(DrawThePanningTown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
 
 /// From the tap on a feature page's button to the frame in which the page shows and its entrance starts, the first time
-/// that the page is opened. The target is 100 ms for each page.
+/// that the page is opened, and then again after the player has been home. The target is 100 ms for each page.
 void OpenEachPageFirstTime(benchmark::State& state) {
     LateTown town(Application::Display::Headless);
     auto& pages = town.Resolve<Core::PageModel>();
@@ -73,30 +73,36 @@ void OpenEachPageFirstTime(benchmark::State& state) {
             views, [&](const auto& view) { return view->GetPage() == page && view.GetNode().IsActiveInHierarchy(); });
     };
     std::vector<double> opening;
+    std::vector<double> again;
     for (auto _ : state) {
-        for (const Core::Page page :
-             {Core::Page::RESEARCH, Core::Page::WORKSHOP, Core::Page::PROFICIENCY, Core::Page::QUESTS, Core::Page::SHOP,
-              Core::Page::EXCHANGE, Core::Page::BANK, Core::Page::VAULT, Core::Page::TRANSFER}) {
-            const auto start = std::chrono::steady_clock::now();
-            pages.CurrentPage.Set(page);
-            for (int frame = 0; frame < 600 && !isShown(page); ++frame) {
-                town.Step();
-            }
-            if (!isShown(page)) {
-                state.SkipWithError(fmt::format("The page {} did not show", page).c_str());
-                return;
-            }
-            opening.push_back(Seconds(std::chrono::steady_clock::now() - start).count() * 1000);
-            pages.GoHome();
-            for (int frame = 0; frame < 120; ++frame) {
-                town.Step();
+        for (std::vector<double>* times : {&opening, &again}) {
+            for (const Core::Page page :
+                 {Core::Page::RESEARCH, Core::Page::WORKSHOP, Core::Page::PROFICIENCY, Core::Page::QUESTS,
+                  Core::Page::SHOP, Core::Page::EXCHANGE, Core::Page::BANK, Core::Page::VAULT, Core::Page::TRANSFER}) {
+                const auto start = std::chrono::steady_clock::now();
+                pages.CurrentPage.Set(page);
+                for (int frame = 0; frame < 600 && !isShown(page); ++frame) {
+                    town.Step();
+                }
+                if (!isShown(page)) {
+                    state.SkipWithError(fmt::format("The page {} did not show", page).c_str());
+                    return;
+                }
+                times->push_back(Seconds(std::chrono::steady_clock::now() - start).count() * 1000);
+                pages.GoHome();
+                for (int frame = 0; frame < 120; ++frame) {
+                    town.Step();
+                }
             }
         }
         state.SetIterationTime(std::accumulate(opening.begin(), opening.end(), 0.0) / 1000);
     }
     std::ranges::sort(opening);
+    std::ranges::sort(again);
     state.counters["median_ms"] = opening.at(opening.size() / 2);
     state.counters["slowest_ms"] = opening.back();
+    state.counters["again_median_ms"] = again.at(again.size() / 2);
+    state.counters["again_slowest_ms"] = again.back();
 }
 BENCHMARK(OpenEachPageFirstTime)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

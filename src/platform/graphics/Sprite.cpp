@@ -24,11 +24,10 @@ Sprite::Sprite(std::string source) : _source(std::move(source)) {
 
 namespace {
 
-Sprite Keep(QImage pixels, float pixelsPerUnit) {
-    pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+Sprite Keep(Picture kept) {
     static int decoded = 0;
     const auto source = fmt::format("picture:{}", ++decoded);
-    const auto picture = std::make_shared<const Picture>(Picture{std::move(pixels), pixelsPerUnit});
+    const auto picture = std::make_shared<const Picture>(std::move(kept));
     std::erase_if(Pictures(), [](const auto& entry) { return entry.second.expired(); });
     Pictures()[source] = picture;
     return Sprite(source);
@@ -45,26 +44,22 @@ Sprite Sprite::FromTexture(const Texture& texture, float pixelsPerUnit) {
             pixels.setPixelColor(x, texture.Height() - 1 - y, QColor::fromRgbF(color.R, color.G, color.B, color.A));
         }
     }
-    return Keep(std::move(pixels), pixelsPerUnit);
+    pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QSize size = pixels.size();
+    return Keep(Picture{.Size = size, .PixelsPerUnit = pixelsPerUnit, .Pixels = std::move(pixels)});
 }
 
 Sprite Sprite::Decode(std::string_view bytes, float pixelsPerUnit, Transparency transparency) {
-    QImage pixels;
-    for (const char* format : {"PNG", "JPEG"}) {
-        if (pixels.isNull()) {
-            pixels = QImage::fromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), format);
-        }
-    }
-    if (pixels.isNull()) {
+    QByteArray file(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // Decoded whole once, so that a damaged file fails here; the pixels wait until the picture is drawn.
+    const QSize size = Art::DecodeWhole(file, false).size();
+    if (size.isEmpty()) {
         throw std::runtime_error("The image could not be decoded");
     }
-    if (transparency == Transparency::Drop) {
-        QImage opaque(pixels.size(), QImage::Format_RGB32);
-        opaque.fill(Qt::white);
-        QPainter(&opaque).drawImage(0, 0, pixels);
-        pixels = opaque;
-    }
-    return Keep(std::move(pixels), pixelsPerUnit);
+    return Keep(Picture{.Size = size,
+                        .PixelsPerUnit = pixelsPerUnit,
+                        .Bytes = std::move(file),
+                        .IsOpaque = transparency == Transparency::Drop});
 }
 
 bool Sprite::Exists(std::string_view art) {

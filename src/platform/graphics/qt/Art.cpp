@@ -155,18 +155,38 @@ std::optional<QRectF> Frame(const QString& name) {
 
 QRectF Frame(const Sprite& sprite) {
     if (const Picture* picture = sprite.Decoded()) {
-        const QSizeF size = picture->Pixels.size();
+        const QSizeF size = picture->Size;
         return {QPointF(size.width(), size.height()) / -2, size};
     }
     return sprite ? Frame(QString::fromStdString(sprite.Source())).value_or(QRectF()) : QRectF();
 }
 
+QImage DecodeWhole(const QByteArray& bytes, bool opaque) {
+    QImage pixels;
+    for (const char* format : {"PNG", "JPEG"}) {
+        if (pixels.isNull()) {
+            pixels = QImage::fromData(bytes, format);
+        }
+    }
+    if (pixels.isNull()) {
+        return pixels;
+    }
+    if (opaque) {
+        QImage shown(pixels.size(), QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        QPainter(&shown).drawImage(0, 0, pixels);
+        pixels = shown;
+    }
+    pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return pixels;
+}
+
 QImage Rasterise(const Sprite& sprite, QSize size) {
     if (const Picture* picture = sprite.Decoded()) {
         // Enlarged pictures keep their hard pixels.
-        const bool enlarged = size.width() > picture->Pixels.width();
-        return picture->Pixels.scaled(size, Qt::IgnoreAspectRatio,
-                                      enlarged ? Qt::FastTransformation : Qt::SmoothTransformation);
+        const bool enlarged = size.width() > picture->Size.width();
+        return picture->PixelsFor(size).scaled(size, Qt::IgnoreAspectRatio,
+                                               enlarged ? Qt::FastTransformation : Qt::SmoothTransformation);
     }
     static QCache<QString, QImage> images(CachedBytes);
     const auto name = QString::fromStdString(sprite.Source());
@@ -187,3 +207,17 @@ QImage Rasterise(const Sprite& sprite, QSize size) {
 }
 
 } // namespace Trelk::Art
+
+namespace Trelk {
+
+const QImage& Picture::PixelsFor(QSize size) const {
+    const QSize wanted = size.boundedTo(Size).expandedTo(Pixels.size());
+    if (Bytes.isEmpty() || wanted == Pixels.size()) {
+        return Pixels;
+    }
+    QImage whole = Art::DecodeWhole(Bytes, IsOpaque);
+    Pixels = wanted == Size ? std::move(whole) : whole.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return Pixels;
+}
+
+} // namespace Trelk

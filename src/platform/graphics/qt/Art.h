@@ -10,10 +10,20 @@ namespace Trelk {
 
 class Sprite;
 
-/// The pixels of a decoded sprite.
+/// A decoded sprite. A picture from a file keeps the file's bytes and only the pixels of the largest size that it
+/// has been drawn at, decoded when first drawn: pictures come at several times the size that they are shown.
 struct Picture {
-    QImage Pixels;
+    /// The file's own size, in pixels.
+    QSize Size;
     float PixelsPerUnit;
+    /// Empty when the pixels did not come from a file; they are then kept whole.
+    QByteArray Bytes;
+    bool IsOpaque = false;
+    mutable QImage Pixels;
+
+    /// Pixels at least that large, or the file's own size where that is smaller. Decodes again only for a size
+    /// larger than any drawn so far.
+    const QImage& PixelsFor(QSize size) const;
 };
 
 /// The drawings of assets/art, read when first asked for.
@@ -53,6 +63,10 @@ std::optional<QRectF> Frame(const QString& name);
 
 /// The frame of a drawing or a decoded picture, whose origin is its centre; empty for no sprite.
 QRectF Frame(const Sprite& sprite);
+
+/// The whole picture of a file's bytes, or a null image when they are neither PNG nor JPEG. Opaque pictures are
+/// shown on white.
+QImage DecodeWhole(const QByteArray& bytes, bool opaque);
 
 /// The sprite stretched over that many pixels.
 QImage Rasterise(const Sprite& sprite, QSize size);
