@@ -54,6 +54,14 @@ TEST_F(Progression, ResearchCardsFollowTheCentreAndTheRunningResearch) {
     Restart();
     Open(Page::RESEARCH);
     EXPECT_THAT(TextOf("ResearchPage/Progress"), testing::StartsWith("11m"));
+    // Between the countdown's updates the bar goes on by the frames, forward only.
+    float shown = Slider(Find("ResearchPage/Progress")).GetValue();
+    for (int quarter = 0; quarter < 8; ++quarter) {
+        Advance(250ms);
+        const float now = Slider(Find("ResearchPage/Progress")).GetValue();
+        EXPECT_GT(now, shown) << "the running research's bar fills, quarter " << quarter;
+        shown = now;
+    }
 
     Open(Page::HALVORA);
     EXPECT_FALSE(IsShown("FinishedResearch"));
