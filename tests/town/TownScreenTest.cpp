@@ -236,9 +236,25 @@ TEST_F(TownScreen, AResearchRunsOverItsTerraceAndARefusedClaimCanBeMadeAgain) {
     Tap("ErrorModal/Confirm");
     Advance(1s);
     ASSERT_TRUE(IsShown("AreaUIView_MUD/Claim"));
+    EXPECT_TRUE(IsShown("AreaUIView_MUD/ResourceImage"));
     EXPECT_TRUE(AreaNamed("Mud").IsLocked.Value());
 
+    // While the area is cleared and the server has not answered, the sign stays up without its claim and picture.
+    Backend().HoldReplies("claimResearchByAreaId");
     Tap("AreaUIView_MUD/Claim");
+    for (const auto [width, height] : {std::pair{540, 960}, std::pair{360, 640}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        App().ResizeWindow(width, height);
+        Advance(0.5s);
+        SavePicture(fmt::format("town-research-claiming-{}x{}", width, height));
+        EXPECT_EQ(TextOf("AreaUIView_MUD/Name"), "MUD");
+        EXPECT_FALSE(IsShown("AreaUIView_MUD/Claim"));
+        EXPECT_FALSE(IsShown("AreaUIView_MUD/ResourceImage"));
+    }
+    Advance(3s);
+    ASSERT_EQ(Backend().HeldReplies(), 1);
+    EXPECT_TRUE(IsShown("AreaUIView_MUD/Name"));
+    Backend().ReleaseReplies();
     Advance(5s);
     SavePicture("town-research-claimed");
     EXPECT_FALSE(AreaNamed("Mud").IsLocked.Value());

@@ -76,7 +76,7 @@ Item {
 
                 Script { type: "TriggerTextHintView"; property string message: Texts.get("area_view_level_too_low") }
 
-                IconTile { id: resource; size: 54 }
+                IconTile { id: resource; size: 54; image.objectName: "ResourceImage" }
             }
 
             ColumnLayout {

@@ -127,10 +127,11 @@ void AreaUIView::FollowResearch() {
 }
 
 void AreaUIView::UpdateUI() {
-    if (!_areaView) {
+    // While a claim plays out, the sign keeps the look that it had when the claim began.
+    if (!_areaView || _claimAnimationRunning) {
         return;
     }
-    const Look look = _claimAnimationRunning ? Look() : CurrentLook();
+    const Look look = CurrentLook();
     if (std::exchange(_look, look) != look) {
         Show(look);
     }
@@ -284,11 +285,17 @@ Task<> AreaUIView::Unlock() {
 }
 
 Task<> AreaUIView::ClaimUnlock() {
+    // Only the claim goes: the sign, its panel and its words stay up while the area is cleared.
+    Look claiming = _look.value_or(CurrentLook());
+    claiming.Claim = false;
+    Show(claiming);
+    _look = claiming;
+    _resourceImage.SetActive(false);
     _claimAnimationRunning = true;
-    UpdateUI();
     const ScopeExit thaw([this] {
         _claimAnimationRunning = false;
         if (!IsDestroyed() && TaskLife().IsAlive()) {
+            _resourceImage.SetActive(true);
             UpdateUI();
         }
     });
