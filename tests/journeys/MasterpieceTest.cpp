@@ -184,8 +184,6 @@ TEST_F(Masterpieces, ThePlayerBasesShowTheRanksAroundThePlayersOwn) {
     EXPECT_EQ(bases.Others, (Ranks{"1", "2", "3", "4"}));
 }
 
-// Beside the build stand the latest earlier builds that had rewards, each under its own name; a tap shows its
-// ranking, which takes no more contributions.
 // The name and portrait under a base open its owner's profile, as the base itself does.
 TEST_F(Masterpieces, ABasesNameTagOpensItsOwnersProfile) {
     Launch("mid");
@@ -234,6 +232,8 @@ TEST_F(Masterpieces, EveryBasesNameTagStandsClearOfTheBars) {
     }
 }
 
+// Beside the build stand the latest earlier builds that had rewards, each under its own name; a tap shows its
+// ranking, which takes no more contributions.
 TEST_F(Masterpieces, TheEarlierBuildsStandByNameAndShowTheirRanking) {
     Launch("mid");
     OpenMap();
