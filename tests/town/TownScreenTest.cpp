@@ -54,6 +54,17 @@ using namespace std::chrono_literals;
 
 class TownScreen : public TownMapGame {
 protected:
+    /// A new player whose next research, clay, needs a bigger research centre, looking at it.
+    void LaunchBeyondTheResearchCentre() {
+        Launch("new");
+        LookAt("Mud");
+        ResearchMud();
+        Backend().As(Uid(),
+                     [](const Sandbox::Context& player) { player.Own<Sandbox::Account>().ExperiencePoints = 8; });
+        Restart();
+        LookAt("Clay");
+    }
+
     /// Taps the worker hut on the terrace of that name.
     void TapWorkerHut(std::string_view terrace) {
         Tap(Find("Halvora/" + std::string(terrace) + "/WorkerHut"));
@@ -303,12 +314,7 @@ TEST_F(TownScreen, TheNextTerraceComesOutOfTheMistWhenTheResearchBeforeItIsClaim
 // The server starts no research beyond the research centre's level, so the terrace holds it and says what it needs
 // rather than offering a start that can only end in an error.
 TEST_F(TownScreen, AResearchBeyondTheResearchCentreIsHeldWithWhatItNeeds) {
-    Launch("new");
-    LookAt("Mud");
-    ResearchMud();
-    Backend().As(Uid(), [](const Sandbox::Context& player) { player.Own<Sandbox::Account>().ExperiencePoints = 8; });
-    Restart();
-    LookAt("Clay");
+    LaunchBeyondTheResearchCentre();
     ASSERT_EQ(Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER)->Level(), 1);
     ASSERT_EQ(Player().LevelIndex.Value(), 1);
     SavePicture("town-research-beyond-centre");
@@ -1120,6 +1126,61 @@ TEST_F(TownScreen, AnEventsPlotGoesWhenTheEventEnds) {
 
 // A code for an event that began earlier takes the place of the one that runs: the event's side of the town goes
 // straight from one to the other, and stays open.
+TEST_F(TownScreen, TheTextsThatStayOnScreenSpeakALanguagePickedWhileTheyAreShown) {
+    LaunchBeyondTheResearchCentre();
+    const auto startsWith = [this](const std::string& prefix) {
+        return [this, prefix] {
+            return std::ranges::any_of(ShownTexts(), [&](const std::string& text) { return text.starts_with(prefix); });
+        };
+    };
+    const auto reads = [this](const std::string& path, const std::string& text) {
+        return [this, path, text] { return TextOf(path) == text; };
+    };
+    struct Case {
+        const char* Where;
+        std::function<void()> Show;
+        std::function<bool()> English;
+        std::function<bool()> German;
+    };
+    const auto goTo = [this](Page page) {
+        return [this, page] {
+            Resolve<PageModel>().CurrentPage.Set(page);
+            Advance(3s);
+        };
+    };
+    const std::vector<Case> cases{
+        {"research overlay", [] {}, reads("AreaUIView_CLAY/ResearchCenterNeeded", "Needs Research Centre 2"),
+         reads("AreaUIView_CLAY/ResearchCenterNeeded", "Braucht Forschungszentrum 2")},
+        {"exchange page", goTo(Page::EXCHANGE), startsWith("Everything you hold: "),
+         startsWith("Alles, was du hast: ")},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Where);
+        each.Show();
+        EXPECT_TRUE(each.English());
+        EXPECT_FALSE(each.German());
+        Texts::Select("de");
+        Advance(1s);
+        EXPECT_TRUE(each.German());
+        EXPECT_FALSE(each.English());
+        for (const auto& [width, height] : {std::pair{540, 960}, std::pair{360, 640}}) {
+            App().ResizeWindow(width, height);
+            Advance(1s);
+            SavePicture(fmt::format("language-de-{}-{}x{}", each.Where, width, height));
+        }
+        Texts::Select("en");
+        Advance(1s);
+        EXPECT_TRUE(each.English());
+    }
+    goTo(Page::GLOBAL_WORLD_MAP)();
+    Texts::Select("de");
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{360, 640}}) {
+        App().ResizeWindow(width, height);
+        Advance(1s);
+        SavePicture(fmt::format("language-de-world-map-{}x{}", width, height));
+    }
+}
+
 TEST_F(TownScreen, AnEventThatFollowsAnotherAtOnceKeepsTheEventSideOpen) {
     Launch("mid");
     Advance(1s);

@@ -1,5 +1,6 @@
 #include "platform/graphics/Png.h"
 #include "platform/kits/Device.h"
+#include "platform/localisation/Texts.h"
 #include "platform/net/Http.h"
 #include "state/models/ResourceModel.h"
 #include "support/Stage.h"
@@ -222,6 +223,17 @@ TEST_F(Widgets, ACountdownEndsAtZero) {
     EXPECT_EQ(TextOf("Countdown"), "59s");
     Advance(70s);
     EXPECT_EQ(TextOf("Countdown"), "0s");
+}
+
+TEST_F(Widgets, ATranslatedLabelFollowsTheLanguageUntilItIsGivenAnotherText) {
+    const Text label = Find("Terms").Require<Text>();
+    label.SetTranslated([] { return Texts::Get("event_sign.ends_in"); });
+    EXPECT_EQ(label.GetText(), "Event ends in");
+    Texts::Select("de");
+    EXPECT_EQ(label.GetText(), "Event endet in");
+    label.SetText("Terms of use");
+    Texts::Select("en");
+    EXPECT_EQ(label.GetText(), "Terms of use");
 }
 
 TEST_F(Widgets, ViewsRefitWhenTheScreenChanges) {

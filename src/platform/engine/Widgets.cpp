@@ -2,6 +2,7 @@
 
 #include "platform/engine/qt/Conversions.h"
 #include "platform/engine/qt/Tree.h"
+#include "platform/localisation/Texts.h"
 #include "platform/reactive/ScopeExit.h"
 
 #include <private/qabstractanimationjob_p.h>
@@ -97,7 +98,19 @@ std::string Text::GetText() const {
 }
 
 void Text::SetText(std::string_view text) const {
+    if (*this) {
+        State().Translation.Dispose();
+    }
     Set("text", text);
+}
+
+void Text::SetTranslated(std::function<std::string()> make) const {
+    if (!*this) {
+        return;
+    }
+    State().Translation.Dispose();
+    State().Translation =
+        Texts::Locale().Subscribe(Life(), [node = Node(*this), make = std::move(make)] { node.Set("text", make()); });
 }
 
 void Text::SetPlainText(std::string_view text) const {

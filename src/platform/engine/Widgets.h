@@ -14,6 +14,9 @@ public:
     std::string GetText() const;
     /// May hold the game's markup.
     void SetText(std::string_view text) const;
+    /// Writes what `make` reads from the selected language's texts, and writes it again each time another language
+    /// is picked, for as long as the item lives or until its text is set anew.
+    void SetTranslated(std::function<std::string()> make) const;
     /// Shown letter for letter: for the words of players and servers.
     void SetPlainText(std::string_view text) const;
     Color GetColor() const;

@@ -6,7 +6,6 @@
 #include "chain/views/transfers/TransferListView.h"
 #include "economy/models/ExchangeModel.h"
 #include "economy/models/TradeModels.h"
-#include "platform/localisation/Texts.h"
 #include "ui/utils/NumberExtensions.h"
 #include "ui/views/resources/ResourceView.h"
 
@@ -14,10 +13,6 @@ namespace Trelk::Core::inline Views {
 
 HALVORA_COMPONENT(ExchangePriceView);
 HALVORA_COMPONENT(TradeEntryView, OnSuccessAnimationEnd);
-
-void ExchangePriceView::Awake() {
-    Texts::Locale().Changed().Subscribe(Life(), [this] { ShowRecommendation(); });
-}
 
 void ExchangePriceView::Initialize(std::shared_ptr<ExchangePriceModel> model) {
     _model = std::move(model);
@@ -33,11 +28,11 @@ void ExchangePriceView::ShowRecommendation() const {
     }
     switch (_model->Recommendation.Value()) {
     case Recommendation::SELL:
-        _recommendation.SetText(Localization::GetLocalizedString(GoodToSellKey));
+        _recommendation.SetTranslated([] { return Localization::GetLocalizedString(GoodToSellKey); });
         _recommendation.SetColor(*_sollColor);
         break;
     case Recommendation::BUY:
-        _recommendation.SetText(Localization::GetLocalizedString(GoodToBuyKey));
+        _recommendation.SetTranslated([] { return Localization::GetLocalizedString(GoodToBuyKey); });
         _recommendation.SetColor(*_buyColor);
         break;
     default:

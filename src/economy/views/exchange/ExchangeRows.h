@@ -25,7 +25,6 @@ public:
     void Initialize(std::shared_ptr<ExchangePriceModel> model);
 
 private:
-    void Awake() override;
     void ShowRecommendation() const;
 
     ResourceContainer<Sprite>& _icons;

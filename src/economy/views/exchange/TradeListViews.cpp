@@ -3,7 +3,6 @@
 #include "economy/models/ExchangeModel.h"
 #include "economy/models/TradeModels.h"
 #include "economy/views/exchange/ExchangeRows.h"
-#include "platform/localisation/Texts.h"
 #include "state/models/AccountModel.h"
 #include "ui/utils/NumberExtensions.h"
 #include "ui/views/lists/ReactiveListView.h"
@@ -55,7 +54,6 @@ private:
             _resourceSubscriptions.erase(gone.Value->Symbol.Value());
             Refresh();
         });
-        Texts::Locale().Changed().Subscribe(Life(), [this] { Refresh(); });
     }
 
     void FollowResource(const std::shared_ptr<ResourceModel>& resource) {
@@ -93,7 +91,9 @@ private:
 
     void Refresh() const {
         try {
-            _text.SetText(Localization::GetLocalizedString(NetWorthTemplateLocalizationKey, ToGameString(Value())));
+            _text.SetTranslated([worth = ToGameString(Value())] {
+                return Localization::GetLocalizedString(NetWorthTemplateLocalizationKey, worth);
+            });
         } catch (const std::exception& error) {
             Log::Error("[Exchange] The net worth could not be shown: {}", error.what());
         }

@@ -40,8 +40,6 @@ void QuestEntryView::Initialize(std::shared_ptr<QuestModel> quest, Node flyingPo
     GetNode().SetName("Quest_" + _quest->Id);
     _questName.SetText(_quest->Name);
     _rewardText = ToGameString(_quest->OxtalPoint);
-    _startsInHeader = Localization::GetLocalizedString(LiveOpStartInLocalizationKey);
-    _runningHeader = Localization::GetLocalizedString(LiveOpRunningLocalizationKey);
 
     Watch(Life(), [this] { UpdateView(); }, _quest->Status, _quest->Progress);
     _quest->IsClaiming.Subscribe(Life(), [this](bool claiming) { UpdateClaimingStatus(claiming); });
@@ -187,8 +185,11 @@ void QuestEntryView::ShowRunning(TimeSpan left, bool startsLater) const {
     _liveOpTimerText.SetActive(true);
     _expiredStamp.SetActive(false);
     _contentCanvasGroup.SetOpacity(startsLater ? *_notRunningStateAlpha : *_runningStateAlpha);
-    _liveOpTimerText.SetText((startsLater ? _startsInHeader : _runningHeader) + ": " +
-                             ToHumanReadableTime(left.TotalMilliseconds()));
+    _liveOpTimerText.SetTranslated([startsLater, left = ToHumanReadableTime(left.TotalMilliseconds())] {
+        return Localization::GetLocalizedString(startsLater ? LiveOpStartInLocalizationKey
+                                                            : LiveOpRunningLocalizationKey) +
+               ": " + left;
+    });
     _liveOpTimerText.SetColor(startsLater ? *_startsInColor : *_timeLeftColor);
 }
 

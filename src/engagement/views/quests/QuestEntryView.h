@@ -116,8 +116,6 @@ private:
     mutable std::optional<Color> _nameColor;
     Node _flyingPointsDestination;
     std::string _rewardText;
-    std::string _startsInHeader;
-    std::string _runningHeader;
     std::shared_ptr<RankModel> _rank;
     Routine _countdown;
 };

@@ -36,6 +36,8 @@ struct NodeState {
     bool Doomed = false;
     /// While set, a control's changes are not reported.
     bool Silent = false;
+    /// A text that follows the selected language.
+    Subscription Translation;
 };
 
 int DepthOf(const QQuickItem* item);

@@ -105,8 +105,9 @@ void AreaUIView::OnSymbolChanged(const std::string& symbol) {
     _resourceImage.SetSprite(_iconContainer.GetResource(symbol));
     _claimResourceImage.SetSprite(_iconContainer.GetResource(symbol));
     _unlockLevelText.SetText(std::to_string(research->RequiredLevel + 1));
-    _researchCenterText.SetText(
-        Localization::GetLocalizedString("area_view_research_center_level", research->ResearchLevel));
+    _researchCenterText.SetTranslated([level = research->ResearchLevel] {
+        return Localization::GetLocalizedString("area_view_research_center_level", level);
+    });
     if (_area->IsInMyWorld) {
         _skipResearchTimeButton->SetCustomData(symbol);
         FollowResearch();

@@ -1,6 +1,5 @@
 #include "app/utils/Localization.h"
 #include "platform/engine/Component.h"
-#include "platform/localisation/Texts.h"
 #include "platform/numerics/Random.h"
 
 namespace Trelk::Core::inline Views {
@@ -50,16 +49,12 @@ class RandomTextDisplay : public Component {
 public:
     void ShowRandomTip() const {
         const auto key = Format("tips_{0:00}", Random::Shared().Range(1, TipsCount));
-        GetNode().Require<Text>().SetText(Localization::GetLocalizedString(key));
+        GetNode().Require<Text>().SetTranslated([key] { return Localization::GetLocalizedString(key); });
     }
 
 private:
     /// One more than the last tip's number.
     static constexpr int TipsCount = 22;
-
-    void Awake() override {
-        Texts::Locale().Changed().Subscribe(Life(), [this] { ShowRandomTip(); });
-    }
 
     void Start() override { ShowRandomTip(); }
 };

@@ -6,7 +6,6 @@
 #include "backend/models/TimeProvider.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "platform/di/SignalBus.h"
-#include "platform/localisation/Texts.h"
 #include "state/controllers/HalvoraController.h"
 #include "town/views/CameraView.h"
 #include "ui/models/PageModel.h"
@@ -54,12 +53,6 @@ void HalvoraUIView::InitializeEventDisplay() {
             HandleCurrentDisplayedEventChanged(event);
         }
     });
-    // A language picked in the settings reaches the sign's words at once.
-    Texts::Locale().Changed().Subscribe(Life(), [this] {
-        if (const auto event = _eventCollection->CurrentDisplayedEvent.Value()) {
-            ShowEventSign(*event);
-        }
-    });
 }
 
 void HalvoraUIView::HandleCurrentDisplayedEventChanged(const std::shared_ptr<EventModel>& event) {
@@ -80,9 +73,8 @@ void HalvoraUIView::ShowEventSign(const EventModel& event) {
     _countdownEnd = hasStarted ? event.EndTime.Value() : event.StartTime;
     const bool isOpenEnded = !_countdownEnd;
 
-    _eventCountdownTitleText.SetText(Localization::GetLocalizedString(isOpenEnded  ? "event_sign.live"
-                                                                      : hasStarted ? "event_sign.ends_in"
-                                                                                   : "event_sign.starts_in"));
+    const char* title = isOpenEnded ? "event_sign.live" : hasStarted ? "event_sign.ends_in" : "event_sign.starts_in";
+    _eventCountdownTitleText.SetTranslated([title] { return Localization::GetLocalizedString(title); });
     _liveSign.SetActive(isOpenEnded);
     _startStop.SetActive(!isOpenEnded);
     _eventCountdownText.SetActive(!isOpenEnded);

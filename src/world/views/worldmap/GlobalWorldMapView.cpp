@@ -148,15 +148,12 @@ Task<> WorldMapBaseTileView::Initialize(std::shared_ptr<GlobalWorldMapTileModel>
 }
 
 void WorldMapEnvironmentView::Initialize(const std::string& environmentName, Vector2Int coordinates) {
-    _locale.Reset();
     _environmentName.SetPlainText(environmentName);
     ShowCoordinates(coordinates);
 }
 
 void WorldMapEnvironmentView::InitializeLocalized(const std::string& localizedString, Vector2Int coordinates) {
-    _locale.Reset();
-    Texts::Locale().Subscribe(_locale,
-                              [this, localizedString] { _environmentName.SetText(Texts::Get(localizedString)); });
+    _environmentName.SetTranslated([localizedString] { return Texts::Get(localizedString); });
     ShowCoordinates(coordinates);
 }
 

@@ -103,7 +103,6 @@ private:
 
     Child<Text> _environmentName{this, "environmentName"};
     Child<Text> _coordinates{this, "coordinates"};
-    Lifetime _locale{Life()};
 };
 
 } // namespace Trelk::Core::inline Views
