@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace Trelk::Sandbox {
@@ -96,6 +97,30 @@ double MemoryOfTheSandbox() {
         }
     }
     return 0;
+}
+
+/// The median and slowest of a few calls that read the chain, as a wallet makes them.
+std::string ChainCallTimes() {
+    const Wallets::AbiFunction balanceOf{"balanceOf", {"address"}};
+    const auto token = Crypto::Address::Parse(Ledger::TokenAddress("MUD"));
+    const auto ask =
+        Json::Object(
+            {{"id", 1},
+             {"method", "eth_call"},
+             {"params",
+              Json::Array({Json::Object({{"to", token.ToString()},
+                                         {"data", Crypto::ToHexData(balanceOf.EncodeCall(
+                                                      {Crypto::PrivateKey::Generate().GetAddress().ToString()}))}})})}})
+            .ToString();
+    Client client(Port());
+    std::vector<double> times;
+    for (int request = 0; request < 40; ++request) {
+        const auto start = Clock::now();
+        client.Send(http::verb::post, "/chain", ask);
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    return fmt::format("median {:.4f} s slowest {:.4f} s", times[times.size() / 2], times.back());
 }
 
 /// Another player, who asks for their account every 20 ms on a thread of their own.
@@ -212,55 +237,63 @@ TEST_F(HostileNeighbour, TenThousandEmptyTransactions) {
                        victim.Figures(), before, after));
 }
 
-// An approval changes the chain, so gas at nothing lets anyone grow its state; the node's calls show the cost.
-TEST_F(HostileNeighbour, ApprovalsFromFreshKeys) {
-    const Wallets::AbiFunction approve{"approve", {"address", "uint256"}};
-    const Wallets::AbiFunction balanceOf{"balanceOf", {"address"}};
-    const auto token = Crypto::Address::Parse(Ledger::TokenAddress("MUD"));
-    const auto ask =
-        Json::Object(
-            {{"id", 1},
-             {"method", "eth_call"},
-             {"params",
-              Json::Array({Json::Object({{"to", token.ToString()},
-                                         {"data", Crypto::ToHexData(balanceOf.EncodeCall(
-                                                      {Crypto::PrivateKey::Generate().GetAddress().ToString()}))}})})}})
-            .ToString();
-    const auto chainTimes = [&] {
-        Client client(Port());
-        std::vector<double> times;
-        for (int request = 0; request < 40; ++request) {
-            const auto start = Clock::now();
-            client.Send(http::verb::post, "/chain", ask);
-            times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-        }
-        std::ranges::sort(times);
-        return fmt::format("median {:.4f} s slowest {:.4f} s", times[times.size() / 2], times.back());
-    };
-    const auto before = chainTimes();
+/// Sends what `request` makes of a fresh key each time, for up to 240 s, and says how many were mined (their answer
+/// holds `mined`), what the chain's calls cost before and after, and how another player fared meanwhile.
+std::string FromFreshKeys(const std::string& target, const std::function<Json(const Crypto::PrivateKey&)>& request,
+                          std::string_view mined) {
+    const auto before = ChainCallTimes();
     Victim victim;
     victim.Start();
     Client attacker(Port());
-    int mined = 0;
+    int taken = 0;
     std::string last;
     const auto start = Clock::now();
     for (int sent = 0; sent < 10'000 && Clock::now() - start < 240s; ++sent) {
-        const auto fresh = Crypto::PrivateKey::Generate();
-        const Wallets::ContractCall call{
-            token, approve.EncodeCall({Crypto::PrivateKey::Generate().GetAddress().ToString(), BigInteger(1)})};
-        const auto raw = Crypto::ToHexData(Wallets::Transaction{31337, 0, 0, 100'000, call}.Sign(fresh));
-        last = attacker
-                   .Send(http::verb::post, "/chain",
-                         Json::Object({{"id", 1}, {"method", "eth_sendRawTransaction"}, {"params", Json::Array({raw})}})
-                             .ToString())
-                   .Body;
-        mined += Json::Parse(last).Contains("result") ? 1 : 0;
+        last = attacker.Send(http::verb::post, target, request(Crypto::PrivateKey::Generate()).ToString()).Body;
+        taken += last.find(mined) != std::string::npos ? 1 : 0;
     }
     victim.Stop();
-    Report("approvals from fresh keys",
-           fmt::format("{} mined in {:.0f} s (last {}); a chain call before: {}; after: {}; another player during: {}",
-                       mined, std::chrono::duration<double>(Clock::now() - start).count(), last.substr(0, 80), before,
-                       chainTimes(), victim.Figures()));
+    return fmt::format("{} mined in {:.0f} s (last {}); a chain call before: {}; after: {}; another player during: {}",
+                       taken, std::chrono::duration<double>(Clock::now() - start).count(), last.substr(0, 80), before,
+                       ChainCallTimes(), victim.Figures());
+}
+
+// An approval changes the chain, so gas at nothing lets anyone grow its state; the node's calls show the cost.
+TEST_F(HostileNeighbour, ApprovalsFromFreshKeys) {
+    const Wallets::AbiFunction approve{"approve", {"address", "uint256"}};
+    const auto token = Crypto::Address::Parse(Ledger::TokenAddress("MUD"));
+    Report(
+        "approvals from fresh keys",
+        FromFreshKeys(
+            "/chain",
+            [&](const Crypto::PrivateKey& fresh) {
+                const Wallets::ContractCall call{
+                    token, approve.EncodeCall({Crypto::PrivateKey::Generate().GetAddress().ToString(), BigInteger(1)})};
+                const auto raw = Crypto::ToHexData(Wallets::Transaction{31337, 0, 0, 100'000, call}.Sign(fresh));
+                return Json::Object({{"id", 1}, {"method", "eth_sendRawTransaction"}, {"params", Json::Array({raw})}});
+            },
+            "\"result\""));
+}
+
+// A smart account may name its own admins while it holds nothing, so fresh keys can still grow the chain through
+// the relay: each names one more admin of its own account.
+TEST_F(HostileNeighbour, AdminsNamedThroughTheRelay) {
+    Report("admins named through the relay",
+           FromFreshKeys(
+               "/wallet/v1/relay",
+               [](const Crypto::PrivateKey& fresh) {
+                   const auto account = Crypto::Address::Parse(Ledger::SmartAccountOf(fresh.GetAddress().ToString()));
+                   const Wallets::ContractCall call{
+                       account,
+                       Wallets::AddAdminFunction.EncodeCall({Crypto::PrivateKey::Generate().GetAddress().ToString()})};
+                   return Json::Object({{"chainId", 31337},
+                                        {"account", account.ToString()},
+                                        {"to", account.ToString()},
+                                        {"data", Crypto::ToHexData(call.Data)},
+                                        {"signature", fresh.SignMessage(Wallets::RelayedCallMessage(
+                                                          31337, account, BigInteger(0), call))}});
+               },
+               "transactionHash"));
 }
 
 TEST_F(HostileNeighbour, WebsocketsOnOneToken) {
@@ -402,6 +435,88 @@ TEST_F(HostileNeighbour, CodesAskedForAVictim) {
     Report("codes asked for a victim", fmt::format("{} of 12 refused; the victim's own request then answered {}; "
                                                    "another player during: {}",
                                                    refused, own, victim.Figures()));
+}
+
+// Codes cost the address one of its ten an hour each time five wrong guesses spend one, and every request, also one
+// that hands the open code out again, counts against the limit for all addresses.
+TEST_F(HostileNeighbour, CodesSpentByStrangers) {
+    const auto ask = [](const std::string& recipient) {
+        return Once(http::verb::post, "/wallet/v1/codes",
+                    fmt::format(R"({{"type":"email","recipient":"{}"}})", recipient))
+            .Status;
+    };
+    const auto guess = [](const std::string& recipient, int proof) {
+        return Once(http::verb::post, "/wallet/v1/login",
+                    fmt::format(R"({{"type":"email","recipient":"{}","proof":"{:06}"}})", recipient, proof))
+            .Status;
+    };
+    Victim victim;
+    victim.Start();
+    int spent = 0;
+    for (int code = 0; code < 10; ++code) {
+        spent += ask("guessed@example.com") == 200 ? 1 : 0;
+        for (int wrong = 0; wrong < 5; ++wrong) {
+            guess("guessed@example.com", (code * 5) + wrong);
+        }
+    }
+    const int own = ask("guessed@example.com");
+    victim.Stop();
+    Report("codes spent by guesses",
+           fmt::format("{} codes asked and spent by five wrong guesses each; the victim's own "
+                       "request then answered {}; another player during: {}",
+                       spent, own, victim.Figures()));
+    int answered = 0;
+    for (int request = 0; request < 40; ++request) {
+        answered += ask("stranger@example.com") == 200 ? 1 : 0;
+    }
+    Report("codes for one stranger",
+           fmt::format("{} of 40 requests for one address answered; another player's own code then answered {}",
+                       answered, ask("other@example.com")));
+}
+
+// The limit for all addresses is reached by asking for many, as by asking for one.
+TEST_F(HostileNeighbour, CodesForManyStrangers) {
+    const auto ask = [](const std::string& recipient) {
+        return Once(http::verb::post, "/wallet/v1/codes",
+                    fmt::format(R"({{"type":"email","recipient":"{}"}})", recipient))
+            .Status;
+    };
+    int answered = 0;
+    for (int stranger = 0; stranger < 40; ++stranger) {
+        answered += ask(fmt::format("stranger{}@example.com", stranger)) == 200 ? 1 : 0;
+    }
+    Report("codes for many strangers",
+           fmt::format("{} of 40 requests for distinct addresses answered; another player's own code then answered {}",
+                       answered, ask("someone@example.com")));
+}
+
+// Another program of the machine may say that it sends JSON, and the game asks for a challenge without its bearer.
+TEST_F(HostileNeighbour, ChallengesAskedWithoutABearer) {
+    Victim victim;
+    victim.Start();
+    Client program(Port());
+    const auto nonce = [&](const std::string& address, const std::string& bearer) {
+        return program
+            .Send(http::verb::post, "/graphql",
+                  Json::Object({{"query", "query($walletAddress: String!) { getNonce(walletAddress: $walletAddress) "
+                                          "{ nonce } }"},
+                                {"variables", Json::Object({{"walletAddress", address}})}})
+                      .ToString(),
+                  {{"Authorization", bearer}})
+            .Body;
+    };
+    int answered = 0;
+    for (int stranger = 0; stranger < 130; ++stranger) {
+        answered += nonce(fmt::format("0x{:040x}", stranger + 1), "").find("Nonce: ") != std::string::npos ? 1 : 0;
+    }
+    const auto address = Crypto::PrivateKey::Generate().GetAddress().ToString();
+    const auto game = nonce(address, "");
+    const auto signedIn = nonce(Crypto::PrivateKey::Generate().GetAddress().ToString(), NewPlayer());
+    victim.Stop();
+    Report("challenges without a bearer",
+           fmt::format("{} of 130 answered with a challenge; the game's own (no bearer) then: {}; a signed-in "
+                       "player's: {}; another player during: {}",
+                       answered, game.substr(0, 90), signedIn.substr(0, 60), victim.Figures()));
 }
 
 // What an image tag of any web page sends: a GET with neither an Origin nor a content type.
