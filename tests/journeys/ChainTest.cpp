@@ -59,6 +59,18 @@ protected:
         return Await(Resolve<IWeb3Client>().GetConnectedWalletAddress());
     }
 
+    /// Connects an outside wallet from the deposit form's greyed button and picks FIRE, as read afresh.
+    void ConnectDepositWallet() {
+        Tap("WalletToGame/TransferDisabled");
+        WaitFor("ConnectModal");
+        Tap("MetaMask");
+        Answer("Approve", 2);
+        EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ConnectModal"); }));
+        Tap("WalletToGame/Symbol");
+        Tap("Choice_FIRE");
+        Advance(1s);
+    }
+
     void TapTokenShop() {
         Find("TokenShopBuilding").Require<AbstractBuildingReactiveView>()->OnBuildingClick();
         Advance(1s);
@@ -226,15 +238,7 @@ TEST_F(Chain, ADepositAsksForAWalletSurvivesARejectionAndIsCreditedOnceIndexed) 
     WaitFor("NotificationModal/Body");
     EXPECT_EQ(TextOf("NotificationModal/Body"), "Please connect your wallet to continue");
     Tap("OkButton");
-    Tap("WalletToGame/TransferDisabled");
-    WaitFor("ConnectModal");
-    Tap("MetaMask");
-    Answer("Approve", 2);
-    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ConnectModal"); }));
-
-    Tap("WalletToGame/Symbol");
-    Tap("Choice_FIRE");
-    Advance(1s);
+    ConnectDepositWallet();
     Tap("WalletToGame/Max");
     Advance(1s);
     EXPECT_EQ(TextOf("WalletToGame/AmountInput"), "50") << "the linked wallet's tokens can come in";
@@ -278,14 +282,7 @@ TEST_F(Chain, ADepositThatTheChainRevertsTellsThePlayerAndRecordsNothing) {
     Launch("mid");
     Await(Resolve<IWeb3Client>().Disconnect());
     Open(Page::TRANSFER);
-    Tap("WalletToGame/TransferDisabled");
-    WaitFor("ConnectModal");
-    Tap("MetaMask");
-    Answer("Approve", 2);
-    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ConnectModal"); }));
-    Tap("WalletToGame/Symbol");
-    Tap("Choice_FIRE");
-    Advance(1s);
+    ConnectDepositWallet();
     Tap("WalletToGame/Max");
     Advance(1s);
     ASSERT_EQ(TextOf("WalletToGame/AmountInput"), "50");
