@@ -59,6 +59,18 @@ protected:
         return Await(Resolve<IWeb3Client>().GetConnectedWalletAddress());
     }
 
+    /// Connects an outside wallet from the deposit form's greyed button and picks FIRE, as read afresh.
+    void ConnectDepositWallet() {
+        Tap("WalletToGame/TransferDisabled");
+        WaitFor("ConnectModal");
+        Tap("MetaMask");
+        Answer("Approve", 2);
+        EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ConnectModal"); }));
+        Tap("WalletToGame/Symbol");
+        Tap("Choice_FIRE");
+        Advance(1s);
+    }
+
     void TapTokenShop() {
         Find("TokenShopBuilding").Require<AbstractBuildingReactiveView>()->OnBuildingClick();
         Advance(1s);
@@ -226,15 +238,7 @@ TEST_F(Chain, ADepositAsksForAWalletSurvivesARejectionAndIsCreditedOnceIndexed) 
     WaitFor("NotificationModal/Body");
     EXPECT_EQ(TextOf("NotificationModal/Body"), "Please connect your wallet to continue");
     Tap("OkButton");
-    Tap("WalletToGame/TransferDisabled");
-    WaitFor("ConnectModal");
-    Tap("MetaMask");
-    Answer("Approve", 2);
-    EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ConnectModal"); }));
-
-    Tap("WalletToGame/Symbol");
-    Tap("Choice_FIRE");
-    Advance(1s);
+    ConnectDepositWallet();
     Tap("WalletToGame/Max");
     Advance(1s);
     EXPECT_EQ(TextOf("WalletToGame/AmountInput"), "50") << "the linked wallet's tokens can come in";
@@ -245,6 +249,9 @@ TEST_F(Chain, ADepositAsksForAWalletSurvivesARejectionAndIsCreditedOnceIndexed) 
     SavePicture("deposit-sign");
     ExpectLoggedError("User rejected the request");
     Answer("Reject");
+    WaitFor("Body");
+    EXPECT_EQ(TextOf("Body"), "Failed to transfer FIRE");
+    Tap("Confirm");
     EXPECT_TRUE(AdvanceUntil([&] { return IsShown("WalletToGame/TransferDisabled"); }, 5s))
         << "a rejected signature leaves the form usable";
     EXPECT_FALSE(IsShown("WalletToGame/Pending"));
@@ -269,6 +276,35 @@ TEST_F(Chain, ADepositAsksForAWalletSurvivesARejectionAndIsCreditedOnceIndexed) 
     Await(Resolve<IWeb3Client>().Disconnect());
     Tap("WalletToGame/Max");
     EXPECT_TRUE(IsShown("ConnectModal")) << "an earlier success says nothing once its wallet has gone";
+}
+
+TEST_F(Chain, ADepositThatTheChainRevertsTellsThePlayerAndRecordsNothing) {
+    Launch("mid");
+    Await(Resolve<IWeb3Client>().Disconnect());
+    Open(Page::TRANSFER);
+    ConnectDepositWallet();
+    Tap("WalletToGame/Max");
+    Advance(1s);
+    ASSERT_EQ(TextOf("WalletToGame/AmountInput"), "50");
+
+    // The wallet spends most of it between the figure and the deposit, so the chain refuses the deposit.
+    auto spent = Resolve<OnChainResourceClient>().Transfer(Friend, "FIRE", 45);
+    Answer("Approve");
+    Await(std::move(spent));
+    const double fire = Backend().Balance("FIRE");
+    ExpectLoggedError("insufficient balance");
+    Tap("WalletToGame/Transfer");
+    Tap("OkButton");
+    Answer("Approve", 2);
+    WaitFor("Body");
+    EXPECT_EQ(TextOf("Body"), "Failed to transfer FIRE") << "a failed deposit is not silent";
+    SavePicture("deposit-failed");
+    Tap("Confirm");
+    EXPECT_TRUE(AdvanceUntil([&] { return IsShown("WalletToGame/TransferDisabled"); }, 5s));
+    EXPECT_FALSE(IsShown("WalletToGame/Pending"));
+    EXPECT_FALSE(IsShown("TransferRow/Pending"));
+    EXPECT_EQ(Backend().Balance("FIRE"), fire);
+    EXPECT_TRUE(Tracked("deposit").empty());
 }
 
 TEST_F(Chain, AnEmptySmartWalletIsToppedUpFromALinkedWalletAndThenBuysAVorrel) {

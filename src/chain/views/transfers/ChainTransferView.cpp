@@ -5,6 +5,7 @@
 #include "app/utils/Utils.h"
 #include "auth/controllers/WalletController.h"
 #include "backend/models/Repository.h"
+#include "backend/utils/ErrorHandlers.h"
 #include "chain/clients/OnChainResourceClient.h"
 #include "chain/controllers/TransferControllers.h"
 #include "chain/controllers/WatchTokensController.h"
@@ -173,7 +174,17 @@ Task<> ChainTransferView::TransferToWallet() {
 }
 
 Task<> ChainTransferView::TransferInternal(std::optional<std::string> walletAddress) {
-    co_await _controller->Transfer(_model->TransferAmount.Value(), SelectedSymbol(), walletAddress);
+    auto transfer = _controller->Transfer(_model->TransferAmount.Value(), SelectedSymbol(), walletAddress);
+    if (!_model->ToChain) {
+        // A deposit fails in the player's wallet (a refused signature, a reverted approval or deposit), where
+        // nothing else tells the player; the form would only go back to idle.
+        transfer = WithErrorHandler(
+            std::move(transfer),
+            _errors->WithHeadline(Localization::GetLocalizedString("chain.transfer_failed_title"))
+                .WithMessage(Localization::GetLocalizedString("chain.transfer_failed", SelectedSymbol()))
+                .Create());
+    }
+    co_await std::move(transfer);
     co_await RefreshOnChainResources();
 }
 

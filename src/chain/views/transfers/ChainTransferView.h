@@ -20,6 +20,10 @@ class IChainResourceTransferController;
 class WalletController;
 } // namespace Trelk::Core::inline Controllers
 
+namespace Trelk::Core::inline Utils {
+class ErrorHandlerBuilder;
+}
+
 namespace Trelk::Core::inline Factories {
 class ModalFactory;
 }
@@ -33,11 +37,13 @@ public:
     static constexpr auto PLACEHOLDER_TRANSFER_ID = "-1";
 
     ChainTransferView(ModalFactory& modalFactory, WalletController& walletController,
-                      OnChainResourceClient& onChainResourceClient, IRepository<ChainResourceModel>& balances)
+                      OnChainResourceClient& onChainResourceClient, IRepository<ChainResourceModel>& balances,
+                      std::shared_ptr<ErrorHandlerBuilder> errors)
         : _modalFactory(modalFactory),
           _walletController(walletController),
           _onChainResourceClient(onChainResourceClient),
-          _balances(balances) {}
+          _balances(balances),
+          _errors(std::move(errors)) {}
 
     void Initialize(std::shared_ptr<IChainResourceTransferController> controller,
                     std::shared_ptr<ChainResourceTransferModel> model);
@@ -64,6 +70,7 @@ private:
     WalletController& _walletController;
     OnChainResourceClient& _onChainResourceClient;
     IRepository<ChainResourceModel>& _balances;
+    std::shared_ptr<ErrorHandlerBuilder> _errors;
 
     Child<InputField> _amountInput{this, "amountInput"};
     Child<ResourceSymbolView> _selectedSymbolView{this, "selectedSymbolView"};
