@@ -169,6 +169,7 @@ TEST_F(SandboxTown, SkillProficiencyAndPlotBoosterAllActOnARun) {
     Clock::Advance(30ms);
     ClaimPit();
     EXPECT_EQ(sandbox.Balance("MUD"), 3);
+    EXPECT_NO_THROW(StartMill()) << "the boosted run is over, though its plain length is not";
 }
 
 TEST_F(SandboxTown, PowerRefillsPeriodByPeriodUpToTheCap) {
