@@ -292,6 +292,11 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     EXPECT_EQ(TextOf("SpendResourcesModal/PointsText"), "+40");
     EXPECT_EQ(TextOf("SpendResourcesModal/XpText"), "+40 XP");
     EXPECT_TRUE(IsShown("SpendResourcesModal/Spend"));
+    Type("Input_MUD/AmountInput", "0");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("SpendResourcesModal/EarnedPoints")) << "nothing given earns nothing to show";
+    Type("Input_MUD/AmountInput", "40");
+    Advance(1s);
 
     const int onOwnBelt = OnOwnBelt();
     Tap("SpendResourcesModal/Spend");
