@@ -107,6 +107,7 @@ TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
         {build("MUD", "", 1), "1 to 64 characters"},
         {build("MUD", std::string(65, 'f').c_str(), 1), "1 to 64 characters"},
         {Action("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"amount", 5}}), "0 to 4 workers"},
+        {Action("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"amount", 4}, {"eventAmount", 1}}), "0 to 4 workers"},
         {Action("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"eventAmount", 1}}), "No event worker"},
         {Action("ASSIGN_AREA_SYMBOL", {{"areaId", "pit"}, {"symbol", "OIL"}}), "not flexible"},
         {Action("UNLOCK_LANDPLOT", {{"landPlotId", "p"}, {"name", "Lagoon"}}), "needs level 15"},
