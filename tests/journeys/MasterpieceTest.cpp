@@ -78,6 +78,23 @@ protected:
         return units;
     }
 
+    /// Opens the first other player's base shown on the map by the given means and checks that its profile comes up.
+    void ExpectOthersProfileOpensBy(const std::function<void(WorldMapBaseUIView&)>& open) {
+        for (const auto& view : App().Root().GetComponentsInChildren<WorldMapBaseUIView>()) {
+            const Node tag = view->GetNode().Find("Profile");
+            if (view->GetNode().Find("OwnBase").IsActive() || !tag.IsActiveInHierarchy()) {
+                continue;
+            }
+            const std::string name = tag.Find("Name").GetComponentInChildren<Text>().GetText();
+            open(*view);
+            Advance(2s);
+            ASSERT_TRUE(IsShown("ProfileModal")) << name;
+            EXPECT_THAT(ShownTexts(Find("ProfileModal")), testing::Contains(name));
+            return;
+        }
+        FAIL() << "no other player's base is shown";
+    }
+
     void OpenMap() {
         LookAtBase();
         TapInWorld("MasterpieceBuilding");
@@ -190,19 +207,13 @@ TEST_F(Masterpieces, ThePlayerBasesShowTheRanksAroundThePlayersOwn) {
 TEST_F(Masterpieces, ABasesNameTagOpensItsOwnersProfile) {
     Launch("mid");
     OpenMap();
-    for (const auto& view : App().Root().GetComponentsInChildren<WorldMapBaseUIView>()) {
-        const Node tag = view->GetNode().Find("Profile");
-        if (view->GetNode().Find("OwnBase").IsActive() || !tag.IsActiveInHierarchy()) {
-            continue;
-        }
-        const std::string name = tag.Find("Name").GetComponentInChildren<Text>().GetText();
-        Tap(tag);
-        Advance(2s);
-        ASSERT_TRUE(IsShown("ProfileModal")) << name;
-        EXPECT_THAT(ShownTexts(Find("ProfileModal")), testing::Contains(name));
-        return;
-    }
-    FAIL() << "no other player's base is shown";
+    ExpectOthersProfileOpensBy([&](WorldMapBaseUIView& view) { Tap(view.GetNode().Find("Profile")); });
+}
+
+TEST_F(Masterpieces, ABaseOpensItsOwnersProfile) {
+    Launch("mid");
+    OpenMap();
+    ExpectOthersProfileOpensBy([](WorldMapBaseUIView& view) { view.HandleBuildingClick(); });
 }
 
 // On entry every base's name and portrait stand clear of the bars, on a small phone, a large one and a wide window.
