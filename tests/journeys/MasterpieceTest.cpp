@@ -545,6 +545,14 @@ TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     Advance(1s);
     SavePicture("masterpiece-ranks");
     EXPECT_TRUE(IsShown("MasterpieceRewardModal/Tier_2-3"));
+    // The first tier wears the gold medal, the one that ends at third place the bronze, and the wider ones a trophy.
+    for (const auto& [tier, badge] :
+         {std::pair{"Tier_1", "GoldMedal"}, {"Tier_2-3", "BronzeMedal"}, {"Tier_4-10", "PlainBadge"}}) {
+        for (const char* each : {"GoldMedal", "SilverMedal", "BronzeMedal", "PlainBadge"}) {
+            EXPECT_EQ(IsShown(fmt::format("MasterpieceRewardModal/{}/{}", tier, each)), std::string(each) == badge)
+                << tier << " " << each;
+        }
+    }
     Tap("MasterpieceRewardModal/TiersTab");
     Advance(1s);
     ASSERT_TRUE(IsShown("MasterpieceRewardModal/Claim"));
