@@ -530,6 +530,8 @@ TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     OpenMap();
     const auto first = TownMasterpiece();
     const int id = first->MasterpieceId.Value();
+    EXPECT_TRUE(IsShown("Chest/Neutral")) << "the running build's chest, neither earned nor claimed";
+    EXPECT_FALSE(IsShown("Chest/Claimable"));
     Contribute("MUD", 40);
     Resolve<PageModel>().GoHome();
     Advance(5h);
