@@ -348,6 +348,14 @@ TEST_F(Chain, AnEmptySmartWalletIsToppedUpFromALinkedWalletAndThenBuysAVorrel) {
     EXPECT_FALSE(IsShown("BuyTokenProcessModal"));
 }
 
+TEST_F(Chain, ASmartWalletHoldingASingleTokenGoesStraightToThePurchase) {
+    Launch("mid");
+    FundSmartWallet("DRISK", 1);
+    TapTokenShop();
+    WaitFor("BuyVorrelModal");
+    EXPECT_FALSE(IsShown("TopUpTokenModal"));
+}
+
 TEST_F(Chain, BothFieldsFollowTheRateAndARefusedPurchaseReturnsToTheFilledModal) {
     Launch("mid");
     FundSmartWallet("DRISK", 40);

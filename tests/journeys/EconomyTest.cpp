@@ -374,6 +374,8 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     }
     EXPECT_LT(Held("COIN"), coins);
     EXPECT_DOUBLE_EQ(Held("EARTH"), 200400 - 150000);
+    EXPECT_EQ(TextOf("BankPage/Positions/Resource/Current"), "150k") << "the resource's side holds the resource";
+    EXPECT_NE(TextOf("BankPage/Positions/Coin/Current"), "150k") << "and the coin's side the coins";
 
     // Other traders come every minute, and each pays the pool a fee.
     Advance(30min);

@@ -78,6 +78,23 @@ protected:
         return units;
     }
 
+    /// Opens the first other player's base shown on the map by the given means and checks that its profile comes up.
+    void ExpectOthersProfileOpensBy(const std::function<void(WorldMapBaseUIView&)>& open) {
+        for (const auto& view : App().Root().GetComponentsInChildren<WorldMapBaseUIView>()) {
+            const Node tag = view->GetNode().Find("Profile");
+            if (view->GetNode().Find("OwnBase").IsActive() || !tag.IsActiveInHierarchy()) {
+                continue;
+            }
+            const std::string name = tag.Find("Name").GetComponentInChildren<Text>().GetText();
+            open(*view);
+            Advance(2s);
+            ASSERT_TRUE(IsShown("ProfileModal")) << name;
+            EXPECT_THAT(ShownTexts(Find("ProfileModal")), testing::Contains(name));
+            return;
+        }
+        FAIL() << "no other player's base is shown";
+    }
+
     void OpenMap() {
         LookAtBase();
         TapInWorld("MasterpieceBuilding");
@@ -188,19 +205,13 @@ TEST_F(Masterpieces, ThePlayerBasesShowTheRanksAroundThePlayersOwn) {
 TEST_F(Masterpieces, ABasesNameTagOpensItsOwnersProfile) {
     Launch("mid");
     OpenMap();
-    for (const auto& view : App().Root().GetComponentsInChildren<WorldMapBaseUIView>()) {
-        const Node tag = view->GetNode().Find("Profile");
-        if (view->GetNode().Find("OwnBase").IsActive() || !tag.IsActiveInHierarchy()) {
-            continue;
-        }
-        const std::string name = tag.Find("Name").GetComponentInChildren<Text>().GetText();
-        Tap(tag);
-        Advance(2s);
-        ASSERT_TRUE(IsShown("ProfileModal")) << name;
-        EXPECT_THAT(ShownTexts(Find("ProfileModal")), testing::Contains(name));
-        return;
-    }
-    FAIL() << "no other player's base is shown";
+    ExpectOthersProfileOpensBy([&](WorldMapBaseUIView& view) { Tap(view.GetNode().Find("Profile")); });
+}
+
+TEST_F(Masterpieces, ABaseOpensItsOwnersProfile) {
+    Launch("mid");
+    OpenMap();
+    ExpectOthersProfileOpensBy([](WorldMapBaseUIView& view) { view.HandleBuildingClick(); });
 }
 
 // On entry every base's name and portrait stand clear of the bars, on a small phone, a large one and a wide window.
@@ -292,6 +303,11 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     EXPECT_EQ(TextOf("SpendResourcesModal/PointsText"), "+40");
     EXPECT_EQ(TextOf("SpendResourcesModal/XpText"), "+40 XP");
     EXPECT_TRUE(IsShown("SpendResourcesModal/Spend"));
+    Type("Input_MUD/AmountInput", "0");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("SpendResourcesModal/EarnedPoints")) << "nothing given earns nothing to show";
+    Type("Input_MUD/AmountInput", "40");
+    Advance(1s);
 
     const int onOwnBelt = OnOwnBelt();
     Tap("SpendResourcesModal/Spend");
@@ -514,6 +530,8 @@ TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     OpenMap();
     const auto first = TownMasterpiece();
     const int id = first->MasterpieceId.Value();
+    EXPECT_TRUE(IsShown("Chest/Neutral")) << "the running build's chest, neither earned nor claimed";
+    EXPECT_FALSE(IsShown("Chest/Claimable"));
     Contribute("MUD", 40);
     Resolve<PageModel>().GoHome();
     Advance(5h);
@@ -529,6 +547,14 @@ TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     Advance(1s);
     SavePicture("masterpiece-ranks");
     EXPECT_TRUE(IsShown("MasterpieceRewardModal/Tier_2-3"));
+    // The first tier wears the gold medal, the one that ends at third place the bronze, and the wider ones a trophy.
+    for (const auto& [tier, badge] :
+         {std::pair{"Tier_1", "GoldMedal"}, {"Tier_2-3", "BronzeMedal"}, {"Tier_4-10", "PlainBadge"}}) {
+        for (const char* each : {"GoldMedal", "SilverMedal", "BronzeMedal", "PlainBadge"}) {
+            EXPECT_EQ(IsShown(fmt::format("MasterpieceRewardModal/{}/{}", tier, each)), std::string(each) == badge)
+                << tier << " " << each;
+        }
+    }
     Tap("MasterpieceRewardModal/TiersTab");
     Advance(1s);
     ASSERT_TRUE(IsShown("MasterpieceRewardModal/Claim"));

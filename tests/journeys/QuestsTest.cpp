@@ -263,6 +263,9 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
     Advance(1s);
     SavePicture("quests-timed");
     EXPECT_THAT(TextOf("Quest_festival-rush/Timer"), testing::StartsWith("Starts in: 59m"));
+    const std::string underAnHour = TextOf("Quest_festival-rush/Timer");
+    Advance(2s);
+    EXPECT_NE(TextOf("Quest_festival-rush/Timer"), underAnHour) << "a countdown under an hour goes down by seconds";
     EXPECT_THAT(TextOf("Quest_lantern-week/Timer"), testing::StartsWith("Ends in: 2d 23h"));
 
     Advance(2min);

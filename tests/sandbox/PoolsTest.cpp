@@ -23,6 +23,8 @@ TEST(SandboxPools, AQuoteForAnExactOutputAsksForWhatTheSameInputGivesAndBothPayT
         {"MUD", "COIN", 400, 400 / 4.0},
         {"MUD", "ORE", 2, 2 * 50 / 4.0},
         {"ORE", "MUD", 30, 30 * 4 / 50.0},
+        // So small that it loses hardly more than the fee.
+        {"COIN", "MUD", 1, 1 * 4.0},
     };
     for (const auto& route : routes) {
         const auto name = fmt::format("{} for {}", route.In, route.Out);

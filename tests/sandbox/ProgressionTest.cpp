@@ -255,5 +255,26 @@ TEST_F(SandboxProgression, EventsComeRoundAgain) {
     EXPECT_NO_THROW(unlockGarden());
 }
 
+TEST_F(SandboxProgression, EachLevelGainedCountsTowardsAQuestOfLevels) {
+    sandbox.Become("bob");
+    const auto growTogether = [&] {
+        const auto progresses = Fetch("questProgresses { status progress quest { id } }");
+        for (const auto& progress : progresses.Items()) {
+            if (progress["quest"]["id"] == "grow-together") {
+                return fmt::format("{} {}", progress["status"].AsString(), progress["progress"].ToString());
+            }
+        }
+        return std::string("missing");
+    };
+    GainLevels(8);
+    EXPECT_EQ(growTogether(), "IN_PROGRESS 1") << "level 2 reached on its own";
+    GainLevels(22);
+    EXPECT_EQ(growTogether(), "READY_TO_CLAIM 2") << "level 3 reached on its own";
+
+    sandbox.Become("cid");
+    GainLevels(80);
+    EXPECT_EQ(growTogether(), "READY_TO_CLAIM 3") << "three levels at once";
+}
+
 } // namespace
 } // namespace Trelk::Sandbox

@@ -312,5 +312,17 @@ TEST_F(SandboxFiles, FaultyContentStopsTheStartAndNamesTheEntry) {
     }
 }
 
+TEST_F(SandboxFiles, ContentAtTheEdgeOfItsLimitsStillStarts) {
+    const std::array<const char*, 3> cases[] = {
+        // A factory run of 23 days and 17 hours, just under the 24 days allowed.
+        {"factories.json", R"("millisecondsPerCompletion": 15000)", R"("millisecondsPerCompletion": 2050000000)"},
+        {"ads.json", R"("skipAmount": 600000)", R"("skipAmount": 1)"},
+    };
+    for (const auto& [file, from, to] : cases) {
+        const auto options = Edited(file, from, to);
+        EXPECT_NO_THROW(Server{options}) << to;
+    }
+}
+
 } // namespace
 } // namespace Trelk::Sandbox

@@ -104,7 +104,10 @@ TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
         {build("MUD", "f", 3), "no slot 3"},
         {build("MUD", "mill", 1), "is taken"},
         {build("CLAY", "f", 1), "does not make"},
+        {build("MUD", "", 1), "1 to 64 characters"},
+        {build("MUD", std::string(65, 'f').c_str(), 1), "1 to 64 characters"},
         {Action("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"amount", 5}}), "0 to 4 workers"},
+        {Action("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"amount", 4}, {"eventAmount", 1}}), "0 to 4 workers"},
         {Action("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"eventAmount", 1}}), "No event worker"},
         {Action("ASSIGN_AREA_SYMBOL", {{"areaId", "pit"}, {"symbol", "OIL"}}), "not flexible"},
         {Action("UNLOCK_LANDPLOT", {{"landPlotId", "p"}, {"name", "Lagoon"}}), "needs level 15"},
@@ -117,6 +120,9 @@ TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
         EXPECT_THAT(reply.Get("error").ToString(), testing::HasSubstr(reason));
     }
     EXPECT_EQ(state(), before);
+    Change([](const Context& player) { player.Own<Account>().Balances["MUD"] = 12; });
+    EXPECT_EQ(Ingest({build("MUD", std::string(64, 'f').c_str(), 1)}).Get("error").ToString(), "null")
+        << "the longest id";
 }
 
 TEST_F(SandboxTown, AClaimTakesWhatWasAskedAndFinishedAndCarriesTheRest) {
@@ -169,6 +175,7 @@ TEST_F(SandboxTown, SkillProficiencyAndPlotBoosterAllActOnARun) {
     Clock::Advance(30ms);
     ClaimPit();
     EXPECT_EQ(sandbox.Balance("MUD"), 3);
+    EXPECT_NO_THROW(StartMill()) << "the boosted run is over, though its plain length is not";
 }
 
 TEST_F(SandboxTown, PowerRefillsPeriodByPeriodUpToTheCap) {

@@ -22,10 +22,10 @@ Item {
     Plate { anchors.fill: parent; radius: 18; minorRadius: 9; color: Theme.white; outline: 2; outlineColor: Theme.edge }
     Plate { id: earned; objectName: "Earned"; anchors.fill: parent; visible: false; radius: 18; minorRadius: 9; color: Theme.pale(Theme.leaf); outline: 3; outlineColor: Theme.leaf }
 
-    Icon { id: gold; x: 10; y: 8; size: 46; visible: false; source: "icons/medal_gold" }
-    Icon { id: silver; x: 10; y: 8; size: 46; visible: false; source: "icons/medal_silver" }
-    Icon { id: bronze; x: 10; y: 8; size: 46; visible: false; source: "icons/medal_bronze" }
-    Icon { id: plain; x: 10; y: 8; size: 46; visible: false; source: "icons/trophy" }
+    Icon { id: gold; objectName: "GoldMedal"; x: 10; y: 8; size: 46; visible: false; source: "icons/medal_gold" }
+    Icon { id: silver; objectName: "SilverMedal"; x: 10; y: 8; size: 46; visible: false; source: "icons/medal_silver" }
+    Icon { id: bronze; objectName: "BronzeMedal"; x: 10; y: 8; size: 46; visible: false; source: "icons/medal_bronze" }
+    Icon { id: plain; objectName: "PlainBadge"; x: 10; y: 8; size: 46; visible: false; source: "icons/trophy" }
     Small { id: rank; objectName: "Ranks"; x: 4; y: 56; width: 58; horizontalAlignment: Text.AlignHCenter; color: Theme.night }
 
     RowLayout { id: items; objectName: "Rewards"; x: 72; height: parent.height; spacing: 6 }
