@@ -38,9 +38,7 @@ protected:
     void Start(const std::string& account) {
         _account = account;
         Launch(account);
-        const auto [width, height] = std::get<0>(GetParam());
-        App().ResizeWindow(width, height);
-        Advance(1s);
+        ResizeWindow();
     }
 
     void Shoot(std::string_view moment) {
@@ -77,6 +75,47 @@ protected:
         Await(
             Resolve<FriendHalvoraController>().VisitFriendHalvora(Await(Resolve<ProfileClient>().GetFullProfile(uid))));
         Advance(3s);
+    }
+
+    /// A visit with a picture taken while the clouds hide the way there.
+    void VisitThroughTheClouds(const std::string& uid, std::string_view moment) {
+        auto visit =
+            Resolve<FriendHalvoraController>().VisitFriendHalvora(Await(Resolve<ProfileClient>().GetFullProfile(uid)));
+        Advance(0.6s);
+        Shoot(moment);
+        Await(visit);
+        Advance(3s);
+    }
+
+    void ResizeWindow() {
+        const auto [width, height] = std::get<0>(GetParam());
+        App().ResizeWindow(width, height);
+        Advance(1s);
+    }
+
+    /// Asks for a code by e-mail on the sign-in or link modal that shows.
+    void AskForACode() {
+        Tap(WaitFor("Email/Open"));
+        Type("Email/Input", "ada@example.com");
+        Tap("Email/Submit");
+    }
+
+    void EnterCode() {
+        WaitFor("InboxCode");
+        Type("Code", TextOf("InboxCode"));
+    }
+
+    void Approve() {
+        for (int sheet = 0; sheet < 2 && AdvanceUntil([&] { return IsShown("ApprovalSheet"); }, 3s); ++sheet) {
+            Tap("ApprovalSheet/Approve");
+        }
+    }
+
+    void SignOut() {
+        CloseModals();
+        Resolve<AuthController>().Logout();
+        Tap(WaitFor("SignIn"));
+        WaitFor("ConnectModal");
     }
 
     void OpenMasterpieceMap() {
@@ -137,6 +176,7 @@ protected:
 
 /// The list of linked accounts, the link modal over it, the e-mail code screen and a provider's sheet.
 TEST_P(JourneyPictures, LinkingAnotherWayIn) {
+    AllowLoggedError("User rejected");
     Start("late");
     Await(CreateAccountWalletModal(Modals()));
     WaitFor("AccountWalletModal");
@@ -146,9 +186,7 @@ TEST_P(JourneyPictures, LinkingAnotherWayIn) {
     WaitFor("ConnectModal");
     Advance(1s);
     Shoot("link-modal");
-    Tap("Email/Open");
-    Type("Email/Input", "ada@example.com");
-    Tap("Email/Submit");
+    AskForACode();
     WaitFor("InboxCode");
     Advance(1s);
     Shoot("link-email-code");
@@ -160,6 +198,15 @@ TEST_P(JourneyPictures, LinkingAnotherWayIn) {
     WaitFor("ApprovalSheet");
     Advance(1s);
     Shoot("link-google-sheet");
+    Tap("ApprovalSheet/Reject");
+    CloseModals();
+
+    // The link modal by itself, as the settings open it: its code screen alone on top.
+    Await(CreateLinkWalletModal(Modals(), [](const std::string&) {}));
+    AskForACode();
+    WaitFor("InboxCode");
+    Advance(1s);
+    Shoot("link-modal-email-code");
 }
 
 /// Signed out, the ways back in, and a wallet that no town uses.
@@ -181,11 +228,43 @@ TEST_P(JourneyPictures, SigningBackIn) {
     Shoot("sign-in-refused-wallet");
     Tap("Back");
     Tap(WaitFor("WalletConnect"));
-    for (int sheet = 0; sheet < 2 && AdvanceUntil([&] { return IsShown("ApprovalSheet"); }, 3s); ++sheet) {
-        Tap("ApprovalSheet/Approve");
-    }
+    Approve();
     Advance(5s);
     Shoot("sign-in-walletconnect");
+    Restart();
+    ResizeWindow();
+    Advance(2s);
+    Shoot("relaunch-after-sign-in");
+
+    // The other ways in once they are linked: an e-mail code and Google.
+    CloseModals();
+    Await(CreateAccountWalletModal(Modals()));
+    Tap(WaitFor("AccountWalletModal/Connect"));
+    AskForACode();
+    EnterCode();
+    Tap(WaitFor("AccountWalletModal/Connect"));
+    Tap(WaitFor("Google"));
+    Approve();
+    WaitFor("AccountWalletModal");
+    Advance(1s);
+    Shoot("linked-email-and-google");
+
+    SignOut();
+    AskForACode();
+    WaitFor("InboxCode");
+    Advance(1s);
+    Shoot("sign-in-email-code");
+    EnterCode();
+    WaitForTown();
+    Advance(3s);
+    Shoot("sign-in-email");
+
+    SignOut();
+    Tap("Google");
+    Approve();
+    WaitForTown();
+    Advance(3s);
+    Shoot("sign-in-google");
 }
 
 /// The own town, a friend's, and the town again after the visit and after a page of the plaza.
@@ -285,6 +364,21 @@ TEST_P(JourneyPictures, TheLaunchPromptsAndTheQuests) {
     Shoot("quests");
 }
 
+/// The quests page of a player some way in, at its first visit, and a visit from the masterpiece map and back.
+TEST_P(JourneyPictures, TheQuestsAndAVisitFromTheMasterpieceMap) {
+    Start("mid");
+    Go(Page::QUESTS);
+    Shoot("quests");
+    Resolve<PageModel>().GoHome();
+    Advance(3s);
+    OpenMasterpieceMap();
+    Shoot("masterpiece-map");
+    VisitThroughTheClouds("rival-1", "visit-clouds");
+    Shoot("friends-town-from-masterpiece-map");
+    GoBack();
+    Shoot("masterpiece-map-back-from-visit");
+}
+
 /// The world map near and far, the last region, a visit from there and the way back.
 TEST_P(JourneyPictures, TheWorldMapAndBackFromAVisit) {
     Start("mid");
@@ -301,7 +395,9 @@ TEST_P(JourneyPictures, TheWorldMapAndBackFromAVisit) {
     const auto last = std::ranges::find(regions, std::string("Frostmere"), &RegionMetadataModel::Name);
     ASSERT_NE(last, regions.end());
     Find("Regions").Require<Dropdown>().SetIndex(static_cast<int>(last - regions.begin()));
-    Advance(4s);
+    Advance(0.6s);
+    Shoot("region-switch-clouds");
+    Advance(3.4s);
     Shoot("world-map-frostmere");
     Visit("rival-0");
     Shoot("friends-town-from-map");
@@ -367,9 +463,7 @@ TEST_P(JourneyPictures, TheTutorialsHands) {
         Sandbox::Credit(player, {"MUD", 20});
     });
     Restart();
-    const auto [width, height] = std::get<0>(GetParam());
-    App().ResizeWindow(width, height);
-    Advance(1s);
+    ResizeWindow();
     LookAtBase();
     FollowHandsUntil(TutorialState::RESEARCH_CLAY);
 }
