@@ -213,6 +213,47 @@ TEST_F(WorldMap, TerrainIsNamedRegionsChangeAndTheButtonLeadsBackHome) {
     EXPECT_NEAR(Camera::Main().Position().X, home.X, 0.01);
 }
 
+TEST_F(WorldMap, AClickPicksTheCellUnderThePointerAfterAHoverOrAWheelTurnAndTheRegionBoxKeepsItsOwn) {
+    Launch("mid");
+    Sync();
+    OpenMapAndCelebrate();
+    Map().MoveCameraToCoordinate(OwnSpot(), false);
+    Step();
+    const auto onScreen = [&](Vector2Int coordinate) {
+        return Camera::Main().WorldToScreenPoint(Map().WorldMap().GetWorldPosition(coordinate));
+    };
+    const auto selected = [&] { return TextOf("WorldMapSelection/Coordinates"); };
+    const auto named = [](Vector2Int coordinate) { return fmt::format("({}, {})", coordinate.X, coordinate.Y); };
+    // Spots never touch, so the cells around the player's are open ground.
+    const Vector2Int left = OwnSpot() + Vector2Int{-1, 0};
+    const Vector2Int right = OwnSpot() + Vector2Int{1, 0};
+    const Vector2Int below = OwnSpot() + Vector2Int{0, -1};
+
+    // The pointer rests on one cell for a frame, then moves to the next and clicks there at once.
+    App().SendPointer(Application::Pointer::Move, onScreen(left));
+    Step();
+    ClickAt(onScreen(right));
+    Advance(1s);
+    ASSERT_TRUE(IsShown("WorldMapSelection"));
+    EXPECT_EQ(selected(), named(right));
+
+    App().SendPointer(Application::Pointer::Move, onScreen(left));
+    Step();
+    App().SendWheel(onScreen(left), -1);
+    Advance(1s);
+    ClickAt(onScreen(below));
+    Advance(1s);
+    EXPECT_EQ(selected(), named(below)) << "after a wheel turn";
+
+    // The region box lies over the map: a click on its list or around it moves no marker.
+    const Rect box = Find("Regions").Parent().ScreenRect();
+    ClickAt({box.Center().X, box.YMax() - 6});
+    Advance(1s);
+    ClickAt(Find("Regions").ScreenRect().Center());
+    Advance(1s);
+    EXPECT_EQ(selected(), named(below));
+}
+
 TEST_F(WorldMap, ABaseLeadsToItsOwnersTownWhichIsShownReadOnly) {
     Launch("mid");
     Sync();

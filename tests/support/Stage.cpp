@@ -147,6 +147,14 @@ void Stage::TapAt(Vector2 position) {
     Step();
 }
 
+void Stage::ClickAt(Vector2 position) {
+    App().SendPointer(Application::Pointer::Move, position);
+    App().SendPointer(Application::Pointer::Press, position);
+    App().SendPointer(Application::Pointer::Release, position);
+    Step();
+    Step();
+}
+
 void Stage::Drag(Vector2 from, Vector2 to, Seconds duration) {
     App().SendPointer(Application::Pointer::Press, from);
     const int frames = std::max(1, static_cast<int>(duration / FrameLength));

@@ -61,6 +61,8 @@ protected:
     void Tap(std::string_view path);
     void Tap(const Node& node);
     void TapAt(Vector2 position);
+    /// Clicks as a mouse does: it moves to the point, then presses and releases there before the next frame.
+    void ClickAt(Vector2 position);
     void Drag(Vector2 from, Vector2 to, Seconds duration = Seconds(0.2));
     void Press(Key key);
     /// Taps a text field, and replaces its text key by key.

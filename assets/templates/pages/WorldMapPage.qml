@@ -23,7 +23,12 @@ MapPage {
 
     Script { type: "GlobalWorldMapUIView"; property Item regionsDropdown: regions }
 
+    // A click on the box around the list is no click on the map under it.
+    MouseArea { anchors.fill: regionBox }
+
     Card {
+        id: regionBox
+
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.hudHeight + 14 }
         width: 320
         padding: 8

@@ -37,7 +37,7 @@ const std::vector<Touch>& Touches() {
     return Current().Touches;
 }
 
-const Event<>& ClickFellThrough() {
+const Event<Vector2>& ClickFellThrough() {
     return Runtime::Current().Devices().ClickFellThrough;
 }
 

@@ -40,8 +40,9 @@ float WheelDelta();
 bool WasPressed(Key key);
 const std::vector<Touch>& Touches();
 
-/// A press was released, without a drag, where nothing takes clicks.
-const Event<>& ClickFellThrough();
+/// A press was released, without a drag, where nothing takes clicks; with the screen position of the release.
+/// A mouse may move, press and release between two frames, so this frame's pointer position can be an older one.
+const Event<Vector2>& ClickFellThrough();
 
 /// Notices the frame in which the pointer goes down over an area, whatever takes the press there. Ask it every frame.
 class PressWatch {

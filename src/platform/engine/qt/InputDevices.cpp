@@ -42,6 +42,15 @@ bool IsLeftButtonOrTouch(const QEvent& event) {
     return button == Qt::LeftButton || event.type() == QEvent::MouseMove;
 }
 
+/// A button, or a drop-down list, which opens on its own click.
+bool TakesClicks(QQuickItem* pressed) {
+    if (!pressed) {
+        return false;
+    }
+    const Node node = Node::Of(pressed);
+    return Button::Fits(node) || Dropdown::Fits(node);
+}
+
 } // namespace
 
 InputDevices::InputDevices(Runtime& runtime) : _runtime(runtime) {}
@@ -102,8 +111,8 @@ void InputDevices::Track(const QPointerEvent& event) {
     _dragging |= _down && Vector2::Distance(_pressedAt, _next.Mouse) >= Input::DragThreshold;
     if (_down && _dragging) {
         CancelClick(released);
-    } else if (_down && released && !(_pressed && Button::Fits(Node::Of(_pressed)))) {
-        Guarded([this] { ClickFellThrough.Raise(); });
+    } else if (_down && released && !TakesClicks(_pressed)) {
+        Guarded([this] { ClickFellThrough.Raise(_next.Mouse); });
     }
     _down &= !released;
 }

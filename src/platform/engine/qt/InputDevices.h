@@ -37,7 +37,7 @@ public:
     void SendKey(Key key);
     void SendText(const QString& text);
 
-    Event<> ClickFellThrough;
+    Event<Vector2> ClickFellThrough;
 
 private:
     void Track(const QPointerEvent& event);

@@ -28,7 +28,7 @@ void NavigatableMap::Initialize(Camera& camera) {
 
 void NavigatableMap::OnEnable() {
     // A press that became a drag pans the camera and is no tap.
-    Input::ClickFellThrough().Subscribe(WhileEnabled(), [this] { OnPointerClick(Input::MousePosition()); });
+    Input::ClickFellThrough().Subscribe(WhileEnabled(), [this](Vector2 released) { OnPointerClick(released); });
 }
 
 void NavigatableMap::OnPointerClick(Vector2 screenPosition) {
