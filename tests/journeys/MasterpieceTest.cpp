@@ -1,3 +1,4 @@
+#include "app/signals/Signals.h"
 #include "app/utils/Localization.h"
 #include "auth/factories/AuthModals.h"
 #include "auth/models/AvatarModel.h"
@@ -133,6 +134,33 @@ TEST_F(Masterpieces, TheTownBuildingOpensTheMapOfTheBuildUnderWay) {
         Step();
         EXPECT_EQ(TextOf("MasterpieceUI/Progress"), label) << share;
     }
+}
+
+// A tap on another masterpiece building while the map is still being built leaves the map to the one first tapped.
+TEST_F(Masterpieces, TheMapKeepsTheBuildItWasEnteredForWhenAnotherIsTappedOnTheWay) {
+    Launch("mid");
+    const auto entered = TownMasterpiece();
+    std::shared_ptr<MasterpieceModel> other;
+    for (const auto& masterpiece : Resolve<MasterpieceCollectionModel>().Masterpieces()) {
+        if (masterpiece != entered) {
+            other = masterpiece;
+        }
+    }
+    ASSERT_TRUE(entered && other);
+    ASSERT_NE(entered->Name.Value(), other->Name.Value());
+
+    Backend().ForgetRequests();
+    Resolve<SignalBus>().Fire(MasterpieceBuildingClickSignal{entered});
+    Resolve<PageModel>().CurrentPage.Set(Page::MASTERPIECE_MAP);
+    // The second tap lands while the map waits for the history of its build.
+    for (int frame = 0; frame < 600 && Backend().CountRequests("masterpieceHistory(") == 0; ++frame) {
+        Step();
+    }
+    ASSERT_GT(Backend().CountRequests("masterpieceHistory("), 0);
+    Resolve<SignalBus>().Fire(MasterpieceBuildingClickSignal{other});
+    Advance(3s);
+
+    EXPECT_EQ(TextOf("MasterpieceUI/Name"), entered->Name.Value());
 }
 
 // The bases around the build show the leaderboard's first places, leaving out the player's own, which the player's

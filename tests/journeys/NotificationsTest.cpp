@@ -88,14 +88,8 @@ TEST_F(Notifications, LevelFourAsksForPushAndLevelSixAsksOnceForARatingThenForFe
     Advance(4s);
     Tap("AnnouncementModal/OkButton");
     Advance(5s);
-    // One prompt at a time: the rating waits until the permission prompt has closed.
+    // The rating comes 3 s after the level, over the permission prompt, which stays open under it.
     ASSERT_TRUE(IsShown("NotificationPermissionModal"));
-    EXPECT_FALSE(IsShown("RateUsModal"));
-    SavePicture("notification-permission");
-    Tap("NotificationPermissionModal/Allow");
-    Advance(1s);
-    EXPECT_FALSE(IsShown("NotificationPermissionModal"));
-
     SavePicture("rate-us");
     ASSERT_TRUE(IsShown("RateUsModal"));
     Tap("RateUsModal/NotReally");
@@ -110,6 +104,12 @@ TEST_F(Notifications, LevelFourAsksForPushAndLevelSixAsksOnceForARatingThenForFe
     Tap("FeedbackModal/Close");
     Advance(1s);
     EXPECT_FALSE(IsShown("FeedbackModal"));
+
+    ASSERT_TRUE(IsShown("NotificationPermissionModal"));
+    SavePicture("notification-permission");
+    Tap("NotificationPermissionModal/Allow");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("NotificationPermissionModal"));
 
     // A desktop never gets a push token, yet the player's answer holds across launches.
     Restart();

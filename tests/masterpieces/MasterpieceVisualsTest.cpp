@@ -1,5 +1,12 @@
 #include "masterpieces/factories/WorldMapFactory.h"
 
+#include "masterpieces/models/MasterpieceModel.h"
+#include "platform/reactive/ScopeExit.h"
+#include "platform/storage/Files.h"
+#include "support/Game.h"
+
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace Trelk::Core {
@@ -21,6 +28,23 @@ TEST(MasterpieceVisuals, ALabelLeadsOnlyToALookOfTheCatalogue) {
         const auto visual = WorldMapFactory::VisualOf(label);
         EXPECT_EQ(visual ? std::optional(visual->Name()) : std::nullopt, expected) << label;
     }
+}
+
+class MasterpieceVisualsInGame : public Testing::Game {};
+
+// A look that is in the catalogue but does not compile must not end the build of the map.
+TEST_F(MasterpieceVisualsInGame, ALookThatDoesNotLoadGivesWayToTheDefault) {
+    Launch();
+    const std::filesystem::path folder = AssetPath("templates/masterpieces/unloadable");
+    std::filesystem::create_directories(folder);
+    const ScopeExit removed([&] { std::filesystem::remove_all(folder); });
+    std::ofstream(folder / "Visuals.qml") << "import QtQuick\nItem { this is not a template\n";
+    ASSERT_TRUE(WorldMapFactory::VisualOf("unloadable"));
+
+    auto masterpiece = std::make_shared<MasterpieceModel>();
+    masterpiece->Name.Set("Unloadable");
+    masterpiece->AddressableLabel.Set("unloadable");
+    EXPECT_NO_THROW(Await(Resolve<WorldMapFactory>().CreateMasterpieceVisual(masterpiece, true, Node())));
 }
 
 } // namespace

@@ -3,9 +3,7 @@
 #include "app/utils/FocusChangeProvider.h"
 #include "app/utils/Utils.h"
 #include "engagement/factories/EngagementModals.h"
-#include "platform/async/Frame.h"
 #include "platform/kits/Device.h"
-#include "platform/reactive/ScopeExit.h"
 #include "platform/time/Clock.h"
 #include "state/models/AccountModel.h"
 #include "state/models/FactoryModel.h"
@@ -81,10 +79,7 @@ Task<> NotificationController::OnLevelIndex(int levelIndex) {
 }
 
 Task<> NotificationController::OpenPermissionModal() {
-    _isAsking = true;
-    ScopeExit asked([this] { _isAsking = false; });
-    const auto modal = co_await CreateNotificationPermissionModal(_modals);
-    co_await WaitUntil([modal] { return !modal.Exists(); }, Life());
+    co_await CreateNotificationPermissionModal(_modals);
 }
 
 void NotificationController::SetUpPowerNotification() {

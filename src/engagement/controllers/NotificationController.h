@@ -42,8 +42,6 @@ public:
                            Device& device);
 
     NotificationPermissionStatus GetPermissionStatus() const;
-    /// From the opening of the permission prompt until it has closed, so that no other prompt covers it.
-    bool IsAsking() const { return _isAsking; }
     /// Null when there is no push service or the device refused; the failure is logged.
     Task<std::optional<std::string>> RegisterForPush();
     void ScheduleAreaClearedNotification(int timeIntervalSeconds) override;
@@ -72,7 +70,6 @@ private:
     bool _isSupported;
     Lifetime _levelSubscription{Life()};
     bool _isLevelSubscribed = false;
-    bool _isAsking = false;
 };
 
 } // namespace Trelk::Core::inline Controllers

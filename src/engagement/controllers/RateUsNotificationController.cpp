@@ -1,7 +1,6 @@
 #include "engagement/controllers/RateUsNotificationController.h"
 
 #include "app/utils/Utils.h"
-#include "engagement/controllers/NotificationController.h"
 #include "engagement/factories/EngagementModals.h"
 #include "platform/async/Frame.h"
 #include "platform/reactive/ScopeExit.h"
@@ -26,8 +25,6 @@ Task<> RateUsNotificationController::ApplyLevelRule(int levelIndex) {
     _isPending = true;
     ScopeExit done([this] { _isPending = false; });
     co_await Delay(Seconds(DELAY_TO_SHOW_RATE_US_IN_SECONDS));
-    // One prompt at a time: the permission prompt of the same launch closes first.
-    co_await WaitUntil([this] { return !_notifications.IsAsking(); }, Life());
     if (_preferences.GetString(PLAYER_PREFS_RATE_US_ALREADY_SHOWN, "False") == "True") {
         co_return;
     }

@@ -17,8 +17,6 @@ class ModalFactory;
 
 namespace Trelk::Core::inline Controllers {
 
-class NotificationController;
-
 /// Asks once per installation for a rating, when the account reaches a level.
 class RateUsNotificationController : public Owner, public IInitializable, public IDisposable {
 public:
@@ -26,9 +24,8 @@ public:
     static constexpr double DELAY_TO_SHOW_RATE_US_IN_SECONDS = 3.0;
     static constexpr auto PLAYER_PREFS_RATE_US_ALREADY_SHOWN = "RateUsAlreadyShown";
 
-    RateUsNotificationController(ModalFactory& modals, AccountModel& account, Preferences& preferences,
-                                 NotificationController& notifications)
-        : _modals(modals), _account(account), _preferences(preferences), _notifications(notifications) {}
+    RateUsNotificationController(ModalFactory& modals, AccountModel& account, Preferences& preferences)
+        : _modals(modals), _account(account), _preferences(preferences) {}
 
     void Initialize() override;
     void Dispose() override { _levelIndexSubscription.End(); }
@@ -39,7 +36,6 @@ private:
     ModalFactory& _modals;
     AccountModel& _account;
     Preferences& _preferences;
-    NotificationController& _notifications;
     Lifetime _levelIndexSubscription{Life()};
     /// Two level changes close together must not ask twice.
     bool _isPending = false;

@@ -1,6 +1,7 @@
 #include "masterpieces/factories/WorldMapFactory.h"
 
 #include "masterpieces/models/MasterpieceModel.h"
+#include "platform/engine/Value.h"
 #include "platform/log/Log.h"
 #include "town/factories/PlotFactory.h"
 #include "town/views/CameraView.h"
@@ -70,10 +71,17 @@ std::optional<Template> WorldMapFactory::VisualOf(const std::string& label) {
 Task<> WorldMapFactory::CreateMasterpieceVisual(std::shared_ptr<MasterpieceModel> masterpiece, bool isCurrent,
                                                 Node parent) {
     Template source = _worldMapPrefabs.DefaultMasterpieceVisualPrefab;
-    if (const auto visual = VisualOf(masterpiece->AddressableLabel.Value())) {
-        co_await visual->Load();
-        source = *visual;
-    } else {
+    auto visual = VisualOf(masterpiece->AddressableLabel.Value());
+    if (visual) {
+        // A look that is there but does not load gives way to the default look, as a missing one does.
+        try {
+            co_await visual->Load();
+            source = *visual;
+        } catch (const TemplateError&) {
+            visual.reset();
+        }
+    }
+    if (!visual) {
         Log::Warning("Failed to load masterpiece visual for {}", masterpiece->Name.Value());
     }
     if (!parent) {

@@ -55,19 +55,20 @@ Task<> WorldMapInitializer::Enter(std::shared_ptr<MasterpieceModel> masterpiece)
     scene->SetActive(true);
     _currentWorldMapView = scene;
     _client.StartSingleMasterpiecePolling(masterpiece->MasterpieceId.Value(), MASTERPIECE_POLLING_INTERVAL);
-    CreateOverlays(*scene);
+    CreateOverlays(*scene, masterpiece);
     _badgeController.SetLastSeenMasterpieceStartTime(*masterpiece);
 }
 
-void WorldMapInitializer::CreateOverlays(WorldMapView& scene) const {
+void WorldMapInitializer::CreateOverlays(WorldMapView& scene,
+                                         const std::shared_ptr<MasterpieceModel>& masterpiece) const {
     for (const auto& base : scene.PlayerBaseViews()) {
-        _factory.CreatePlayerBaseUIView(base, _basesUIParent)->Initialize(_masterpieceModel);
+        _factory.CreatePlayerBaseUIView(base, _basesUIParent)->Initialize(masterpiece);
     }
     const auto chest = scene.CurrentMasterpieceRewardView();
     const auto chestUI = _factory.CreateMasterpieceRewardUIView(chest, _masterpiecesUIParent);
-    chest->Initialize(_masterpieceModel);
-    chestUI->Initialize(_masterpieceModel);
-    _factory.CreateMasterpieceUIView(_masterpieceModel, scene.CurrentMasterpieceView(), _masterpiecesUIParent)
+    chest->Initialize(masterpiece);
+    chestUI->Initialize(masterpiece);
+    _factory.CreateMasterpieceUIView(masterpiece, scene.CurrentMasterpieceView(), _masterpiecesUIParent)
         ->SetRewardUI(chestUI);
 
     const auto previous = _history.MasterpiecesWithRewards();

@@ -47,7 +47,8 @@ private:
     void Awake() override;
     void OnDisable() override;
     Task<> Enter(std::shared_ptr<MasterpieceModel> masterpiece);
-    void CreateOverlays(WorldMapView& scene) const;
+    /// The overlays belong to the masterpiece the map was entered for, even when another building is tapped meanwhile.
+    void CreateOverlays(WorldMapView& scene, const std::shared_ptr<MasterpieceModel>& masterpiece) const;
 
     WorldMapFactory& _factory;
     PageModel& _pageModel;
