@@ -15,6 +15,7 @@
 #include "state/models/FactoryModel.h"
 #include "state/models/LandPlotRepository.h"
 #include "support/Game.h"
+#include "ui/models/PageModel.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -131,6 +132,30 @@ TEST_F(Notifications, LevelFourAsksForPushAndLevelSixAsksOnceForARatingThenForFe
     Advance(5s);
     EXPECT_FALSE(IsShown("NotificationPermissionModal")) << "the device's answer outlives a sign-out";
     EXPECT_TRUE(IsShown("RateUsModal"));
+}
+
+TEST_F(Notifications, APromptThatComesUnderATapInFlightStaysOpenAndTheNextTapsGoWhereTheyAreAimed) {
+    // A ready-made account asks for push at once and for a rating 3 s later: the player has just closed the first
+    // and taps the world tab as the second appears.
+    ThisDevice.PushToken.clear();
+    HasAnsweredRating = false;
+    Launch("mid");
+    Tap(WaitFor("NotificationPermissionModal/Close"));
+    ASSERT_FALSE(IsShown("RateUsModal"));
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("RateUsModal"); }, 5s));
+    Advance(0.4s);
+    const Vector2 worldTab = Find("WorldButton").ScreenRect().Center();
+    ClickAt(worldTab);
+    Advance(1s);
+    EXPECT_TRUE(IsShown("RateUsModal")) << "a tap on its way when the prompt came closed it before it was seen";
+
+    // Once it has been seen, a tap beside it closes it, and the next tap opens the world map at once.
+    ClickAt(worldTab);
+    Advance(1s);
+    EXPECT_FALSE(IsShown("RateUsModal"));
+    ClickAt(worldTab);
+    Advance(1s);
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::GLOBAL_WORLD_MAP);
 }
 
 /// A device's notification service that only notes what it was asked to do.

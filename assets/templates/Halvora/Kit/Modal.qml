@@ -23,12 +23,14 @@ Item {
     // The engine sets this when the modal is destroyed, and keeps the item for leaveTime.
     property bool leaving: false
     readonly property int leaveTime: Theme.closeTime
+    // How long after it appears the dimmed outside begins to take taps.
+    readonly property int settleTime: 800
 
     // The close button, or a tap beside the panel.
     signal dismissed
 
     anchors.fill: parent
-    onVisibleChanged: if (visible) entrance.restart()
+    onVisibleChanged: if (visible) { entrance.restart(); settling.restart() }
 
     Script { type: "ModalView" }
 
@@ -39,12 +41,19 @@ Item {
         color: Theme.dim
 
         MouseArea {
+            // A tap that began before the player could have seen the modal was meant for what lay under it: it must
+            // not close the modal unseen.
+            property bool seen: false
+
             anchors.fill: parent
             enabled: !root.leaving
-            onClicked: if (root.closable && !entrance.running) closeButton.clicked()
+            onPressed: seen = !settling.running
+            onClicked: if (root.closable && seen) closeButton.clicked()
             onWheel: wheel => wheel.accepted = true
         }
     }
+
+    Timer { id: settling; interval: root.settleTime; running: true }
 
     Plate {
         id: panel
