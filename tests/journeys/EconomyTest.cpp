@@ -20,6 +20,9 @@
 #include "world/models/PlayerBaseModel.h"
 #include "world/views/buildings/AbstractBuildingReactiveView.h"
 
+#include <cmath>
+#include <regex>
+
 namespace Trelk::Testing {
 namespace {
 
@@ -117,6 +120,35 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     Step();
     EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 0");
     Resolve<ExchangeModel>().CurrentPriceList.Set(list);
+}
+
+TEST_F(Economy, TheCoinsThatAQuoteOffersReadAsTheTradeBooksThem) {
+    Launch("mid");
+    Open(Page::EXCHANGE);
+    const double coins = Held("COIN");
+    // An amount of earth whose coins have a thousandth of 6 or more, which rounded to the nearest reads one
+    // hundredth more than was bought.
+    double offered = 0;
+    for (int tenths = 11; tenths < 300 && offered == 0; ++tenths) {
+        const double earth = tenths / 10.0;
+        Type("ExchangePage/Give", fmt::format("{}", earth));
+        Advance(1s);
+        std::smatch rate;
+        const std::string line = TextOf("ExchangePage/Rate");
+        ASSERT_TRUE(std::regex_search(line, rate, std::regex("= ([0-9.]+)<")));
+        const double hundredths = std::stod(rate[1]) * earth * 100;
+        if (const double rest = hundredths - std::floor(hundredths); rest > 0.6 && rest < 0.9) {
+            offered = std::stod(rate[1]) * earth;
+        }
+    }
+    ASSERT_GT(offered, 0);
+    const std::string quoted = Find("ExchangePage/Get").Get("text").As<std::string>();
+
+    Tap("ExchangePage/Swap");
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("ExchangePage/History/TradeRow(Clone)/Completed"); }, 5s));
+    Sync();
+    EXPECT_NEAR(Held("COIN") - coins, offered, 1e-3) << "the trade booked what was quoted";
+    EXPECT_EQ(TextOf("ExchangePage/History/TradeRow(Clone)/Received"), quoted);
 }
 
 TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {

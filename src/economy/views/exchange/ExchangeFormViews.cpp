@@ -245,7 +245,8 @@ private:
             if (isInput) {
                 ShowAmount(_inputField, value, FormatNumber(value, "", Culture::Current()));
             } else {
-                ShowAmount(_outputField, value, ToDecimalGameString(value, true));
+                // Read as the trade's row will read it, rounded down: the quote never promises more than is booked.
+                ShowAmount(_outputField, value, ToGameStringWith3Digits(value, true));
             }
         });
     }
