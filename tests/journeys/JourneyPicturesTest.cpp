@@ -432,6 +432,7 @@ TEST_P(JourneyPictures, TheWaitsOfATradeAndAWithdrawal) {
     Go(Page::EXCHANGE);
     Type("ExchangePage/Give", "2.5");
     Advance(1s);
+    Shoot("trade-quote");
     Tap("ExchangePage/Swap");
     StartClock();
     for (const double after : {0.5, 2.5, 4.5}) {
