@@ -163,6 +163,17 @@ protected:
         ASSERT_EQ(State(), goal);
     }
 
+    /// Withdraws two FIRE to another wallet from the transfer page.
+    void StartWithdrawal() {
+        Go(Page::TRANSFER);
+        Tap("GameToWalletTab");
+        Advance(1s);
+        Type("GameToWallet/AmountInput", "2");
+        Type("GameToWallet/WalletAddress", "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed");
+        Tap("GameToWallet/Transfer");
+        Tap("OkButton");
+    }
+
     /// Lets time run on to that many seconds after the clock was started.
     void StartClock() { _elapsed = 0; }
     void AdvanceTo(double seconds) {
@@ -439,13 +450,7 @@ TEST_P(JourneyPictures, TheWaitsOfATradeAndAWithdrawal) {
         Shoot(fmt::format("trade-after-{}s", after));
     }
 
-    Go(Page::TRANSFER);
-    Tap("GameToWalletTab");
-    Advance(1s);
-    Type("GameToWallet/AmountInput", "2");
-    Type("GameToWallet/WalletAddress", "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed");
-    Tap("GameToWallet/Transfer");
-    Tap("OkButton");
+    StartWithdrawal();
     StartClock();
     for (const double after : {1.0, 3.0, 6.0}) {
         AdvanceTo(after);
@@ -457,13 +462,7 @@ TEST_P(JourneyPictures, TheWaitsOfATradeAndAWithdrawal) {
 TEST_P(JourneyPictures, AWithdrawalThatIsNeverMined) {
     AllowLoggedError("Block number for transfer id");
     Start("mid");
-    Go(Page::TRANSFER);
-    Tap("GameToWalletTab");
-    Advance(1s);
-    Type("GameToWallet/AmountInput", "2");
-    Type("GameToWallet/WalletAddress", "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed");
-    Tap("GameToWallet/Transfer");
-    Tap("OkButton");
+    StartWithdrawal();
     ASSERT_TRUE(AdvanceUntil([&] { return IsShown("GameToWallet/Pending"); }, 5s));
     Backend().SetClockOffset(-TimeSpan(5min));
     ASSERT_TRUE(AdvanceUntil([&] { return !IsShown("GameToWallet/Pending"); }, 60s));
