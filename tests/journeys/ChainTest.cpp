@@ -137,7 +137,7 @@ TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
 }
 
 // The game checks a withdrawal's block thirteen times, three seconds apart; one that stays out of a block that long
-// fails and gives the form its buttons back, without counting as a withdrawal.
+// fails, says so, and gives the form its buttons back, without counting as a withdrawal.
 TEST_F(Chain, AWithdrawalStillOutOfABlockAfterItsLastCheckFails) {
     Launch("mid");
     Open(Page::TRANSFER);
@@ -155,7 +155,10 @@ TEST_F(Chain, AWithdrawalStillOutOfABlockAfterItsLastCheckFails) {
     ExpectLoggedError("Block number for transfer id");
     const DateTime pendingSince = Clock::UtcNow();
     ASSERT_TRUE(AdvanceUntil([&] { return !IsShown("GameToWallet/Pending"); }, 60s));
+    WaitFor("Body");
     SavePicture("transfer-withdrawal-unconfirmed");
+    EXPECT_EQ(TextOf("Body"), "Failed to transfer FIRE") << "a withdrawal that never got its block is not silent";
+    Tap("Confirm");
 
     EXPECT_GE(Clock::UtcNow() - pendingSince, TimeSpan(36s));
     // One look at the history before the withdrawal, then the thirteen checks.
@@ -290,7 +293,7 @@ TEST_F(Chain, ADepositThatTheChainRevertsTellsThePlayerAndRecordsNothing) {
     // The wallet spends most of it between the figure and the deposit, so the chain refuses the deposit.
     auto spent = Resolve<OnChainResourceClient>().Transfer(Friend, "FIRE", 45);
     Answer("Approve");
-    Await(std::move(spent));
+    Await(spent);
     const double fire = Backend().Balance("FIRE");
     ExpectLoggedError("insufficient balance");
     Tap("WalletToGame/Transfer");

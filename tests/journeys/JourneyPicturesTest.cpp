@@ -163,6 +163,17 @@ protected:
         ASSERT_EQ(State(), goal);
     }
 
+    /// Withdraws two FIRE to another wallet from the transfer page.
+    void StartWithdrawal() {
+        Go(Page::TRANSFER);
+        Tap("GameToWalletTab");
+        Advance(1s);
+        Type("GameToWallet/AmountInput", "2");
+        Type("GameToWallet/WalletAddress", "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed");
+        Tap("GameToWallet/Transfer");
+        Tap("OkButton");
+    }
+
     /// Lets time run on to that many seconds after the clock was started.
     void StartClock() { _elapsed = 0; }
     void AdvanceTo(double seconds) {
@@ -440,18 +451,54 @@ TEST_P(JourneyPictures, TheWaitsOfATradeAndAWithdrawal) {
         Shoot(fmt::format("trade-after-{}s", after));
     }
 
-    Go(Page::TRANSFER);
-    Tap("GameToWalletTab");
-    Advance(1s);
-    Type("GameToWallet/AmountInput", "2");
-    Type("GameToWallet/WalletAddress", "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed");
-    Tap("GameToWallet/Transfer");
-    Tap("OkButton");
+    StartWithdrawal();
     StartClock();
     for (const double after : {1.0, 3.0, 6.0}) {
         AdvanceTo(after);
         Shoot(fmt::format("withdrawal-after-{}s", after));
     }
+}
+
+/// A withdrawal that never gets its block, after its last check.
+TEST_P(JourneyPictures, AWithdrawalThatIsNeverMined) {
+    AllowLoggedError("Block number for transfer id");
+    Start("mid");
+    StartWithdrawal();
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("GameToWallet/Pending"); }, 5s));
+    Backend().SetClockOffset(-TimeSpan(5min));
+    ASSERT_TRUE(AdvanceUntil([&] { return !IsShown("GameToWallet/Pending"); }, 60s));
+    Advance(1s);
+    Shoot("withdrawal-never-mined");
+}
+
+/// A tapped cell's name on the world map, under the region box and at the screen's side.
+TEST_P(JourneyPictures, ATappedCellOnTheWorldMap) {
+    Start("mid");
+    OpenMapAndCelebrate();
+    const Rect box = Find("Regions").Parent().ScreenRect();
+    TapAt({Screen::Size().X / 2, box.Y - 12});
+    Advance(1s);
+    Shoot("world-map-cell-under-the-region-box");
+    TapAt({12, Screen::Size().Y / 2});
+    Advance(1s);
+    Shoot("world-map-cell-at-the-side");
+}
+
+/// The link modal opened from a prompt to save the town and from the player's profile.
+TEST_P(JourneyPictures, TheLinkModalOverWhatOpensIt) {
+    Start("new");
+    Await(CreateSaveAccountDialog(Modals()));
+    Tap(WaitFor("SaveAccountModal/Connect"));
+    WaitFor("ConnectModal");
+    Advance(1s);
+    Shoot("link-over-save-account");
+    CloseModals();
+    Find("SaveAccountModal").Destroy();
+    Await(CreateProfileModal(Modals(), Uid()));
+    Tap(WaitFor("ProfileModal/Connect"));
+    WaitFor("ConnectModal");
+    Advance(1s);
+    Shoot("link-over-profile");
 }
 
 /// A new player's hands through the first chapter, and on the research page in the next.

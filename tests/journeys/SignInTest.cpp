@@ -235,15 +235,34 @@ TEST_P(ReadyMadeTown, OpensWithItsPlayersWalletAndStaysTheOneTown) {
 
 INSTANTIATE_TEST_SUITE_P(SigningIn, ReadyMadeTown, testing::Values("mid", "late"));
 
-TEST_F(SigningIn, TheListOfLinkedAccountsWaitsHiddenBehindTheLinkModal) {
+// Whatever the link modal is opened from waits behind it, hidden, so that nothing of it shows at the link modal's
+// edges, and comes back when it goes.
+TEST_F(SigningIn, WhatTheLinkModalIsOpenedFromWaitsHiddenBehindIt) {
     LaunchAsGuest();
-    Await(CreateAccountWalletModal(Resolve<ModalFactory>()));
-    Tap("AccountWalletModal/Connect");
-    WaitFor("ConnectModal");
-    EXPECT_FALSE(IsShown("AccountWalletModal"));
-    Tap("ConnectModal/Close");
-    WaitFor("AccountWalletModal");
+    ModalFactory& modals = Resolve<ModalFactory>();
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"AccountWalletModal", [&] { Await(CreateAccountWalletModal(modals)); }},
+        {"SaveAccountModal", [&] { Await(CreateSaveAccountDialog(modals)); }},
+        {"ProfileModal", [&] { Await(CreateProfileModal(modals, Uid())); }},
+        {"TrophyConnectModal", [&] { Await(CreateTrophyConnectModal(modals, [](bool) {})); }},
+    };
+    for (const auto& [opener, open] : openers) {
+        SCOPED_TRACE(opener);
+        open();
+        WaitFor(fmt::format("{}/Connect", opener));
+        Tap(fmt::format("{}/Connect", opener));
+        WaitFor("ConnectModal");
+        Advance(Seconds(0.5));
+        SavePicture(fmt::format("link-over-{}", opener));
+        EXPECT_FALSE(IsShown(opener));
+        Tap("ConnectModal/Close");
+        WaitFor(opener);
+        EXPECT_TRUE(IsShown(fmt::format("{}/Connect", opener)));
+        Find(opener).Destroy();
+        Advance(Seconds(1));
+    }
 
+    Await(CreateAccountWalletModal(modals));
     Tap("AccountWalletModal/Connect");
     Submit("Email", "ada@example.com");
     WaitFor("InboxCode");

@@ -4,7 +4,9 @@
 #include "auth/clients/ProfileClient.h"
 #include "auth/factories/AuthModals.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
+#include "platform/engine/Input.h"
 #include "platform/json/Records.h"
+#include "platform/localisation/Texts.h"
 #include "platform/world/Camera.h"
 #include "sandbox/account/Account.h"
 #include "sandbox/buildings/Buildings.h"
@@ -252,6 +254,66 @@ TEST_F(WorldMap, AClickPicksTheCellUnderThePointerAfterAHoverOrAWheelTurnAndTheR
     ClickAt(Find("Regions").ScreenRect().Center());
     Advance(1s);
     EXPECT_EQ(selected(), named(below));
+}
+
+// A tapped cell's name stands on screen and clear of the bars wherever the cell lies: under the region box, by the
+// navigation, at either side; on a small phone, a large one and a wide window.
+TEST_F(WorldMap, ATappedCellsNameStandsClearOfTheBarsAndOnScreen) {
+    Launch("mid");
+    Sync();
+    OpenMapAndCelebrate();
+    for (const char* language : {"en", "de"}) {
+        Texts::Select(language);
+        for (const auto [width, height] : {std::pair{360, 640}, std::pair{540, 960}, std::pair{1600, 900}}) {
+            App().ResizeWindow(width, height);
+            Map().MoveCameraToCoordinate(OwnSpot(), false);
+            Advance(1s);
+            const Vector2 screen = Screen::Size();
+            const Rect bar = Find("BottomNavigation").ScreenRect();
+            // The screen's y grows upwards; the region box hangs below the HUD.
+            const Rect box = Find("Regions").Parent().ScreenRect();
+            const auto onScreen = [&](Vector2Int coordinate) {
+                return Camera::Main().WorldToScreenPoint(Map().WorldMap().GetWorldPosition(coordinate));
+            };
+            // The open cell nearest to each place.
+            const auto openCellNear = [&](Vector2 place) {
+                Vector2Int best = OwnSpot();
+                float nearest = std::numeric_limits<float>::max();
+                for (int dx = -30; dx <= 30; ++dx) {
+                    for (int dy = -30; dy <= 30; ++dy) {
+                        const Vector2Int cell = OwnSpot() + Vector2Int{dx, dy};
+                        const float distance = (onScreen(cell) - place).SqrMagnitude();
+                        if (distance < nearest && !Map().GetPlayerBaseTile(cell)) {
+                            nearest = distance;
+                            best = cell;
+                        }
+                    }
+                }
+                return best;
+            };
+            const std::pair<const char*, Vector2> places[] = {
+                {"under the region box", {screen.X / 2, box.Y - 12}},
+                {"above the navigation", {screen.X / 2, bar.YMax() + 12}},
+                {"at the left edge", {12, screen.Y / 2}},
+                {"at the right edge", {screen.X - 12, screen.Y / 2}},
+            };
+            for (const auto& [where, place] : places) {
+                SCOPED_TRACE(fmt::format("{} at {} x {}, {}", language, width, height, where));
+                const Vector2Int cell = openCellNear(place);
+                TapAt(onScreen(cell));
+                Advance(1s);
+                ASSERT_EQ(TextOf("WorldMapSelection/Coordinates"), fmt::format("({}, {})", cell.X, cell.Y));
+                const Rect bubble = Find("WorldMapSelection/Bubble").ScreenRect();
+                EXPECT_GE(bubble.Y, bar.YMax());
+                EXPECT_LE(bubble.YMax(), box.Y);
+                EXPECT_GE(bubble.X, 0);
+                EXPECT_LE(bubble.XMax(), screen.X);
+                // It still stands by its cell.
+                EXPECT_LT(std::abs(bubble.Center().Y - onScreen(cell).Y), bubble.Height * 2);
+            }
+            SavePicture(fmt::format("world-map-terrain-edge-{}-{}x{}", language, width, height));
+        }
+    }
 }
 
 TEST_F(WorldMap, ABaseLeadsToItsOwnersTownWhichIsShownReadOnly) {

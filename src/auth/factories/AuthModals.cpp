@@ -14,11 +14,11 @@ Task<Ref<ConnectModalView>> CreateLoginWalletModal(ModalFactory& modals, OnWalle
     return modals.Open<ConnectModalView>("auth/ConnectModal", true, std::move(onSuccess), nullptr);
 }
 
-// On the stack, so that the list of linked accounts that it may be opened from waits behind it, hidden, and
-// comes back when it goes.
+// Whatever it is opened from (the list of linked accounts, a prompt to save the town, a profile) waits behind it,
+// hidden, so that nothing of it shows at the link modal's edges, and comes back when it goes.
 Task<Ref<ConnectModalView>> CreateLinkWalletModal(ModalFactory& modals, OnWalletConnected onSuccess,
                                                   std::function<void()> onError) {
-    return modals.OpenOnStack<ConnectModalView>("auth/ConnectModal", false, std::move(onSuccess), std::move(onError));
+    return modals.OpenAlone<ConnectModalView>("auth/ConnectModal", false, std::move(onSuccess), std::move(onError));
 }
 
 Task<Ref<ConnectModalView>> CreateBasicConnectWalletModal(ModalFactory& modals, OnWalletConnected onSuccess) {

@@ -26,6 +26,28 @@ Task<Node> ModalFactory::InstantiateOnStack(Template source) {
     }
 }
 
+Task<Node> ModalFactory::InstantiateAlone(Template source) {
+    // Every modal's frame has "leaving"; whatever else the canvas holds (flying icons, overlays) stays.
+    std::vector<Node> shown;
+    for (const Node& child : _modalCanvas.Children()) {
+        if (child.IsActive() && child.Has("leaving") && !child.IsBeingDestroyed() && child != Top()) {
+            shown.push_back(child);
+        }
+    }
+    const Node modal = co_await InstantiateOnStack(std::move(source));
+    for (const Node& below : shown) {
+        below.SetActive(false);
+    }
+    modal.Life().OnEnd(Life().Guard([shown] {
+        for (const Node& below : shown) {
+            if (below && !below.IsBeingDestroyed()) {
+                below.SetActive(true);
+            }
+        }
+    }));
+    co_return modal;
+}
+
 void ModalFactory::LeaveStack(const Node& modal) {
     const bool wasTop = modal == Top();
     std::erase_if(_stack, [&](const ModalInStack& entry) { return entry.Modal == modal; });

@@ -55,6 +55,14 @@ public:
         co_return view;
     }
 
+    /// On the stack, and every other modal open now, stacked or not, is hidden until the new one goes.
+    template <class T, class... Args>
+    Task<Ref<T>> OpenAlone(std::string source, Args... args) {
+        const Ref<T> view = ViewOf<T>(co_await InstantiateAlone(Template(std::move(source))));
+        view->Initialize(std::move(args)...);
+        co_return view;
+    }
+
     // These three touch stacked modals only.
     void CloseTopModal();
     void CloseTopModalAndShowPrevModal();
@@ -81,6 +89,7 @@ private:
 
     Task<Node> Instantiate(Template source);
     Task<Node> InstantiateOnStack(Template source);
+    Task<Node> InstantiateAlone(Template source);
     void LeaveStack(const Node& modal);
     Node Top() const;
 

@@ -174,17 +174,14 @@ Task<> ChainTransferView::TransferToWallet() {
 }
 
 Task<> ChainTransferView::TransferInternal(std::optional<std::string> walletAddress) {
-    auto transfer = _controller->Transfer(_model->TransferAmount.Value(), SelectedSymbol(), walletAddress);
-    if (!_model->ToChain) {
-        // A deposit fails in the player's wallet (a refused signature, a reverted approval or deposit), where
-        // nothing else tells the player; the form would only go back to idle.
-        transfer = WithErrorHandler(
-            std::move(transfer),
-            _errors->WithHeadline(Localization::GetLocalizedString("chain.transfer_failed_title"))
-                .WithMessage(Localization::GetLocalizedString("chain.transfer_failed", SelectedSymbol()))
-                .Create());
-    }
-    co_await std::move(transfer);
+    // A move fails where nothing else tells the player: a deposit in the player's wallet (a refused signature, a
+    // reverted approval or deposit), a withdrawal that the server refuses or that is still out of a block after its
+    // last check. Without this the form would only go back to idle.
+    co_await WithErrorHandler(
+        _controller->Transfer(_model->TransferAmount.Value(), SelectedSymbol(), walletAddress),
+        _errors->WithHeadline(Localization::GetLocalizedString("chain.transfer_failed_title"))
+            .WithMessage(Localization::GetLocalizedString("chain.transfer_failed", SelectedSymbol()))
+            .Create());
     co_await RefreshOnChainResources();
 }
 

@@ -2,6 +2,7 @@
 
 #include "auth/factories/AuthModals.h"
 #include "auth/models/AuthUserModel.h"
+#include "platform/engine/Input.h"
 #include "platform/localisation/Texts.h"
 #include "town/views/CameraView.h"
 #include "ui/utils/SpriteCache.h"
@@ -155,6 +156,35 @@ void WorldMapEnvironmentView::Initialize(const std::string& environmentName, Vec
 void WorldMapEnvironmentView::InitializeLocalized(const std::string& localizedString, Vector2Int coordinates) {
     _environmentName.SetTranslated([localizedString] { return Texts::Get(localizedString); });
     ShowCoordinates(coordinates);
+}
+
+void WorldMapEnvironmentView::LateUpdate() {
+    const Node& bubble = _bubble;
+    if (!_bubbleOffset) {
+        _bubbleOffset = bubble.Offset();
+        _bubbleTail = bubble.Get("tail").As<float>();
+    }
+    // Where the template puts it, above its cell, unless that lies under the bars at the top. The screen's y grows
+    // upwards.
+    bubble.SetOffset(*_bubbleOffset);
+    const Rect cell = GetNode().ScreenRect();
+    const Rect above = bubble.ScreenRect();
+    const Vector2 screen = Screen::Size();
+    const float top = screen.Y - *_coveredTop;
+    const float bottom = *_coveredBottom;
+    const float gap = above.Y - cell.YMax();
+    const bool below = above.YMax() > top && cell.Y - gap - above.Height >= bottom;
+    Vector2 centre = below ? Vector2{above.Center().X, cell.Y - gap - above.Height / 2} : above.Center();
+    const Vector2 half = above.Size() / 2;
+    // A little room from the screen's sides, as the other tooltips have.
+    constexpr float Margin = 8;
+    centre.X = Math::Clamp(centre.X, Margin + half.X, std::max(Margin + half.X, screen.X - Margin - half.X));
+    centre.Y = Math::Clamp(centre.Y, bottom + half.Y, std::max(bottom + half.Y, top - half.Y));
+    if (centre != above.Center()) {
+        bubble.SetScreenPosition(centre);
+    }
+    // Its pointer only points down, so below its cell it has none.
+    bubble.Set("tail", below ? 0.0F : _bubbleTail);
 }
 
 void WorldMapEnvironmentView::ShowCoordinates(Vector2Int coordinates) const {

@@ -98,11 +98,20 @@ public:
     /// The name follows the player's language.
     void InitializeLocalized(const std::string& localizedString, Vector2Int coordinates);
 
+    /// Keeps the bubble on screen and clear of the bars, wherever the camera has taken its cell.
+    void LateUpdate() override;
+
 private:
     void ShowCoordinates(Vector2Int coordinates) const;
 
     Child<Text> _environmentName{this, "environmentName"};
     Child<Text> _coordinates{this, "coordinates"};
+    Child<> _bubble{this, "bubble"};
+    /// How much of the screen the bars cover above and below the map, in screen units.
+    Setting<float> _coveredTop{this, "coveredTop", 0};
+    Setting<float> _coveredBottom{this, "coveredBottom", 0};
+    std::optional<Vector2> _bubbleOffset;
+    float _bubbleTail = 0;
 };
 
 } // namespace Trelk::Core::inline Views
