@@ -156,6 +156,14 @@ TEST_F(Notifications, APromptThatComesUnderATapInFlightStaysOpenAndTheNextTapsGo
     ClickAt(worldTab);
     Advance(1s);
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::GLOBAL_WORLD_MAP);
+
+    // A modal that the player opened is expected: a quick tap beside it closes it as soon as it stands.
+    Tap("SettingsButton");
+    WaitFor("SettingsModal");
+    Advance(0.4s);
+    ClickAt(Find("SettingsModal").ScreenRect().Min() + Vector2{4, 4});
+    Advance(1s);
+    EXPECT_FALSE(IsShown("SettingsModal")) << "a modal the player opened waited to be seen";
 }
 
 /// A device's notification service that only notes what it was asked to do.

@@ -7,6 +7,8 @@ import Halvora.Kit
 Modal {
     id: root
 
+    unasked: true
+
     property string banner: "banners/news_update"
 
     objectName: "AnnouncementModal"

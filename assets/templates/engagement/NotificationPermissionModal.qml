@@ -7,6 +7,8 @@ import Halvora.Kit
 Modal {
     id: root
 
+    unasked: true
+
     tone: Theme.sky
     title: Texts.get("notifications.permission_title")
     onDismissed: view.call("Close")

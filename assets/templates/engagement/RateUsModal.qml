@@ -7,6 +7,8 @@ import Halvora.Kit
 Modal {
     id: root
 
+    unasked: true
+
     tone: Theme.honey
     title: Texts.get("rate_us.title")
     onDismissed: view.call("Close")

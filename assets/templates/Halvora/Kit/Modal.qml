@@ -23,8 +23,11 @@ Item {
     // The engine sets this when the modal is destroyed, and keeps the item for leaveTime.
     property bool leaving: false
     readonly property int leaveTime: Theme.closeTime
-    // How long after it appears the dimmed outside begins to take taps.
-    readonly property int settleTime: 800
+    // A modal that comes by itself, not at the player's tap, can appear under a tap meant for the town.
+    property bool unasked: false
+    // How long after it appears the dimmed outside begins to take taps: the entrance, or for a modal that came by
+    // itself long enough for the player to have seen it.
+    readonly property int settleTime: unasked ? 800 : Theme.openTime
 
     // The close button, or a tap beside the panel.
     signal dismissed
