@@ -149,6 +149,13 @@ TEST_F(Economy, TheCoinsThatAQuoteOffersReadAsTheTradeBooksThem) {
     Sync();
     EXPECT_NEAR(Held("COIN") - coins, offered, 1e-3) << "the trade booked what was quoted";
     EXPECT_EQ(TextOf("ExchangePage/History/TradeRow(Clone)/Received"), quoted);
+
+    // Coins the other way bring thousands of earth: the field stays a number that the player can edit.
+    Tap("ExchangePage/SwapDirection");
+    Type("ExchangePage/Give", "20");
+    Advance(1s);
+    const std::string thousands = Find("ExchangePage/Get").Get("text").As<std::string>();
+    EXPECT_TRUE(std::regex_match(thousands, std::regex("[0-9],[0-9]{3}"))) << thousands;
 }
 
 TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {

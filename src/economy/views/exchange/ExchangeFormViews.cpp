@@ -246,7 +246,9 @@ private:
                 ShowAmount(_inputField, value, FormatNumber(value, "", Culture::Current()));
             } else {
                 // Read as the trade's row will read it, rounded down: the quote never promises more than is booked.
-                ShowAmount(_outputField, value, ToGameStringWith3Digits(value, true));
+                // From a hundred up a whole number, so that the field stays one the player can edit.
+                ShowAmount(_outputField, value,
+                           value < 100 ? ToGameStringWith3Digits(value, true) : ToGameString(value));
             }
         });
     }
