@@ -133,17 +133,21 @@ TEST_F(SandboxWallets, APagesPlainRequestsAskForNoChallengeSoTheyCannotShutSignI
         } else {
             request.Body = Json::Object({{"query", query}}).ToString();
         }
-        return sandbox.Send(request).Body;
+        return sandbox.Send(request);
     };
+    // Refused as a malformed request, by its status too, and not as a GraphQL error.
+    const auto refused =
+        testing::AllOf(testing::Field(&HttpResponse::Status, 400),
+                       testing::Field(&HttpResponse::Body, testing::HasSubstr("content type application/json")));
     for (int stranger = 0; stranger < 130; ++stranger) {
         const auto wallet = fmt::format("0x{:040x}", stranger + 1);
-        ASSERT_THAT(ask("GET", "", wallet), testing::HasSubstr("content type application/json")) << stranger;
+        ASSERT_THAT(ask("GET", "", wallet), refused) << stranger;
         ASSERT_THAT(
             ask(stranger % 2 == 0 ? "POST" : "GET", stranger % 3 == 0 ? "text/plain" : "multipart/form-data", wallet),
-            testing::HasSubstr("content type application/json"))
+            refused)
             << stranger;
     }
-    EXPECT_THAT(ask("GET", "Application/JSON; charset=utf-8", address), testing::HasSubstr("Nonce: "));
+    EXPECT_THAT(ask("GET", "Application/JSON; charset=utf-8", address).Body, testing::HasSubstr("Nonce: "));
     EXPECT_FALSE(Nonce().empty()) << "the player's own sign-in is still open";
 }
 
