@@ -301,6 +301,49 @@ TEST_F(HostileNeighbour, AdminsNamedThroughTheRelay) {
            FromFreshKeys("/wallet/v1/relay", named(Ledger::DeputyOf), "transactionHash"));
 }
 
+// A player links one wallet of their own, which the sandbox funds, and has it approve one fresh spender after
+// another: each approval changes the chain, and the player pays nothing for it.
+TEST_F(HostileNeighbour, ApprovalsFromALinkedWallet) {
+    const std::string bearer = NewPlayer();
+    const auto key = Crypto::PrivateKey::Generate();
+    const std::string address = key.GetAddress().ToString();
+    Client player(Port());
+    const auto nonce =
+        Json::Parse(
+            Ask(player, bearer, fmt::format(R"({{ getNonce(walletAddress: "{}") {{ nonce }} }})", address)).Body)
+            .At("data")
+            .At("getNonce")
+            .At("nonce")
+            .AsString();
+    const auto linked = Ask(player, bearer,
+                            fmt::format(R"(mutation {{ linkWallet(input: {{walletAddress: "{}", signature: "{}"}}) {{
+                                            success }} }})",
+                                        address, key.SignMessage(nonce)))
+                            .Body;
+    const Wallets::AbiFunction approve{"approve", {"address", "uint256"}};
+    const auto token = Crypto::Address::Parse(Ledger::TokenAddress("MUD"));
+    const auto before = ChainCallTimes();
+    Victim victim;
+    victim.Start();
+    int mined = 0;
+    const auto start = Clock::now();
+    for (int sent = 0; sent < 10'000 && Clock::now() - start < 240s; ++sent) {
+        const Wallets::ContractCall call{
+            token, approve.EncodeCall({Crypto::PrivateKey::Generate().GetAddress().ToString(), BigInteger(1)})};
+        const auto raw = Crypto::ToHexData(Wallets::Transaction{31337, mined, 0, 100'000, call}.Sign(key));
+        const auto answer = player.Send(
+            http::verb::post, "/chain",
+            Json::Object({{"id", 1}, {"method", "eth_sendRawTransaction"}, {"params", Json::Array({raw})}}).ToString());
+        mined += Json::Parse(answer.Body).Contains("result") ? 1 : 0;
+    }
+    victim.Stop();
+    Report(
+        "approvals from a linked wallet",
+        fmt::format("linked: {}; {} mined in {:.0f} s; a chain call before: {}; after: {}; another player during: {}",
+                    linked.substr(0, 60), mined, std::chrono::duration<double>(Clock::now() - start).count(), before,
+                    ChainCallTimes(), victim.Figures()));
+}
+
 TEST_F(HostileNeighbour, WebsocketsOnOneToken) {
     const std::string bearer = NewPlayer();
     const auto token = [&] {
