@@ -1,6 +1,7 @@
 #include "auth/clients/AuthClient.h"
 #include "auth/controllers/BlockchainAccountService.h"
 #include "auth/controllers/WalletController.h"
+#include "sandbox/chain/Ledger.h"
 #include "state/dtos/AccountDTO.h"
 #include "support/Game.h"
 #include "support/ScriptedGraphQL.h"
@@ -32,6 +33,10 @@ TEST_F(WalletRegistry, AWalletThatTheServerDeclinesIsNotReportedAsLinked) {
 
     const std::string address = Await(accounts->GetJWTWallet())->GetAddress();
     const std::string deputy = R"({"deputyWalletAddress": "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"})";
+    // That deputy is none of the sandbox's, so its relay sends the grant only for an account that holds something.
+    Backend().As("player", [&](const Sandbox::Context& context) {
+        Sandbox::Ledger(context).Mint("MUD", Sandbox::Ledger::SmartAccountOf(address), BigInteger(1));
+    });
     const int linkedBefore = TimesLogged("Smart wallet linked to server");
     ExpectLoggedError("refused setPrimaryWallet");
     for (const std::string& answer : std::vector<std::string>{

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 namespace Trelk::Sandbox {
 namespace {
@@ -275,25 +276,72 @@ TEST_F(HostileNeighbour, ApprovalsFromFreshKeys) {
             "\"result\""));
 }
 
-// A smart account may name its own admins while it holds nothing, so fresh keys can still grow the chain through
-// the relay: each names one more admin of its own account.
+// The relay pays for what it sends, so fresh keys try to have it name admins of their own accounts, which hold
+// nothing: another fresh key, or the account's deputy, as a new player's account does.
 TEST_F(HostileNeighbour, AdminsNamedThroughTheRelay) {
+    const auto named = [](const std::function<std::string(const std::string&)>& admin) {
+        return [admin](const Crypto::PrivateKey& fresh) {
+            const auto account = Crypto::Address::Parse(Ledger::SmartAccountOf(fresh.GetAddress().ToString()));
+            const Wallets::ContractCall call{account,
+                                             Wallets::AddAdminFunction.EncodeCall({admin(account.ToString())})};
+            return Json::Object(
+                {{"chainId", 31337},
+                 {"account", account.ToString()},
+                 {"to", account.ToString()},
+                 {"data", Crypto::ToHexData(call.Data)},
+                 {"signature", fresh.SignMessage(Wallets::RelayedCallMessage(31337, account, BigInteger(0), call))}});
+        };
+    };
     Report("admins named through the relay",
-           FromFreshKeys(
-               "/wallet/v1/relay",
-               [](const Crypto::PrivateKey& fresh) {
-                   const auto account = Crypto::Address::Parse(Ledger::SmartAccountOf(fresh.GetAddress().ToString()));
-                   const Wallets::ContractCall call{
-                       account,
-                       Wallets::AddAdminFunction.EncodeCall({Crypto::PrivateKey::Generate().GetAddress().ToString()})};
-                   return Json::Object({{"chainId", 31337},
-                                        {"account", account.ToString()},
-                                        {"to", account.ToString()},
-                                        {"data", Crypto::ToHexData(call.Data)},
-                                        {"signature", fresh.SignMessage(Wallets::RelayedCallMessage(
-                                                          31337, account, BigInteger(0), call))}});
-               },
-               "transactionHash"));
+           FromFreshKeys("/wallet/v1/relay", named([](const std::string&) {
+                             return Crypto::PrivateKey::Generate().GetAddress().ToString();
+                         }),
+                         "transactionHash"));
+    Report("deputies granted through the relay",
+           FromFreshKeys("/wallet/v1/relay", named(Ledger::DeputyOf), "transactionHash"));
+}
+
+// A player links one wallet of their own, which the sandbox funds, and has it approve one fresh spender after
+// another: each approval changes the chain, and the player pays nothing for it.
+TEST_F(HostileNeighbour, ApprovalsFromALinkedWallet) {
+    const std::string bearer = NewPlayer();
+    const auto key = Crypto::PrivateKey::Generate();
+    const std::string address = key.GetAddress().ToString();
+    Client player(Port());
+    const auto nonce =
+        Json::Parse(
+            Ask(player, bearer, fmt::format(R"({{ getNonce(walletAddress: "{}") {{ nonce }} }})", address)).Body)
+            .At("data")
+            .At("getNonce")
+            .At("nonce")
+            .AsString();
+    const auto linked = Ask(player, bearer,
+                            fmt::format(R"(mutation {{ linkWallet(input: {{walletAddress: "{}", signature: "{}"}}) {{
+                                            success }} }})",
+                                        address, key.SignMessage(nonce)))
+                            .Body;
+    const Wallets::AbiFunction approve{"approve", {"address", "uint256"}};
+    const auto token = Crypto::Address::Parse(Ledger::TokenAddress("MUD"));
+    const auto before = ChainCallTimes();
+    Victim victim;
+    victim.Start();
+    int mined = 0;
+    const auto start = Clock::now();
+    for (int sent = 0; sent < 10'000 && Clock::now() - start < 240s; ++sent) {
+        const Wallets::ContractCall call{
+            token, approve.EncodeCall({Crypto::PrivateKey::Generate().GetAddress().ToString(), BigInteger(1)})};
+        const auto raw = Crypto::ToHexData(Wallets::Transaction{31337, mined, 0, 100'000, call}.Sign(key));
+        const auto answer = player.Send(
+            http::verb::post, "/chain",
+            Json::Object({{"id", 1}, {"method", "eth_sendRawTransaction"}, {"params", Json::Array({raw})}}).ToString());
+        mined += Json::Parse(answer.Body).Contains("result") ? 1 : 0;
+    }
+    victim.Stop();
+    Report(
+        "approvals from a linked wallet",
+        fmt::format("linked: {}; {} mined in {:.0f} s; a chain call before: {}; after: {}; another player during: {}",
+                    linked.substr(0, 60), mined, std::chrono::duration<double>(Clock::now() - start).count(), before,
+                    ChainCallTimes(), victim.Figures()));
 }
 
 TEST_F(HostileNeighbour, WebsocketsOnOneToken) {
@@ -331,6 +379,112 @@ TEST_F(HostileNeighbour, WebsocketsOnOneToken) {
     }
     Report("256 websockets", fmt::format("{} upgrades answered; another player during: {}; a new connection then: {}",
                                          opened, victim.Figures(), fresh));
+}
+
+/// A websocket held open, whose pending read learns when the sandbox closes it.
+struct HeldSocket {
+    beast::websocket::stream<Tcp::socket> Stream;
+    beast::flat_buffer Inbox;
+    bool Lost = false;
+
+    explicit HeldSocket(asio::io_context& io) : Stream(io) {}
+
+    /// Null when the sandbox refuses it.
+    static std::shared_ptr<HeldSocket> Open(asio::io_context& io, const std::string& bearer) {
+        const auto token =
+            Json::Parse(Once(http::verb::get, "/api/1/socket/token", {}, {{"Authorization", bearer}}).Body)
+                .At("token")
+                .AsString();
+        auto socket = std::make_shared<HeldSocket>(io);
+        try {
+            socket->Stream.next_layer().connect(
+                {asio::ip::address_v4::loopback(), static_cast<unsigned short>(Port())});
+            socket->Stream.handshake(fmt::format("127.0.0.1:{}", Port()), "/api/1/socket?token=" + token);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+        Listen(socket);
+        return socket;
+    }
+
+    static void Listen(const std::shared_ptr<HeldSocket>& socket) {
+        socket->Stream.async_read(socket->Inbox, [socket](beast::error_code error, std::size_t) {
+            if (error) {
+                socket->Lost = true;
+            } else {
+                socket->Inbox.clear();
+                Listen(socket);
+            }
+        });
+    }
+};
+
+/// Signs up a guest, waiting while the sandbox asks to try later.
+std::string NewPlayerWhenLet() {
+    for (int attempt = 0; attempt < 300; ++attempt) {
+        const auto answer = Once(http::verb::post, "/identity/v1/accounts:signUp", "{}");
+        if (answer.Status == 200) {
+            return "Bearer jwt_" + Json::Parse(answer.Body).At("idToken").AsString();
+        }
+        std::this_thread::sleep_for(2s);
+    }
+    throw std::runtime_error("no sign-up was let through");
+}
+
+// With every one of the 128 websockets that the sandbox keeps for all held by a player of its own, one more player
+// reconnects again and again, and whoever loses their socket reopens it: how long another player's socket lasts.
+TEST_F(HostileNeighbour, SocketsChurnedAtTheLimit) {
+    constexpr int Holders = 129;
+    std::vector<std::string> bearers;
+    for (int holder = 0; holder <= Holders; ++holder) {
+        bearers.push_back(NewPlayerWhenLet());
+    }
+    const std::string churner = bearers.back();
+    bearers.pop_back();
+    asio::io_context io;
+    std::vector<std::shared_ptr<HeldSocket>> held;
+    int refusedAtFirst = 0;
+    for (const auto& bearer : bearers) {
+        held.push_back(HeldSocket::Open(io, bearer));
+        refusedAtFirst += held.back() ? 0 : 1;
+    }
+    const auto victimSocket = held.front();
+    Victim victim;
+    victim.Start();
+    const auto start = Clock::now();
+    int churns = 0;
+    int refused = 0;
+    int reopened = 0;
+    for (; churns < 2'000 && Clock::now() - start < 60s && victimSocket && !victimSocket->Lost; ++churns) {
+        if (const auto socket = HeldSocket::Open(io, churner)) {
+            // Closed at once, so that the churner holds none when it opens the next.
+            beast::error_code closedAlready;
+            std::ignore = socket->Stream.next_layer().close(closedAlready);
+        } else {
+            ++refused;
+        }
+        io.restart();
+        io.poll();
+        for (std::size_t holder = 1; holder < held.size(); ++holder) {
+            if (held[holder] && held[holder]->Lost) {
+                held[holder] = HeldSocket::Open(io, bearers[holder]);
+                ++reopened;
+            }
+        }
+        io.restart();
+        io.poll();
+    }
+    const double took = std::chrono::duration<double>(Clock::now() - start).count();
+    victim.Stop();
+    Report(
+        "sockets churned at the limit",
+        fmt::format("{} players opened a socket each ({} refused); the victim's socket {} after {} churns ({:.1f} s); "
+                    "{} of the churner's sockets refused, {} others reopened; another player during: {}",
+                    Holders, refusedAtFirst,
+                    !victimSocket        ? "was never opened"
+                    : victimSocket->Lost ? "was dropped"
+                                         : "was kept",
+                    churns, took, refused, reopened, victim.Figures()));
 }
 
 TEST_F(HostileNeighbour, AWebsocketThatNeverReads) {

@@ -328,26 +328,34 @@ TEST_F(SandboxHttp, WebsocketsStayWithinTheirLimitsAndOneThatLeavesTooMuchUnread
     EXPECT_LE(received, 5);
 }
 
-TEST_F(SandboxHttp, WhomTheLimitForAllSocketsDropsIsNotTheirsToChoose) {
+// A newcomer who finds the limit for all reached drops nobody's only socket, however often they try, so that
+// reconnecting again and again takes no settled player's socket; a player who reconnects gives up their own.
+TEST_F(SandboxHttp, AtTheLimitForAllSocketsANewcomerDropsNoPlayersOnlySocket) {
     const int port = Serve({.MaxSocketsPerOwner = 2, .MaxSockets = 3});
     const auto owners = [&] {
         std::set<std::string> open;
         server->Run([&] { open = server->SocketOwners(); });
         return open;
     };
-    // Among owners with as many sockets each, the one that gives way is drawn at random: a player who reconnects
-    // each time is not the one dropped whenever a stranger opens a socket under a name of their own.
-    std::vector<std::unique_ptr<SocketPeer>> strangers;
-    auto player = std::make_unique<SocketPeer>(port, "0");
-    int dropped = 0;
-    for (int stranger = 0; stranger < 30; ++stranger) {
-        strangers.push_back(std::make_unique<SocketPeer>(port, fmt::format("z{}", stranger)));
-        if (!owners().contains("0")) {
-            ++dropped;
-            player = std::make_unique<SocketPeer>(port, "0");
+    SocketPeer a(port, "a");
+    SocketPeer b(port, "b");
+    SocketPeer c(port, "c");
+    int refused = 0;
+    for (int churn = 0; churn < 30; ++churn) {
+        try {
+            const SocketPeer churner(port, "z");
+        } catch (const std::exception&) {
+            ++refused;
         }
     }
-    EXPECT_LT(dropped, 25) << "about a third of the time";
+    EXPECT_EQ(refused, 30);
+    EXPECT_EQ(owners(), (std::set<std::string>{"a", "b", "c"}));
+
+    const SocketPeer again(port, "a");
+    EXPECT_EQ(a.Read(), std::nullopt);
+    EXPECT_EQ(owners(), (std::set<std::string>{"a", "b", "c"}));
+    server->Run([&] { server->Send("b", "still here"); });
+    EXPECT_EQ(b.Read(), "still here");
 }
 
 } // namespace

@@ -133,17 +133,21 @@ TEST_F(SandboxWallets, APagesPlainRequestsAskForNoChallengeSoTheyCannotShutSignI
         } else {
             request.Body = Json::Object({{"query", query}}).ToString();
         }
-        return sandbox.Send(request).Body;
+        return sandbox.Send(request);
     };
+    // Refused as a malformed request, by its status too, and not as a GraphQL error.
+    const auto refused =
+        testing::AllOf(testing::Field(&HttpResponse::Status, 400),
+                       testing::Field(&HttpResponse::Body, testing::HasSubstr("content type application/json")));
     for (int stranger = 0; stranger < 130; ++stranger) {
         const auto wallet = fmt::format("0x{:040x}", stranger + 1);
-        ASSERT_THAT(ask("GET", "", wallet), testing::HasSubstr("content type application/json")) << stranger;
+        ASSERT_THAT(ask("GET", "", wallet), refused) << stranger;
         ASSERT_THAT(
             ask(stranger % 2 == 0 ? "POST" : "GET", stranger % 3 == 0 ? "text/plain" : "multipart/form-data", wallet),
-            testing::HasSubstr("content type application/json"))
+            refused)
             << stranger;
     }
-    EXPECT_THAT(ask("GET", "Application/JSON; charset=utf-8", address), testing::HasSubstr("Nonce: "));
+    EXPECT_THAT(ask("GET", "Application/JSON; charset=utf-8", address).Body, testing::HasSubstr("Nonce: "));
     EXPECT_FALSE(Nonce().empty()) << "the player's own sign-in is still open";
 }
 
@@ -266,6 +270,7 @@ TEST_F(SandboxWallets, TheNodeAndTheRelayTakeEachSignedCallOnce) {
     EXPECT_REFUSED(rpc("eth_sendRawTransaction", approved), "nonce too low");
 
     const auto smart = Crypto::Address::Parse(Ledger::SmartAccountOf(address));
+    Fund(smart.ToString());
     const Wallets::ContractCall addThief{smart, Wallets::AddAdminFunction.EncodeCall({thief.GetAddress().ToString()})};
     const auto relay = [&](const PrivateKey& signer) {
         Post("/wallet/v1/relay",
@@ -278,6 +283,35 @@ TEST_F(SandboxWallets, TheNodeAndTheRelayTakeEachSignedCallOnce) {
     EXPECT_REFUSED(relay(thief), "No admin");
     relay(key);
     EXPECT_REFUSED(relay(key), "No admin");
+}
+
+// The relay pays for what it sends, so fresh keys must not get calls from it for nothing.
+TEST_F(SandboxWallets, TheRelayPaysForAnAccountThatHoldsNothingOnlyToGrantItsPlayersDeputy) {
+    const auto smart = Crypto::Address::Parse(Ledger::SmartAccountOf(address));
+    const std::string deputy = Ledger::DeputyOf(smart.ToString());
+    const auto grant = [&](const std::string& admin) {
+        const Wallets::ContractCall call{smart, Wallets::AddAdminFunction.EncodeCall({admin})};
+        const auto nonce = BigInteger::FromHex(
+            Post("/chain",
+                 {{"id", 1}, {"method", "eth_getTransactionCount"}, {"params", Json::Array({smart.ToString()})}})
+                .At("result")
+                .AsString());
+        return Post("/wallet/v1/relay",
+                    {{"chainId", 31337},
+                     {"account", smart.ToString()},
+                     {"to", smart.ToString()},
+                     {"data", Crypto::ToHexData(call.Data)},
+                     {"signature", key.SignMessage(Wallets::RelayedCallMessage(31337, smart, nonce, call))}});
+    };
+    EXPECT_REFUSED(grant(deputy), "holds nothing");
+    ASSERT_EQ(WithSignature("linkWalletOrLogin", key.SignMessage(Nonce())), "ada");
+    EXPECT_REFUSED(grant(thief.GetAddress().ToString()), "holds nothing");
+    EXPECT_TRUE(grant(deputy).Contains("transactionHash"));
+    EXPECT_REFUSED(grant(deputy), "an admin already");
+    // Naming an admin again changes nothing, also for an account that pays.
+    Fund(smart.ToString());
+    EXPECT_REFUSED(grant(address), "an admin already");
+    EXPECT_TRUE(grant(thief.GetAddress().ToString()).Contains("transactionHash"));
 }
 
 // Gas costs nothing here, so such a transaction would grow the chain for free.

@@ -1,7 +1,9 @@
 // What surrounds a chain: the relay that sends for smart accounts, the chain's description and its explorer.
 #include "platform/crypto/Hashing.h"
+#include "platform/wallet/Abi.h"
 #include "sandbox/chain/Ledger.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/wallets/AccountWallets.h"
 
 namespace Trelk::Sandbox {
 namespace {
@@ -29,6 +31,11 @@ Json SmartAccount(const Context& context, const Json& request) {
     return Json::Object({{"address", Ledger::SmartAccountOf(signer)}});
 }
 
+bool IsDeputyGrant(const std::string& account, const Wallets::ContractCall& call) {
+    return call.To.ToString() == account &&
+           call.Data == Wallets::AddAdminFunction.EncodeCall({Ledger::DeputyOf(account)});
+}
+
 /// The signed text holds the account's current nonce, so a signature serves once.
 Json Relay(const Context& context, const Json& request) {
     Ledger ledger = LedgerFor(context, request);
@@ -42,9 +49,11 @@ Json Relay(const Context& context, const Json& request) {
         Wallets::RelayedCallMessage(ledger.ChainId(), Crypto::Address::Parse(account), ledger.NonceOf(account), call);
     const auto signer = Crypto::RecoverMessageSigner(message, relayed.Signature);
     Require(signer && ledger.IsAdmin(account, signer->ToString()), "No admin of the account has signed this call");
-    // As at the node, an account that holds nothing stores nothing, but for naming its own admins: a new player's
-    // account grants its deputy before it has ever held a token.
-    Require(call.To.ToString() == account || ledger.HoldsAnything(account),
+    // The relay pays for what it sends, and gas is free, so it sponsors an account that holds nothing only for what
+    // a new player's account does before it has ever held a token: granting its deputy, once, when a player has
+    // linked its signer. Anything else from such an account, or from fresh keys, would grow the chain for free.
+    Require(ledger.HoldsAnything(account) ||
+                (IsDeputyGrant(account, call) && OwnerOfWallet(context, signer->ToString())),
             "insufficient funds: the account holds nothing on this chain");
     const auto receipt = ledger.Mine(account, call, Crypto::Keccak256(AsBytes(message)));
     Require(!receipt.RevertReason, "execution reverted: {}", receipt.RevertReason.value_or(""));

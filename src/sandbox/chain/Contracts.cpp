@@ -90,9 +90,11 @@ AbiValues UserDeposits(const Invocation& call) {
 
 AbiValues AddAdmin(const Invocation& call) {
     auto& admins = call.State.AddedAdmins[call.Contract];
-    if (std::ranges::count(admins, call.AddressAt(0)) == 0) {
-        admins.push_back(call.AddressAt(0));
+    if (Ledger::SmartAccountOf(call.AddressAt(0)) == call.Contract ||
+        std::ranges::count(admins, call.AddressAt(0)) > 0) {
+        throw Revert("the signer is an admin already");
     }
+    admins.push_back(call.AddressAt(0));
     return {};
 }
 

@@ -20,7 +20,11 @@ bool SaysJson(const HttpRequest& request) {
 
 HttpResponse Answer(const Context& context, const HttpRequest& request) {
     if (!SaysJson(request)) {
-        throw Refusal("A GraphQL request must carry the content type application/json", 400, "BAD_REQUEST");
+        // Refused before it is read as GraphQL at all, so its status says so, as for any other malformed request.
+        auto refused = ErrorResponse(
+            Refusal("A GraphQL request must carry the content type application/json", 400, "BAD_REQUEST"));
+        refused.Status = 400;
+        return refused;
     }
     const auto fields = ReadRequest(request);
     try {

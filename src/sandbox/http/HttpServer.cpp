@@ -162,17 +162,34 @@ class Sockets {
 public:
     explicit Sockets(const ConnectionLimits& limits) : _limits(limits) {}
 
-    /// Makes room for the socket by closing older ones, and counts it in.
-    void Add(const std::shared_ptr<Socket>& socket) {
+    /// Makes room for a new socket of the owner by closing an older one, or says that there is none to be made. At
+    /// the limit for all, the socket that goes is the oldest of an owner who holds the most: the newcomer's own when
+    /// they hold as many as anybody, as a reconnecting game leaves one behind, else one drawn among the greatest. A
+    /// player's only socket never goes for somebody else's: when everyone holds one, the newcomer is refused, so that
+    /// nobody can drop a settled player's socket by reconnecting again and again.
+    bool MakeRoomFor(const std::string& owner) {
         Prune();
-        while (CountOf(socket->Owner) >= std::max(_limits.MaxSocketsPerOwner, 1)) {
-            DropOldestOf(socket->Owner);
+        while (CountOf(owner) >= std::max(_limits.MaxSocketsPerOwner, 1)) {
+            DropOldestOf(owner);
         }
-        while (std::ssize(_open) >= std::max(_limits.MaxSockets, 1)) {
-            DropOldestOf(GreatestOwner());
+        if (std::ssize(_open) < std::max(_limits.MaxSockets, 1)) {
+            return true;
         }
-        _open.push_back(socket);
+        std::map<std::string, int> counts;
+        ForEach([&](const Socket& socket) { ++counts[socket.Owner]; });
+        const int most = std::ranges::max(counts | std::views::values);
+        if (const auto own = counts.find(owner); own != counts.end() && own->second == most) {
+            DropOldestOf(owner);
+        } else if (most > 1) {
+            DropOldestOf(GreatestOf(counts, most));
+        } else {
+            return false;
+        }
+        return true;
     }
+
+    /// Counts in a socket for which `MakeRoomFor` made room.
+    void Add(const std::shared_ptr<Socket>& socket) { _open.push_back(socket); }
 
     void ForEach(const std::function<void(Socket&)>& visit) const {
         for (const auto& known : _open) {
@@ -203,10 +220,7 @@ private:
 
     /// One of the owners with the most sockets, chosen at random among equals, so that nobody can pick whom the
     /// limit drops by how they name their own sockets.
-    std::string GreatestOwner() {
-        std::map<std::string, int> counts;
-        ForEach([&](const Socket& socket) { ++counts[socket.Owner]; });
-        const int most = std::ranges::max(counts | std::views::values);
+    std::string GreatestOf(const std::map<std::string, int>& counts, int most) {
         std::vector<std::string> greatest;
         for (const auto& [owner, count] : counts) {
             if (count == most) {
@@ -328,6 +342,10 @@ private:
                                     self->Write(std::move(response), keepAlive);
                                 });
         } else if (auto owner = _handlers.Admit(ToRequest(message))) {
+            if (!_sockets.MakeRoomFor(*owner)) {
+                Write({503, R"({"error":"Too many websockets are open; try again later"})"}, false);
+                return;
+            }
             const auto socket = std::make_shared<Socket>(std::move(_stream), std::move(*owner), _handlers,
                                                          std::move(_ticket), _limits.MaxQueuedBytes);
             _sockets.Add(socket);
