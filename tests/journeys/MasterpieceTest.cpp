@@ -356,6 +356,23 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     EXPECT_EQ(TextOf("ChestUI/RewardProgress/Bar"), fmt::format("{} / {}", 40 - need(0), need(1) - need(0)));
 }
 
+TEST_F(Masterpieces, TheBeltCarriesOneUnitForEachUnitGiven) {
+    Launch("mid");
+    OpenMap();
+    Tap("MasterpieceUI/Contribute");
+    Advance(1s);
+    Type("Input_MUD/AmountInput", "3");
+    Advance(1s);
+    const int before = OnOwnBelt();
+    Tap("SpendResourcesModal/Spend");
+    int most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Advance(0.05s);
+        most = std::max(most, OnOwnBelt() - before);
+    }
+    EXPECT_EQ(most, 3) << "the last unit travels too, and no unit more";
+}
+
 TEST_F(Masterpieces, AContributionThatEmptiesTheBatteryShowsItsResultBeforeTheOfferOfPower) {
     EnterContributionWithPowerLeft(2);
     Tap("SpendResourcesModal/Spend");
