@@ -215,6 +215,9 @@ TEST_F(Masterpieces, ThePlayerBasesShowTheRanksAroundThePlayersOwn) {
     EXPECT_EQ(bases.Own, "12");
     EXPECT_EQ(bases.Others, (Ranks{"1", "2", "3", "4"}));
     EXPECT_EQ(bases.Badged, (Ranks{"1", "2", "3", "4"})) << "twelfth is no top rank";
+    own.Set(10);
+    bases = read();
+    EXPECT_EQ(bases.Badged, (Ranks{"1", "10", "2", "3", "4"})) << "tenth is the last top rank";
 
     // A base whose entry leaves the leaderboard empties, and fills again when an entry of that rank comes.
     auto& board = masterpiece->SoloLeaderboard;
