@@ -275,7 +275,7 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
     Advance(1s);
     EXPECT_THAT(TextOf("Quest_festival-rush/Timer"), testing::StartsWith("Ends in: 1h 2"));
     const std::string hourAndMore = TextOf("Quest_festival-rush/Timer");
-    Advance(2min);
+    Advance(61s);
     EXPECT_NE(TextOf("Quest_festival-rush/Timer"), hourAndMore) << "a countdown over an hour goes down by minutes";
 
     // A countdown goes by its own steps while it shows; it starts afresh from the clock when its tab comes back.
