@@ -359,6 +359,7 @@ TEST_F(Quests, ARefusedClaimIsLoggedAsTheServerWordsIt) {
     Launch();
     Raise("RESOURCE_COLLECTED", "MUD", 25);
     Await(Resolve<QuestsController>().FetchQuests());
+    OpenQuests();
     for (const std::string error : {R"("Quest already claimed")", "null"}) {
         Backend().DamageReplies(
             [error](const std::string& text) {
@@ -371,6 +372,8 @@ TEST_F(Quests, ARefusedClaimIsLoggedAsTheServerWordsIt) {
         ForgetLoggedLines();
         EXPECT_FALSE(Await(Resolve<QuestsController>().ClaimQuest(quest)));
         EXPECT_FALSE(quest->IsClaiming.Value());
+        Advance(1s);
+        EXPECT_TRUE(IsShown("Quest_master-mud/Claim")) << "a refused claim gives the quest its button back";
         std::vector<std::string> logged;
         for (const std::string& line : LoggedLines()) {
             if (const size_t at = line.find("Failed to claim quest master-mud:"); at != std::string::npos) {
