@@ -13,6 +13,7 @@
 #include "support/LoggedErrors.h"
 #include "ui/factories/ModalFactory.h"
 #include "ui/models/PageModel.h"
+#include "ui/views/progress/StarsRenderer.h"
 
 #include <regex>
 
@@ -312,6 +313,13 @@ TEST_F(Quests, AGroupQuestsNextStepIsDrawnAgainstItsNewTarget) {
     const float bar = Slider(Find("Quest_master-mud/Progress")).GetValue();
     EXPECT_LT(bar, 1.f);
     EXPECT_FLOAT_EQ(bar, QuestOf("master-mud").CalculateProgress());
+    // Each claimed step is a whole star.
+    std::vector<std::string> stars;
+    for (const auto& star : Find("Quest_master-mud/Stars").GetComponentsInChildren<StarStateRenderer>()) {
+        const auto images = star.GetNode().GetComponentsInChildren<Image>();
+        stars.push_back(images.size() == 2 ? "half" : images.at(0).GetSprite().Name());
+    }
+    EXPECT_THAT(stars, testing::ElementsAre("star", "star_empty", "star_empty"));
 }
 
 // The answer to a claimed step holds the group's next step, still in progress: the claim ends with it, and the
