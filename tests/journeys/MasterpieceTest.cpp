@@ -648,6 +648,27 @@ TEST_F(Masterpieces, TheEventMasterpieceBuildingKeepsItsLookWhenItsLevelChanges)
     }
 }
 
+// The way back from an event's map leads to its plot; with the event gone it says so and leads home instead.
+TEST_F(Masterpieces, BackFromTheMapOfAnEventThatHasGoneLeadsHome) {
+    Launch("late");
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    Tap("EventButton/Live");
+    Advance(2s);
+    Resolve<LandPlotController>().UnlockLandPlot(*Resolve<LandPlotRepository>().TryGetLandPlot("BlossomGarden"));
+    Sync();
+    Advance(2s);
+    CentreOn("MasterpieceEventBuilding");
+    TapInWorld("MasterpieceEventBuilding");
+    Advance(3s);
+    ASSERT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::MASTERPIECE_MAP);
+    Resolve<EventCollectionModel>().Events.Remove(event);
+    ExpectLoggedError(fmt::format("Event with ID {} not found.", event->EventId));
+    Tap("OwnBase/Back");
+    Advance(3s);
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
+}
+
 TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAndBoosters) {
     Launch("late");
     const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
