@@ -289,6 +289,25 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
     EXPECT_FALSE(IsShown("Quest_festival-rush/Timer"));
 }
 
+// The character on the quests page wears the pieces the player holds, and leaves an empty slot bare.
+TEST_F(Quests, TheCharacterWearsOnlyThePiecesThePlayerHolds) {
+    Launch();
+    OpenQuests();
+    const auto held = Model().Equipments.Value();
+    ASSERT_TRUE(held);
+    const auto head = held->GetEquipmentModel(EquipmentSlot::HEAD);
+    ASSERT_TRUE(head);
+    EXPECT_TRUE(IsShown("Avatar/Head"));
+    EXPECT_TRUE(IsShown("Avatar/Feet"));
+
+    auto fewer = std::make_shared<EquipmentCollectionModel>();
+    fewer->Equipments.Add(head);
+    Model().UpdateEquipment(fewer);
+    Advance(1s);
+    EXPECT_TRUE(IsShown("Avatar/Head"));
+    EXPECT_FALSE(IsShown("Avatar/Feet"));
+}
+
 TEST_F(Quests, ATabWithoutQuestsSaysSo) {
     // The community's quest moves to the story, so that the social tab keeps only the partner's, which stay out.
     EditQuests(R"("target": 2, "tab": "SOCIAL")", R"("target": 2, "tab": "ONCE")");
