@@ -578,6 +578,16 @@ TEST_F(Masterpieces, EveryKindOfRewardLightsUpWhenItsTierIsReached) {
     }
 }
 
+// The running build's chest shows what its stages give before the player has earned any of it.
+TEST_F(Masterpieces, TheRunningBuildsChestOpensItsRewardsBeforeAnyIsEarned) {
+    Launch("mid");
+    OpenMap();
+    ASSERT_EQ(TownMasterpiece()->PlayerContribution->MasterpiecePoints.Value(), 0);
+    Tap("ChestUI");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("MasterpieceRewardModal"));
+}
+
 TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     Launch("mid");
     OpenMap();
