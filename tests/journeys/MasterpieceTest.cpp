@@ -337,6 +337,10 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     Type("Input_MUD/AmountInput", "0");
     Advance(1s);
     EXPECT_FALSE(IsShown("SpendResourcesModal/EarnedPoints")) << "nothing given earns nothing to show";
+    Type("Input_MUD/AmountInput", "1");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("SpendResourcesModal/EarnedPoints")) << "a single point is shown";
+    EXPECT_EQ(TextOf("SpendResourcesModal/PointsText"), "+1");
     Type("Input_MUD/AmountInput", "40");
     Advance(1s);
 
