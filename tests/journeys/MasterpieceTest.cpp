@@ -324,6 +324,9 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     const auto masterpiece = TownMasterpiece();
     const double mud = Resolve<AccountModel>().RequireResource("MUD").Amount.Value();
     const float power = Resolve<AccountModel>().Power.Value();
+    // The chest's bar counts the points earned within the stage under way, out of what that stage needs.
+    const auto need = [&](int index) { return masterpiece->RewardStages[index]->RequiredMasterpiecePoints; };
+    EXPECT_EQ(TextOf("ChestUI/RewardProgress/Bar"), fmt::format("0 / {}", need(0)));
     Tap("MasterpieceUI/Contribute");
     Advance(1s);
     EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
@@ -356,8 +359,6 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     EXPECT_FLOAT_EQ(Resolve<AccountModel>().Power.Value(), power - 2);
     EXPECT_EQ(masterpiece->PlayerContribution->MasterpiecePoints.Value(), 40);
     EXPECT_EQ(Backend().Balance("MUD"), mud - 40);
-    // The chest's bar counts the points earned within the stage under way, out of what that stage needs.
-    const auto need = [&](int index) { return masterpiece->RewardStages[index]->RequiredMasterpiecePoints; };
     ASSERT_LT(need(0), 40);
     ASSERT_GT(need(1), 40);
     EXPECT_EQ(TextOf("ChestUI/RewardProgress/Bar"), fmt::format("{} / {}", 40 - need(0), need(1) - need(0)));
