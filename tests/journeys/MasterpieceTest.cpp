@@ -102,6 +102,16 @@ protected:
         Advance(3s);
     }
 
+    /// Follows the event button to the event's plot, unlocks it, and brings its masterpiece building into view.
+    void GoToTheEventPlot() {
+        Tap("EventButton/Live");
+        Advance(2s);
+        Resolve<LandPlotController>().UnlockLandPlot(*Resolve<LandPlotRepository>().TryGetLandPlot("BlossomGarden"));
+        Sync();
+        Advance(2s);
+        CentreOn("MasterpieceEventBuilding");
+    }
+
     /// Launches "mid" with that much power left and enters a contribution of 40 MUD, which costs 2.
     void EnterContributionWithPowerLeft(int power) {
         Launch("mid");
@@ -668,12 +678,7 @@ TEST_F(Masterpieces, BackFromTheMapOfAnEventThatHasGoneLeadsHome) {
     Launch("late");
     const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
     ASSERT_TRUE(event);
-    Tap("EventButton/Live");
-    Advance(2s);
-    Resolve<LandPlotController>().UnlockLandPlot(*Resolve<LandPlotRepository>().TryGetLandPlot("BlossomGarden"));
-    Sync();
-    Advance(2s);
-    CentreOn("MasterpieceEventBuilding");
+    GoToTheEventPlot();
     TapInWorld("MasterpieceEventBuilding");
     Advance(3s);
     ASSERT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::MASTERPIECE_MAP);
@@ -690,12 +695,7 @@ TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAn
     ASSERT_TRUE(event);
     Advance(1s);
     EXPECT_THAT(TextOf("EventButton/Countdown"), testing::MatchesRegex("[0-9]+d [0-9]+h"));
-    Tap("EventButton/Live");
-    Advance(2s);
-    Resolve<LandPlotController>().UnlockLandPlot(*Resolve<LandPlotRepository>().TryGetLandPlot("BlossomGarden"));
-    Sync();
-    Advance(2s);
-    CentreOn("MasterpieceEventBuilding");
+    GoToTheEventPlot();
     SavePicture("event-plot");
     EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000.00");
     EXPECT_EQ(TextOf("PrizePool/Symbol"), "DRISK");
