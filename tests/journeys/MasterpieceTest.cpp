@@ -228,6 +228,9 @@ TEST_F(Masterpieces, ThePlayerBasesShowTheRanksAroundThePlayersOwn) {
     own.Set(10);
     bases = read();
     EXPECT_EQ(bases.Badged, (Ranks{"1", "10", "2", "3", "4"})) << "tenth is the last top rank";
+    own.Set(11);
+    bases = read();
+    EXPECT_EQ(bases.Badged, (Ranks{"1", "2", "3", "4"})) << "eleventh is no top rank";
 
     // A base whose entry leaves the leaderboard empties, and fills again when an entry of that rank comes.
     auto& board = masterpiece->SoloLeaderboard;
