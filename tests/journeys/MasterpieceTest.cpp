@@ -102,6 +102,16 @@ protected:
         Advance(3s);
     }
 
+    /// Follows the event button to the event's plot, unlocks it, and brings its masterpiece building into view.
+    void GoToTheEventPlot() {
+        Tap("EventButton/Live");
+        Advance(2s);
+        Resolve<LandPlotController>().UnlockLandPlot(*Resolve<LandPlotRepository>().TryGetLandPlot("BlossomGarden"));
+        Sync();
+        Advance(2s);
+        CentreOn("MasterpieceEventBuilding");
+    }
+
     /// Launches "mid" with that much power left and enters a contribution of 40 MUD, which costs 2.
     void EnterContributionWithPowerLeft(int power) {
         Launch("mid");
@@ -215,6 +225,12 @@ TEST_F(Masterpieces, ThePlayerBasesShowTheRanksAroundThePlayersOwn) {
     EXPECT_EQ(bases.Own, "12");
     EXPECT_EQ(bases.Others, (Ranks{"1", "2", "3", "4"}));
     EXPECT_EQ(bases.Badged, (Ranks{"1", "2", "3", "4"})) << "twelfth is no top rank";
+    own.Set(10);
+    bases = read();
+    EXPECT_EQ(bases.Badged, (Ranks{"1", "10", "2", "3", "4"})) << "tenth is the last top rank";
+    own.Set(11);
+    bases = read();
+    EXPECT_EQ(bases.Badged, (Ranks{"1", "2", "3", "4"})) << "eleventh is no top rank";
 
     // A base whose entry leaves the leaderboard empties, and fills again when an entry of that rank comes.
     auto& board = masterpiece->SoloLeaderboard;
@@ -321,6 +337,9 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     const auto masterpiece = TownMasterpiece();
     const double mud = Resolve<AccountModel>().RequireResource("MUD").Amount.Value();
     const float power = Resolve<AccountModel>().Power.Value();
+    // The chest's bar counts the points earned within the stage under way, out of what that stage needs.
+    const auto need = [&](int index) { return masterpiece->RewardStages[index]->RequiredMasterpiecePoints; };
+    EXPECT_EQ(TextOf("ChestUI/RewardProgress/Bar"), fmt::format("0 / {}", need(0)));
     Tap("MasterpieceUI/Contribute");
     Advance(1s);
     EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
@@ -334,6 +353,10 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     Type("Input_MUD/AmountInput", "0");
     Advance(1s);
     EXPECT_FALSE(IsShown("SpendResourcesModal/EarnedPoints")) << "nothing given earns nothing to show";
+    Type("Input_MUD/AmountInput", "1");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("SpendResourcesModal/EarnedPoints")) << "a single point is shown";
+    EXPECT_EQ(TextOf("SpendResourcesModal/PointsText"), "+1");
     Type("Input_MUD/AmountInput", "40");
     Advance(1s);
 
@@ -349,6 +372,26 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     EXPECT_FLOAT_EQ(Resolve<AccountModel>().Power.Value(), power - 2);
     EXPECT_EQ(masterpiece->PlayerContribution->MasterpiecePoints.Value(), 40);
     EXPECT_EQ(Backend().Balance("MUD"), mud - 40);
+    ASSERT_LT(need(0), 40);
+    ASSERT_GT(need(1), 40);
+    EXPECT_EQ(TextOf("ChestUI/RewardProgress/Bar"), fmt::format("{} / {}", 40 - need(0), need(1) - need(0)));
+}
+
+TEST_F(Masterpieces, TheBeltCarriesOneUnitForEachUnitGiven) {
+    Launch("mid");
+    OpenMap();
+    Tap("MasterpieceUI/Contribute");
+    Advance(1s);
+    Type("Input_MUD/AmountInput", "3");
+    Advance(1s);
+    const int before = OnOwnBelt();
+    Tap("SpendResourcesModal/Spend");
+    int most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Advance(0.05s);
+        most = std::max(most, OnOwnBelt() - before);
+    }
+    EXPECT_EQ(most, 3) << "the last unit travels too, and no unit more";
 }
 
 TEST_F(Masterpieces, AContributionThatEmptiesTheBatteryShowsItsResultBeforeTheOfferOfPower) {
@@ -553,6 +596,16 @@ TEST_F(Masterpieces, EveryKindOfRewardLightsUpWhenItsTierIsReached) {
     }
 }
 
+// The running build's chest shows what its stages give before the player has earned any of it.
+TEST_F(Masterpieces, TheRunningBuildsChestOpensItsRewardsBeforeAnyIsEarned) {
+    Launch("mid");
+    OpenMap();
+    ASSERT_EQ(TownMasterpiece()->PlayerContribution->MasterpiecePoints.Value(), 0);
+    Tap("ChestUI");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("MasterpieceRewardModal"));
+}
+
 TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     Launch("mid");
     OpenMap();
@@ -623,18 +676,29 @@ TEST_F(Masterpieces, TheEventMasterpieceBuildingKeepsItsLookWhenItsLevelChanges)
     }
 }
 
+// The way back from an event's map leads to its plot; with the event gone it says so and leads home instead.
+TEST_F(Masterpieces, BackFromTheMapOfAnEventThatHasGoneLeadsHome) {
+    Launch("late");
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    GoToTheEventPlot();
+    TapInWorld("MasterpieceEventBuilding");
+    Advance(3s);
+    ASSERT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::MASTERPIECE_MAP);
+    Resolve<EventCollectionModel>().Events.Remove(event);
+    ExpectLoggedError(fmt::format("Event with ID {} not found.", event->EventId));
+    Tap("OwnBase/Back");
+    Advance(3s);
+    EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
+}
+
 TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAndBoosters) {
     Launch("late");
     const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
     ASSERT_TRUE(event);
     Advance(1s);
     EXPECT_THAT(TextOf("EventButton/Countdown"), testing::MatchesRegex("[0-9]+d [0-9]+h"));
-    Tap("EventButton/Live");
-    Advance(2s);
-    Resolve<LandPlotController>().UnlockLandPlot(*Resolve<LandPlotRepository>().TryGetLandPlot("BlossomGarden"));
-    Sync();
-    Advance(2s);
-    CentreOn("MasterpieceEventBuilding");
+    GoToTheEventPlot();
     SavePicture("event-plot");
     EXPECT_EQ(TextOf("PrizePool/Amount"), "25,000.00");
     EXPECT_EQ(TextOf("PrizePool/Symbol"), "DRISK");

@@ -182,6 +182,9 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     SavePicture("proficiency");
     EXPECT_TRUE(IsShown("Proficiency_GLASS/Locked"));
     EXPECT_FALSE(IsShown("Proficiency_MUD/Numeral"));
+    // Without a numeral beside it, the name stands in the middle.
+    const Node name = Find("Proficiency_MUD").FindDescendant("Numeral").Parent().Children().at(0);
+    EXPECT_TRUE(name.Get("centred").As<bool>());
 
     Tap("Proficiency_MUD/Claim");
     Advance(2s);
@@ -205,6 +208,7 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     Advance(1s);
     EXPECT_FALSE(IsShown("ProficiencyInfoModal"));
     EXPECT_EQ(TextOf("Proficiency_MUD/Numeral"), "I");
+    EXPECT_FALSE(name.Get("centred").As<bool>());
 }
 
 TEST_F(Progression, TheLastProficiencyLevelShowsItsMaxState) {

@@ -13,6 +13,7 @@
 #include "support/LoggedErrors.h"
 #include "ui/factories/ModalFactory.h"
 #include "ui/models/PageModel.h"
+#include "ui/views/progress/StarsRenderer.h"
 
 #include <regex>
 
@@ -275,7 +276,7 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
     Advance(1s);
     EXPECT_THAT(TextOf("Quest_festival-rush/Timer"), testing::StartsWith("Ends in: 1h 2"));
     const std::string hourAndMore = TextOf("Quest_festival-rush/Timer");
-    Advance(2min);
+    Advance(61s);
     EXPECT_NE(TextOf("Quest_festival-rush/Timer"), hourAndMore) << "a countdown over an hour goes down by minutes";
 
     // A countdown goes by its own steps while it shows; it starts afresh from the clock when its tab comes back.
@@ -286,6 +287,25 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
     SavePicture("quests-expired");
     EXPECT_TRUE(IsShown("Quest_festival-rush/Expired"));
     EXPECT_FALSE(IsShown("Quest_festival-rush/Timer"));
+}
+
+// The character on the quests page wears the pieces the player holds, and leaves an empty slot bare.
+TEST_F(Quests, TheCharacterWearsOnlyThePiecesThePlayerHolds) {
+    Launch();
+    OpenQuests();
+    const auto held = Model().Equipments.Value();
+    ASSERT_TRUE(held);
+    const auto head = held->GetEquipmentModel(EquipmentSlot::HEAD);
+    ASSERT_TRUE(head);
+    EXPECT_TRUE(IsShown("Avatar/Head"));
+    EXPECT_TRUE(IsShown("Avatar/Feet"));
+
+    auto fewer = std::make_shared<EquipmentCollectionModel>();
+    fewer->Equipments.Add(head);
+    Model().UpdateEquipment(fewer);
+    Advance(1s);
+    EXPECT_TRUE(IsShown("Avatar/Head"));
+    EXPECT_FALSE(IsShown("Avatar/Feet"));
 }
 
 TEST_F(Quests, ATabWithoutQuestsSaysSo) {
@@ -312,6 +332,13 @@ TEST_F(Quests, AGroupQuestsNextStepIsDrawnAgainstItsNewTarget) {
     const float bar = Slider(Find("Quest_master-mud/Progress")).GetValue();
     EXPECT_LT(bar, 1.f);
     EXPECT_FLOAT_EQ(bar, QuestOf("master-mud").CalculateProgress());
+    // Each claimed step is a whole star.
+    std::vector<std::string> stars;
+    for (const auto& star : Find("Quest_master-mud/Stars").GetComponentsInChildren<StarStateRenderer>()) {
+        const auto images = star.GetNode().GetComponentsInChildren<Image>();
+        stars.push_back(images.size() == 2 ? "half" : images.at(0).GetSprite().Name());
+    }
+    EXPECT_THAT(stars, testing::ElementsAre("star", "star_empty", "star_empty"));
 }
 
 // The answer to a claimed step holds the group's next step, still in progress: the claim ends with it, and the
@@ -359,6 +386,7 @@ TEST_F(Quests, ARefusedClaimIsLoggedAsTheServerWordsIt) {
     Launch();
     Raise("RESOURCE_COLLECTED", "MUD", 25);
     Await(Resolve<QuestsController>().FetchQuests());
+    OpenQuests();
     for (const std::string error : {R"("Quest already claimed")", "null"}) {
         Backend().DamageReplies(
             [error](const std::string& text) {
@@ -371,6 +399,8 @@ TEST_F(Quests, ARefusedClaimIsLoggedAsTheServerWordsIt) {
         ForgetLoggedLines();
         EXPECT_FALSE(Await(Resolve<QuestsController>().ClaimQuest(quest)));
         EXPECT_FALSE(quest->IsClaiming.Value());
+        Advance(1s);
+        EXPECT_TRUE(IsShown("Quest_master-mud/Claim")) << "a refused claim gives the quest its button back";
         std::vector<std::string> logged;
         for (const std::string& line : LoggedLines()) {
             if (const size_t at = line.find("Failed to claim quest master-mud:"); at != std::string::npos) {

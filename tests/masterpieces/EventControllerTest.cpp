@@ -125,6 +125,17 @@ TEST_F(TimedEvents, OneIsHiddenUntilThePlayerHasItsLevelAndItsCode) {
     EXPECT_EQ(Testing::TimesLogged("NIGHT"), 0);
 }
 
+TEST_F(TimedEvents, AScannedCodeShowsItsEventAtOnceWhenItIsTheOnlyOneHeld) {
+    auto secret = Festival(1, 10, 20);
+    secret.Code = "MID NIGHT";
+    Announce({secret});
+    links.SetCode("DAWN");
+    EXPECT_EQ(Current(), std::pair(0, 0));
+
+    links.SetCode("MID NIGHT");
+    EXPECT_EQ(Current(), std::pair(1, 0));
+}
+
 TEST_F(TimedEvents, WorkersAreAvailableOnceAClaimHasGrantedSome) {
     Announce({Festival(1, 10, 20)});
     account.EventBoosters.Add(std::make_shared<EventBoosterModel>(EventBoosterDTO{.EventId = 1, .Amount = 2}));
