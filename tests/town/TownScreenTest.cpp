@@ -426,6 +426,27 @@ TEST_F(TownScreen, TheControlsOverTheTownStandOverWhatTheyFollowOnEveryPlotThatC
     expectInPlace("a drag");
 }
 
+TEST_F(TownScreen, ACloudBankSwaysOnlyWhileAnyOfItsCloudsCanBeOnTheScreen) {
+    Launch("new");
+    const auto bank = [&](std::string_view path) { return Find("Halvora/" + std::string(path)); };
+    // The bank beside the first plot on the left reaches no pixel of it; the next plot's reaches over its edge.
+    EXPECT_FALSE(bank("EventAreaCover").Get("inView").As<bool>());
+    EXPECT_TRUE(bank("LandPlots/LandPlotRiverside(Clone)/LockedCover").Get("inView").As<bool>());
+    // What it counts as its place holds every cloud, wherever the sway takes them.
+    const Node shown = bank("LandPlots/LandPlotRiverside(Clone)/LockedCover");
+    const Rect extent = shown.FindDescendant("Extent").ScreenRect();
+    for (int look = 0; look < 12; ++look) {
+        Advance(0.7s);
+        for (const Node& cloud : shown.Children().front().Children()) {
+            if (const Node sprite = cloud.FindDescendant("Sprite")) {
+                const Rect drawn = sprite.ScreenRect();
+                EXPECT_TRUE(extent.Contains(drawn.Min()) && extent.Contains(drawn.Max()))
+                    << cloud.Path() << " at " << look;
+            }
+        }
+    }
+}
+
 TEST_F(TownScreen, ADragMovesTheCameraOnlyWhileNoModalIsOpen) {
     Launch("late");
     const float top = CameraPosition().Z;
