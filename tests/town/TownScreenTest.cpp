@@ -1,6 +1,7 @@
 #include "auth/clients/ProfileClient.h"
 #include "backend/models/TimeProvider.h"
 #include "masterpieces/models/EventCollectionModel.h"
+#include "platform/engine/Drawn.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Widgets.h"
 #include "platform/localisation/Texts.h"
@@ -34,6 +35,7 @@
 #include "ui/models/PageModel.h"
 #include "ui/views/controls/AmountIndicatorView.h"
 #include "ui/views/dialogs/ModalStatRenderer.h"
+#include "ui/views/layout/Trackers.h"
 #include "world/controllers/FriendHalvoraController.h"
 #include "world/controllers/LandPlotController.h"
 #include "world/controllers/PlayerBaseController.h"
@@ -379,6 +381,70 @@ TEST_F(TownScreen, ASlotInDebugModeShowsItsHitAreaInRed) {
     EXPECT_FLOAT_EQ(tint().A, 0.4F);
     slot->SetDebugMode(false);
     EXPECT_EQ(tint().A, 0);
+}
+
+TEST_F(TownScreen, TheControlsOverTheTownStandOverWhatTheyFollowOnEveryPlotThatComesIntoView) {
+    Launch("late");
+    const Camera& camera = MapCamera().GetCamera();
+    // Those whose target is on the screen, the ones among them that are not drawn, and the screen pixels by which the
+    // worst of them is off its place.
+    const auto onScreenUndrawnAndWorst = [&] {
+        const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+        int onScreen = 0;
+        int undrawn = 0;
+        float worst = 0;
+        for (const auto& tracker : App().Root().GetComponentsInChildren<WorldTrackerUI>()) {
+            if (!tracker->Target) {
+                continue;
+            }
+            const Vector2 place = camera.WorldToScreenPoint(WorldNode(tracker->Target).Position() +
+                                                            (*tracker->UseOffset ? *tracker->Offset : Vector3::Zero));
+            if (!screen.Contains(place)) {
+                continue;
+            }
+            ++onScreen;
+            undrawn += IsDrawnInHierarchy(tracker->GetNode()) ? 0 : 1;
+            worst = std::max(worst, (tracker->GetNode().ScreenPosition() - place).Magnitude());
+        }
+        return std::tuple(onScreen, undrawn, worst);
+    };
+    // Off the screen they are not drawn, and follow the view only now and then: once a plot comes into view, its
+    // controls are drawn where they belong.
+    const auto expectInPlace = [&](const std::string& after) {
+        const auto [onScreen, undrawn, worst] = onScreenUndrawnAndWorst();
+        EXPECT_GT(onScreen, 5) << after;
+        EXPECT_EQ(undrawn, 0) << after;
+        EXPECT_LT(worst, 0.5F) << after;
+    };
+    for (const char* swipe : {"SwipeRight", "SwipeRight", "SwipeLeft"}) {
+        Tap(swipe);
+        Advance(2s);
+        expectInPlace(swipe);
+    }
+    Drag({270, 300}, {270, 700}, 0.5s);
+    Advance(1s);
+    expectInPlace("a drag");
+}
+
+TEST_F(TownScreen, ACloudBankSwaysOnlyWhileAnyOfItsCloudsCanBeOnTheScreen) {
+    Launch("new");
+    const auto bank = [&](std::string_view path) { return Find("Halvora/" + std::string(path)); };
+    // The bank beside the first plot on the left reaches no pixel of it; the next plot's reaches over its edge.
+    EXPECT_FALSE(bank("EventAreaCover").Get("inView").As<bool>());
+    EXPECT_TRUE(bank("LandPlots/LandPlotRiverside(Clone)/LockedCover").Get("inView").As<bool>());
+    // What it counts as its place holds every cloud, wherever the sway takes them.
+    const Node shown = bank("LandPlots/LandPlotRiverside(Clone)/LockedCover");
+    const Rect extent = shown.FindDescendant("Extent").ScreenRect();
+    for (int look = 0; look < 12; ++look) {
+        Advance(0.7s);
+        for (const Node& cloud : shown.Children().front().Children()) {
+            if (const Node sprite = cloud.FindDescendant("Sprite")) {
+                const Rect drawn = sprite.ScreenRect();
+                EXPECT_TRUE(extent.Contains(drawn.Min()) && extent.Contains(drawn.Max()))
+                    << cloud.Path() << " at " << look;
+            }
+        }
+    }
 }
 
 TEST_F(TownScreen, ADragMovesTheCameraOnlyWhileNoModalIsOpen) {

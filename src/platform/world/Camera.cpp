@@ -17,6 +17,15 @@ Ref<Camera> mainCamera;
 
 HALVORA_COMPONENT(Camera);
 
+Camera::View Camera::Shown() const {
+    return {_position, _size, Screen::Size()};
+}
+
+Camera::View Camera::MainView() {
+    const Ref<Camera> camera = TryMain();
+    return camera ? camera->Shown() : View{{}, 0, Screen::Size()};
+}
+
 Vector2 World::ToPlane(Vector3 point) {
     return Vector2{point.X, -(point.Y + point.Z) * Foreshortening} * PixelsPerUnit;
 }

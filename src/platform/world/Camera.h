@@ -24,6 +24,21 @@ public:
     static Camera& Main();
     static Ref<Camera> TryMain();
 
+    /// What the screen shows of the world: where the main camera stands, how far it sees and the size of the screen.
+    struct View {
+        Vector3 Position;
+        float Size = 0;
+        Vector2 Screen;
+
+        bool operator==(const View&) const = default;
+    };
+    View Shown() const;
+    /// The main camera's, or an empty one when the scene has none.
+    static View MainView();
+    /// While the view stands still, what is off the screen is looked at again every this many frames, for what moves
+    /// by itself. Finding an item on the screen walks all its ancestors, which is too dear to do every frame for all.
+    static constexpr int FramesBetweenLooks = 8;
+
     /// The parent of whatever stands in the world.
     const Node& WorldRoot() const { return _world; }
 

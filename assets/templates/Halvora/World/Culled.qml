@@ -14,5 +14,5 @@ Item {
         property Item area: area
     }
 
-    Item { id: area; x: root.extent.x; y: root.extent.y; width: root.extent.width; height: root.extent.height }
+    Item { id: area; objectName: "Extent"; x: root.extent.x; y: root.extent.y; width: root.extent.width; height: root.extent.height }
 }

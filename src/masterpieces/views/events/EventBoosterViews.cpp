@@ -168,10 +168,9 @@ void EventButtonView::Update() {
         _buttonView->SetEnabled(running);
     }
     if (running && !ended) {
-        _infoText.SetText("LIVE");
-        if (const auto end = _currentEvent->EndTime.Value()) {
-            _infoText.SetText(ToHumanReadableTime((*end - now).TotalMilliseconds()));
-        }
+        // Set once a frame: a label that changed in between is drawn again, though it shows what it showed.
+        const auto end = _currentEvent->EndTime.Value();
+        _infoText.SetText(end ? ToHumanReadableTime((*end - now).TotalMilliseconds()) : "LIVE");
     } else if (!running && !ended) {
         _infoText.SetText(ToHumanReadableTime((_currentEvent->StartTime - now).TotalMilliseconds()));
     }

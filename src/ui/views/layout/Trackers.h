@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/world/Camera.h"
 
 namespace Trelk::Core::inline Views {
 
@@ -23,6 +24,9 @@ private:
 
     IMapCamera& _camera;
     OptionalChild<> _initialTarget{this, "target"};
+    /// What the camera showed when the node, undrawn, last followed its target.
+    Camera::View _viewFollowed;
+    int _framesToLook = 0;
 };
 
 /// Lets its node grow and shrink with the map's zoom.
