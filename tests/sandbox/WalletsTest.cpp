@@ -224,6 +224,10 @@ TEST_F(SandboxWallets, WrongGuessesSpendACodeAndCodesAreRationed) {
     EXPECT_EQ(SendCode("Ada@Example.com"), 429) << "ten new codes to one address an hour";
     Clock::Advance(1h);
     EXPECT_EQ(SendCode("Ada@Example.com"), 200);
+    for (int again = 0; again < 40; ++again) {
+        ASSERT_EQ(SendCode(again % 2 == 0 ? "ada@example.com" : "ADA@example.com"), 200) << "counts towards no limit";
+    }
+    EXPECT_EQ(Json::Parse(outbox()).Members().size(), 1u) << "under one spelling: " << outbox();
     for (int other = 0; other < 29; ++other) {
         EXPECT_EQ(SendCode(fmt::format("player{}@example.com", other)), 200) << other;
     }
