@@ -86,19 +86,22 @@ TEST_F(SandboxWallets, StrangersAskingForAWalletsNonceSpoilNoneOfItsChallenges) 
     }
     sandbox.Become("ada");
     EXPECT_EQ(WithSignature("linkWalletOrLogin", key.SignMessage(nonce)), "ada");
+    EXPECT_NE(Nonce(), nonce) << "a used one gives way to a new one";
 
-    // Near its end, a challenge gives way to a new one, and stays good until it ends.
+    // Later, a challenge gives way to a new one, and stays good until it ends; the one handed out has five minutes
+    // left at least.
     const std::string first = Nonce();
     Clock::Advance(9min);
     const std::string second = Nonce();
     EXPECT_NE(second, first);
     EXPECT_EQ(WithSignature("loginForCustomToken", key.SignMessage(first)), "ada");
+    Clock::Advance(5min);
     EXPECT_EQ(WithSignature("loginForCustomToken", key.SignMessage(second)), "ada");
 
-    // New challenges for strangers' addresses are rationed, so that they cannot fill the store: for all who ask
-    // without a bearer together, and for each player on their own, so that the others cannot shut a player out.
-    const auto anonymous = [&](int stranger) {
-        const auto query = fmt::format(R"({{ getNonce(walletAddress: "0x{:040x}") {{ nonce }} }})", stranger);
+    // Asking keeps nothing, so nothing rations it: however many strangers' addresses are asked for, with or without
+    // a bearer, the game's own request, which carries none, is answered.
+    const auto anonymous = [&](const std::string& wallet) {
+        const auto query = fmt::format(R"({{ getNonce(walletAddress: "{}") {{ nonce }} }})", wallet);
         return sandbox
             .Send({.Method = "POST",
                    .Path = "/graphql",
@@ -106,18 +109,16 @@ TEST_F(SandboxWallets, StrangersAskingForAWalletsNonceSpoilNoneOfItsChallenges) 
                    .Body = Json::Object({{"query", query}}).ToString()})
             .Body;
     };
-    Clock::Advance(1min);
-    for (int stranger = 0; stranger < 120; ++stranger) {
-        ASSERT_THAT(anonymous(stranger + 1), testing::HasSubstr("Nonce: ")) << stranger;
+    for (int stranger = 0; stranger < 300; ++stranger) {
+        ASSERT_THAT(anonymous(fmt::format("0x{:040x}", stranger + 1)), testing::HasSubstr("Nonce: ")) << stranger;
+        if (stranger % 10 == 0) {
+            sandbox.Become(fmt::format("guest{}", stranger / 10));
+        }
+        Nonce(fmt::format("0x{:040x}", 1000 + stranger));
     }
-    EXPECT_THAT(anonymous(1000), testing::HasSubstr("Too many"));
-    for (int stranger = 0; stranger < 10; ++stranger) {
-        Nonce(fmt::format("0x{:040x}", 2000 + stranger));
-    }
-    EXPECT_REFUSED(Nonce(fmt::format("0x{:040x}", 1000)), "Too many");
-    Clock::Advance(1min);
-    Nonce(fmt::format("0x{:040x}", 1000));
-    EXPECT_THAT(anonymous(1001), testing::HasSubstr("Nonce: "));
+    const auto signature =
+        key.SignMessage(Json::Parse(anonymous(address)).At("data").At("getNonce").At("nonce").AsString());
+    EXPECT_EQ(WithSignature("loginForCustomToken", signature), "ada");
 }
 
 // What an image tag or a link of any web page can make the browser send: no Origin, and no JSON content type.
@@ -227,6 +228,10 @@ TEST_F(SandboxWallets, WrongGuessesSpendACodeAndCodesAreRationed) {
     EXPECT_EQ(SendCode("Ada@Example.com"), 429) << "ten new codes to one address an hour";
     Clock::Advance(1h);
     EXPECT_EQ(SendCode("Ada@Example.com"), 200);
+    for (int again = 0; again < 40; ++again) {
+        ASSERT_EQ(SendCode(again % 2 == 0 ? "ada@example.com" : "ADA@example.com"), 200) << "counts towards no limit";
+    }
+    EXPECT_EQ(Json::Parse(outbox()).Members().size(), 1u) << "under one spelling: " << outbox();
     for (int other = 0; other < 29; ++other) {
         EXPECT_EQ(SendCode(fmt::format("player{}@example.com", other)), 200) << other;
     }

@@ -29,6 +29,10 @@ std::optional<Json> Tokens::Verify(std::string_view audience, std::string_view t
     return claims;
 }
 
+std::string Tokens::Seal(std::string_view audience, std::string_view text) const {
+    return ToHex(Crypto::HmacSha256(AsBytes(_key), AsBytes(fmt::format("{}\n{}", audience, text))));
+}
+
 std::string Tokens::SignatureOf(std::string_view text) const {
     return ToBase64Url(Crypto::HmacSha256(AsBytes(_key), AsBytes(text)));
 }

@@ -20,6 +20,10 @@ public:
     /// The claims; none for a token that is forged, expired or meant for another audience.
     std::optional<Json> Verify(std::string_view audience, std::string_view token, DateTime now) const;
 
+    /// A mark in hex that only this sandbox can make for the text, and that differs for every audience: what lets it
+    /// recognise a text it handed out without keeping it.
+    std::string Seal(std::string_view audience, std::string_view text) const;
+
 private:
     std::string SignatureOf(std::string_view text) const;
 

@@ -98,6 +98,10 @@ void WriteOutbox(const Context& context, const std::map<std::string, Delivery>& 
     Files::Write(context.MessagesFile(), messages.ToString(), Files::Access::OwnerOnly);
 }
 
+bool IsSpellingOf(const std::string& to, const LinkedAccount& method) {
+    return ToLower(to) == method.Details.Id || ReplaceAll(to, "-", "") == method.Details.Id;
+}
+
 /// A code that was used or guessed at too often leaves the outbox at once, under any spelling of its recipient.
 void TakeOutOfOutbox(const Context& context, const LinkedAccount& method, const std::string& code) {
     if (context.MessagesFile().empty()) {
@@ -106,7 +110,7 @@ void TakeOutOfOutbox(const Context& context, const LinkedAccount& method, const 
     auto& open = context.Documents().Open<Deliveries>().Open;
     const auto taken = std::erase_if(open, [&](const auto& delivery) {
         const auto& [to, sent] = delivery;
-        return sent.Code == code && (ToLower(to) == method.Details.Id || ReplaceAll(to, "-", "") == method.Details.Id);
+        return sent.Code == code && IsSpellingOf(to, method);
     });
     if (taken > 0) {
         WriteOutbox(context, open);
@@ -162,13 +166,20 @@ LinkedAccount Verify(const Context& context, const Credential& credential) {
 
 /// There is no mail or text message to send, so the code waits in a file that only the owner of this machine can
 /// read, under the address as it was asked for; the answer never carries it, for anyone may ask. The file holds the
-/// codes still open, so it stays small.
-void LeaveInOutbox(const Context& context, const std::string& recipient, const OneTimeCode& code) {
+/// codes still open, each under one spelling of its recipient (the latest asked for), so it stays small.
+void LeaveInOutbox(const Context& context, const Credential& credential, const OneTimeCode& code) {
     const auto& path = context.MessagesFile();
-    Require(!path.empty(), "This sandbox has nowhere to leave the code for {}", recipient);
+    Require(!path.empty(), "This sandbox has nowhere to leave the code for {}", credential.Recipient);
     auto& open = context.Documents().Open<Deliveries>().Open;
-    std::erase_if(open, [&](const auto& delivery) { return delivery.second.ExpiresAt <= context.Now(); });
-    open[recipient] = {code.Code, code.ExpiresAt};
+    const auto* left = open.contains(credential.Recipient) ? &open.at(credential.Recipient) : nullptr;
+    if (left && left->Code == code.Code && context.Now() < left->ExpiresAt) {
+        return;
+    }
+    const LinkedAccount method = Recipient(credential);
+    std::erase_if(open, [&](const auto& delivery) {
+        return delivery.second.ExpiresAt <= context.Now() || IsSpellingOf(delivery.first, method);
+    });
+    open[credential.Recipient] = {code.Code, code.ExpiresAt};
     WriteOutbox(context, open);
 }
 
@@ -176,21 +187,20 @@ Json SendCode(const Context& context, const Json& request) {
     const auto credential = FromJson<Credential>(request);
     const std::string key = KeyOf(Recipient(credential));
     auto& code = context.Documents().Open<OneTimeCode>(key);
-    const bool isOpen = !code.Code.empty() && code.ExpiresAt - context.Now() >= ShortestHandedOut;
-    // Handing out the open code again costs the address none of its codes, so that a stranger asking for them cannot
-    // shut its owner out.
-    if (!isOpen && !WithinQuota(context, "codes:" + key, CodesPerRecipient, RecipientWindow)) {
+    // Handing out the open code again makes nothing, so it counts towards no limit: a stranger asking for it can shut
+    // neither its owner nor anyone else out.
+    if (!code.Code.empty() && code.ExpiresAt - context.Now() >= ShortestHandedOut) {
+        LeaveInOutbox(context, credential, code);
+        return Json::Object({{"sent", true}});
+    }
+    if (!WithinQuota(context, "codes:" + key, CodesPerRecipient, RecipientWindow)) {
         throw TooMany(fmt::format("Too many codes were sent to {}: try again later", credential.Recipient));
     }
     if (!WithinQuota(context, "codes", CodesPerMinute, 1min)) {
         throw TooMany("Too many codes are being sent: try again in a minute");
     }
-    if (isOpen) {
-        LeaveInOutbox(context, credential.Recipient, code);
-        return Json::Object({{"sent", true}});
-    }
     code = {Crypto::RandomText(CodeLength, "0123456789"), context.Now() + CodeLifetime};
-    LeaveInOutbox(context, credential.Recipient, code);
+    LeaveInOutbox(context, credential, code);
     return Json::Object({{"sent", true}});
 }
 

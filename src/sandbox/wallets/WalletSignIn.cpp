@@ -5,39 +5,41 @@
 #include "platform/wallet/SignInMessage.h"
 #include "sandbox/chain/Ledger.h"
 #include "sandbox/core/Feature.h"
-#include "sandbox/core/Quota.h"
 #include "sandbox/identity/IdentityService.h"
 #include "sandbox/wallets/AccountWallets.h"
 
 namespace Trelk::Sandbox {
 namespace {
 
-constexpr TimeSpan ChallengeLifetime = 10min;
-/// An open challenge with less time left is not handed out again, as its signature might come too late.
-constexpr TimeSpan ShortestHandedOut = 2min;
-/// New challenges in a minute for all wallets asked for without a player's bearer, so that asking for strangers'
-/// addresses cannot fill the store; a signed-in player's are counted as theirs alone.
-constexpr std::size_t ChallengesPerMinute = 120;
-constexpr std::size_t ChallengesPerPlayer = 10;
-constexpr std::size_t NonceLength = 24;
+/// A wallet's challenge is not kept until it is answered: it follows from the wallet's address and the period in
+/// which it was asked for, sealed by this sandbox's key, so asking costs nothing and needs no limit. It lasts two
+/// periods, so the one handed out has at least one period left.
+constexpr TimeSpan ChallengePeriod = 5min;
+constexpr TimeSpan ChallengeLifetime = TimeSpan::FromTicks(2 * ChallengePeriod.Ticks());
+constexpr std::size_t NonceLength = 32;
+constexpr auto NonceKind = "walletNonce";
+constexpr auto SignInKind = "walletSignIn";
 
-/// A text that a wallet has been asked to sign.
+/// What a wallet is asked to sign, for one kind of sign-in.
 struct Challenge {
-    std::string Text;
+    std::string Nonce;
+    DateTime IssuedAt;
     DateTime ExpiresAt;
-    /// The sign-in message's fields, for a challenge of that kind; null for a bare nonce.
-    Json Payload;
 };
-BOOST_DESCRIBE_STRUCT(Challenge, (), (Text, ExpiresAt, Payload))
 
-/// Kept under the wallet's address, oldest first. A request never replaces an open challenge, so that nobody's
-/// requests can spoil the owner's sign-in; with `ShortestHandedOut`, that leaves at most two of each kind.
-struct OpenChallenges {
-    static constexpr auto Collection = "walletChallenges";
-
-    std::vector<Challenge> Challenges;
+struct SpentNonce {
+    std::string Nonce;
+    DateTime ExpiresAt;
 };
-BOOST_DESCRIBE_STRUCT(OpenChallenges, (), (Challenges))
+BOOST_DESCRIBE_STRUCT(SpentNonce, (), (Nonce, ExpiresAt))
+
+/// The wallet's nonces that a signature has answered, under its address, each kept only until its challenge ends.
+struct SpentNonces {
+    static constexpr auto Collection = "spentWalletNonces";
+
+    std::vector<SpentNonce> Nonces;
+};
+BOOST_DESCRIBE_STRUCT(SpentNonces, (), (Nonces))
 
 struct SignedPayload {
     Wallets::SignInPayload Payload;
@@ -45,58 +47,74 @@ struct SignedPayload {
 };
 BOOST_DESCRIBE_STRUCT(SignedPayload, (), (Payload, Signature))
 
-/// The latest open challenge of the kind, while it has time left, or else a new one that `make` writes.
-const Challenge& Ask(const Context& context, const std::string& address, bool isPayload,
-                     const std::function<Challenge()>& make) {
-    auto& challenges = context.Documents().Open<OpenChallenges>(address).Challenges;
-    std::erase_if(challenges, [&](const Challenge& challenge) { return challenge.ExpiresAt <= context.Now(); });
-    const auto latest = std::ranges::find_if(challenges.rbegin(), challenges.rend(), [&](const Challenge& challenge) {
-        return challenge.Payload.IsNull() != isPayload;
+DateTime PeriodStart(DateTime now, int64_t periodsBefore) {
+    constexpr int64_t period = ChallengePeriod.Ticks() / TimeSpan::TicksPerMillisecond;
+    return DateTime::FromUnixMilliseconds((now.ToUnixMilliseconds() / period - periodsBefore) * period);
+}
+
+/// The wallet's challenge of the kind issued at the start of a period: the first of the period's nonces that no
+/// signature has answered yet, so that everyone who asks in the period is handed the same one until it is used.
+Challenge ChallengeOf(const Context& context, std::string_view kind, const std::string& address, DateTime issuedAt) {
+    const auto* spent = context.Documents().Find<SpentNonces>(address);
+    for (int used = 0;; ++used) {
+        std::string nonce = context.Signer()
+                                .Seal(kind, fmt::format("{} {} {}", address, issuedAt.ToUnixMilliseconds(), used))
+                                .substr(0, NonceLength);
+        if (spent == nullptr || FindBy(spent->Nonces, &SpentNonce::Nonce, nonce) == nullptr) {
+            return {std::move(nonce), issuedAt, issuedAt + ChallengeLifetime};
+        }
+    }
+}
+
+/// The one handed out now, and the one of the period before, which has not ended yet.
+std::array<Challenge, 2> OpenChallenges(const Context& context, std::string_view kind, const std::string& address) {
+    return {ChallengeOf(context, kind, address, PeriodStart(context.Now(), 0)),
+            ChallengeOf(context, kind, address, PeriodStart(context.Now(), 1))};
+}
+
+/// Spent even when the sign-in that it proves is refused, so that nobody can use the signature afterwards.
+void Spend(const Context& context, const std::string& address, const Challenge& challenge) {
+    context.Irrevocably([address, challenge](const Context& context) {
+        auto& nonces = context.Documents().Open<SpentNonces>(address).Nonces;
+        std::erase_if(nonces, [&](const SpentNonce& spent) { return spent.ExpiresAt <= context.Now(); });
+        nonces.push_back({challenge.Nonce, challenge.ExpiresAt});
     });
-    if (latest != challenges.rend() && latest->ExpiresAt - context.Now() >= ShortestHandedOut) {
-        return *latest;
-    }
-    const bool within = context.IsSignedIn()
-                            ? WithinQuota(context, "walletChallenges:" + context.Uid(), ChallengesPerPlayer, 1min)
-                            : WithinQuota(context, "walletChallenges", ChallengesPerMinute, 1min);
-    if (!within) {
-        throw TooMany("Too many wallets are signing in: try again in a minute");
-    }
-    return challenges.emplace_back(make());
 }
 
 bool IsSignedBy(const std::string& address, const std::string& text, const std::string& signature) {
     return Crypto::RecoverMessageSigner(text, signature) == Crypto::Address::Parse(address);
 }
 
+std::string NonceText(const Challenge& challenge) {
+    return "Confirm this wallet for Halvora. Nonce: " + challenge.Nonce;
+}
+
 Json GetNonce(const Call& call) {
-    const auto& challenge = Ask(call, RequireAddress(call.Argument("walletAddress")), false, [&] {
-        return Challenge{"Confirm this wallet for Halvora. Nonce: " + Crypto::RandomText(NonceLength),
-                         call.Now() + ChallengeLifetime};
-    });
-    return Json::Object({{"nonce", challenge.Text}});
+    const std::string address = RequireAddress(call.Argument("walletAddress"));
+    return Json::Object({{"nonce", NonceText(ChallengeOf(call, NonceKind, address, PeriodStart(call.Now(), 0)))}});
 }
 
 Json LoginForCustomToken(const Call& call) {
     return WalletLogin(call, ProveWallet(call, call.Argument("walletAddress"), call.Argument("signature")));
 }
 
+Wallets::SignInPayload PayloadOf(const Context& context, const std::string& address, const Challenge& challenge) {
+    return {.Domain = "halvora.example",
+            .Address = address,
+            .Statement = "Sign in to Halvora.",
+            .Uri = "https://halvora.example",
+            .Version = "1",
+            .ChainId = std::to_string(Ledger(context).ChainId()),
+            .Nonce = challenge.Nonce,
+            .IssuedAt = challenge.IssuedAt.ToString(),
+            .ExpirationTime = challenge.ExpiresAt.ToString()};
+}
+
 Json IssuePayload(const Context& context, const Json& request) {
     const std::string address = RequireAddress(request.At("address").AsString());
     Require(request.At("chainId").AsInt() == Ledger(context).ChainId(), "Unknown chain");
-    const auto& challenge = Ask(context, address, true, [&] {
-        const Wallets::SignInPayload payload{.Domain = "halvora.example",
-                                             .Address = address,
-                                             .Statement = "Sign in to Halvora.",
-                                             .Uri = "https://halvora.example",
-                                             .Version = "1",
-                                             .ChainId = request.At("chainId").AsString(),
-                                             .Nonce = Crypto::RandomText(NonceLength),
-                                             .IssuedAt = context.Now().ToString(),
-                                             .ExpirationTime = (context.Now() + ChallengeLifetime).ToString()};
-        return Challenge{Wallets::BuildSignInMessage(payload), context.Now() + ChallengeLifetime, ToJson(payload)};
-    });
-    return Json::Object({{"payload", challenge.Payload}});
+    const auto challenge = ChallengeOf(context, SignInKind, address, PeriodStart(context.Now(), 0));
+    return Json::Object({{"payload", ToJson(PayloadOf(context, address, challenge))}});
 }
 
 std::string MessageOf(const Wallets::SignInPayload& payload) {
@@ -109,8 +127,16 @@ std::string MessageOf(const Wallets::SignInPayload& payload) {
 
 Json Login(const Context& context, const Json& request) {
     const auto [payload, signature] = FromJson<SignedPayload>(request.At("payload"));
-    const std::string address = ProveWallet(context, payload.Address.value_or(""), signature);
-    Require(IsSignedBy(address, MessageOf(payload), signature), "The signature is not for this payload");
+    const std::string address = RequireAddress(payload.Address.value_or(""));
+    const std::string message = MessageOf(payload);
+    // The message must be the one that this sandbox hands out, unchanged.
+    const auto challenges = OpenChallenges(context, SignInKind, address);
+    const auto answered = std::ranges::find_if(challenges, [&](const Challenge& challenge) {
+        return Wallets::BuildSignInMessage(PayloadOf(context, address, challenge)) == message;
+    });
+    Require(answered != challenges.end() && IsSignedBy(address, message, signature),
+            "The signature answers no open nonce of this wallet");
+    Spend(context, address, *answered);
     const Json login = WalletLogin(context, address);
     return Json::Object({{"customToken", login["customToken"]}, {"uid", login["accountUid"]}});
 }
@@ -128,17 +154,13 @@ const Feature WalletSignIn(Install);
 
 std::string ProveWallet(const Context& context, const std::string& address, const std::string& signature) {
     const std::string signer = RequireAddress(address);
-    const auto& challenges = context.Documents().Open<OpenChallenges>(signer).Challenges;
-    const auto answered = std::ranges::find_if(challenges, [&](const Challenge& challenge) {
-        return context.Now() < challenge.ExpiresAt && IsSignedBy(signer, challenge.Text, signature);
-    });
-    Require(answered != std::ranges::end(challenges), "The signature answers no open nonce of this wallet");
-    // Spent even when the sign-in that it proves is refused, so that nobody can use the signature afterwards.
-    context.Irrevocably([signer, text = answered->Text](const Context& context) {
-        std::erase_if(context.Documents().Open<OpenChallenges>(signer).Challenges,
-                      [&](const Challenge& challenge) { return challenge.Text == text; });
-    });
-    return signer;
+    for (const auto& challenge : OpenChallenges(context, NonceKind, signer)) {
+        if (IsSignedBy(signer, NonceText(challenge), signature)) {
+            Spend(context, signer, challenge);
+            return signer;
+        }
+    }
+    throw Refusal("The signature answers no open nonce of this wallet");
 }
 
 Json WalletLogin(const Context& context, const std::string& address) {
