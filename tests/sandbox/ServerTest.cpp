@@ -325,6 +325,8 @@ TEST_F(SandboxFiles, ContentAtTheEdgeOfItsLimitsStillStarts) {
         // A factory run of 23 days and 17 hours, just under the 24 days allowed.
         {"factories.json", R"("millisecondsPerCompletion": 15000)", R"("millisecondsPerCompletion": 2050000000)"},
         {"ads.json", R"("skipAmount": 600000)", R"("skipAmount": 1)"},
+        // The shortest cycle a creature hut can have.
+        {"zibs.json", R"("millisecondsPerCompletion": 60000)", R"("millisecondsPerCompletion": 1)"},
     };
     for (const auto& [file, from, to] : cases) {
         const auto options = Edited(file, from, to);
