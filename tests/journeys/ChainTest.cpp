@@ -292,7 +292,7 @@ TEST_F(Chain, ADepositThatTheChainRevertsTellsThePlayerAndRecordsNothing) {
     // The wallet spends most of it between the figure and the deposit, so the chain refuses the deposit.
     auto spent = Resolve<OnChainResourceClient>().Transfer(Friend, "FIRE", 45);
     Answer("Approve");
-    Await(std::move(spent));
+    Await(spent);
     const double fire = Backend().Balance("FIRE");
     ExpectLoggedError("insufficient balance");
     Tap("WalletToGame/Transfer");
