@@ -250,7 +250,9 @@ TEST_F(SandboxProgression, AReadyMadePlayerHasClaimedTheQuestsItOutgrewAndHoldsI
     for (const auto& [uid, preset, rankId, statuses] : cases) {
         SCOPED_TRACE(preset);
         sandbox.Become(uid, preset);
-        EXPECT_EQ(Fetch("rank { rankId }")["rankId"], rankId);
+        const Json rank = Fetch("rank { rankId nextRankId }");
+        EXPECT_EQ(rank["rankId"], rankId);
+        EXPECT_EQ(rank["nextRankId"], rankId + 1) << "the badge shown for the rank to come";
         const Json progresses = Fetch("questProgresses { status quest { id } }");
         for (const auto& progress : progresses.Items()) {
             if (const auto expected = statuses.find(progress["quest"]["id"].AsString()); expected != statuses.end()) {
