@@ -194,6 +194,10 @@ TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {
     SavePicture("exchange-building-off");
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
     EXPECT_THAT(ShownTexts(), Contains("No economy features enabled"));
+    Advance(3.5s);
+    EXPECT_TRUE(IsShown("TextHint")) << "the note stays five seconds";
+    Advance(1s);
+    EXPECT_FALSE(IsShown("TextHint"));
 }
 
 TEST_F(Economy, AnUpgradeThatCostsMoreThanIsHeldBuysTheRestWithOneTap) {

@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{R"({ exactOutputQuote(input: {inputSymbol: "COIN", outputSymbol: "MUD", outputAmount: 1e300}) {
                         input { amount } } })",
                  "is no amount of MUD"},
+        BadInput{R"({ predictMintLiquidityPosition(input: {tokenASymbol: "MUD", amountA: "0", tokenBSymbol: "COIN"}) {
+                        token0 { amount } } })",
+                 "\"0\" is no amount to invest"},
         BadInput{"{ vaultUpgrade(vaultLevel: 2147483647) { upgradePerks { capacity } } }", "no level 2147483647"},
         BadInput{"{ vaultUpgrade(vaultLevel: -5) { upgradePerks { capacity } } }", "no level -5"}));
 

@@ -111,7 +111,9 @@ protected:
 };
 
 TEST_F(SandboxHttp, AnIdleOrSlowPeerIsDroppedWhileABriskMegabyteIsAnswered) {
-    const int port = Serve();
+    // The megabyte comes in pieces for some 80 ms, well inside its limit even on a busy machine; a peer that
+    // stops halfway through a request is dropped when that limit is up.
+    const int port = Serve({.Idle = 300ms, .Transfer = 2s, .MaxOpen = 4});
     const std::string request = Post(size_t{1024} * 1024);
     {
         const Peer brisk(port);

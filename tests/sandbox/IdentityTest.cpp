@@ -3,9 +3,6 @@
 #include "platform/net/Network.h"
 #include "sandbox/SandboxTest.h"
 
-#include <atomic>
-#include <future>
-
 namespace Trelk::Sandbox {
 namespace {
 
@@ -15,37 +12,6 @@ constexpr auto PasswordPath = "/identity/v1/accounts:signInWithPassword";
 std::string Credentials(const std::string& email, const std::string& password) {
     return Json::Object({{"email", email}, {"password", password}}).ToString();
 }
-
-/// Holds the jobs of a sandbox's pool until it opens, and opens at the latest when it goes: declared after the
-/// sandbox, it goes first, so that the sandbox never waits for a held job when it stops.
-class Gate {
-public:
-    Gate() = default;
-    Gate(const Gate&) = delete;
-    Gate& operator=(const Gate&) = delete;
-    ~Gate() { Open(); }
-
-    /// For `PoolLimits::BeforeWork`.
-    std::function<void()> Hold() {
-        return [this] {
-            ++_held;
-            _opened.wait();
-        };
-    }
-    /// The jobs that have reached the gate, open or not.
-    int Held() const { return _held; }
-    void Open() {
-        if (!_isOpen.exchange(true)) {
-            _open.set_value();
-        }
-    }
-
-private:
-    std::promise<void> _open;
-    std::shared_future<void> _opened = _open.get_future().share();
-    std::atomic<int> _held = 0;
-    std::atomic<bool> _isOpen = false;
-};
 
 class SandboxIdentity : public SandboxTest {
 protected:
@@ -103,19 +69,24 @@ TEST_F(SandboxIdentity, SignUpsAreRationedAndPasswordOnesLeaveThePoolRoomForSign
     EXPECT_THAT(Post(SignUpPath, "{}").Body, testing::HasSubstr("TOO_MANY_ATTEMPTS_TRY_LATER"));
 
     const Application application{Application::Display::Headless};
-    TestSandbox pool({.Pool = {.Threads = 2}});
+    std::optional<TestSandbox> pool;
+    Gate gate;
+    pool.emplace(ServerOptions{.Pool = {.Threads = 2, .BeforeWork = gate.Hold()}});
     ASSERT_EQ(
-        pool.Send({.Method = "POST", .Path = SignUpPath, .Body = Credentials("bob@example.com", "lantern")}).Status,
+        pool->Send({.Method = "POST", .Path = SignUpPath, .Body = Credentials("bob@example.com", "lantern")}).Status,
         200);
     HttpClient http;
     const auto send = [&](const char* path, const std::string& body) {
-        return http.Send(Trelk::HttpRequest::PostJson(pool.HttpUrl() + path, body));
+        return http.Send(Trelk::HttpRequest::PostJson(pool->HttpUrl() + path, body));
     };
     const std::vector signUps{send(SignUpPath, Credentials("dora@example.com", "lantern")),
                               send(SignUpPath, Credentials("emil@example.com", "lantern"))};
-    // Long enough for the server to have taken both in, and far shorter than a hash.
-    Network::PumpUntil([] { return false; }, 30ms);
+    // One sign-up hashes at the gate, and the other has its refusal, before the sign-in comes.
+    ASSERT_TRUE(Network::PumpUntil(
+        [&] { return gate.Held() == 1 && std::ranges::any_of(signUps, &Task<Trelk::HttpResponse>::IsCompleted); }));
     const auto signIn = send(PasswordPath, Credentials("bob@example.com", "lantern"));
+    ASSERT_TRUE(Network::PumpUntil([&] { return gate.Held() == 2; })) << "the sign-in takes the place kept free";
+    gate.Open();
     Network::Settle();
 
     std::multiset<int> statuses;

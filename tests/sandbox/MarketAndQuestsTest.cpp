@@ -70,18 +70,18 @@ TEST_F(SandboxMarketAndQuests, AnExactOutputTakesItsCostOfTheOfferOrRefusesAnOff
     }
 }
 
-// A position put into a pool and taken out again leaves the pool, and so its price, as it was.
+// A position put into a pool and taken out again leaves the pool, and so its price, as it was. The pair comes in
+// the order of its symbols, so the coins come first with EARTH and second with CLAY.
 TEST_F(SandboxMarketAndQuests, ABurntPositionTakesFromThePoolWhatItPutIn) {
-    sandbox.Give("EARTH", 200000);
     sandbox.Give("COIN", 5000);
-    const auto price = [&] {
+    const auto price = [&](const std::string& symbol) {
         const Json list = sandbox.Query("{ exchangePriceList { prices { referenceSymbol amount } } }");
         for (const auto& entry : list["exchangePriceList"]["prices"].Items()) {
-            if (entry["referenceSymbol"] == "EARTH") {
+            if (entry["referenceSymbol"] == symbol) {
                 return entry["amount"].AsDouble();
             }
         }
-        throw std::out_of_range("no price for EARTH");
+        throw std::out_of_range("no price for " + symbol);
     };
     const auto confirmed = [&](const Json& execution) {
         Clock::Advance(7s);
@@ -90,17 +90,25 @@ TEST_F(SandboxMarketAndQuests, ABurntPositionTakesFromThePoolWhatItPutIn) {
                                       execution["id"].AsString()))["liquidityPositionExecution"];
         ASSERT_FALSE(confirmation["blockNumber"].IsNull()) << confirmation.ToString();
     };
-    const double before = price();
-    const Json prediction = sandbox.Query(R"({ predictMintLiquidityPosition(input: {tokenASymbol: "EARTH",
-        amountA: "150000", tokenBSymbol: "COIN"}) { token0 { symbol amount amountWei } token1 { symbol amount amountWei } } })")
-                                ["predictMintLiquidityPosition"];
-    confirmed(Mutate(fmt::format("mintLiquidityPosition(input: {{token0: {}, token1: {}}}) {{ id }}",
-                                 AsInput(prediction["token0"]), AsInput(prediction["token1"]))));
-    EXPECT_NEAR(price(), before, before * 1e-9) << "a position keeps the price";
-    const std::string position = Fetch("liquidityPositions { id }")[0]["id"].AsString();
-    confirmed(Mutate(fmt::format(R"(burnLiquidityPosition(positionId: "{}") {{ id }})", position)));
-    EXPECT_TRUE(Fetch("liquidityPositions { id }").Items().empty());
-    EXPECT_NEAR(price(), before, before * 1e-9);
+    for (const auto& [symbol, amount] : {std::pair{"EARTH", 150000}, std::pair{"CLAY", 20000}}) {
+        sandbox.Give(symbol, 200000);
+        const double before = price(symbol);
+        const double coins = sandbox.Balance("COIN");
+        const double units = sandbox.Balance(symbol);
+        const Json prediction =
+            sandbox.Query(fmt::format(R"({{ predictMintLiquidityPosition(input: {{tokenASymbol: "{}", amountA: "{}",
+            tokenBSymbol: "COIN"}}) {{ token0 {{ symbol amount amountWei }} token1 {{ symbol amount amountWei }} }} }})",
+                                      symbol, amount))["predictMintLiquidityPosition"];
+        confirmed(Mutate(fmt::format("mintLiquidityPosition(input: {{token0: {}, token1: {}}}) {{ id }}",
+                                     AsInput(prediction["token0"]), AsInput(prediction["token1"]))));
+        EXPECT_NEAR(price(symbol), before, before * 1e-9) << symbol << ": a position keeps the price";
+        EXPECT_NEAR(sandbox.Balance(symbol), units - amount, 1e-6) << symbol;
+        EXPECT_NEAR(sandbox.Balance("COIN"), coins - amount * before, 1e-6) << symbol;
+        const std::string position = Fetch("liquidityPositions { id }")[0]["id"].AsString();
+        confirmed(Mutate(fmt::format(R"(burnLiquidityPosition(positionId: "{}") {{ id }})", position)));
+        EXPECT_TRUE(Fetch("liquidityPositions { id }").Items().empty());
+        EXPECT_NEAR(price(symbol), before, before * 1e-9) << symbol;
+    }
 }
 
 TEST_F(SandboxMarketAndQuests, EachEquipmentSetHasItsTierForEverySlot) {

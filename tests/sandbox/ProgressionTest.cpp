@@ -130,6 +130,24 @@ TEST_F(SandboxProgression, WhoeverGaveTheMostTakesTheTrophyOfEveryTierThatCovers
                         {"badgeName":"trophy_silver"},{"badgeName":"trophy_bronze"}])"));
 }
 
+TEST_F(SandboxProgression, ASquadBuildJustBegunListsOnlyTheSquadsOfThoseWhoGave) {
+    sandbox.Become("ann");
+    const auto squadBuild = [&] {
+        return sandbox.Query("{ masterpieces { id squadLeaderboard { position masterpiecePoints squad { members "
+                             "{ uid } } } } }")["masterpieces"][1];
+    };
+    const auto running = squadBuild()["id"];
+    // The next one begins as this one's twelve hours are up: the rivals have done nothing for it yet.
+    Clock::Advance(12h);
+    const auto begun = squadBuild();
+    ASSERT_NE(begun["id"], running);
+    EXPECT_EQ(begun["squadLeaderboard"], Json::Array());
+
+    Change([&](const Context& player) { RequireMasterpiece(player, begun["id"].AsInt()).Gifts["ann"]["PETAL"] = 30; });
+    EXPECT_EQ(squadBuild()["squadLeaderboard"],
+              Json::Parse(R"([{"position":1,"masterpiecePoints":30,"squad":{"members":[{"uid":"ann"}]}}])"));
+}
+
 TEST_F(SandboxProgression, AWeeklyQuestComesRoundAWeekLaterWhileAQuestForOnceStaysClaimed) {
     sandbox.Become("ann");
     const auto status = [&](const std::string& id) {
@@ -232,7 +250,9 @@ TEST_F(SandboxProgression, AReadyMadePlayerHasClaimedTheQuestsItOutgrewAndHoldsI
     for (const auto& [uid, preset, rankId, statuses] : cases) {
         SCOPED_TRACE(preset);
         sandbox.Become(uid, preset);
-        EXPECT_EQ(Fetch("rank { rankId }")["rankId"], rankId);
+        const Json rank = Fetch("rank { rankId nextRankId }");
+        EXPECT_EQ(rank["rankId"], rankId);
+        EXPECT_EQ(rank["nextRankId"], rankId + 1) << "the badge shown for the rank to come";
         const Json progresses = Fetch("questProgresses { status quest { id } }");
         for (const auto& progress : progresses.Items()) {
             if (const auto expected = statuses.find(progress["quest"]["id"].AsString()); expected != statuses.end()) {

@@ -7,7 +7,42 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <functional>
+#include <future>
+
 namespace Trelk::Sandbox {
+
+/// Holds the jobs of a sandbox's pool until it opens, and opens at the latest when it goes: declared after the
+/// sandbox, it goes first, so that the sandbox never waits for a held job when it stops.
+class Gate {
+public:
+    Gate() = default;
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+    ~Gate() { Open(); }
+
+    /// For `PoolLimits::BeforeWork`.
+    std::function<void()> Hold() {
+        return [this] {
+            ++_held;
+            _opened.wait();
+        };
+    }
+    /// The jobs that have reached the gate, open or not.
+    int Held() const { return _held; }
+    void Open() {
+        if (!_isOpen.exchange(true)) {
+            _open.set_value();
+        }
+    }
+
+private:
+    std::promise<void> _open;
+    std::shared_future<void> _opened = _open.get_future().share();
+    std::atomic<int> _held = 0;
+    std::atomic<bool> _isOpen = false;
+};
 
 /// Plays against a sandbox on a frozen clock, without a client.
 class SandboxTest : public testing::Test {

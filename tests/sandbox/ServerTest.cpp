@@ -78,19 +78,27 @@ TEST_F(SandboxServer, BadRequestsGetAnErrorAndLeaveTheServerUp) {
 }
 
 TEST_F(SandboxServer, APictureIsDrawnAwayFromOtherPlayersRequestsAndOnlyOnce) {
+    std::optional<TestSandbox> held;
+    Gate gate;
+    held.emplace(ServerOptions{.Pool = {.BeforeWork = gate.Hold()}});
     // The largest drawing there is, which no other test asks for.
-    const std::string picture = "/art/terrain/forest_frost.png";
-    const auto first = Start(picture);
-    const auto other = Start("/graphql?query=query+%7B+serverTime+%7D");
-    Network::PumpUntil([&] { return other.IsCompleted(); });
-    EXPECT_FALSE(first.IsCompleted()) << "the other request waited for the drawing";
+    const Trelk::HttpRequest picture{.Url = held->HttpUrl() + "/art/terrain/forest_frost.png"};
+    const auto first = http.Send(picture);
+    ASSERT_TRUE(Network::PumpUntil([&] { return gate.Held() == 1; }));
+    // The drawing waits at the gate while another player's request is answered.
+    const auto other = http.Send({.Url = held->GraphQLUrl() + "?query=query+%7B+serverTime+%7D",
+                                  .Headers = {{"Content-Type", "application/json"}}});
+    ASSERT_TRUE(Network::PumpUntil([&] { return other.IsCompleted(); }));
+    EXPECT_THAT(other.Result().Body, HasSubstr("serverTime"));
+    EXPECT_FALSE(first.IsCompleted());
+    gate.Open();
     Network::Settle();
     ASSERT_EQ(first.Result().Status, 200);
 
-    const auto started = std::chrono::steady_clock::now();
-    const auto again = Send(picture);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(100));
-    EXPECT_EQ(again.Body, first.Result().Body);
+    const auto again = http.Send(picture);
+    Network::Settle();
+    EXPECT_EQ(gate.Held(), 1) << "the picture is kept, not drawn again";
+    EXPECT_EQ(again.Result().Body, first.Result().Body);
 }
 
 TEST_F(SandboxServer, ScriptedFaultsHitOnlyWhatTheyName) {
@@ -317,6 +325,8 @@ TEST_F(SandboxFiles, ContentAtTheEdgeOfItsLimitsStillStarts) {
         // A factory run of 23 days and 17 hours, just under the 24 days allowed.
         {"factories.json", R"("millisecondsPerCompletion": 15000)", R"("millisecondsPerCompletion": 2050000000)"},
         {"ads.json", R"("skipAmount": 600000)", R"("skipAmount": 1)"},
+        // The shortest cycle a creature hut can have.
+        {"zibs.json", R"("millisecondsPerCompletion": 60000)", R"("millisecondsPerCompletion": 1)"},
     };
     for (const auto& [file, from, to] : cases) {
         const auto options = Edited(file, from, to);

@@ -243,6 +243,18 @@ TEST_F(SandboxWallets, WrongGuessesSpendACodeAndCodesAreRationed) {
     EXPECT_EQ(Json::Parse(outbox()).Members().size(), 1u) << outbox();
     EXPECT_TRUE(LoginWithCode("bob@example.com", sandbox.LatestCodeFor("bob@example.com")).IsString());
     EXPECT_EQ(outbox(), "{}");
+    // A phone number is the same number with or without its dashes.
+    const std::string phone = "+1-555-0100-99";
+    ASSERT_EQ(sandbox
+                  .Send({.Method = "POST",
+                         .Path = "/wallet/v1/codes",
+                         .Body = Json::Object({{"type", "phone"}, {"recipient", phone}}).ToString()})
+                  .Status,
+              200);
+    const std::string texted = sandbox.LatestCodeFor(phone);
+    EXPECT_TRUE(
+        Post("/wallet/v1/login", {{"type", "phone"}, {"recipient", phone}, {"proof", texted}})["secret"].IsString());
+    EXPECT_EQ(outbox(), "{}") << "a used code leaves the outbox under the spelling it was sent to";
 }
 
 TEST_F(SandboxWallets, AMixedCaseAddressWithAWrongChecksumIsNoAddress) {
