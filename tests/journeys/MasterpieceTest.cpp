@@ -572,6 +572,15 @@ TEST_F(Masterpieces, TheRewardsStepAsideWhileTheTrophyPromptIsOpen) {
     CreateTrophyConnectModal(Resolve<ModalFactory>(), [](bool) {});
     WaitFor("TrophyConnectModal");
     EXPECT_FALSE(IsShown("MasterpieceRewardModal"));
+    // The link modal that the prompt opens hides the prompt without closing it: the rewards keep waiting.
+    Tap("TrophyConnectModal/Connect");
+    WaitFor("ConnectModal");
+    Advance(Seconds(0.5));
+    EXPECT_FALSE(IsShown("MasterpieceRewardModal")) << "the rewards came back over the link modal";
+    Tap("ConnectModal/Close");
+    WaitFor("TrophyConnectModal");
+    Advance(Seconds(0.5));
+    EXPECT_FALSE(IsShown("MasterpieceRewardModal")) << "the rewards stood beside the prompt";
     Tap("TrophyConnectModal/Later");
     Advance(1s);
     EXPECT_FALSE(IsShown("TrophyConnectModal"));

@@ -27,21 +27,25 @@ Task<Node> ModalFactory::InstantiateOnStack(Template source) {
 }
 
 Task<Node> ModalFactory::InstantiateAlone(Template source) {
-    // Every modal's frame has "leaving"; whatever else the canvas holds (flying icons, overlays) stays.
-    std::vector<Node> shown;
-    for (const Node& child : _modalCanvas.Children()) {
-        if (child.IsActive() && child.Has("leaving") && !child.IsBeingDestroyed() && child != Top()) {
-            shown.push_back(child);
+    const Node modal = co_await InstantiateOnStack(std::move(source));
+    // Every modal's frame has "leaving"; whatever else the canvas holds (flying icons, overlays) stays. Hiding one
+    // may bring back another that stepped aside for it, so this goes on until nothing else stands.
+    std::vector<Node> hidden;
+    for (bool hidAny = true; hidAny;) {
+        hidAny = false;
+        for (const Node& child : _modalCanvas.Children()) {
+            if (child != modal && child.IsActive() && child.Has("leaving") && !child.IsBeingDestroyed()) {
+                child.SetActive(false);
+                hidden.push_back(child);
+                hidAny = true;
+            }
         }
     }
-    const Node modal = co_await InstantiateOnStack(std::move(source));
-    for (const Node& below : shown) {
-        below.SetActive(false);
-    }
-    modal.Life().OnEnd(Life().Guard([shown] {
-        for (const Node& below : shown) {
-            if (below && !below.IsBeingDestroyed()) {
-                below.SetActive(true);
+    // Back in the opposite order, so that each one finds what it stepped aside for as it was.
+    modal.Life().OnEnd(Life().Guard([hidden] {
+        for (auto below = hidden.rbegin(); below != hidden.rend(); ++below) {
+            if (*below && !below->IsBeingDestroyed()) {
+                below->SetActive(true);
             }
         }
     }));
