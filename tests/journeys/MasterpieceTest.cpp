@@ -401,7 +401,12 @@ TEST_F(Masterpieces, AContributionThatEmptiesTheBatteryShowsItsResultBeforeTheOf
     SavePicture("masterpiece-emptied-battery");
     EXPECT_FLOAT_EQ(Resolve<AccountModel>().Power.Value(), 0);
     EXPECT_FALSE(IsShown("BatteryFillModal")) << "the map shows what was earned first";
-    EXPECT_TRUE(AdvanceUntil([&] { return IsShown("BatteryFillModal"); }, 4s));
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("BatteryFillModal"); }, 4s));
+    // The offer came by itself: a tap beside it that was on its way for the map leaves it to be seen.
+    Advance(0.4s);
+    ClickAt(Find("BatteryFillModal").ScreenRect().Min() + Vector2{4, 4});
+    Advance(1s);
+    EXPECT_TRUE(IsShown("BatteryFillModal")) << "the offer went before it could be seen";
 }
 
 TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {

@@ -2,6 +2,7 @@ import Halvora.Engine
 
 LinkPrompt {
     objectName: "SaveAccountModal"
+    unasked: true
     viewType: "SaveAccountView"
     title: Texts.get("save_account.title")
     iconSource: "icons/shield"

@@ -13,6 +13,8 @@ BatteryFillModalView::BatteryFillModalView(AccountModel& accountModel, BatteryCo
     : _accountModel(accountModel), _batteryController(batteryController) {}
 
 void BatteryFillModalView::Initialize(const std::string& placement) {
+    // The offer made when the battery runs empty comes by itself, maybe under a tap meant for the town.
+    GetNode().Set("unasked", placement == BatteryController::ZeroBatteryPlacement);
     _rewardedAdButton->Initialize(placement, std::nullopt);
     // The battery as it stood when the offer was made, written as the player's language writes a plain number.
     const Culture& culture = Culture::Current();
