@@ -435,16 +435,19 @@ TEST_F(TownScreen, ACloudBankSwaysOnlyWhileAnyOfItsCloudsCanBeOnTheScreen) {
     // What it counts as its place holds every cloud, wherever the sway takes them.
     const Node shown = bank("LandPlots/LandPlotRiverside(Clone)/LockedCover");
     const Rect extent = shown.FindDescendant("Extent").ScreenRect();
+    int seen = 0;
     for (int look = 0; look < 12; ++look) {
         Advance(0.7s);
-        for (const Node& cloud : shown.Children().front().Children()) {
+        for (const Node& cloud : shown.Children().back().Children()) {
             if (const Node sprite = cloud.FindDescendant("Sprite")) {
                 const Rect drawn = sprite.ScreenRect();
                 EXPECT_TRUE(extent.Contains(drawn.Min()) && extent.Contains(drawn.Max()))
                     << cloud.Path() << " at " << look;
+                ++seen;
             }
         }
     }
+    EXPECT_GT(seen, 12 * 40) << "the bank's clouds were looked at";
 }
 
 TEST_F(TownScreen, ADragMovesTheCameraOnlyWhileNoModalIsOpen) {
