@@ -150,12 +150,14 @@ TEST_F(Economy, TheCoinsThatAQuoteOffersReadAsTheTradeBooksThem) {
     EXPECT_NEAR(Held("COIN") - coins, offered, 1e-3) << "the trade booked what was quoted";
     EXPECT_EQ(TextOf("ExchangePage/History/TradeRow(Clone)/Received"), quoted);
 
-    // Coins the other way bring thousands of earth: the field stays a number that the player can edit.
+    // Coins the other way bring thousands of earth: the field stays a whole number that the player can edit.
     Tap("ExchangePage/SwapDirection");
-    Type("ExchangePage/Give", "20");
-    Advance(1s);
-    const std::string thousands = Find("ExchangePage/Get").Get("text").As<std::string>();
-    EXPECT_TRUE(std::regex_match(thousands, std::regex("[0-9],[0-9]{3}"))) << thousands;
+    for (const char* given : {"20", "200"}) {
+        Type("ExchangePage/Give", given);
+        Advance(1s);
+        const std::string earth = Find("ExchangePage/Get").Get("text").As<std::string>();
+        EXPECT_TRUE(std::regex_match(earth, std::regex("[0-9]{4,6}"))) << given << " coins bring " << earth;
+    }
 }
 
 TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {

@@ -13,6 +13,8 @@
 #include "ui/views/resources/ResourceRenderer.h"
 #include "ui/views/resources/ResourceWidgets.h"
 
+#include <cmath>
+
 namespace Trelk::Core::inline Views {
 namespace {
 
@@ -246,9 +248,11 @@ private:
                 ShowAmount(_inputField, value, FormatNumber(value, "", Culture::Current()));
             } else {
                 // Read as the trade's row will read it, rounded down: the quote never promises more than is booked.
-                // From a hundred up a whole number, so that the field stays one the player can edit.
+                // From a hundred up a whole number, written as the player's own typing is, so that the field stays
+                // one the player can edit.
                 ShowAmount(_outputField, value,
-                           value < 100 ? ToGameStringWith3Digits(value, true) : ToGameString(value));
+                           value < 100 ? ToGameStringWith3Digits(value, true)
+                                       : FormatNumber(std::floor(value), "", Culture::Current()));
             }
         });
     }
