@@ -4,6 +4,8 @@
 #include "platform/text/Enum.h"
 #include "ui/views/effects/CelebrationModalView.h"
 
+#include <ranges>
+
 namespace Trelk::Core::inline Factories {
 
 ModalFactory::ModalFactory(GameModalAddressables modals, Named<Node, "modalCanvas"> modalCanvas, Container& container)
@@ -43,9 +45,9 @@ Task<Node> ModalFactory::InstantiateAlone(Template source) {
     }
     // Back in the opposite order, so that each one finds what it stepped aside for as it was.
     modal.Life().OnEnd(Life().Guard([hidden] {
-        for (auto below = hidden.rbegin(); below != hidden.rend(); ++below) {
-            if (*below && !below->IsBeingDestroyed()) {
-                below->SetActive(true);
+        for (const Node& below : std::views::reverse(hidden)) {
+            if (below && !below.IsBeingDestroyed()) {
+                below.SetActive(true);
             }
         }
     }));
