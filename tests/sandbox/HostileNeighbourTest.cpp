@@ -802,7 +802,7 @@ TEST_F(HostileNeighbour, NoncesSpentByOneWallet) {
     double lastRound = 0;
     std::string last;
     const auto start = Clock::now();
-    for (; spent < 20'000 && Clock::now() - start < 120s; ++spent) {
+    for (; spent < 50'000 && Clock::now() - start < 300s; ++spent) {
         const auto round = Clock::now();
         last = SpendANonce(program, key);
         lastRound = std::chrono::duration<double>(Clock::now() - round).count();
