@@ -394,6 +394,23 @@ TEST_F(Masterpieces, TheBeltCarriesOneUnitForEachUnitGiven) {
     EXPECT_EQ(most, 3) << "the last unit travels too, and no unit more";
 }
 
+TEST_F(Masterpieces, TheChestSwallowsTheContributedPointsForASecond) {
+    Launch("mid");
+    OpenMap();
+    ASSERT_TRUE(IsShown("ChestUI"));
+    Tap("MasterpieceUI/Contribute");
+    Advance(1s);
+    Type("Input_MUD/AmountInput", "3");
+    Advance(1s);
+    Tap("SpendResourcesModal/Spend");
+    int frames = 0;
+    for (int frame = 0; frame < 160; ++frame) {
+        Advance(0.05s);
+        frames += Find("ChestUI").Get("receiving").As<bool>() ? 1 : 0;
+    }
+    EXPECT_NEAR(frames * 0.05, 1.0, 0.1) << "the chest takes the pellets in once they have landed, for a second";
+}
+
 TEST_F(Masterpieces, AContributionThatEmptiesTheBatteryShowsItsResultBeforeTheOfferOfPower) {
     EnterContributionWithPowerLeft(2);
     Tap("SpendResourcesModal/Spend");
