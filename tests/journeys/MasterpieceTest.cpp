@@ -595,6 +595,32 @@ TEST_F(Masterpieces, TheRewardsStepAsideWhileTheTrophyPromptIsOpen) {
     EXPECT_TRUE(IsShown("MasterpieceRewardModal"));
 }
 
+// A contribution that lifts the player to the last reward stage fills the chest's bar: there is no stage after it.
+TEST_F(Masterpieces, TheChestsBarFillsAtTheLastRewardStage) {
+    const std::string folder = testing::TempDir() + "halvora-stages-" + Uuid::V4();
+    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+    auto text = Files::Read(folder + "/masterpieces.json");
+    for (const auto& [from, to] : {std::pair{"3000", "30"}, {"1200", "25"}, {"400", "20"}, {"100", "15"}}) {
+        const std::string was = fmt::format(R"("requiredMasterpiecePoints": {},)", from);
+        ASSERT_NE(text.find(was), std::string::npos) << was;
+        text.replace(text.find(was), was.size(), fmt::format(R"("requiredMasterpiecePoints": {},)", to));
+    }
+    Files::Write(folder + "/masterpieces.json", text);
+    ContentDirectory = folder;
+
+    Launch("mid");
+    OpenMap();
+    const auto masterpiece = TownMasterpiece();
+    ASSERT_EQ(masterpiece->RewardStages[masterpiece->RewardStages.Count() - 1]->RequiredMasterpiecePoints, 30);
+    const Slider bar(Find("ChestUI/RewardProgress/Bar"));
+    EXPECT_EQ(bar.GetValue(), 0);
+    Contribute("MUD", 40);
+    Advance(3s);
+    EXPECT_EQ(masterpiece->GetCurrentStageRewardModelIndex(), masterpiece->RewardStages.Count() - 1);
+    EXPECT_EQ(bar.GetValue(), 1) << "the last stage reached";
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(Masterpieces, EveryKindOfRewardLightsUpWhenItsTierIsReached) {
     Launch("mid");
     ItemDTO token;
