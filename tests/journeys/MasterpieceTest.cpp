@@ -2,6 +2,7 @@
 #include "app/utils/Localization.h"
 #include "auth/factories/AuthModals.h"
 #include "auth/models/AvatarModel.h"
+#include "backend/models/TimeProvider.h"
 #include "chain/models/OnChainTokenModel.h"
 #include "engagement/models/AchievementBadgeModel.h"
 #include "masterpieces/controllers/PrizePoolController.h"
@@ -823,6 +824,25 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
     }
     EXPECT_EQ(TextOf("EventBoosterHutModal/OwnedText"), "You own 3 Pelloks");
     EXPECT_TRUE(IsShown("EventBoosterHutModal/Claim"));
+}
+
+// A frame that falls on the very millisecond an event ends shows neither a countdown to its start nor the time since.
+TEST_F(Masterpieces, TheEventButtonCountsDownToTheLastInstantOfItsEvent) {
+    Launch("late");
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    const auto left = [&] { return *event->EndTime.Value() - Resolve<TimeProvider>().Now(); };
+    Advance(Seconds(left().TotalSeconds()) - 2s);
+    Step(Seconds(left().TotalSeconds()));
+    ASSERT_EQ(left().TotalMilliseconds(), 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        Step(frame == 0 ? Seconds(0) : FrameLength);
+        if (frame == 0) {
+            SavePicture("event-button-at-its-end");
+        }
+        // The last of its own countdown, or the countdown to the next event, a day off.
+        EXPECT_THAT(TextOf("EventButton/Countdown"), testing::MatchesRegex("[0-2]s|23h 59m|1d")) << "frame " << frame;
+    }
 }
 
 TEST_F(Masterpieces, AnEventPlotShownAheadOfItsEventIsBuiltWhenTheEventStarts) {
