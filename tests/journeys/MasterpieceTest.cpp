@@ -113,6 +113,15 @@ protected:
         CentreOn("MasterpieceEventBuilding");
     }
 
+    /// Enters a contribution and sends it, leaving what it sets off to play.
+    void SendContribution(std::string_view symbol, int amount) {
+        Tap("MasterpieceUI/Contribute");
+        Advance(1s);
+        Type(fmt::format("Input_{}/AmountInput", symbol), std::to_string(amount));
+        Advance(1s);
+        Tap("SpendResourcesModal/Spend");
+    }
+
     /// Launches "mid" with that much power left and enters a contribution of 40 MUD, which costs 2.
     void EnterContributionWithPowerLeft(int power) {
         Launch("mid");
@@ -399,11 +408,7 @@ TEST_F(Masterpieces, TheChestSwallowsTheContributedPointsForASecond) {
     Launch("mid");
     OpenMap();
     ASSERT_TRUE(IsShown("ChestUI"));
-    Tap("MasterpieceUI/Contribute");
-    Advance(1s);
-    Type("Input_MUD/AmountInput", "3");
-    Advance(1s);
-    Tap("SpendResourcesModal/Spend");
+    SendContribution("MUD", 3);
     int frames = 0;
     for (int frame = 0; frame < 160; ++frame) {
         Advance(0.05s);
@@ -596,30 +601,60 @@ TEST_F(Masterpieces, TheRewardsStepAsideWhileTheTrophyPromptIsOpen) {
     EXPECT_TRUE(IsShown("MasterpieceRewardModal"));
 }
 
-// A contribution that lifts the player to the last reward stage fills the chest's bar: there is no stage after it.
-TEST_F(Masterpieces, TheChestsBarFillsAtTheLastRewardStage) {
-    const std::string folder = testing::TempDir() + "halvora-stages-" + Uuid::V4();
-    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
-    auto text = Files::Read(folder + "/masterpieces.json");
-    for (const auto& [from, to] : {std::pair{"3000", "30"}, {"1200", "25"}, {"400", "20"}, {"100", "15"}}) {
-        const std::string was = fmt::format(R"("requiredMasterpiecePoints": {},)", from);
-        ASSERT_NE(text.find(was), std::string::npos) << was;
-        text.replace(text.find(was), was.size(), fmt::format(R"("requiredMasterpiecePoints": {},)", to));
+/// The town's build with its reward stages at 10, 15, 20, 25 and 30 points, in reach of a contribution or two.
+class MasterpieceStages : public Masterpieces {
+protected:
+    MasterpieceStages() {
+        std::filesystem::copy(AssetPath("config"), _folder, std::filesystem::copy_options::recursive);
+        auto text = Files::Read(_folder + "/masterpieces.json");
+        for (const auto& [from, to] : {std::pair{3000, 30}, {1200, 25}, {400, 20}, {100, 15}}) {
+            const std::string was = fmt::format(R"("requiredMasterpiecePoints": {},)", from);
+            EXPECT_NE(text.find(was), std::string::npos) << was;
+            text.replace(text.find(was), was.size(), fmt::format(R"("requiredMasterpiecePoints": {},)", to));
+        }
+        Files::Write(_folder + "/masterpieces.json", text);
+        ContentDirectory = _folder;
     }
-    Files::Write(folder + "/masterpieces.json", text);
-    ContentDirectory = folder;
 
-    Launch("mid");
-    OpenMap();
-    const auto masterpiece = TownMasterpiece();
-    ASSERT_EQ(masterpiece->RewardStages[masterpiece->RewardStages.Count() - 1]->RequiredMasterpiecePoints, 30);
-    const Slider bar(Find("ChestUI/RewardProgress/Bar"));
-    EXPECT_EQ(bar.GetValue(), 0);
+    ~MasterpieceStages() override { std::filesystem::remove_all(_folder); }
+
+    /// Opens the map of "mid", whose chest's bar starts empty.
+    Slider OpenTheChest() {
+        Launch("mid");
+        OpenMap();
+        const auto masterpiece = TownMasterpiece();
+        EXPECT_EQ(masterpiece->RewardStages[masterpiece->RewardStages.Count() - 1]->RequiredMasterpiecePoints, 30);
+        const Slider bar(Find("ChestUI/RewardProgress/Bar"));
+        EXPECT_EQ(bar.GetValue(), 0);
+        return bar;
+    }
+
+private:
+    std::string _folder = testing::TempDir() + "halvora-stages-" + Uuid::V4();
+};
+
+// A contribution that lifts the player to the last reward stage fills the chest's bar: there is no stage after it.
+TEST_F(MasterpieceStages, TheChestsBarFillsAtTheLastRewardStage) {
+    const Slider bar = OpenTheChest();
     Contribute("MUD", 40);
     Advance(3s);
+    const auto masterpiece = TownMasterpiece();
     EXPECT_EQ(masterpiece->GetCurrentStageRewardModelIndex(), masterpiece->RewardStages.Count() - 1);
     EXPECT_EQ(bar.GetValue(), 1) << "the last stage reached";
-    std::filesystem::remove_all(folder);
+}
+
+// Passing a stage, the bar runs up to full before it starts again on the way to the next.
+TEST_F(MasterpieceStages, TheChestsBarRunsFullAsAStageIsPassed) {
+    const Slider bar = OpenTheChest();
+    SendContribution("MUD", 12);
+    float most = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        Advance(0.05s);
+        most = std::max(most, bar.GetValue());
+    }
+    EXPECT_EQ(TownMasterpiece()->GetCurrentStageRewardModelIndex(), 0);
+    EXPECT_FLOAT_EQ(most, 1) << "full on the way";
+    EXPECT_FLOAT_EQ(bar.GetValue(), 0.4f) << "2 of the 5 points to the second stage";
 }
 
 TEST_F(Masterpieces, EveryKindOfRewardLightsUpWhenItsTierIsReached) {
