@@ -655,6 +655,16 @@ TEST_F(MasterpieceStages, TheChestsBarRunsFullAsAStageIsPassed) {
     EXPECT_EQ(TownMasterpiece()->GetCurrentStageRewardModelIndex(), 0);
     EXPECT_FLOAT_EQ(most, 1) << "full on the way";
     EXPECT_FLOAT_EQ(bar.GetValue(), 0.4f) << "2 of the 5 points to the second stage";
+
+    // Within a stage it only moves on.
+    SendContribution("MUD", 1);
+    most = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        Advance(0.05s);
+        most = std::max(most, bar.GetValue());
+    }
+    EXPECT_FLOAT_EQ(most, 0.6f);
+    EXPECT_FLOAT_EQ(bar.GetValue(), 0.6f);
 }
 
 TEST_F(Masterpieces, EveryKindOfRewardLightsUpWhenItsTierIsReached) {
