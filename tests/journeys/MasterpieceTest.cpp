@@ -2,6 +2,7 @@
 #include "app/utils/Localization.h"
 #include "auth/factories/AuthModals.h"
 #include "auth/models/AvatarModel.h"
+#include "backend/models/TimeProvider.h"
 #include "chain/models/OnChainTokenModel.h"
 #include "engagement/models/AchievementBadgeModel.h"
 #include "masterpieces/controllers/PrizePoolController.h"
@@ -110,6 +111,15 @@ protected:
         Sync();
         Advance(2s);
         CentreOn("MasterpieceEventBuilding");
+    }
+
+    /// Enters a contribution and sends it, leaving what it sets off to play.
+    void SendContribution(std::string_view symbol, int amount) {
+        Tap("MasterpieceUI/Contribute");
+        Advance(1s);
+        Type(fmt::format("Input_{}/AmountInput", symbol), std::to_string(amount));
+        Advance(1s);
+        Tap("SpendResourcesModal/Spend");
     }
 
     /// Launches "mid" with that much power left and enters a contribution of 40 MUD, which costs 2.
@@ -394,6 +404,19 @@ TEST_F(Masterpieces, TheBeltCarriesOneUnitForEachUnitGiven) {
     EXPECT_EQ(most, 3) << "the last unit travels too, and no unit more";
 }
 
+TEST_F(Masterpieces, TheChestSwallowsTheContributedPointsForASecond) {
+    Launch("mid");
+    OpenMap();
+    ASSERT_TRUE(IsShown("ChestUI"));
+    SendContribution("MUD", 3);
+    int frames = 0;
+    for (int frame = 0; frame < 160; ++frame) {
+        Advance(0.05s);
+        frames += Find("ChestUI").Get("receiving").As<bool>() ? 1 : 0;
+    }
+    EXPECT_NEAR(frames * 0.05, 1.0, 0.1) << "the chest takes the pellets in once they have landed, for a second";
+}
+
 TEST_F(Masterpieces, AContributionThatEmptiesTheBatteryShowsItsResultBeforeTheOfferOfPower) {
     EnterContributionWithPowerLeft(2);
     Tap("SpendResourcesModal/Spend");
@@ -590,6 +613,72 @@ TEST_F(Masterpieces, TheRewardsStepAsideWhileTheTrophyPromptIsOpen) {
     Advance(1s);
     EXPECT_FALSE(IsShown("TrophyConnectModal"));
     EXPECT_TRUE(IsShown("MasterpieceRewardModal"));
+}
+
+/// The town's build with its reward stages at 10, 15, 20, 25 and 30 points, in reach of a contribution or two.
+class MasterpieceStages : public Masterpieces {
+protected:
+    MasterpieceStages() {
+        std::filesystem::copy(AssetPath("config"), _folder, std::filesystem::copy_options::recursive);
+        auto text = Files::Read(_folder + "/masterpieces.json");
+        for (const auto& [from, to] : {std::pair{3000, 30}, {1200, 25}, {400, 20}, {100, 15}}) {
+            const std::string was = fmt::format(R"("requiredMasterpiecePoints": {},)", from);
+            EXPECT_NE(text.find(was), std::string::npos) << was;
+            text.replace(text.find(was), was.size(), fmt::format(R"("requiredMasterpiecePoints": {},)", to));
+        }
+        Files::Write(_folder + "/masterpieces.json", text);
+        ContentDirectory = _folder;
+    }
+
+    ~MasterpieceStages() override { std::filesystem::remove_all(_folder); }
+
+    /// Opens the map of "mid", whose chest's bar starts empty.
+    Slider OpenTheChest() {
+        Launch("mid");
+        OpenMap();
+        const auto masterpiece = TownMasterpiece();
+        EXPECT_EQ(masterpiece->RewardStages[masterpiece->RewardStages.Count() - 1]->RequiredMasterpiecePoints, 30);
+        const Slider bar(Find("ChestUI/RewardProgress/Bar"));
+        EXPECT_EQ(bar.GetValue(), 0);
+        return bar;
+    }
+
+private:
+    std::string _folder = testing::TempDir() + "halvora-stages-" + Uuid::V4();
+};
+
+// A contribution that lifts the player to the last reward stage fills the chest's bar: there is no stage after it.
+TEST_F(MasterpieceStages, TheChestsBarFillsAtTheLastRewardStage) {
+    const Slider bar = OpenTheChest();
+    Contribute("MUD", 40);
+    Advance(3s);
+    const auto masterpiece = TownMasterpiece();
+    EXPECT_EQ(masterpiece->GetCurrentStageRewardModelIndex(), masterpiece->RewardStages.Count() - 1);
+    EXPECT_EQ(bar.GetValue(), 1) << "the last stage reached";
+}
+
+// Passing a stage, the bar runs up to full before it starts again on the way to the next.
+TEST_F(MasterpieceStages, TheChestsBarRunsFullAsAStageIsPassed) {
+    const Slider bar = OpenTheChest();
+    SendContribution("MUD", 12);
+    float most = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        Advance(0.05s);
+        most = std::max(most, bar.GetValue());
+    }
+    EXPECT_EQ(TownMasterpiece()->GetCurrentStageRewardModelIndex(), 0);
+    EXPECT_FLOAT_EQ(most, 1) << "full on the way";
+    EXPECT_FLOAT_EQ(bar.GetValue(), 0.4f) << "2 of the 5 points to the second stage";
+
+    // Within a stage it only moves on.
+    SendContribution("MUD", 1);
+    most = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        Advance(0.05s);
+        most = std::max(most, bar.GetValue());
+    }
+    EXPECT_FLOAT_EQ(most, 0.6f);
+    EXPECT_FLOAT_EQ(bar.GetValue(), 0.6f);
 }
 
 TEST_F(Masterpieces, EveryKindOfRewardLightsUpWhenItsTierIsReached) {
@@ -794,6 +883,25 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
     }
     EXPECT_EQ(TextOf("EventBoosterHutModal/OwnedText"), "You own 3 Pelloks");
     EXPECT_TRUE(IsShown("EventBoosterHutModal/Claim"));
+}
+
+// A frame that falls on the very millisecond an event ends shows neither a countdown to its start nor the time since.
+TEST_F(Masterpieces, TheEventButtonCountsDownToTheLastInstantOfItsEvent) {
+    Launch("late");
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    const auto left = [&] { return *event->EndTime.Value() - Resolve<TimeProvider>().Now(); };
+    Advance(Seconds(left().TotalSeconds()) - 2s);
+    Step(Seconds(left().TotalSeconds()));
+    ASSERT_EQ(left().TotalMilliseconds(), 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        Step(frame == 0 ? Seconds(0) : FrameLength);
+        if (frame == 0) {
+            SavePicture("event-button-at-its-end");
+        }
+        // The last of its own countdown, or the countdown to the next event, a day off.
+        EXPECT_THAT(TextOf("EventButton/Countdown"), testing::MatchesRegex("[0-2]s|23h 59m|1d")) << "frame " << frame;
+    }
 }
 
 TEST_F(Masterpieces, AnEventPlotShownAheadOfItsEventIsBuiltWhenTheEventStarts) {

@@ -138,6 +138,23 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     EXPECT_TRUE(Find("Quest_start-earth-mine/Claimed").IsActiveInHierarchy());
 }
 
+// Each tab's dot counts the claimable quests of that tab alone: two story steps, one daily quest, no weekly one.
+TEST_F(Quests, EachTabsDotCountsItsOwnClaimableQuests) {
+    Launch();
+    OpenQuests();
+    Raise("RESOURCE_COLLECTED", "EARTH", 50);
+    Raise("RESOURCE_COLLECTED", "MUD", 10);
+    Await(Resolve<QuestsController>().FetchQuests());
+    Advance(1s);
+    EXPECT_EQ(Model().UnclaimedOnceQuests.Value(), 2);
+    EXPECT_EQ(Model().UnclaimedDailyQuests.Value(), 1);
+    EXPECT_EQ(TextOf("QuestsPage/ONCE/Badge/Dot"), "2");
+    EXPECT_EQ(TextOf("QuestsPage/DAILY/Badge/Dot"), "1");
+    for (const char* tab : {"WEEKLY", "SPECIAL", "SOCIAL"}) {
+        EXPECT_FALSE(IsShown(std::string("QuestsPage/") + tab + "/Badge/Dot")) << tab;
+    }
+}
+
 // The page lives with the game from the start, so a return to the game reloads the quests on any page.
 TEST_F(Quests, ReturningToTheGameOnAnotherPageReloadsTheQuests) {
     Launch();

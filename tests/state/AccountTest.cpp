@@ -175,6 +175,7 @@ TEST_F(AvailableResources, AResourceJoinsInRankOrderWhenItIsHeldResearchedOrReme
     EXPECT_EQ(Listed(), "EARTH MUD SAND STONE");
 
     research->State.Set(ResearchState::ACTIVE);
+    EXPECT_EQ(Listed(), "EARTH MUD CLAY SAND STONE") << "researched, though none is held yet";
     account.IncreaseResourcesBy(MakeResource("CLAY", 3));
     EXPECT_EQ(Listed(), "EARTH MUD CLAY SAND STONE");
     EXPECT_THAT(stored.UnlockedSymbols, ElementsAre("STONE", "EARTH", "MUD", "COIN"));

@@ -171,7 +171,8 @@ void EventButtonView::Update() {
         // Set once a frame: a label that changed in between is drawn again, though it shows what it showed.
         const auto end = _currentEvent->EndTime.Value();
         _infoText.SetText(end ? ToHumanReadableTime((*end - now).TotalMilliseconds()) : "LIVE");
-    } else if (!running && !ended) {
+    } else if (!ended && now < _currentEvent->StartTime) {
+        // The very instant of the end is neither running nor ended; it must not count down to a start long past.
         _infoText.SetText(ToHumanReadableTime((_currentEvent->StartTime - now).TotalMilliseconds()));
     }
 }
