@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -98,6 +99,24 @@ double MemoryOfTheSandbox() {
         }
     }
     return 0;
+}
+
+/// The size of the sandbox's database on disk, in megabytes.
+double StoreOfTheSandbox() {
+    std::ifstream command(fmt::format("/proc/{}/cmdline", std::getenv("HALVORA_ATTACK_PID")));
+    std::string directory;
+    for (std::string argument; std::getline(command, argument, '\0');) {
+        if (argument == "--data") {
+            std::getline(command, directory, '\0');
+        }
+    }
+    std::error_code missing;
+    double bytes = 0;
+    for (const char* file : {"/sandbox.sqlite", "/sandbox.sqlite-wal"}) {
+        const auto size = std::filesystem::file_size(directory + file, missing);
+        bytes += missing ? 0 : static_cast<double>(size);
+    }
+    return bytes / 1024 / 1024;
 }
 
 /// The median and slowest of a few calls that read the chain, as a wallet makes them.
@@ -342,6 +361,56 @@ TEST_F(HostileNeighbour, ApprovalsFromALinkedWallet) {
         fmt::format("linked: {}; {} mined in {:.0f} s; a chain call before: {}; after: {}; another player during: {}",
                     linked.substr(0, 60), mined, std::chrono::duration<double>(Clock::now() - start).count(), before,
                     ChainCallTimes(), victim.Figures()));
+}
+
+// A player links one fresh wallet after another, each of which the sandbox funds, and has the relay grant each one's
+// smart account its deputy, which it sponsors for a wallet that a player has linked.
+TEST_F(HostileNeighbour, WalletsLinkedByOneGuest) {
+    const std::string bearer = NewPlayer();
+    Client player(Port());
+    const auto before = ChainCallTimes();
+    Victim victim;
+    victim.Start();
+    int linked = 0;
+    int granted = 0;
+    std::string last;
+    const auto start = Clock::now();
+    for (int sent = 0; sent < 10'000 && Clock::now() - start < 240s; ++sent) {
+        const auto key = Crypto::PrivateKey::Generate();
+        const std::string address = key.GetAddress().ToString();
+        const auto asked = Json::Parse(
+            Ask(player, bearer, fmt::format(R"({{ getNonce(walletAddress: "{}") {{ nonce }} }})", address)).Body);
+        if (!asked.Contains("data") || asked.At("data").IsNull()) {
+            last = asked.ToString();
+            continue;
+        }
+        last = Ask(player, bearer,
+                   fmt::format(R"(mutation {{ linkWallet(input: {{walletAddress: "{}", signature: "{}"}}) {{
+                                   success }} }})",
+                               address, key.SignMessage(asked.At("data").At("getNonce").At("nonce").AsString())))
+                   .Body;
+        linked += last.find("\"success\":true") != std::string::npos ? 1 : 0;
+        const auto account = Crypto::Address::Parse(Ledger::SmartAccountOf(address));
+        const Wallets::ContractCall call{account,
+                                         Wallets::AddAdminFunction.EncodeCall({Ledger::DeputyOf(account.ToString())})};
+        granted += player.Send(http::verb::post, "/wallet/v1/relay",
+                               Json::Object({{"chainId", 31337},
+                                             {"account", account.ToString()},
+                                             {"to", account.ToString()},
+                                             {"data", Crypto::ToHexData(call.Data)},
+                                             {"signature", key.SignMessage(Wallets::RelayedCallMessage(
+                                                               31337, account, BigInteger(0), call))}})
+                                   .ToString())
+                               .Body.find("transactionHash") != std::string::npos
+                       ? 1
+                       : 0;
+    }
+    victim.Stop();
+    Report("wallets linked by one guest",
+           fmt::format("{} linked and funded, {} deputies granted through the relay in {:.0f} s (last {}); a chain "
+                       "call before: {}; after: {}; another player during: {}",
+                       linked, granted, std::chrono::duration<double>(Clock::now() - start).count(), last.substr(0, 80),
+                       before, ChainCallTimes(), victim.Figures()));
 }
 
 TEST_F(HostileNeighbour, WebsocketsOnOneToken) {
@@ -695,6 +764,105 @@ TEST_F(HostileNeighbour, PlainGetsOfChallenges) {
     Report("plain GETs of challenges",
            fmt::format("{} of 130 answered with a challenge; the player's own then: {}; another player during: {}",
                        answered, own.substr(0, 90), victim.Figures()));
+}
+
+/// Asks for the wallet's challenge as the game does, without a bearer, and answers it with the key's signature through
+/// the sign-in, which refuses a wallet that no player has linked but spends its nonce all the same. The login's answer.
+std::string SpendANonce(Client& program, const Crypto::PrivateKey& key) {
+    const std::string address = key.GetAddress().ToString();
+    const auto asked = Json::Parse(
+        program
+            .Send(http::verb::post, "/graphql",
+                  Json::Object({{"query", fmt::format(R"({{ getNonce(walletAddress: "{}") {{ nonce }} }})", address)}})
+                      .ToString())
+            .Body);
+    if (!asked.Contains("data") || asked.At("data").IsNull()) {
+        return asked.ToString();
+    }
+    const auto nonce = asked.At("data").At("getNonce").At("nonce").AsString();
+    return program
+        .Send(
+            http::verb::post, "/graphql",
+            Json::Object({{"query", fmt::format(R"(mutation {{ loginForCustomToken(signature: "{}", walletAddress: "{}")
+                                                      {{ customToken }} }})",
+                                                key.SignMessage(nonce), address)}})
+                .ToString())
+        .Body;
+}
+
+// A wallet's next challenge is the first of its period's nonces that is not spent yet, and spent nonces are kept
+// until their challenge ends: one key of the attacker's own spends nonce after nonce.
+TEST_F(HostileNeighbour, NoncesSpentByOneWallet) {
+    const auto key = Crypto::PrivateKey::Generate();
+    Victim victim;
+    victim.Start();
+    Client program(Port());
+    int spent = 0;
+    double slowest = 0;
+    double lastRound = 0;
+    std::string last;
+    const auto start = Clock::now();
+    for (; spent < 50'000 && Clock::now() - start < 300s; ++spent) {
+        const auto round = Clock::now();
+        last = SpendANonce(program, key);
+        lastRound = std::chrono::duration<double>(Clock::now() - round).count();
+        slowest = std::max(slowest, lastRound);
+    }
+    victim.Stop();
+    Report("nonces spent by one wallet",
+           fmt::format("{} nonces spent in {:.0f} s (last {}); a round took {:.4f} s at last, {:.4f} s at most; "
+                       "another player during: {}",
+                       spent, std::chrono::duration<double>(Clock::now() - start).count(), last.substr(0, 80),
+                       lastRound, slowest, victim.Figures()));
+}
+
+// Each fresh key spends one nonce of its own, which is kept under its address: nothing ever comes back for it.
+TEST_F(HostileNeighbour, NoncesSpentByFreshKeys) {
+    const double before = StoreOfTheSandbox();
+    Victim victim;
+    victim.Start();
+    Client program(Port());
+    int spent = 0;
+    std::string last;
+    const auto start = Clock::now();
+    for (; spent < 100'000 && Clock::now() - start < 120s; ++spent) {
+        last = SpendANonce(program, Crypto::PrivateKey::Generate());
+    }
+    victim.Stop();
+    Report("nonces spent by fresh keys",
+           fmt::format("{} keys spent a nonce in {:.0f} s (last {}); the store {:.1f} MB before, {:.1f} MB after; "
+                       "another player during: {}",
+                       spent, std::chrono::duration<double>(Clock::now() - start).count(), last.substr(0, 80), before,
+                       StoreOfTheSandbox(), victim.Figures()));
+}
+
+// Guests of the attacker's own each hold one of the websockets that the sandbox keeps for all, answering pings; then
+// a player signs in and the game opens its socket, as it does for every player.
+TEST_F(HostileNeighbour, SocketsHeldByGuests) {
+    constexpr int Holders = 128;
+    asio::io_context io;
+    std::vector<std::shared_ptr<HeldSocket>> held;
+    held.reserve(Holders);
+    for (int holder = 0; holder < Holders; ++holder) {
+        held.push_back(HeldSocket::Open(io, NewPlayerWhenLet()));
+    }
+    const auto opened = std::ranges::count_if(held, [](const auto& socket) { return socket != nullptr; });
+    const std::string player = NewPlayerWhenLet();
+    Victim victim;
+    victim.Start();
+    int refused = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        refused += HeldSocket::Open(io, player) ? 0 : 1;
+        std::this_thread::sleep_for(100ms);
+    }
+    io.restart();
+    io.poll();
+    const auto lost = std::ranges::count_if(held, [](const auto& socket) { return socket && socket->Lost; });
+    victim.Stop();
+    Report("sockets held by guests",
+           fmt::format("{} guests opened a socket each; a player's own socket then refused {} times of 10; {} guests' "
+                       "sockets dropped; another player during: {}",
+                       opened, refused, lost, victim.Figures()));
 }
 
 TEST_F(HostileNeighbour, APageOfAnotherSite) {
