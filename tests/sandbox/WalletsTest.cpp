@@ -121,6 +121,52 @@ TEST_F(SandboxWallets, StrangersAskingForAWalletsNonceSpoilNoneOfItsChallenges) 
     EXPECT_EQ(WithSignature("loginForCustomToken", signature), "ada");
 }
 
+/// Only to count the sandbox's record of the nonces spent, one under each address that has spent one.
+struct StoredSpentNonces {
+    static constexpr auto Collection = "walletNoncesUsed";
+};
+
+TEST_F(SandboxWallets, NoncesSpentByStrangersAreForgottenOnceTheirChallengesEnd) {
+    const auto spendWithAFreshKey = [&] {
+        const auto stranger = PrivateKey::Generate();
+        const std::string wallet = stranger.GetAddress().ToString();
+        EXPECT_REFUSED(
+            Mutate(fmt::format(R"(loginForCustomToken(walletAddress: "{}", signature: "{}") {{ accountUid }})", wallet,
+                               stranger.SignMessage(Nonce(wallet)))),
+            "Unauthorized");
+    };
+    const auto stored = [&] {
+        std::size_t count = 0;
+        sandbox.As("ada", [&](const Context& ada) { count = ada.Documents().Keys<StoredSpentNonces>().size(); });
+        return count;
+    };
+    for (int stranger = 0; stranger < 50; ++stranger) {
+        spendWithAFreshKey();
+    }
+    EXPECT_EQ(stored(), 50u) << "a matching signature spends its nonce even when the login is refused";
+    Clock::Advance(11min);
+    for (int stranger = 0; stranger < 30; ++stranger) {
+        spendWithAFreshKey();
+    }
+    EXPECT_EQ(stored(), 30u) << "only the nonces whose challenges have not ended are kept";
+}
+
+TEST_F(SandboxWallets, AWalletSpendingNonceAfterNonceIsAnsweredAsFastAtTheEnd) {
+    WithSignature("linkWalletOrLogin", key.SignMessage(Nonce()));
+    const auto hundredRounds = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        for (int round = 0; round < 100; ++round) {
+            EXPECT_EQ(WithSignature("loginForCustomToken", key.SignMessage(Nonce())), "ada");
+        }
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto first = hundredRounds();
+    for (int round = 0; round < 8; ++round) {
+        hundredRounds();
+    }
+    EXPECT_LT(hundredRounds(), 3 * first) << "a round does not grow with the nonces spent before it";
+}
+
 // What an image tag or a link of any web page can make the browser send: no Origin, and no JSON content type.
 TEST_F(SandboxWallets, APagesPlainRequestsAskForNoChallengeSoTheyCannotShutSignInsOut) {
     const auto ask = [&](const std::string& method, const std::string& type, const std::string& wallet) {
