@@ -217,6 +217,25 @@ TEST_F(SandboxWallets, ASignInMessageCannotBeChangedOrReplayed) {
     EXPECT_REFUSED(login(payload, key), "no open nonce");
 }
 
+TEST_F(SandboxWallets, AnAccountLinksAHandfulOfWalletsAndNoMore) {
+    const auto link = [&](const PrivateKey& owner) {
+        const std::string wallet = owner.GetAddress().ToString();
+        return Mutate(fmt::format(R"(linkWallet(input: {{walletAddress: "{}", signature: "{}"}}) {{ success }})",
+                                  wallet, owner.SignMessage(Nonce(wallet))))["success"];
+    };
+    std::vector<PrivateKey> linked;
+    for (int wallet = 0; wallet < 10; ++wallet) {
+        linked.push_back(PrivateKey::Generate());
+        EXPECT_EQ(link(linked.back()), true) << wallet;
+    }
+    const auto eleventh = PrivateKey::Generate();
+    EXPECT_REFUSED(link(eleventh), "An account links at most 10 wallets");
+    EXPECT_EQ(link(linked.front()), true) << "one of its own is linked again";
+    EXPECT_EQ(Fetch("wallets { address }").Size(), 10u);
+    sandbox.Become("bob");
+    EXPECT_EQ(link(eleventh), true) << "the refused wallet stays free for another account";
+}
+
 TEST_F(SandboxWallets, ACodeOpensItsWalletOnceAndNotForLong) {
     const auto send = [&] {
         const auto answer = sandbox.Send({.Method = "POST",
