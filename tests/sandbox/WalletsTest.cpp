@@ -121,6 +121,36 @@ TEST_F(SandboxWallets, StrangersAskingForAWalletsNonceSpoilNoneOfItsChallenges) 
     EXPECT_EQ(WithSignature("loginForCustomToken", signature), "ada");
 }
 
+/// Only to count the sandbox's record of the nonces spent, one under each address that has spent one.
+struct StoredSpentNonces {
+    static constexpr auto Collection = "walletNoncesUsed";
+};
+
+TEST_F(SandboxWallets, NoncesSpentByStrangersAreForgottenOnceTheirChallengesEnd) {
+    const auto spendWithAFreshKey = [&] {
+        const auto stranger = PrivateKey::Generate();
+        const std::string wallet = stranger.GetAddress().ToString();
+        EXPECT_REFUSED(
+            Mutate(fmt::format(R"(loginForCustomToken(walletAddress: "{}", signature: "{}") {{ accountUid }})", wallet,
+                               stranger.SignMessage(Nonce(wallet)))),
+            "Unauthorized");
+    };
+    const auto stored = [&] {
+        std::size_t count = 0;
+        sandbox.As("ada", [&](const Context& ada) { count = ada.Documents().Keys<StoredSpentNonces>().size(); });
+        return count;
+    };
+    for (int stranger = 0; stranger < 50; ++stranger) {
+        spendWithAFreshKey();
+    }
+    EXPECT_EQ(stored(), 50u) << "a matching signature spends its nonce even when the login is refused";
+    Clock::Advance(11min);
+    for (int stranger = 0; stranger < 30; ++stranger) {
+        spendWithAFreshKey();
+    }
+    EXPECT_EQ(stored(), 30u) << "only the nonces whose challenges have not ended are kept";
+}
+
 // What an image tag or a link of any web page can make the browser send: no Origin, and no JSON content type.
 TEST_F(SandboxWallets, APagesPlainRequestsAskForNoChallengeSoTheyCannotShutSignInsOut) {
     const auto ask = [&](const std::string& method, const std::string& type, const std::string& wallet) {
@@ -169,6 +199,25 @@ TEST_F(SandboxWallets, ASignInMessageCannotBeChangedOrReplayed) {
     EXPECT_REFUSED(login(payload, thief), "no open nonce");
     EXPECT_EQ(login(payload, key)["uid"], "ada");
     EXPECT_REFUSED(login(payload, key), "no open nonce");
+}
+
+TEST_F(SandboxWallets, AnAccountLinksAHandfulOfWalletsAndNoMore) {
+    const auto link = [&](const PrivateKey& owner) {
+        const std::string wallet = owner.GetAddress().ToString();
+        return Mutate(fmt::format(R"(linkWallet(input: {{walletAddress: "{}", signature: "{}"}}) {{ success }})",
+                                  wallet, owner.SignMessage(Nonce(wallet))))["success"];
+    };
+    std::vector<PrivateKey> linked;
+    for (int wallet = 0; wallet < 10; ++wallet) {
+        linked.push_back(PrivateKey::Generate());
+        EXPECT_EQ(link(linked.back()), true) << wallet;
+    }
+    const auto eleventh = PrivateKey::Generate();
+    EXPECT_REFUSED(link(eleventh), "An account links at most 10 wallets");
+    EXPECT_EQ(link(linked.front()), true) << "one of its own is linked again";
+    EXPECT_EQ(Fetch("wallets { address }").Size(), 10u);
+    sandbox.Become("bob");
+    EXPECT_EQ(link(eleventh), true) << "the refused wallet stays free for another account";
 }
 
 TEST_F(SandboxWallets, ACodeOpensItsWalletOnceAndNotForLong) {

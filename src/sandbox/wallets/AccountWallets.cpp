@@ -50,8 +50,16 @@ void Add(const Context& player, const Wallet& wallet) {
     WalletsOf(player).push_back(wallet);
 }
 
+/// More wallets of its own than any player keeps: each one linked is funded on the chain, so an account that linked
+/// without end would fill the chain with grants and funding for everyone else.
+constexpr std::ptrdiff_t MostLinkedWallets = 10;
+
 void AddProven(const Context& player, const Wallet& wallet) {
-    if (!wallet.Provider && !OwnerOfWallet(player, wallet.Address)) {
+    const bool isNew = !OwnerOfWallet(player, wallet.Address);
+    if (isNew && std::ranges::count(WalletsOf(player), WalletType::EOA, &Wallet::Type) >= MostLinkedWallets) {
+        throw Refusal(fmt::format("An account links at most {} wallets", MostLinkedWallets), 403);
+    }
+    if (!wallet.Provider && isNew) {
         Ledger(player).FundExternalWallet(wallet.Address);
     }
     Add(player, wallet);

@@ -20,26 +20,50 @@ constexpr std::size_t NonceLength = 32;
 constexpr auto NonceKind = "walletNonce";
 constexpr auto SignInKind = "walletSignIn";
 
-/// What a wallet is asked to sign, for one kind of sign-in.
+/// What a wallet is asked to sign, for one kind of sign-in: the period's nonce of that index.
 struct Challenge {
     std::string Nonce;
     DateTime IssuedAt;
     DateTime ExpiresAt;
+    int Index = 0;
 };
 
-struct SpentNonce {
-    std::string Nonce;
+/// How many of a period's nonces of one kind a signature has answered: always the first ones, in turn.
+struct SpentPeriod {
+    std::string Kind;
+    DateTime IssuedAt;
+    int Used = 0;
+};
+BOOST_DESCRIBE_STRUCT(SpentPeriod, (), (Kind, IssuedAt, Used))
+
+/// The wallet's periods whose challenges have not ended, under its address.
+struct SpentNonces {
+    static constexpr auto Collection = "walletNoncesUsed";
+
+    std::vector<SpentPeriod> Periods;
+};
+BOOST_DESCRIBE_STRUCT(SpentNonces, (), (Periods))
+
+/// Every spending in turn, under its number, so that the addresses whose challenges have all ended are dropped a
+/// few at each spending, however many there are.
+struct SpendingToSweep {
+    static constexpr auto Collection = "walletNonceSweep";
+
+    std::string Address;
     DateTime ExpiresAt;
 };
-BOOST_DESCRIBE_STRUCT(SpentNonce, (), (Nonce, ExpiresAt))
+BOOST_DESCRIBE_STRUCT(SpendingToSweep, (), (Address, ExpiresAt))
 
-/// The wallet's nonces that a signature has answered, under its address, each kept only until its challenge ends.
-struct SpentNonces {
-    static constexpr auto Collection = "spentWalletNonces";
+struct SweepEnds {
+    static constexpr auto Collection = "walletNonceSweepEnds";
 
-    std::vector<SpentNonce> Nonces;
+    int64_t First = 0;
+    int64_t Next = 0;
 };
-BOOST_DESCRIBE_STRUCT(SpentNonces, (), (Nonces))
+BOOST_DESCRIBE_STRUCT(SweepEnds, (), (First, Next))
+
+/// More than one, so that the list shrinks while wallets keep spending.
+constexpr int SweptPerSpending = 2;
 
 struct SignedPayload {
     Wallets::SignInPayload Payload;
@@ -52,18 +76,24 @@ DateTime PeriodStart(DateTime now, int64_t periodsBefore) {
     return DateTime::FromUnixMilliseconds((now.ToUnixMilliseconds() / period - periodsBefore) * period);
 }
 
+bool HasEnded(const Context& context, const SpentPeriod& period) {
+    return period.IssuedAt + ChallengeLifetime <= context.Now();
+}
+
 /// The wallet's challenge of the kind issued at the start of a period: the first of the period's nonces that no
 /// signature has answered yet, so that everyone who asks in the period is handed the same one until it is used.
 Challenge ChallengeOf(const Context& context, std::string_view kind, const std::string& address, DateTime issuedAt) {
-    const auto* spent = context.Documents().Find<SpentNonces>(address);
-    for (int used = 0;; ++used) {
-        std::string nonce = context.Signer()
-                                .Seal(kind, fmt::format("{} {} {}", address, issuedAt.ToUnixMilliseconds(), used))
-                                .substr(0, NonceLength);
-        if (spent == nullptr || FindBy(spent->Nonces, &SpentNonce::Nonce, nonce) == nullptr) {
-            return {std::move(nonce), issuedAt, issuedAt + ChallengeLifetime};
-        }
+    int used = 0;
+    if (const auto* spent = context.Documents().Find<SpentNonces>(address)) {
+        const auto period = std::ranges::find_if(spent->Periods, [&](const SpentPeriod& period) {
+            return period.Kind == kind && period.IssuedAt == issuedAt;
+        });
+        used = period == spent->Periods.end() ? 0 : period->Used;
     }
+    std::string nonce = context.Signer()
+                            .Seal(kind, fmt::format("{} {} {}", address, issuedAt.ToUnixMilliseconds(), used))
+                            .substr(0, NonceLength);
+    return {std::move(nonce), issuedAt, issuedAt + ChallengeLifetime, used};
 }
 
 /// The one handed out now, and the one of the period before, which has not ended yet.
@@ -72,12 +102,45 @@ std::array<Challenge, 2> OpenChallenges(const Context& context, std::string_view
             ChallengeOf(context, kind, address, PeriodStart(context.Now(), 1))};
 }
 
+/// Drops the oldest spendings whose challenges have ended, and the addresses that have no other.
+void Sweep(const Context& context) {
+    auto& documents = context.Documents();
+    auto& ends = documents.Open<SweepEnds>();
+    for (int swept = 0; swept < SweptPerSpending && ends.First < ends.Next; ++swept) {
+        const std::string key = std::to_string(ends.First);
+        if (const auto* spending = documents.Find<SpendingToSweep>(key)) {
+            if (spending->ExpiresAt > context.Now()) {
+                return;
+            }
+            if (auto* spent = documents.Find<SpentNonces>(spending->Address)) {
+                std::erase_if(spent->Periods, [&](const SpentPeriod& period) { return HasEnded(context, period); });
+                if (spent->Periods.empty()) {
+                    documents.Erase<SpentNonces>(spending->Address);
+                }
+            }
+            documents.Erase<SpendingToSweep>(key);
+        }
+        ++ends.First;
+    }
+}
+
 /// Spent even when the sign-in that it proves is refused, so that nobody can use the signature afterwards.
-void Spend(const Context& context, const std::string& address, const Challenge& challenge) {
-    context.Irrevocably([address, challenge](const Context& context) {
-        auto& nonces = context.Documents().Open<SpentNonces>(address).Nonces;
-        std::erase_if(nonces, [&](const SpentNonce& spent) { return spent.ExpiresAt <= context.Now(); });
-        nonces.push_back({challenge.Nonce, challenge.ExpiresAt});
+void Spend(const Context& context, std::string_view kind, const std::string& address, const Challenge& challenge) {
+    context.Irrevocably([kind = std::string(kind), address, challenge](const Context& context) {
+        auto& documents = context.Documents();
+        auto& periods = documents.Open<SpentNonces>(address).Periods;
+        std::erase_if(periods, [&](const SpentPeriod& period) { return HasEnded(context, period); });
+        auto period = std::ranges::find_if(periods, [&](const SpentPeriod& period) {
+            return period.Kind == kind && period.IssuedAt == challenge.IssuedAt;
+        });
+        if (period == periods.end()) {
+            period = periods.insert(periods.end(), {kind, challenge.IssuedAt, 0});
+        }
+        period->Used = std::max(period->Used, challenge.Index + 1);
+        auto& ends = documents.Open<SweepEnds>();
+        documents.Open<SpendingToSweep>(std::to_string(ends.Next)) = {address, challenge.ExpiresAt};
+        ++ends.Next;
+        Sweep(context);
     });
 }
 
@@ -136,7 +199,7 @@ Json Login(const Context& context, const Json& request) {
     });
     Require(answered != challenges.end() && IsSignedBy(address, message, signature),
             "The signature answers no open nonce of this wallet");
-    Spend(context, address, *answered);
+    Spend(context, SignInKind, address, *answered);
     const Json login = WalletLogin(context, address);
     return Json::Object({{"customToken", login["customToken"]}, {"uid", login["accountUid"]}});
 }
@@ -156,7 +219,7 @@ std::string ProveWallet(const Context& context, const std::string& address, cons
     const std::string signer = RequireAddress(address);
     for (const auto& challenge : OpenChallenges(context, NonceKind, signer)) {
         if (IsSignedBy(signer, NonceText(challenge), signature)) {
-            Spend(context, signer, challenge);
+            Spend(context, NonceKind, signer, challenge);
             return signer;
         }
     }
