@@ -547,5 +547,26 @@ TEST_F(Chain, TheHistoryIsFetchedAgainOnlyAfterALongAbsence) {
     }
 }
 
+TEST_F(Chain, TheHistoryListsTheNewestFirstDuringPlayAndAfterARestart) {
+    Launch("mid");
+    auto& client = Resolve<OnChainResourceClient>();
+    const auto withdraw = [&](int amount) {
+        Await(client.TransferToChain(amount, "FIRE", std::nullopt));
+        Advance(3s);
+        Await(client.GetTransferHistory());
+        Advance(1s);
+    };
+    Open(Page::TRANSFER);
+    for (const int amount : {3, 5, 7}) {
+        withdraw(amount);
+    }
+    const auto newestFirst =
+        testing::ElementsAre("Out to a wallet", "7", "Out to a wallet", "5", "Out to a wallet", "3");
+    EXPECT_THAT(ShownTexts(Find("History")), newestFirst) << "during play";
+    Restart();
+    Open(Page::TRANSFER);
+    EXPECT_THAT(ShownTexts(Find("History")), newestFirst) << "after a restart";
+}
+
 } // namespace
 } // namespace Trelk::Testing

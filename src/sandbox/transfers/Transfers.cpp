@@ -239,13 +239,19 @@ void IndexDeposits(const Context& context) {
     }
 }
 
+/// The game lists the history in the order given and puts each later row on top, so the newest comes first.
+std::vector<ChainTransfer> NewestFirst(const Call& call) {
+    const auto& transfers = call.Own<AccountTransfers>().Transfers;
+    return {transfers.rbegin(), transfers.rend()};
+}
+
 const std::string& SymbolOf(const Call& call) {
     return call.Parent.At("symbol").AsString();
 }
 
 void Install(Registry& registry) {
     registry.Field("Account", "resourcesOnChain", OwnHoldings);
-    registry.Field("Account", "transfers", [](const Call& call) { return call.Own<AccountTransfers>().Transfers; });
+    registry.Field("Account", "transfers", NewestFirst);
     registry.Field("Account", "transferById", TransferById);
     registry.Field("ResourceMetadata", "contractAddress",
                    [](const Call& call) { return Ledger::TokenAddress(SymbolOf(call)); });
