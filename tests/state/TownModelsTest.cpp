@@ -186,6 +186,75 @@ TEST_F(TownModels, AnAreaIsMergedSlotBySlot) {
     EXPECT_TRUE(area->Factories.IsEmpty());
 }
 
+// Content fetched again may give a factory's kind a level more or fewer than the factory was built with, so one side
+// of the merge may have an upgrade cost that the other lacks.
+TEST_F(TownModels, AFactoryIsMergedAcrossContentWithALevelMoreOrFewer) {
+    const auto topped = Area({Factory("top", 1)});
+    const auto based = Area({Factory("base")});
+    const auto top = topped->Factories[0];
+    const auto base = based->Factories[0];
+    ASSERT_EQ(top->UpgradeCost, nullptr);
+    ASSERT_EQ(base->UpgradeCost->Amount.Value(), 5);
+    const auto useMud = [&](const char* levels) {
+        const FactoryLevelDefinitionConverter converter;
+        Get<HalvoraConfigurationModel>().FactoryDefinitionModels = {FactoryDefinitionConverter(converter).Convert(
+            ParseJson<FactoryDefinitionDTO>(std::string(R"({"id": "MUD", "levels": [)") + levels + "]}"))};
+    };
+    const auto withBooster = [](CraftingFactoryDTO slot, TimeSpan startsAfterNoon) {
+        slot.Boosters = {BoosterDTO{Noon + startsAfterNoon, Noon + startsAfterNoon + 5min, 0.5f}};
+        return slot;
+    };
+    const char* const level =
+        R"({"cost": [{"symbol": "MUD", "amount": 7}], "input": [], "output": {"symbol": "MUD", "amount": 1},
+            "millisecondsPerCompletion": 60000})";
+
+    useMud((std::string(level) + "," + level + "," + level).c_str());
+    topped->UpdateFrom(*Area({withBooster(Factory("top", 1), 1min)}));
+    based->UpdateFrom(*Area({withBooster(Factory("base"), 2min)}));
+    EXPECT_EQ(top->UpgradeCost, nullptr);
+    EXPECT_EQ(top->Boosters[0]->StartTime, Noon + 1min);
+    EXPECT_EQ(base->UpgradeCost->Amount.Value(), 7);
+    EXPECT_EQ(base->Boosters[0]->StartTime, Noon + 2min);
+
+    useMud(level);
+    based->UpdateFrom(*Area({withBooster(Factory("base"), 3min)}));
+    EXPECT_EQ(base->UpgradeCost->Amount.Value(), 7);
+    EXPECT_EQ(base->Boosters[0]->StartTime, Noon + 3min);
+}
+
+// A friend's town pairs its areas with their mine and creature hut; only an area that holds one takes up the fresh one.
+TEST_F(TownModels, AnAreaMergesTheMineAndHutOnlyWhereBothSidesHoldThem) {
+    const auto mine = [&](std::optional<DateTime> startedAt) {
+        return Get<MineConverter>().Convert({"mine", 0, 0, MineDefinitionDTO{"EARTH"}, startedAt});
+    };
+    const auto hut = [&](double production) {
+        const HalvoraDTO record{
+            .ZibProductionCycle = ZibProductionCycleDTO{Noon, 60'000},
+            .Zibs = std::vector{
+                ZibDTO{ResourceDTO{"WATER", production}, ResourceDTO{"WATER", 0}, {}, ZibMetaDTO{.Rarity = "Rare"}}}};
+        return Get<HalvoraConverter>().Convert(record)->GetZibHutBySymbol("water");
+    };
+    const auto fresh = Area({});
+    fresh->Mine = mine(Noon);
+    fresh->ZibHut = hut(12);
+
+    const auto area = Area({});
+    area->UpdateFrom(*fresh);
+    area->Mine = mine(std::nullopt);
+    area->ZibHut = hut(5);
+    const auto heldMine = area->Mine;
+    const auto heldHut = area->ZibHut;
+    area->UpdateFrom(*fresh);
+    EXPECT_EQ(area->Mine, heldMine);
+    EXPECT_EQ(heldMine->StartedAt.Value(), Noon);
+    EXPECT_EQ(area->ZibHut, heldHut);
+    EXPECT_EQ(heldHut->Zibs[0]->ProductionAmount(), 12);
+
+    area->UpdateFrom(*Area({}));
+    EXPECT_EQ(area->Mine, heldMine);
+    EXPECT_EQ(area->ZibHut, heldHut);
+}
+
 TEST_F(TownModels, AFactoryKeepsTheBoostersTheSnapshotRepeatsAndTakesUpTheOthers) {
     const auto withBoosters = [](std::vector<BoosterDTO> boosters) {
         auto slot = Factory("a");
