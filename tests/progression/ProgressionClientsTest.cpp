@@ -134,6 +134,28 @@ public:
     int AvailableEventBoostersForUser(std::string_view) const override { return 0; }
 };
 
+// Each level of the research centre holds its own researches, and every world keeps its own running slot.
+TEST_F(Research, ACentreLevelListsItsResearchesAndEveryWorldItsSlot) {
+    client.UpdateResearchConfigurationFromResponse(Json::Parse(R"({"researches": [
+        {"symbol": "SILT", "requirement": {"researchLevel": 1}},
+        {"symbol": "SAND", "requirement": {"researchLevel": 2}},
+        {"symbol": "GLASS", "requirement": {"researchLevel": 2}},
+        {"symbol": "PETAL"}]})"));
+    client.UpdateResearchFromResponse(Json::Parse(R"({"account": {"researches": []}})"));
+    const auto symbolsAt = [&](int level) {
+        std::vector<std::string> symbols;
+        std::ranges::transform(tree.GetResearchesForBuildingLevel(level), std::back_inserter(symbols),
+                               &ResearchModel::Symbol);
+        return symbols;
+    };
+    EXPECT_THAT(symbolsAt(0), testing::Contains("PETAL"));
+    EXPECT_THAT(symbolsAt(1), ElementsAre("SILT"));
+    EXPECT_THAT(symbolsAt(2), ElementsAre("SAND", "GLASS"));
+    EXPECT_TRUE(symbolsAt(3).empty());
+    EXPECT_THAT(tree.AllRunningResearchModels(),
+                ElementsAre(tree.GetRunningResearchModel("Blossom"), tree.GetRunningResearchModel("Halvora")));
+}
+
 // A flexible area offers what is researched, and what may be researched next at the player's level.
 TEST_F(Research, AFlexibleAreaOffersTheResearchedAndWhatTheLevelAllowsNext) {
     client.UpdateResearchConfigurationFromResponse(Json::Parse(R"({"researches": [
