@@ -3,6 +3,7 @@
 #include "platform/async/Frame.h"
 #include "progression/models/ResearchProgress.h"
 #include "progression/models/ResearchTreeModel.h"
+#include "state/clients/AccountClient.h"
 #include "state/clients/UnlockClient.h"
 #include "state/converters/AccountConverter.h"
 #include "state/converters/BalancingConverters.h"
@@ -197,6 +198,19 @@ TEST_F(AvailableResources, AnEventsResourcesAreListedOnlyWhileItRuns) {
     events.CurrentRunningEvent.Set(nullptr);
     account.IncreaseResourcesBy(MakeResource("FROST", 1));
     EXPECT_EQ(Listed(), "EARTH MUD");
+}
+
+// The server names each resource that an action lacked as "Resource SYMBOL" in its error.
+TEST(AccountErrors, AnErrorNamesTheResourcesThatWereLacking) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Insufficient: Resource MUD, Resource \tCLAY_2 and more", {"MUD", "CLAY_2"}},
+        {"Resources: MUD", {}},
+        {"Resource", {}},
+        {"", {}},
+    };
+    for (const auto& [text, symbols] : cases) {
+        EXPECT_EQ(AccountClient::ParseError(text), symbols) << text;
+    }
 }
 
 } // namespace
