@@ -232,6 +232,27 @@ TEST(Workshop, TheLevelOnOfferIsTheNextOne) {
     EXPECT_FALSE(skills.Convert({"CLAY", 2})->UpgradeDefinition.Value());
 }
 
+// The workshop's table answers only for a level it has; the proficiency's table names the highest level an amount
+// reaches, the first one below its own threshold.
+TEST(Workshop, ALevelIsLookedUpOnlyWithinItsTable) {
+    WorkshopConfigurationModel workshop;
+    workshop.Upsert(WorkshopConfigurationConverter().Convert(
+        {"clay", {{.RequiredSkillPoints = 1}, {.RequiredSkillPoints = 2}, {.RequiredSkillPoints = 3}}}));
+    for (const auto& [index, points] : {std::pair{-1, 0}, {0, 1}, {2, 3}, {3, 0}}) {
+        const auto level = workshop.GetLevelConfig("CLAY", index);
+        EXPECT_EQ(level ? level->RequiredSkillPoints : 0, points) << index;
+    }
+    EXPECT_FALSE(workshop.GetLevelConfig("MUD", 0));
+
+    ProficiencyConfigModel proficiency;
+    const auto clay =
+        proficiency.Upsert(ProficiencyConfigConverter().Convert({"clay", {{10, 1}, {100, 0.9}, {300, 0.5}}}));
+    for (const auto& [amount, index] :
+         {std::pair{0.0, 0}, {10.0, 0}, {99.0, 0}, {100.0, 1}, {299.0, 1}, {300.0, 2}, {1e6, 2}}) {
+        EXPECT_EQ(clay->GetLevelByAmount(amount)->LevelIndex, index) << amount;
+    }
+}
+
 TEST(Proficiency, TheClaimedLevelSetsTheProgressAndTheInputs) {
     ProficiencyConfigModel configuration;
     configuration.Upsert(ProficiencyConfigConverter().Convert({"clay", {{0, 1}, {100, 0.9}, {300, -0.5}}}));
