@@ -3,6 +3,7 @@
 #include "progression/models/ProficiencyModel.h"
 #include "progression/models/WorkshopModel.h"
 #include "state/converters/DefinitionConverters.h"
+#include "state/converters/HighlightConverters.h"
 #include "state/converters/TownConverters.h"
 #include "state/dtos/BoosterDTO.h"
 #include "state/models/BoosterModel.h"
@@ -351,6 +352,28 @@ TEST_F(TownModels, ARecordThatDoesNotFitTheTownIsRefused) {
     EXPECT_THROW(Get<FactoryConverter>().Convert(Factory("factory", -1)), JsonException);
     EXPECT_ANY_THROW(Get<AreaConverter>().Convert({.LandPlotPosition = 1, .LandPlotName = "Meadow"}));
     EXPECT_ANY_THROW(Area({CraftingFactoryDTO()}));
+}
+
+// The plots that show even while their event is not running are those marked so, in the content's order.
+TEST_F(TownModels, OnlyThePlotsMarkedAlwaysVisibleAreListedAsSuch) {
+    auto& plots = Get<HalvoraConfigurationModel>().LandPlotDefinitions;
+    for (const auto& [name, isAlwaysVisible] : {std::pair{"Blossom", true}, {"Frost", false}, {"Harvest", true}}) {
+        plots.push_back(std::make_shared<LandPlotDefinitionModel>(
+            LandPlotDefinitionDTO{.Name = name, .AlwaysVisible = isAlwaysVisible, .EventName = name}));
+    }
+    std::vector<std::string> names;
+    for (const auto& plot : Get<HalvoraConfigurationModel>().GetAlwaysVisibleLandPlotDefinitions()) {
+        names.push_back(plot->Name);
+    }
+    EXPECT_THAT(names, ElementsAre("Blossom", "Harvest"));
+    EXPECT_EQ(plots.size(), 4);
+}
+
+TEST(Highlights, AreStoredAndReadBackInOrder) {
+    EXPECT_TRUE(HighlightDeserializeConverter().Convert(std::nullopt)->HighlightedRecipes.IsEmpty());
+    const auto model = HighlightDeserializeConverter().Convert(HighlightDTO{{"MUD", "CLAY", "MUD"}});
+    EXPECT_THAT(model->HighlightedRecipes.Items(), ElementsAre("MUD", "CLAY", "MUD"));
+    EXPECT_THAT(HighlightSerializeConverter().Convert(*model).HighlightedRecipes, ElementsAre("MUD", "CLAY", "MUD"));
 }
 
 } // namespace
