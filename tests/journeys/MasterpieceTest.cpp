@@ -681,6 +681,75 @@ TEST_F(MasterpieceStages, TheChestsBarRunsFullAsAStageIsPassed) {
     EXPECT_FLOAT_EQ(bar.GetValue(), 0.6f);
 }
 
+// The rewards list every stage from the first, light those the player's points reach, mark the last of them, and
+// count the way to the next; the rank tiers light up from the player's rank down.
+TEST_F(MasterpieceStages, TheRewardsShowEachStageAndTheWayToTheNext) {
+    OpenTheChest();
+    const auto masterpiece = TownMasterpiece();
+    const int count = masterpiece->RewardStages.Count();
+    ASSERT_EQ(count, 5);
+    const struct {
+        float Points;
+        int Reached;
+        const char* Progress;
+        const char* Next;
+    } cases[] = {
+        {0, 0, "0 / 10", "1"}, {9, 0, "9 / 10", "1"}, {10, 1, "0 / 5", "2"},
+        {17, 2, "2 / 5", "3"}, {29, 4, "4 / 5", "5"}, {30, 5, "", ""},
+    };
+    for (const auto& [points, reached, progress, next] : cases) {
+        SCOPED_TRACE(fmt::format("{} points", points));
+        masterpiece->PlayerContribution->MasterpiecePoints.Set(points);
+        CreateMasterpieceRewardModal(Resolve<ModalFactory>(), masterpiece, {});
+        WaitFor("MasterpieceRewardModal/Stages");
+        for (int stage = 1; stage <= count; ++stage) {
+            const std::string row = fmt::format("MasterpieceRewardModal/Stage_{}", stage);
+            ASSERT_TRUE(IsShown(row)) << stage;
+            EXPECT_THAT(ShownTexts(Find(row)), testing::Contains(std::to_string(stage)));
+            EXPECT_EQ(IsShown(row + "/Reached"), stage <= reached) << stage;
+            EXPECT_EQ(IsShown(row + "/Darkened"), stage > reached) << stage;
+            EXPECT_EQ(IsShown(row + "/LastReached"), stage == reached) << stage;
+        }
+        EXPECT_FALSE(IsShown(fmt::format("MasterpieceRewardModal/Stage_{}", count + 1)));
+        EXPECT_EQ(IsShown("MasterpieceRewardModal/NoStageReached"), reached == 0);
+        EXPECT_EQ(IsShown("MasterpieceRewardModal/MaxReached"), reached == count);
+        EXPECT_EQ(IsShown("MasterpieceRewardModal/StageProgress"), reached < count);
+        if (reached < count) {
+            EXPECT_EQ(TextOf("MasterpieceRewardModal/StageBar"), progress);
+            EXPECT_EQ(TextOf("MasterpieceRewardModal/NextStage"), next);
+        }
+        EXPECT_FALSE(IsShown("MasterpieceRewardModal/Claim")) << "the build is still under way";
+        EXPECT_TRUE(IsShown("MasterpieceRewardModal/ClaimDisabled"));
+        Tap("MasterpieceRewardModal/Close");
+        Advance(1s);
+    }
+
+    const auto& tiers = masterpiece->LeaderboardRewards;
+    ASSERT_GE(tiers.Count(), 2);
+    CreateMasterpieceRewardModal(Resolve<ModalFactory>(), masterpiece, {});
+    WaitFor("MasterpieceRewardModal");
+    Tap("MasterpieceRewardModal/RanksTab");
+    Advance(1s);
+    for (const int position : {0, 1, 2, 3, 4, 10, 11}) {
+        SCOPED_TRACE(fmt::format("rank {}", position));
+        masterpiece->PlayerContribution->Position.Set(position);
+        Step();
+        EXPECT_EQ(TextOf("MasterpieceRewardModal/CurrentRank"),
+                  position >= 1 ? fmt::format("Your rank: {}", position)
+                                : fmt::format("Contribute to {} to get a rank.", masterpiece->Name.Value()));
+        EXPECT_EQ(IsShown("MasterpieceRewardModal/RankedInfo"), position >= 1);
+        for (const auto& tier : tiers) {
+            const int top = tier->Top.Value();
+            const int first = tier->Previous.Value() ? tier->Previous.Value()->Top.Value() + 1 : top;
+            const std::string row =
+                fmt::format("MasterpieceRewardModal/Tier_{}",
+                            first == top ? fmt::format("{}", top) : fmt::format("{}-{}", first, top));
+            ASSERT_TRUE(IsShown(row));
+            EXPECT_EQ(IsShown(row + "/Earned"), position >= 1 && position <= top) << row;
+        }
+    }
+}
+
 TEST_F(Masterpieces, EveryKindOfRewardLightsUpWhenItsTierIsReached) {
     Launch("mid");
     ItemDTO token;
