@@ -954,6 +954,47 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
     EXPECT_TRUE(IsShown("EventBoosterHutModal/Claim"));
 }
 
+// The identity provider's link comes from the server: the booster hut opens it only as a web page.
+TEST_F(Masterpieces, TheBoosterHutOpensTheIdentityProviderOnlyAtAWebAddress) {
+    Launch("late");
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
+    Advance(1s);
+    const struct {
+        const char* Link;
+        bool Opened;
+    } cases[] = {
+        {"https://id.example/authorize", true},
+        {"http://id.example/authorize", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"ftp://id.example/authorize", false},
+        {"not a link", false},
+        {"", false},
+    };
+    for (const auto& [link, opened] : cases) {
+        SCOPED_TRACE(link);
+        Backend().DamageReplies(
+            [link](const std::string&) {
+                return Json::Object({{"data", Json::Object({{"redirect", std::string(link)}})}}).ToString();
+            },
+            "/oauth/token");
+        if (!opened) {
+            ExpectLoggedError("no web address");
+        }
+        const auto before = Resolve<Device>().OpenedUrls();
+        Tap("EventBoosterHutModal/Connect");
+        Advance(1s);
+        const auto after = Resolve<Device>().OpenedUrls();
+        ASSERT_EQ(after.size(), before.size() + (opened ? 1 : 0));
+        if (opened) {
+            EXPECT_EQ(after.back(), link);
+        }
+    }
+    Backend().DamageReplies({});
+}
+
 // A frame that falls on the very millisecond an event ends shows neither a countdown to its start nor the time since.
 TEST_F(Masterpieces, TheEventButtonCountsDownToTheLastInstantOfItsEvent) {
     Launch("late");
