@@ -2,13 +2,16 @@
 #include "app/utils/Localization.h"
 #include "auth/factories/AuthModals.h"
 #include "auth/models/AvatarModel.h"
+#include "auth/models/LiteProfileModel.h"
 #include "backend/models/TimeProvider.h"
 #include "chain/models/OnChainTokenModel.h"
 #include "engagement/models/AchievementBadgeModel.h"
 #include "masterpieces/controllers/PrizePoolController.h"
+#include "masterpieces/factories/MasterpieceFactory.h"
 #include "masterpieces/factories/MasterpieceModals.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
+#include "masterpieces/models/MasterpieceLeaderboardModel.h"
 #include "masterpieces/views/buildings/MasterpieceBuildingViews.h"
 #include "masterpieces/views/map/WorldMapUIViews.h"
 #include "masterpieces/views/rewards/MasterpieceLeaderboardViews.h"
@@ -529,6 +532,48 @@ TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
     Tap("SpendResourcesModal/Close");
     Advance(1s);
     EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal"));
+}
+
+// A squad's row ranks it, names it and counts its points, and outlines the squad that the player is in.
+TEST_F(Masterpieces, ASquadsRowShowsItsStandingAndMarksThePlayersOwn) {
+    Launch("mid");
+    const auto member = [](const std::string& uid) {
+        auto profile = std::make_shared<LiteProfileModel>();
+        profile->UID.Set(uid);
+        return profile;
+    };
+    const struct {
+        std::shared_ptr<SquadModel> Squad;
+        const char* Name;
+        bool Own;
+    } cases[] = {
+        {std::make_shared<SquadModel>(SquadModel{"s1", "Mud Larks", {member("someone"), nullptr, member(Uid())}}),
+         "Mud Larks", true},
+        {std::make_shared<SquadModel>(SquadModel{"s2", "<b>Clay</b>", {member("someone"), member("")}}), "<b>Clay</b>",
+         false},
+        {std::make_shared<SquadModel>(SquadModel{"s3", "Empty", {}}), "Empty", false},
+        {nullptr, "", false},
+    };
+    int rank = 0;
+    for (const auto& [squad, name, own] : cases) {
+        SCOPED_TRACE(name);
+        auto entry = std::make_shared<SquadLeaderboardEntryModel>();
+        entry->Position.Set(++rank);
+        entry->MasterpiecePoints.Set(1250);
+        entry->Squad = squad;
+        const auto row = Resolve<MasterpieceFactory>().CreateSquadLeaderboardRow(entry, Find("ModalCanvas"));
+        Step();
+        const Node node = row->GetNode();
+        EXPECT_EQ(Text(node.Find("Rank")).GetText(), std::to_string(rank));
+        EXPECT_EQ(Text(node.Find("Name")).GetText(), name);
+        EXPECT_EQ(Text(node.Find("Points")).GetText(), "1,250 MP");
+        EXPECT_EQ(node.Find("Own").IsActive(), own);
+        entry->Position.Set(40);
+        entry->MasterpiecePoints.Set(7);
+        EXPECT_EQ(Text(node.Find("Rank")).GetText(), "40");
+        EXPECT_EQ(Text(node.Find("Points")).GetText(), "7 MP");
+        node.Destroy();
+    }
 }
 
 // The ranking scrolls to the player's row when it opens; a touch anywhere on it stops that, as a drag does.
