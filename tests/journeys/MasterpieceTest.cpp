@@ -700,6 +700,16 @@ TEST_F(MasterpieceStages, TheChestsBarFillsAtTheLastRewardStage) {
     const auto masterpiece = TownMasterpiece();
     EXPECT_EQ(masterpiece->GetCurrentStageRewardModelIndex(), masterpiece->RewardStages.Count() - 1);
     EXPECT_EQ(bar.GetValue(), 1) << "the last stage reached";
+    EXPECT_EQ(TextOf("ChestUI/RewardProgress/Bar"), "5 / 5");
+
+    // Opened again, the chest counts the points past the last stage against the step that led to it.
+    Resolve<PageModel>().GoHome();
+    Advance(2s);
+    OpenMap();
+    const Slider again(Find("ChestUI/RewardProgress/Bar"));
+    EXPECT_EQ(again.GetValue(), 1);
+    EXPECT_EQ(TextOf("ChestUI/RewardProgress/Bar"), "5 / 5");
+    EXPECT_EQ(TextOf("ChestUI/RewardProgress/Stage"), "5");
 }
 
 // Passing a stage, the bar runs up to full before it starts again on the way to the next.
