@@ -525,6 +525,20 @@ TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
     EXPECT_GT(rows, 1);
     EXPECT_EQ(outlined, 1);
     EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal/ResourceProgressRow")) << "the ranking has the modal to itself";
+    EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal/SpentItems"));
+    // The player's own row stands below the ranking only while their rank lies past its end.
+    auto& rank = TownMasterpiece()->PlayerContribution->Position;
+    const int listed = TownMasterpiece()->SoloLeaderboard.Count();
+    ASSERT_LE(position, listed);
+    for (const auto& [at, below] : {std::pair{position, false}, {listed, false}, {listed + 1, true}, {0, false}}) {
+        rank.Set(at);
+        Step();
+        EXPECT_EQ(IsShown("MasterpieceLeaderboardModal/OwnRow"), below) << "rank " << at << " of " << listed;
+        if (below) {
+            EXPECT_EQ(TextOf("MasterpieceLeaderboardModal/OwnRow/Rank"), std::to_string(at));
+        }
+    }
+    rank.Set(position);
 
     Tap("MasterpieceLeaderboardModal/Contribute");
     Advance(1s);
