@@ -405,6 +405,13 @@ TEST_F(Quests, TheTopRankStillShowsItsPoints) {
     Tap("Quest_daily-runs/Claim");
     Advance(3s);
     EXPECT_EQ(TextOf("RankHeader/PointsText"), "2,794");
+
+    // The loyalty bonus is what the multiplier adds to the points, never less than nothing.
+    for (const auto& [multiplier, bonus] :
+         {std::pair{1.25f, "+25%"}, {1.f, "+0%"}, {0.5f, "+0%"}, {1.125f, "+12.5%"}, {2.f, "+100%"}}) {
+        Model().LoyaltyMultiplier.Set(multiplier);
+        EXPECT_THAT(TextOf("RankHeader/Loyalty"), testing::EndsWith(bonus)) << multiplier;
+    }
 }
 
 // A refused claim is logged in the server's own words, and in none when it gives none.
