@@ -407,8 +407,12 @@ TEST_F(Quests, TheTopRankStillShowsItsPoints) {
     EXPECT_EQ(TextOf("RankHeader/PointsText"), "2,794");
 
     // The loyalty bonus is what the multiplier adds to the points, never less than nothing.
-    for (const auto& [multiplier, bonus] :
-         {std::pair{1.25f, "+25%"}, {1.f, "+0%"}, {0.5f, "+0%"}, {1.125f, "+12.5%"}, {2.f, "+100%"}}) {
+    for (const auto& [multiplier, bonus] : {std::pair{1.25f, "+25%"},
+                                            {1.f, "+0%"},
+                                            {0.5f, "+0%"},
+                                            {1.0125f, "+1.25%"},
+                                            {1.00126f, "+0.13%"},
+                                            {2.f, "+100%"}}) {
         Model().LoyaltyMultiplier.Set(multiplier);
         EXPECT_THAT(TextOf("RankHeader/Loyalty"), testing::EndsWith(bonus)) << multiplier;
     }
