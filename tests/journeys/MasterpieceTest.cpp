@@ -2,13 +2,16 @@
 #include "app/utils/Localization.h"
 #include "auth/factories/AuthModals.h"
 #include "auth/models/AvatarModel.h"
+#include "auth/models/LiteProfileModel.h"
 #include "backend/models/TimeProvider.h"
 #include "chain/models/OnChainTokenModel.h"
 #include "engagement/models/AchievementBadgeModel.h"
 #include "masterpieces/controllers/PrizePoolController.h"
+#include "masterpieces/factories/MasterpieceFactory.h"
 #include "masterpieces/factories/MasterpieceModals.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "masterpieces/models/MasterpieceCollectionModel.h"
+#include "masterpieces/models/MasterpieceLeaderboardModel.h"
 #include "masterpieces/views/buildings/MasterpieceBuildingViews.h"
 #include "masterpieces/views/map/WorldMapUIViews.h"
 #include "masterpieces/views/rewards/MasterpieceLeaderboardViews.h"
@@ -522,6 +525,20 @@ TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
     EXPECT_GT(rows, 1);
     EXPECT_EQ(outlined, 1);
     EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal/ResourceProgressRow")) << "the ranking has the modal to itself";
+    EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal/SpentItems"));
+    // The player's own row stands below the ranking only while their rank lies past its end.
+    auto& rank = TownMasterpiece()->PlayerContribution->Position;
+    const int listed = TownMasterpiece()->SoloLeaderboard.Count();
+    ASSERT_LE(position, listed);
+    for (const auto& [at, below] : {std::pair{position, false}, {listed, false}, {listed + 1, true}, {0, false}}) {
+        rank.Set(at);
+        Step();
+        EXPECT_EQ(IsShown("MasterpieceLeaderboardModal/OwnRow"), below) << "rank " << at << " of " << listed;
+        if (below) {
+            EXPECT_EQ(TextOf("MasterpieceLeaderboardModal/OwnRow/Rank"), std::to_string(at));
+        }
+    }
+    rank.Set(position);
 
     Tap("MasterpieceLeaderboardModal/Contribute");
     Advance(1s);
@@ -529,6 +546,48 @@ TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
     Tap("SpendResourcesModal/Close");
     Advance(1s);
     EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal"));
+}
+
+// A squad's row ranks it, names it and counts its points, and outlines the squad that the player is in.
+TEST_F(Masterpieces, ASquadsRowShowsItsStandingAndMarksThePlayersOwn) {
+    Launch("mid");
+    const auto member = [](const std::string& uid) {
+        auto profile = std::make_shared<LiteProfileModel>();
+        profile->UID.Set(uid);
+        return profile;
+    };
+    const struct {
+        std::shared_ptr<SquadModel> Squad;
+        const char* Name;
+        bool Own;
+    } cases[] = {
+        {std::make_shared<SquadModel>(SquadModel{"s1", "Mud Larks", {member("someone"), nullptr, member(Uid())}}),
+         "Mud Larks", true},
+        {std::make_shared<SquadModel>(SquadModel{"s2", "<b>Clay</b>", {member("someone"), member("")}}), "<b>Clay</b>",
+         false},
+        {std::make_shared<SquadModel>(SquadModel{"s3", "Empty", {}}), "Empty", false},
+        {nullptr, "", false},
+    };
+    int rank = 0;
+    for (const auto& [squad, name, own] : cases) {
+        SCOPED_TRACE(name);
+        auto entry = std::make_shared<SquadLeaderboardEntryModel>();
+        entry->Position.Set(++rank);
+        entry->MasterpiecePoints.Set(1250);
+        entry->Squad = squad;
+        const auto row = Resolve<MasterpieceFactory>().CreateSquadLeaderboardRow(entry, Find("ModalCanvas"));
+        Step();
+        const Node node = row->GetNode();
+        EXPECT_EQ(Text(node.Find("Rank")).GetText(), std::to_string(rank));
+        EXPECT_EQ(Text(node.Find("Name")).GetText(), name);
+        EXPECT_EQ(Text(node.Find("Points")).GetText(), "1,250 MP");
+        EXPECT_EQ(node.Find("Own").IsActive(), own);
+        entry->Position.Set(40);
+        entry->MasterpiecePoints.Set(7);
+        EXPECT_EQ(Text(node.Find("Rank")).GetText(), "40");
+        EXPECT_EQ(Text(node.Find("Points")).GetText(), "7 MP");
+        node.Destroy();
+    }
 }
 
 // The ranking scrolls to the player's row when it opens; a touch anywhere on it stops that, as a drag does.
@@ -655,6 +714,16 @@ TEST_F(MasterpieceStages, TheChestsBarFillsAtTheLastRewardStage) {
     const auto masterpiece = TownMasterpiece();
     EXPECT_EQ(masterpiece->GetCurrentStageRewardModelIndex(), masterpiece->RewardStages.Count() - 1);
     EXPECT_EQ(bar.GetValue(), 1) << "the last stage reached";
+    EXPECT_EQ(TextOf("ChestUI/RewardProgress/Bar"), "5 / 5");
+
+    // Opened again, the chest counts the points past the last stage against the step that led to it.
+    Resolve<PageModel>().GoHome();
+    Advance(2s);
+    OpenMap();
+    const Slider again(Find("ChestUI/RewardProgress/Bar"));
+    EXPECT_EQ(again.GetValue(), 1);
+    EXPECT_EQ(TextOf("ChestUI/RewardProgress/Bar"), "5 / 5");
+    EXPECT_EQ(TextOf("ChestUI/RewardProgress/Stage"), "5");
 }
 
 // Passing a stage, the bar runs up to full before it starts again on the way to the next.
@@ -679,6 +748,75 @@ TEST_F(MasterpieceStages, TheChestsBarRunsFullAsAStageIsPassed) {
     }
     EXPECT_FLOAT_EQ(most, 0.6f);
     EXPECT_FLOAT_EQ(bar.GetValue(), 0.6f);
+}
+
+// The rewards list every stage from the first, light those the player's points reach, mark the last of them, and
+// count the way to the next; the rank tiers light up from the player's rank down.
+TEST_F(MasterpieceStages, TheRewardsShowEachStageAndTheWayToTheNext) {
+    OpenTheChest();
+    const auto masterpiece = TownMasterpiece();
+    const int count = masterpiece->RewardStages.Count();
+    ASSERT_EQ(count, 5);
+    const struct {
+        float Points;
+        int Reached;
+        const char* Progress;
+        const char* Next;
+    } cases[] = {
+        {0, 0, "0 / 10", "1"}, {9, 0, "9 / 10", "1"}, {10, 1, "0 / 5", "2"},
+        {17, 2, "2 / 5", "3"}, {29, 4, "4 / 5", "5"}, {30, 5, "", ""},
+    };
+    for (const auto& [points, reached, progress, next] : cases) {
+        SCOPED_TRACE(fmt::format("{} points", points));
+        masterpiece->PlayerContribution->MasterpiecePoints.Set(points);
+        CreateMasterpieceRewardModal(Resolve<ModalFactory>(), masterpiece, {});
+        WaitFor("MasterpieceRewardModal/Stages");
+        for (int stage = 1; stage <= count; ++stage) {
+            const std::string row = fmt::format("MasterpieceRewardModal/Stage_{}", stage);
+            ASSERT_TRUE(IsShown(row)) << stage;
+            EXPECT_THAT(ShownTexts(Find(row)), testing::Contains(std::to_string(stage)));
+            EXPECT_EQ(IsShown(row + "/Reached"), stage <= reached) << stage;
+            EXPECT_EQ(IsShown(row + "/Darkened"), stage > reached) << stage;
+            EXPECT_EQ(IsShown(row + "/LastReached"), stage == reached) << stage;
+        }
+        EXPECT_FALSE(IsShown(fmt::format("MasterpieceRewardModal/Stage_{}", count + 1)));
+        EXPECT_EQ(IsShown("MasterpieceRewardModal/NoStageReached"), reached == 0);
+        EXPECT_EQ(IsShown("MasterpieceRewardModal/MaxReached"), reached == count);
+        EXPECT_EQ(IsShown("MasterpieceRewardModal/StageProgress"), reached < count);
+        if (reached < count) {
+            EXPECT_EQ(TextOf("MasterpieceRewardModal/StageBar"), progress);
+            EXPECT_EQ(TextOf("MasterpieceRewardModal/NextStage"), next);
+        }
+        EXPECT_FALSE(IsShown("MasterpieceRewardModal/Claim")) << "the build is still under way";
+        EXPECT_TRUE(IsShown("MasterpieceRewardModal/ClaimDisabled"));
+        Tap("MasterpieceRewardModal/Close");
+        Advance(1s);
+    }
+
+    const auto& tiers = masterpiece->LeaderboardRewards;
+    ASSERT_GE(tiers.Count(), 2);
+    CreateMasterpieceRewardModal(Resolve<ModalFactory>(), masterpiece, {});
+    WaitFor("MasterpieceRewardModal");
+    Tap("MasterpieceRewardModal/RanksTab");
+    Advance(1s);
+    for (const int position : {0, 1, 2, 3, 4, 10, 11}) {
+        SCOPED_TRACE(fmt::format("rank {}", position));
+        masterpiece->PlayerContribution->Position.Set(position);
+        Step();
+        EXPECT_EQ(TextOf("MasterpieceRewardModal/CurrentRank"),
+                  position >= 1 ? fmt::format("Your rank: {}", position)
+                                : fmt::format("Contribute to {} to get a rank.", masterpiece->Name.Value()));
+        EXPECT_EQ(IsShown("MasterpieceRewardModal/RankedInfo"), position >= 1);
+        for (const auto& tier : tiers) {
+            const int top = tier->Top.Value();
+            const int first = tier->Previous.Value() ? tier->Previous.Value()->Top.Value() + 1 : top;
+            const std::string row =
+                fmt::format("MasterpieceRewardModal/Tier_{}",
+                            first == top ? fmt::format("{}", top) : fmt::format("{}-{}", first, top));
+            ASSERT_TRUE(IsShown(row));
+            EXPECT_EQ(IsShown(row + "/Earned"), position >= 1 && position <= top) << row;
+        }
+    }
 }
 
 TEST_F(Masterpieces, EveryKindOfRewardLightsUpWhenItsTierIsReached) {
@@ -883,6 +1021,47 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
     }
     EXPECT_EQ(TextOf("EventBoosterHutModal/OwnedText"), "You own 3 Pelloks");
     EXPECT_TRUE(IsShown("EventBoosterHutModal/Claim"));
+}
+
+// The identity provider's link comes from the server: the booster hut opens it only as a web page.
+TEST_F(Masterpieces, TheBoosterHutOpensTheIdentityProviderOnlyAtAWebAddress) {
+    Launch("late");
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
+    Advance(1s);
+    const struct {
+        const char* Link;
+        bool Opened;
+    } cases[] = {
+        {"https://id.example/authorize", true},
+        {"http://id.example/authorize", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"ftp://id.example/authorize", false},
+        {"not a link", false},
+        {"", false},
+    };
+    for (const auto& [link, opened] : cases) {
+        SCOPED_TRACE(link);
+        Backend().DamageReplies(
+            [link](const std::string&) {
+                return Json::Object({{"data", Json::Object({{"redirect", std::string(link)}})}}).ToString();
+            },
+            "/oauth/token");
+        if (!opened) {
+            ExpectLoggedError("no web address");
+        }
+        const auto before = Resolve<Device>().OpenedUrls();
+        Tap("EventBoosterHutModal/Connect");
+        Advance(1s);
+        const auto after = Resolve<Device>().OpenedUrls();
+        ASSERT_EQ(after.size(), before.size() + (opened ? 1 : 0));
+        if (opened) {
+            EXPECT_EQ(after.back(), link);
+        }
+    }
+    Backend().DamageReplies({});
 }
 
 // A frame that falls on the very millisecond an event ends shows neither a countdown to its start nor the time since.

@@ -277,10 +277,17 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
     OpenQuests();
     EXPECT_TRUE(IsShown("Quest_first-glass/Locked"));
     EXPECT_FALSE(IsShown("Quest_first-glass/Claim"));
+    // A quest that waits, for its rank or its start, or that has run out unclaimed, is drawn faded.
+    const auto faded = [this](std::string_view quest) {
+        return Find(fmt::format("Quest_{}/Content", quest)).Opacity() < 1;
+    };
+    EXPECT_TRUE(faded("first-glass"));
     Tap("QuestsPage/SPECIAL");
     Advance(1s);
     SavePicture("quests-timed");
     EXPECT_THAT(TextOf("Quest_festival-rush/Timer"), testing::StartsWith("Starts in: 59m"));
+    EXPECT_TRUE(faded("festival-rush"));
+    EXPECT_FALSE(faded("lantern-week"));
     const std::string underAnHour = TextOf("Quest_festival-rush/Timer");
     Advance(2s);
     EXPECT_NE(TextOf("Quest_festival-rush/Timer"), underAnHour) << "a countdown under an hour goes down by seconds";
@@ -292,6 +299,7 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
     Tap("QuestsPage/SPECIAL");
     Advance(1s);
     EXPECT_THAT(TextOf("Quest_festival-rush/Timer"), testing::StartsWith("Ends in: 1h 2"));
+    EXPECT_FALSE(faded("festival-rush"));
     const std::string hourAndMore = TextOf("Quest_festival-rush/Timer");
     Advance(61s);
     EXPECT_NE(TextOf("Quest_festival-rush/Timer"), hourAndMore) << "a countdown over an hour goes down by minutes";
@@ -304,6 +312,7 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
     SavePicture("quests-expired");
     EXPECT_TRUE(IsShown("Quest_festival-rush/Expired"));
     EXPECT_FALSE(IsShown("Quest_festival-rush/Timer"));
+    EXPECT_TRUE(faded("festival-rush"));
 }
 
 // The character on the quests page wears the pieces the player holds, and leaves an empty slot bare.
@@ -396,6 +405,17 @@ TEST_F(Quests, TheTopRankStillShowsItsPoints) {
     Tap("Quest_daily-runs/Claim");
     Advance(3s);
     EXPECT_EQ(TextOf("RankHeader/PointsText"), "2,794");
+
+    // The loyalty bonus is what the multiplier adds to the points, never less than nothing.
+    for (const auto& [multiplier, bonus] : {std::pair{1.25f, "+25%"},
+                                            {1.f, "+0%"},
+                                            {0.5f, "+0%"},
+                                            {1.0125f, "+1.25%"},
+                                            {1.00126f, "+0.13%"},
+                                            {2.f, "+100%"}}) {
+        Model().LoyaltyMultiplier.Set(multiplier);
+        EXPECT_THAT(TextOf("RankHeader/Loyalty"), testing::EndsWith(bonus)) << multiplier;
+    }
 }
 
 // A refused claim is logged in the server's own words, and in none when it gives none.

@@ -59,6 +59,7 @@ Card {
 
     RowLayout {
         id: content
+        objectName: "Content"
 
         spacing: 10
 
