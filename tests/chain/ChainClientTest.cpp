@@ -5,6 +5,8 @@
 #include "chain/models/ChainTransferModel.h"
 #include "chain/models/OnChainResourceMappingModel.h"
 #include "masterpieces/models/PrizePoolModel.h"
+#include "platform/net/Http.h"
+#include "platform/wallet/WalletKit.h"
 #include "state/models/AccountModel.h"
 #include "state/models/ChainResourceModel.h"
 #include "support/Game.h"
@@ -160,6 +162,49 @@ TEST_F(ScriptedChainClient, ABalanceListWithAHoleKeepsWhatCameBeforeIt) {
     server.Answer(R"({"account": {"resourcesOnChain": [{"symbol": "MUD", "amount": 4}, null]}})");
     ExpectFailure(client->FetchOnChainResources(), "DTO was null");
     EXPECT_EQ(balances.GetById("MUD")->Amount.Value(), 4);
+}
+
+/// Contract handles are made without a word to the network.
+class NoNetwork : public IHttpClient {
+    Task<HttpResponse> Start(HttpRequest, const LifetimeToken&) override { throw std::logic_error("nothing is sent"); }
+};
+
+TEST(ChainContracts, AreTheSameForOneChainAddressAndInterfaceAlone) {
+    NoNetwork http;
+    Wallets::WalletKit kit(http, {});
+    const std::string address = "0x00000000000000000000000000000000000000e5";
+    const std::string other = "0x00000000000000000000000000000000000000e6";
+    const std::string upper = "0x00000000000000000000000000000000000000E5";
+    const auto escrow = ChainEscrow::CreateAsync(kit, 7, address, ABI::ESCROW).Result();
+    const std::tuple<BigInteger, std::string, std::string, bool> escrows[] = {
+        {7, address, ABI::ESCROW, true},
+        {8, address, ABI::ESCROW, false},
+        {7, other, ABI::ESCROW, false},
+        {7, upper, ABI::ESCROW, false},
+        {7, address, ABI::TRELK_RESOURCE_TOKEN, false},
+    };
+    for (const auto& [chainId, contract, abi, same] : escrows) {
+        EXPECT_EQ(escrow->Equals(*ChainEscrow::CreateAsync(kit, chainId, contract, abi).Result()), same)
+            << chainId.ToString() << " " << contract << " " << abi.size();
+    }
+
+    const auto token = ERC20Token::CreateAsync(kit, 7, address, "MUD", "mud.png", ABI::TRELK_RESOURCE_TOKEN).Result();
+    const std::tuple<BigInteger, std::string, std::string, std::string, bool> tokens[] = {
+        {7, address, "FIRE", ABI::TRELK_RESOURCE_TOKEN, true},
+        {8, address, "MUD", ABI::TRELK_RESOURCE_TOKEN, false},
+        {7, other, "MUD", ABI::TRELK_RESOURCE_TOKEN, false},
+        {7, address, "MUD", ABI::ESCROW, false},
+    };
+    for (const auto& [chainId, contract, symbol, abi, same] : tokens) {
+        EXPECT_EQ(token->Equals(*ERC20Token::CreateAsync(kit, chainId, contract, symbol, "", abi).Result()), same)
+            << chainId.ToString() << " " << contract << " " << symbol;
+    }
+    MockChainToken stand(address);
+    EXPECT_EQ(stand.BalanceOf(other).Result(), BigInteger::Pow(10, 18) * 666);
+    EXPECT_TRUE(stand.Transfer(nullptr, other, 1).Result().TransactionHash.empty());
+    EXPECT_FALSE(token->Equals(stand));
+    EXPECT_TRUE(stand.Equals(stand));
+    EXPECT_FALSE(stand.Equals(MockChainToken(address)));
 }
 
 TEST(ChainAmounts, WholeTokensGoOnTheChainAndTypedAmountsAreClamped) {
