@@ -320,6 +320,16 @@ TEST_F(Chain, AnEmptySmartWalletIsToppedUpFromALinkedWalletAndThenBuysAVorrel) {
     EXPECT_TRUE(IsShown("TopUpTokenModal/Options")) << "the smart wallet itself is no source";
     SavePicture("topup-options");
 
+    Tap("ConnectWalletOption");
+    WaitFor("ConnectModal");
+    Tap("ConnectModal/Close");
+    Advance(1s);
+    EXPECT_EQ(TextOf("TopUpAmount/Amount"), "0") << "no wallet to send from holds nothing";
+    Tap("TopUpAmount/Max");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("Send/Disabled"));
+    Tap("BackToOptions");
+
     const std::string external = ConnectTopUpSource();
     EXPECT_EQ(TextOf("SourceWallet"), external);
     EXPECT_EQ(TextOf("TopUpAmount/Amount"), "1k") << "what the linked wallet holds";
