@@ -207,6 +207,18 @@ TEST(ChainContracts, AreTheSameForOneChainAddressAndInterfaceAlone) {
     EXPECT_FALSE(stand.Equals(MockChainToken(address)));
 }
 
+// Only a mined move on a real chain has a page on the explorer: the others make no link and ask nobody.
+TEST(ChainLinks, ATransactionLinksToTheExplorerOnlyWithAHashOnAChain) {
+    NoNetwork http;
+    Wallets::WalletKit kit(http, {});
+    for (const auto& [chainId, hash] : {std::pair{BigInteger(0), "0xab"}, {BigInteger(-1), "0xab"}, {7, ""}}) {
+        const auto link = BlockExplorer::GetTransactionUrl(kit, chainId, hash);
+        ASSERT_TRUE(link.IsCompleted());
+        EXPECT_EQ(link.Result(), std::nullopt) << chainId.ToString() << " " << hash;
+    }
+    EXPECT_THROW(BlockExplorer::GetTransactionUrl(kit, 1, "0xab").Result(), std::logic_error) << "the chain is asked";
+}
+
 TEST(ChainAmounts, WholeTokensGoOnTheChainAndTypedAmountsAreClamped) {
     EXPECT_EQ(ToTokenUnits(2.9), BigInteger::Pow(10, 18) * 2);
     EXPECT_EQ(ToTokenUnits(0.5), BigInteger());
