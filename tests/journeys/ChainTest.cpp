@@ -461,6 +461,24 @@ TEST_F(Chain, ATopUpWithoutASmartWalletSendsNothingAndKeepsTheModal) {
     EXPECT_EQ(OnChain(external, "DRISK"), 1000);
 }
 
+// Sending to a wallet from an account that has none asks for one; a request closed unfinished says so and is not
+// remembered, so the next asks again.
+TEST_F(Chain, AWalletRequestClosedUnfinishedSaysSoAndTheNextAsksAgain) {
+    Launch("mid");
+    Resolve<AccountModel>().WalletAddress.Set("");
+    auto& gate = Resolve<IWeb3Client>();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto linked = gate.EnsureWalletLinked();
+        ASSERT_TRUE(AdvanceUntil([&] { return IsShown("ConnectModal"); }, 2s)) << attempt;
+        Tap("ConnectModal/Close");
+        ASSERT_TRUE(AdvanceUntil([&] { return IsShown("NotificationModal"); }, 2s)) << attempt;
+        EXPECT_EQ(TextOf("NotificationModal/Body"), "Please connect your wallet to continue");
+        Tap("OkButton");
+        ASSERT_TRUE(AdvanceUntil([&] { return linked.IsCompleted(); }, 2s)) << attempt;
+        EXPECT_FALSE(linked.Result()) << attempt;
+    }
+}
+
 TEST_F(Chain, WatchedTokensAndTheWalletAddressSurviveARestartAndTheProviderOpensInTheBrowser) {
     Launch("mid");
     Open(Page::TRANSFER);
