@@ -2,6 +2,7 @@
 #include "chain/clients/OnChainResourceClient.h"
 #include "chain/contracts/BlockExplorer.h"
 #include "chain/contracts/Contracts.h"
+#include "chain/controllers/TransferControllers.h"
 #include "chain/models/ChainTransferModel.h"
 #include "chain/models/OnChainResourceMappingModel.h"
 #include "masterpieces/models/PrizePoolModel.h"
@@ -10,6 +11,7 @@
 #include "state/models/AccountModel.h"
 #include "state/models/ChainResourceModel.h"
 #include "support/Game.h"
+#include "support/LoggedErrors.h"
 #include "support/ScriptedGraphQL.h"
 
 namespace Trelk::Testing {
@@ -83,6 +85,31 @@ TEST_F(ChainClient, RefusesWhatCannotMoveBeforeSendingAnything) {
     ASSERT_TRUE(pool.has_value());
     EXPECT_EQ(pool->Symbol, "DRISK");
     EXPECT_GE(pool->Amount, BigInteger(25000)) << "the pool starts from the content's base and grows with points";
+}
+
+TEST_F(ChainClient, TheLargestMoveIsTheWholeAmountHeldAndNothingWithoutAWallet) {
+    Launch("mid");
+    const auto toChain = Services().Create<ToChainTransferController>();
+    const auto fromChain = Services().Create<FromChainTransferController>();
+    auto& account = Resolve<AccountModel>();
+    const double earth = 12.6;
+    GetBySymbol(account.Resources, "EARTH")->Amount.Set(earth);
+    Resolve<IRepository<ChainResourceModel>>().GetById("FIRE")->Amount.Set(4.7);
+    EXPECT_EQ(Await(toChain->GetMaxAmount("EARTH", false)), std::floor(earth));
+    EXPECT_EQ(Await(toChain->ValidateAmount(earth + 5, "EARTH")), std::floor(earth));
+    EXPECT_EQ(Await(toChain->GetMaxAmount("NOTHING", false)), 0);
+    EXPECT_EQ(Await(fromChain->GetMaxAmount("FIRE", false)), 4);
+    EXPECT_EQ(Await(fromChain->ValidateAmount(3.9, "FIRE")), 3);
+    ExpectLoggedError("invalid resource NOTHING");
+    EXPECT_EQ(Await(fromChain->GetMaxAmount("NOTHING", false)), 0);
+
+    account.WalletAddress.Set("");
+    const auto withoutWallet = toChain->GetMaxAmount("EARTH", true);
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("ConnectModal"); }, 2s));
+    Tap("ConnectModal/Close");
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("OkButton"); }, 2s));
+    Tap("OkButton");
+    EXPECT_EQ(Await(withoutWallet), 0) << "no wallet to send to";
 }
 
 /// The client against lined-up answers, with tokens that never reach a chain.
