@@ -13,6 +13,7 @@
 #include "state/models/HalvoraModel.h"
 #include "state/models/MineModel.h"
 #include "support/Game.h"
+#include "support/LoggedErrors.h"
 #include "town/factories/TownModals.h"
 #include "ui/factories/ModalFactory.h"
 #include "ui/models/PageModel.h"
@@ -237,6 +238,28 @@ TEST_F(Economy, AnUpgradeThatCostsMoreThanIsHeldBuysTheRestWithOneTap) {
     EXPECT_EQ(trades[0]["trade_source"]["string"], "MineUpgrade");
     EXPECT_EQ(trades[0]["output_symbol"]["string"], symbol);
     EXPECT_DOUBLE_EQ(trades[0]["output_amount"]["double"].AsDouble(), short_) << trades[0].ToString();
+}
+
+TEST_F(Economy, AMissingResourceTradeThatTheServerRefusesShowsItsFailureAndBuysNothing) {
+    Launch("mid");
+    const auto mine = Resolve<HalvoraModel>().Mines[0];
+    const auto cost = mine->CurrentUpgradeCost();
+    const auto held = GetBySymbol(Resolve<AccountModel>().Resources, cost->Symbol.Value());
+    held->Amount.Set(cost->Amount.Value() - 20);
+    const double coins = Held("COIN");
+    Await(CreateUpgradeMineModal(Resolve<ModalFactory>(), mine, Resolve<MineController>()));
+    Advance(1s);
+    Backend().Fail(Sandbox::Fault::Refused, "ExecuteTrade");
+    ExpectLoggedError("could not be bought");
+    Tap("MissingResourceTrade/BuyMissing/Enabled");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("MissingResourceTrade/Failed"));
+    EXPECT_FALSE(IsShown("MissingResourceTrade/Pending"));
+    EXPECT_FALSE(IsShown("MissingResourceTrade/BuyMissing"));
+    EXPECT_TRUE(IsShown("UpgradeDisabled"));
+    EXPECT_EQ(held->Amount.Value(), cost->Amount.Value() - 20);
+    EXPECT_EQ(Held("COIN"), coins);
+    EXPECT_TRUE(Tracked("trade").empty());
 }
 
 TEST_F(Economy, TheShopOpensAtItsLevelAndTheHudCoinFollowsTheBalance) {
