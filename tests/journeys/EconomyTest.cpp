@@ -352,11 +352,14 @@ TEST_F(Economy, AVaultSlotsGaugeIsTheShareOfItsCapacityThatIsStored) {
         int Capacity;
         double Stored;
         float Gauge;
-    } cases[] = {{0, 0, 0}, {1, 1, 1}, {600, 150, 0.25f}, {600, 600, 1}};
-    for (const auto& [capacity, stored, gauge] : cases) {
+        bool Bubbles;
+    } cases[] = {{0, 0, 0, false}, {1, 1, 1, false}, {600, 150, 0.25f, true}, {600, 600, 1, false}};
+    for (const auto& [capacity, stored, gauge, bubbles] : cases) {
         slot->Capacity.Set(capacity);
         slot->ProvidedResource->Amount.Set(stored);
         EXPECT_FLOAT_EQ(Slider(view.Find("Gauge")).GetValue(), gauge) << stored << " of " << capacity;
+        EXPECT_EQ(view.FindDescendant("Bubbles").IsActive(), bubbles)
+            << "bubbles rise only while the slot fills: " << stored;
     }
     view.Destroy();
 }
