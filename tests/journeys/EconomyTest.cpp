@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <regex>
+#include <set>
 
 namespace Trelk::Testing {
 namespace {
@@ -438,8 +439,13 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     EXPECT_FALSE(IsShown("Invest_EARTH"));
     const auto canCollect = [&] { return Find("BankPage/Positions/CollectFees").Get("enabled").As<bool>(); };
     EXPECT_FALSE(canCollect()) << "nothing to collect yet";
+    const auto interestColour = [&](const std::string& side) {
+        return Text(Find("BankPage/Positions/" + side + "/Interest")).GetColor().ToString();
+    };
+    const std::string even = interestColour("Resource");
     for (const std::string side : {"Resource", "Coin"}) {
         EXPECT_EQ(TextOf("BankPage/Positions/" + side + "/Interest"), "0") << side << " is worth what was put in";
+        EXPECT_EQ(interestColour(side), even) << side;
         EXPECT_FALSE(IsShown("BankPage/Positions/" + side + "/Gain")) << side;
         EXPECT_FALSE(IsShown("BankPage/Positions/" + side + "/Loss")) << side;
     }
@@ -453,6 +459,15 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     Tap("BankPage/Refresh");
     Sync();
     SavePicture("bank-fees");
+    // The traders move the pool's balance: one side of the position has gained and the other lost.
+    std::set<std::string> colours{even};
+    for (const std::string side : {"Resource", "Coin"}) {
+        const bool gain = IsShown("BankPage/Positions/" + side + "/Gain");
+        EXPECT_NE(gain, IsShown("BankPage/Positions/" + side + "/Loss")) << side;
+        EXPECT_NE(TextOf("BankPage/Positions/" + side + "/Interest"), "0") << side;
+        colours.insert(interestColour(side));
+    }
+    EXPECT_EQ(colours.size(), 3u) << "a gain, a loss and an even side each have their colour";
     EXPECT_TRUE(IsShown("BankPage/Positions/Fees"));
     EXPECT_TRUE(canCollect());
     const double beforeFees = Held("COIN") + Held("EARTH");
