@@ -371,6 +371,29 @@ TEST_F(Chain, ASmartWalletHoldingASingleTokenGoesStraightToThePurchase) {
     EXPECT_FALSE(IsShown("TopUpTokenModal"));
 }
 
+// The top-up opens from the deposit form and from a purchase; closed, it has the purchase read its balance again.
+TEST_F(Chain, ATopUpOpensFromTheDepositAndFromAPurchaseWhichThenReadsItsBalanceAgain) {
+    Launch("mid");
+    Open(Page::TRANSFER);
+    Tap("WalletToGame/SwitchWallet");
+    WaitFor("TopUpTokenModal");
+    Tap("TopUpTokenModal/Close");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("TopUpTokenModal"));
+
+    FundSmartWallet("DRISK", 40);
+    Await(CreateBuyTokensModal(Resolve<ModalFactory>(), "DRISK", "COIN"));
+    Advance(1s);
+    EXPECT_EQ(TextOf("BuyTokensModal/Pay/Amount"), "40");
+    Tap("BuyTokensModal/TopUp");
+    WaitFor("TopUpTokenModal");
+    FundSmartWallet("DRISK", 25);
+    Tap("TopUpTokenModal/Close");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("TopUpTokenModal"));
+    EXPECT_EQ(TextOf("BuyTokensModal/Pay/Amount"), "65");
+}
+
 TEST_F(Chain, BothFieldsFollowTheRateAndARefusedPurchaseReturnsToTheFilledModal) {
     Launch("mid");
     FundSmartWallet("DRISK", 40);
