@@ -332,6 +332,11 @@ TEST_F(Chain, AnEmptySmartWalletIsToppedUpFromALinkedWalletAndThenBuysAVorrel) {
 
     const std::string external = ConnectTopUpSource();
     EXPECT_EQ(TextOf("SourceWallet"), external);
+    Tap("BackToOptions");
+    Tap("ConnectWalletOption");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("ConnectModal")) << "the connected wallet is the source at once";
+    EXPECT_EQ(TextOf("SourceWallet"), external);
     EXPECT_EQ(TextOf("TopUpAmount/Amount"), "1k") << "what the linked wallet holds";
     EXPECT_TRUE(IsShown("Send/Disabled"));
     Type("TopUpAmount/Input", "200");
