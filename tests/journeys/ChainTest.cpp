@@ -397,6 +397,12 @@ TEST_F(Chain, ATopUpOpensFromTheDepositAndFromAPurchaseWhichThenReadsItsBalanceA
     Advance(1s);
     EXPECT_FALSE(IsShown("TopUpTokenModal"));
     EXPECT_EQ(TextOf("BuyTokensModal/Pay/Amount"), "65");
+    Tap("BuyTokensModal/Close");
+    Advance(1s);
+
+    Await(CreateBuyTokensModal(Resolve<ModalFactory>(), "DRISK", "NOTHING"));
+    Advance(1s);
+    EXPECT_FALSE(IsShown("BuyTokensModal")) << "nothing converts into that";
 }
 
 TEST_F(Chain, BothFieldsFollowTheRateAndARefusedPurchaseReturnsToTheFilledModal) {
