@@ -104,6 +104,28 @@ TEST_F(ErrorHandlers, WithoutAHeadlineEveryFailureIsHeadedByItsTypesFullName) {
     }
 }
 
+// Wrapping a handler gives its modals a text; the outermost wrapper's text wins, and what no wrapper sets comes from
+// the failure.
+TEST_F(ErrorHandlers, AWrappedHandlerShowsTheOutermostTextsItWasGiven) {
+    const auto plain = builder.Create();
+    const std::pair<std::shared_ptr<IErrorHandler>, const char*> cases[] = {
+        {WithMessage(plain, "Body"), "std::runtime_error: Body"},
+        {WithHeadline(plain, "Top"), "Top: One or more errors occurred. (It broke)"},
+        {WithHeadline(WithMessage(plain, "Body"), "Top"), "Top: Body"},
+        {WithMessage(WithMessage(plain, "Inner"), "Outer"), "std::runtime_error: Outer"},
+        {WithHeadline(WithHeadline(plain, "Inner"), "Outer"), "Outer: One or more errors occurred. (It broke)"},
+    };
+    for (const auto& [handler, shown] : cases) {
+        WithErrorHandler(FailWith(broken), handler);
+        Pass(1ms);
+        EXPECT_THAT(modals.Open(), ElementsAre(shown));
+        modals.Close();
+    }
+    EXPECT_THROW(WithMessage(nullptr, "Body"), std::invalid_argument);
+    EXPECT_THROW(WithHeadline(nullptr, "Top"), std::invalid_argument);
+    EXPECT_THROW(plain->TryToHandle(nullptr).Result(), std::logic_error) << "a missing failure is a caller's mistake";
+}
+
 TEST_F(ErrorHandlers, SpecialFailuresAreFoundInsideNestedAggregates) {
     SmartWalletCreationErrorHandler wallet(builder.GetErrorHandler(), factory);
     WithErrorHandler(FailWith(Nested(SmartWalletCreationException("No gas"))), wallet);

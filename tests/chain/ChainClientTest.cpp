@@ -2,12 +2,16 @@
 #include "chain/clients/OnChainResourceClient.h"
 #include "chain/contracts/BlockExplorer.h"
 #include "chain/contracts/Contracts.h"
+#include "chain/controllers/TransferControllers.h"
 #include "chain/models/ChainTransferModel.h"
 #include "chain/models/OnChainResourceMappingModel.h"
 #include "masterpieces/models/PrizePoolModel.h"
+#include "platform/net/Http.h"
+#include "platform/wallet/WalletKit.h"
 #include "state/models/AccountModel.h"
 #include "state/models/ChainResourceModel.h"
 #include "support/Game.h"
+#include "support/LoggedErrors.h"
 #include "support/ScriptedGraphQL.h"
 
 namespace Trelk::Testing {
@@ -81,6 +85,31 @@ TEST_F(ChainClient, RefusesWhatCannotMoveBeforeSendingAnything) {
     ASSERT_TRUE(pool.has_value());
     EXPECT_EQ(pool->Symbol, "DRISK");
     EXPECT_GE(pool->Amount, BigInteger(25000)) << "the pool starts from the content's base and grows with points";
+}
+
+TEST_F(ChainClient, TheLargestMoveIsTheWholeAmountHeldAndNothingWithoutAWallet) {
+    Launch("mid");
+    const auto toChain = Services().Create<ToChainTransferController>();
+    const auto fromChain = Services().Create<FromChainTransferController>();
+    auto& account = Resolve<AccountModel>();
+    const double earth = 12.6;
+    GetBySymbol(account.Resources, "EARTH")->Amount.Set(earth);
+    Resolve<IRepository<ChainResourceModel>>().GetById("FIRE")->Amount.Set(4.7);
+    EXPECT_EQ(Await(toChain->GetMaxAmount("EARTH", false)), std::floor(earth));
+    EXPECT_EQ(Await(toChain->ValidateAmount(earth + 5, "EARTH")), std::floor(earth));
+    EXPECT_EQ(Await(toChain->GetMaxAmount("NOTHING", false)), 0);
+    EXPECT_EQ(Await(fromChain->GetMaxAmount("FIRE", false)), 4);
+    EXPECT_EQ(Await(fromChain->ValidateAmount(3.9, "FIRE")), 3);
+    ExpectLoggedError("invalid resource NOTHING");
+    EXPECT_EQ(Await(fromChain->GetMaxAmount("NOTHING", false)), 0);
+
+    account.WalletAddress.Set("");
+    const auto withoutWallet = toChain->GetMaxAmount("EARTH", true);
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("ConnectModal"); }, 2s));
+    Tap("ConnectModal/Close");
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("OkButton"); }, 2s));
+    Tap("OkButton");
+    EXPECT_EQ(Await(withoutWallet), 0) << "no wallet to send to";
 }
 
 /// The client against lined-up answers, with tokens that never reach a chain.
@@ -160,6 +189,61 @@ TEST_F(ScriptedChainClient, ABalanceListWithAHoleKeepsWhatCameBeforeIt) {
     server.Answer(R"({"account": {"resourcesOnChain": [{"symbol": "MUD", "amount": 4}, null]}})");
     ExpectFailure(client->FetchOnChainResources(), "DTO was null");
     EXPECT_EQ(balances.GetById("MUD")->Amount.Value(), 4);
+}
+
+/// Contract handles are made without a word to the network.
+class NoNetwork : public IHttpClient {
+    Task<HttpResponse> Start(HttpRequest, const LifetimeToken&) override { throw std::logic_error("nothing is sent"); }
+};
+
+TEST(ChainContracts, AreTheSameForOneChainAddressAndInterfaceAlone) {
+    NoNetwork http;
+    Wallets::WalletKit kit(http, {});
+    const std::string address = "0x00000000000000000000000000000000000000e5";
+    const std::string other = "0x00000000000000000000000000000000000000e6";
+    const std::string upper = "0x00000000000000000000000000000000000000E5";
+    const auto escrow = ChainEscrow::CreateAsync(kit, 7, address, ABI::ESCROW).Result();
+    const std::tuple<BigInteger, std::string, std::string, bool> escrows[] = {
+        {7, address, ABI::ESCROW, true},
+        {8, address, ABI::ESCROW, false},
+        {7, other, ABI::ESCROW, false},
+        {7, upper, ABI::ESCROW, false},
+        {7, address, ABI::TRELK_RESOURCE_TOKEN, false},
+    };
+    for (const auto& [chainId, contract, abi, same] : escrows) {
+        EXPECT_EQ(escrow->Equals(*ChainEscrow::CreateAsync(kit, chainId, contract, abi).Result()), same)
+            << chainId.ToString() << " " << contract << " " << abi.size();
+    }
+
+    const auto token = ERC20Token::CreateAsync(kit, 7, address, "MUD", "mud.png", ABI::TRELK_RESOURCE_TOKEN).Result();
+    const std::tuple<BigInteger, std::string, std::string, std::string, bool> tokens[] = {
+        {7, address, "FIRE", ABI::TRELK_RESOURCE_TOKEN, true},
+        {8, address, "MUD", ABI::TRELK_RESOURCE_TOKEN, false},
+        {7, other, "MUD", ABI::TRELK_RESOURCE_TOKEN, false},
+        {7, address, "MUD", ABI::ESCROW, false},
+    };
+    for (const auto& [chainId, contract, symbol, abi, same] : tokens) {
+        EXPECT_EQ(token->Equals(*ERC20Token::CreateAsync(kit, chainId, contract, symbol, "", abi).Result()), same)
+            << chainId.ToString() << " " << contract << " " << symbol;
+    }
+    MockChainToken stand(address);
+    EXPECT_EQ(stand.BalanceOf(other).Result(), BigInteger::Pow(10, 18) * 666);
+    EXPECT_TRUE(stand.Transfer(nullptr, other, 1).Result().TransactionHash.empty());
+    EXPECT_FALSE(token->Equals(stand));
+    EXPECT_TRUE(stand.Equals(stand));
+    EXPECT_FALSE(stand.Equals(MockChainToken(address)));
+}
+
+// Only a mined move on a real chain has a page on the explorer: the others make no link and ask nobody.
+TEST(ChainLinks, ATransactionLinksToTheExplorerOnlyWithAHashOnAChain) {
+    NoNetwork http;
+    Wallets::WalletKit kit(http, {});
+    for (const auto& [chainId, hash] : {std::pair{BigInteger(0), "0xab"}, {BigInteger(-1), "0xab"}, {7, ""}}) {
+        const auto link = BlockExplorer::GetTransactionUrl(kit, chainId, hash);
+        ASSERT_TRUE(link.IsCompleted());
+        EXPECT_EQ(link.Result(), std::nullopt) << chainId.ToString() << " " << hash;
+    }
+    EXPECT_THROW(BlockExplorer::GetTransactionUrl(kit, 1, "0xab").Result(), std::logic_error) << "the chain is asked";
 }
 
 TEST(ChainAmounts, WholeTokensGoOnTheChainAndTypedAmountsAreClamped) {

@@ -98,6 +98,11 @@ TEST_F(ExchangeModels, AHistoryInAnotherOrderKeepsEachExecutionWithItsOwnData) {
     EXPECT_EQ(a->ErrorReason.Value(), "late");
     EXPECT_EQ(held->PendingTrades.Count(), 1);
     EXPECT_EQ(held->PendingTrades[0], held->Trades[0]);
+
+    const std::string twice = R"({"id": "a", "errorReason": "late", )" + quote + "}";
+    held->UpdateFrom(*History("[" + twice + "," + twice + "]"));
+    ASSERT_EQ(held->Trades.Count(), 1) << "an execution that an answer lists twice is held once";
+    EXPECT_EQ(held->Trades[0], a);
 }
 
 TEST(BankModels, ExactAmountsComeFromTheirWei) {

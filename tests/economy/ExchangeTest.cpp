@@ -163,6 +163,40 @@ TEST_F(Exchange, TheFormShowsASmallOutputWithItsDecimals) {
     }
 }
 
+// The form gives at most what is held, fills in what a wanted output costs, and lets the player pick what to give
+// but never the coin it is priced in.
+TEST_F(Exchange, TheFormGivesWhatIsHeldAndAsksWhatAWantedOutputCosts) {
+    Resolve<PageModel>().CurrentPage.Set(Page::EXCHANGE);
+    Advance(2s);
+    const auto given = [&] { return TryParseDouble(TextOf("ExchangePage/Give"), Culture::Current()).value_or(-1); };
+    for (const std::string symbol : {"EARTH", "MUD"}) {
+        Tap("ExchangePage/GiveSymbol");
+        Tap("Choice_" + symbol);
+        Advance(1s);
+        ASSERT_GT(Held(symbol), 10) << symbol;
+        Tap("ExchangePage/Max");
+        Advance(1s);
+        EXPECT_DOUBLE_EQ(given(), Held(symbol)) << symbol;
+        EXPECT_TRUE(IsShown("ExchangePage/Swap")) << symbol;
+        Type("ExchangePage/Give", fmt::format("{}", Held(symbol) + 1000));
+        Advance(1s);
+        EXPECT_DOUBLE_EQ(given(), Held(symbol)) << symbol << ": no more than is held";
+    }
+
+    Type("ExchangePage/Get", "0.5");
+    Advance(2s);
+    static const std::regex rate(R"re(= ([0-9.]+)<sprite)re");
+    std::smatch quoted;
+    const std::string line = TextOf("ExchangePage/Rate");
+    ASSERT_TRUE(std::regex_search(line, quoted, rate)) << line;
+    EXPECT_EQ(TextOf("ExchangePage/Get"), "0.5");
+    EXPECT_NEAR(given(), 0.5 / std::stod(quoted[1]), 0.01 * given()) << "the cost of half a coin";
+
+    Tap("ExchangePage/GetSymbol");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("Choice_MUD")) << "the coin side offers no choice";
+}
+
 TEST_F(Exchange, ALiquidityWriteThatTheServerRefusesFailsAtOnceWithItsReason) {
     const auto client = Services().Create<BankClient>(scripted);
     const auto controller = Services().Create<BankController>(*client);

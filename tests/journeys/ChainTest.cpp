@@ -320,7 +320,22 @@ TEST_F(Chain, AnEmptySmartWalletIsToppedUpFromALinkedWalletAndThenBuysAVorrel) {
     EXPECT_TRUE(IsShown("TopUpTokenModal/Options")) << "the smart wallet itself is no source";
     SavePicture("topup-options");
 
+    Tap("ConnectWalletOption");
+    WaitFor("ConnectModal");
+    Tap("ConnectModal/Close");
+    Advance(1s);
+    EXPECT_EQ(TextOf("TopUpAmount/Amount"), "0") << "no wallet to send from holds nothing";
+    Tap("TopUpAmount/Max");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("Send/Disabled"));
+    Tap("BackToOptions");
+
     const std::string external = ConnectTopUpSource();
+    EXPECT_EQ(TextOf("SourceWallet"), external);
+    Tap("BackToOptions");
+    Tap("ConnectWalletOption");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("ConnectModal")) << "the connected wallet is the source at once";
     EXPECT_EQ(TextOf("SourceWallet"), external);
     EXPECT_EQ(TextOf("TopUpAmount/Amount"), "1k") << "what the linked wallet holds";
     EXPECT_TRUE(IsShown("Send/Disabled"));
@@ -359,6 +374,35 @@ TEST_F(Chain, ASmartWalletHoldingASingleTokenGoesStraightToThePurchase) {
     TapTokenShop();
     WaitFor("BuyVorrelModal");
     EXPECT_FALSE(IsShown("TopUpTokenModal"));
+}
+
+// The top-up opens from the deposit form and from a purchase; closed, it has the purchase read its balance again.
+TEST_F(Chain, ATopUpOpensFromTheDepositAndFromAPurchaseWhichThenReadsItsBalanceAgain) {
+    Launch("mid");
+    Open(Page::TRANSFER);
+    Tap("WalletToGame/SwitchWallet");
+    WaitFor("TopUpTokenModal");
+    Tap("TopUpTokenModal/Close");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("TopUpTokenModal"));
+
+    FundSmartWallet("DRISK", 40);
+    Await(CreateBuyTokensModal(Resolve<ModalFactory>(), "DRISK", "COIN"));
+    Advance(1s);
+    EXPECT_EQ(TextOf("BuyTokensModal/Pay/Amount"), "40");
+    Tap("BuyTokensModal/TopUp");
+    WaitFor("TopUpTokenModal");
+    FundSmartWallet("DRISK", 25);
+    Tap("TopUpTokenModal/Close");
+    Advance(1s);
+    EXPECT_FALSE(IsShown("TopUpTokenModal"));
+    EXPECT_EQ(TextOf("BuyTokensModal/Pay/Amount"), "65");
+    Tap("BuyTokensModal/Close");
+    Advance(1s);
+
+    Await(CreateBuyTokensModal(Resolve<ModalFactory>(), "DRISK", "NOTHING"));
+    Advance(1s);
+    EXPECT_FALSE(IsShown("BuyTokensModal")) << "nothing converts into that";
 }
 
 TEST_F(Chain, BothFieldsFollowTheRateAndARefusedPurchaseReturnsToTheFilledModal) {
@@ -449,6 +493,24 @@ TEST_F(Chain, ATopUpWithoutASmartWalletSendsNothingAndKeepsTheModal) {
     EXPECT_TRUE(IsShown("TopUpTokenModal"));
     EXPECT_EQ(Find("TopUpAmount/Input").GetComponentInChildren<InputField>().GetText(), "200");
     EXPECT_EQ(OnChain(external, "DRISK"), 1000);
+}
+
+// Sending to a wallet from an account that has none asks for one; a request closed unfinished says so and is not
+// remembered, so the next asks again.
+TEST_F(Chain, AWalletRequestClosedUnfinishedSaysSoAndTheNextAsksAgain) {
+    Launch("mid");
+    Resolve<AccountModel>().WalletAddress.Set("");
+    auto& gate = Resolve<IWeb3Client>();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto linked = gate.EnsureWalletLinked();
+        ASSERT_TRUE(AdvanceUntil([&] { return IsShown("ConnectModal"); }, 2s)) << attempt;
+        Tap("ConnectModal/Close");
+        ASSERT_TRUE(AdvanceUntil([&] { return IsShown("NotificationModal"); }, 2s)) << attempt;
+        EXPECT_EQ(TextOf("NotificationModal/Body"), "Please connect your wallet to continue");
+        Tap("OkButton");
+        ASSERT_TRUE(AdvanceUntil([&] { return linked.IsCompleted(); }, 2s)) << attempt;
+        EXPECT_FALSE(linked.Result()) << attempt;
+    }
 }
 
 TEST_F(Chain, WatchedTokensAndTheWalletAddressSurviveARestartAndTheProviderOpensInTheBrowser) {

@@ -13,6 +13,7 @@
 #include "state/models/HalvoraModel.h"
 #include "state/models/MineModel.h"
 #include "support/Game.h"
+#include "support/LoggedErrors.h"
 #include "town/factories/TownModals.h"
 #include "ui/factories/ModalFactory.h"
 #include "ui/models/PageModel.h"
@@ -22,6 +23,7 @@
 
 #include <cmath>
 #include <regex>
+#include <set>
 
 namespace Trelk::Testing {
 namespace {
@@ -239,6 +241,28 @@ TEST_F(Economy, AnUpgradeThatCostsMoreThanIsHeldBuysTheRestWithOneTap) {
     EXPECT_DOUBLE_EQ(trades[0]["output_amount"]["double"].AsDouble(), short_) << trades[0].ToString();
 }
 
+TEST_F(Economy, AMissingResourceTradeThatTheServerRefusesShowsItsFailureAndBuysNothing) {
+    Launch("mid");
+    const auto mine = Resolve<HalvoraModel>().Mines[0];
+    const auto cost = mine->CurrentUpgradeCost();
+    const auto held = GetBySymbol(Resolve<AccountModel>().Resources, cost->Symbol.Value());
+    held->Amount.Set(cost->Amount.Value() - 20);
+    const double coins = Held("COIN");
+    Await(CreateUpgradeMineModal(Resolve<ModalFactory>(), mine, Resolve<MineController>()));
+    Advance(1s);
+    Backend().Fail(Sandbox::Fault::Refused, "ExecuteTrade");
+    ExpectLoggedError("could not be bought");
+    Tap("MissingResourceTrade/BuyMissing/Enabled");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("MissingResourceTrade/Failed"));
+    EXPECT_FALSE(IsShown("MissingResourceTrade/Pending"));
+    EXPECT_FALSE(IsShown("MissingResourceTrade/BuyMissing"));
+    EXPECT_TRUE(IsShown("UpgradeDisabled"));
+    EXPECT_EQ(held->Amount.Value(), cost->Amount.Value() - 20);
+    EXPECT_EQ(Held("COIN"), coins);
+    EXPECT_TRUE(Tracked("trade").empty());
+}
+
 TEST_F(Economy, TheShopOpensAtItsLevelAndTheHudCoinFollowsTheBalance) {
     Launch("new");
     SavePicture("shop-locked");
@@ -329,11 +353,14 @@ TEST_F(Economy, AVaultSlotsGaugeIsTheShareOfItsCapacityThatIsStored) {
         int Capacity;
         double Stored;
         float Gauge;
-    } cases[] = {{0, 0, 0}, {1, 1, 1}, {600, 150, 0.25f}, {600, 600, 1}};
-    for (const auto& [capacity, stored, gauge] : cases) {
+        bool Bubbles;
+    } cases[] = {{0, 0, 0, false}, {1, 1, 1, false}, {600, 150, 0.25f, true}, {600, 600, 1, false}};
+    for (const auto& [capacity, stored, gauge, bubbles] : cases) {
         slot->Capacity.Set(capacity);
         slot->ProvidedResource->Amount.Set(stored);
         EXPECT_FLOAT_EQ(Slider(view.Find("Gauge")).GetValue(), gauge) << stored << " of " << capacity;
+        EXPECT_EQ(view.FindDescendant("Bubbles").IsActive(), bubbles)
+            << "bubbles rise only while the slot fills: " << stored;
     }
     view.Destroy();
 }
@@ -412,8 +439,13 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     EXPECT_FALSE(IsShown("Invest_EARTH"));
     const auto canCollect = [&] { return Find("BankPage/Positions/CollectFees").Get("enabled").As<bool>(); };
     EXPECT_FALSE(canCollect()) << "nothing to collect yet";
+    const auto interestColour = [&](const std::string& side) {
+        return Text(Find("BankPage/Positions/" + side + "/Interest")).GetColor().ToString();
+    };
+    const std::string even = interestColour("Resource");
     for (const std::string side : {"Resource", "Coin"}) {
         EXPECT_EQ(TextOf("BankPage/Positions/" + side + "/Interest"), "0") << side << " is worth what was put in";
+        EXPECT_EQ(interestColour(side), even) << side;
         EXPECT_FALSE(IsShown("BankPage/Positions/" + side + "/Gain")) << side;
         EXPECT_FALSE(IsShown("BankPage/Positions/" + side + "/Loss")) << side;
     }
@@ -427,6 +459,15 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     Tap("BankPage/Refresh");
     Sync();
     SavePicture("bank-fees");
+    // The traders move the pool's balance: one side of the position has gained and the other lost.
+    std::set<std::string> colours{even};
+    for (const std::string side : {"Resource", "Coin"}) {
+        const bool gain = IsShown("BankPage/Positions/" + side + "/Gain");
+        EXPECT_NE(gain, IsShown("BankPage/Positions/" + side + "/Loss")) << side;
+        EXPECT_NE(TextOf("BankPage/Positions/" + side + "/Interest"), "0") << side;
+        colours.insert(interestColour(side));
+    }
+    EXPECT_EQ(colours.size(), 3u) << "a gain, a loss and an even side each have their colour";
     EXPECT_TRUE(IsShown("BankPage/Positions/Fees"));
     EXPECT_TRUE(canCollect());
     const double beforeFees = Held("COIN") + Held("EARTH");

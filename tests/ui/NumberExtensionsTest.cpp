@@ -22,20 +22,28 @@ TEST_F(Numbers, AmountsInEveryForm) {
         {0, "0", "0", "0", "0"},
         {0.123, "0", "0.12", "0.12", "0.13"},
         {0.999, "0", "1", "0.99", "1"},
+        {1.239, "1", "1.24", "1.23", "1.24"},
         {3.004, "3", "3", "3", "3.01"},
         {9.999, "9", "10", "9.99", "10"},
         {12.345, "12", "12.3", "12.3", "12.4"},
         {99.95, "99", "100", "99.9", "100"},
+        {10.25, "10", "10.3", "10.2", "10.3"},
+        {100.5, "100", "100", "100", "101"},
+        {123.9, "123", "123", "123", "124"},
         {999.9, "999", "999", "999", "1000"},
         {1000, "1,000", "1,000", "1k", "1k"},
+        {1001, "1,001", "1,001", "1k", "1.01k"},
         {1099, "1,099", "1,099", "1.09k", "1.10k"},
         {1200, "1,200", "1,200", "1.2k", "1.2k"},
         {9999, "9,999", "9,999", "9.99k", "10.00k"},
+        {10000, "10k", "10k", "10k", "10k"},
+        {12345, "12.3k", "12.3k", "12.3k", "12.4k"},
         {99999, "99.9k", "99.9k", "99.9k", "100.0k"},
         {123456, "123k", "123k", "123k", "124k"},
         {999999, "999k", "999k", "999k", "1000k"},
         {1234567, "1.2M", "1.2M", "1.23M", "1.24M"},
         {5.5e9, "5.5G", "5.5G", "5.5G", "5.5G"},
+        {999.5e12, "999T", "999T", "999T", "1000T"},
         {1e15, "999T+", "999T+", "999T+", "999T+"},
         {1e40, "999T+", "999T+", "999T+", "999T+"},
         {-1.234, "-2", "-1.23", "-1.24", "-1.23"},
@@ -50,6 +58,14 @@ TEST_F(Numbers, AmountsInEveryForm) {
         EXPECT_EQ(ToGameStringWith3Digits(c.Value, false, false), c.Up);
     }
     EXPECT_EQ(ToGameStringWith3Digits(2.01f), "2");
+    EXPECT_EQ(ToDecimalGameString(-1.5, true), "1.5");
+    EXPECT_EQ(ToGameStringWith3Digits(-1.234, true), "1.24") << "cut down, then unsigned";
+    EXPECT_EQ(ToGameString(BigInteger(12345)), "12.3k");
+    EXPECT_EQ(ToGameString(BigInteger::Pow(10, 16)), "999T+");
+    EXPECT_EQ(ToGameStringWith3Digits(BigInteger::Pow(10, 16)), "999T+");
+    EXPECT_EQ(ToGameStringWith3Digits(BigInteger(1099), false, false), "1.10k");
+    EXPECT_EQ(FormatNumberWithCommas(1234567.f), "1,234,567");
+    EXPECT_EQ(FormatNumberWithCommas(-1234.6f), "-1,235");
     EXPECT_EQ(ToSignedDecimalGameStringWith3Digits(0), "+0");
     EXPECT_EQ(ToSignedDecimalGameStringWith3Digits(-2.5), "-2.5");
 }
@@ -95,6 +111,8 @@ TEST_F(Numbers, ExactTradeAmountsSurviveRounding) {
     EXPECT_EQ(CeilingToLast5Digits(0.07), 0.07);
     EXPECT_EQ(FloorToLast5Digits(0.123456), 0.12345);
     EXPECT_EQ(CeilingToLast5Digits(0.123451), 0.12346);
+    EXPECT_EQ(CeilingToLast5Digits(Decimal(0.123451)), Decimal(0.12346));
+    EXPECT_EQ(FloorToLast5Digits(Decimal(0.123459)), Decimal(0.12345));
     EXPECT_EQ(FloorToLast5Digits(0.5f), 0.5f);
     EXPECT_FLOAT_EQ(FloorToLast5Digits(0.123456f), 0.12345f);
 }

@@ -107,6 +107,7 @@ Item {
 
                 Particles {
                     id: bubbles
+                    objectName: "Bubbles"
 
                     width: level.width
                     height: level.height
