@@ -197,6 +197,18 @@ TEST_F(SandboxWallets, ASignInMessageCannotBeChangedOrReplayed) {
 
     EXPECT_REFUSED(login(changed, key), "no open nonce");
     EXPECT_REFUSED(login(payload, thief), "no open nonce");
+    // A message that cannot be written out is a bad request, not a wrong signature.
+    auto unwritten = payload;
+    unwritten.Nonce.reset();
+    const auto answer = sandbox.Send(
+        {.Method = "POST",
+         .Path = "/auth/login",
+         .Body = Json::Object({{"payload",
+                                Json::Object({{"Payload", ToJson(unwritten)},
+                                              {"Signature", key.SignMessage(Wallets::BuildSignInMessage(payload))}})}})
+                     .ToString()});
+    EXPECT_EQ(answer.Status, 400);
+    EXPECT_THAT(answer.Body, testing::HasSubstr("has no nonce"));
     EXPECT_EQ(login(payload, key)["uid"], "ada");
     EXPECT_REFUSED(login(payload, key), "no open nonce");
 }
