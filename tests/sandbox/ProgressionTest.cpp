@@ -119,6 +119,49 @@ TEST_F(SandboxProgression, RivalsFinishAMasterpieceWhoseRewardsAreClaimedOnce) {
     EXPECT_EQ(sandbox.Balance("COIN"), 2 + 5 + 2) << "two stages and the lowest rank tier";
 }
 
+// The history pages through the finished builds, newest first, at most twenty to a page.
+TEST_F(SandboxProgression, TheMasterpieceHistoryPagesThroughFinishedBuildsNewestFirst) {
+    sandbox.Become("ann");
+    const auto page = [&](const std::string& arguments) {
+        std::vector<int> ids;
+        const Json history =
+            sandbox.Query(fmt::format("{{ masterpieceHistory({}) {{ id }} }}", arguments))["masterpieceHistory"];
+        for (const auto& build : history.Items()) {
+            ids.push_back(build["id"].AsInt());
+        }
+        return ids;
+    };
+    // Newest first: the one under way, which finishes every four hours, then those finished before the first launch.
+    std::vector<int> finished;
+    while (finished.size() < 20) {
+        finished.push_back(sandbox.Query("{ masterpieces { id } }")["masterpieces"][0]["id"].AsInt());
+        Clock::Advance(4h);
+    }
+    std::ranges::reverse(finished);
+    const auto older = page("offset: 20, limit: 10");
+    ASSERT_EQ(older.size(), 4u) << "four were finished before the first launch";
+    finished.insert(finished.end(), older.begin(), older.end());
+    const auto newest = [&](std::size_t offset, std::size_t count) {
+        return std::vector(finished.begin() + offset, finished.begin() + offset + count);
+    };
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {"offset: 0", newest(0, 20)},
+        {"offset: 0, limit: 21", newest(0, 20)},
+        {"offset: 0, limit: 100", newest(0, 20)},
+        {"offset: 0, limit: 20", newest(0, 20)},
+        {"offset: 0, limit: 19", newest(0, 19)},
+        {"offset: 3, limit: 2", newest(3, 2)},
+        {"offset: 21, limit: 5", newest(21, 3)},
+        {"offset: 23, limit: 1", newest(23, 1)},
+        {"offset: 24, limit: 1", {}},
+        {"offset: -5, limit: 2", newest(0, 2)},
+        {"offset: 0, limit: 0", {}},
+    };
+    for (const auto& [arguments, ids] : cases) {
+        EXPECT_EQ(page(arguments), ids) << arguments;
+    }
+}
+
 TEST_F(SandboxProgression, WhoeverGaveTheMostTakesTheTrophyOfEveryTierThatCoversTheTop) {
     sandbox.Become("ann");
     const auto first = sandbox.Query("{ masterpieces { id } }")["masterpieces"][0]["id"];
