@@ -111,6 +111,38 @@ TEST_F(SandboxMarketAndQuests, ABurntPositionTakesFromThePoolWhatItPutIn) {
     }
 }
 
+// The market's blocks are counted from one, and each settled trade and each position write takes the next; a trade
+// refused at settling takes none.
+TEST_F(SandboxMarketAndQuests, TradesAndPositionWritesTakeTheMarketsBlocksInTurn) {
+    sandbox.Give("MUD", 1000);
+    sandbox.Give("COIN", 5000);
+    const auto trade = [&](double share) {
+        const double cost = sandbox
+                                .Query(R"({ exactOutputQuote(input: {inputSymbol: "MUD", outputSymbol: "COIN",
+        outputAmount: 1}) { input { amount } } })")["exactOutputQuote"]["input"]["amount"]
+                                .AsDouble();
+        const Json placed = Mutate(fmt::format(R"(executeTrade(quote: {{type: EXACT_OUTPUT,
+        input: {{symbol: "MUD", amount: {}}}, output: {{symbol: "COIN", amount: 1}}}}) {{ tradeExecution {{ id }} }})",
+                                               cost * share));
+        Clock::Advance(2s);
+        return Fetch(fmt::format(R"(tradeExecutionById(id: "{}") {{ trade {{ transaction {{ blockNumber }} }} }})",
+                                 placed["tradeExecution"]["id"].AsString()))["trade"];
+    };
+    EXPECT_EQ(trade(1.01)["transaction"]["blockNumber"], 1);
+    EXPECT_TRUE(trade(0.5).IsNull());
+    EXPECT_EQ(trade(1.01)["transaction"]["blockNumber"], 2);
+    const Json prediction = sandbox.Query(R"({ predictMintLiquidityPosition(input: {tokenASymbol: "MUD",
+        amountA: "10", tokenBSymbol: "COIN"}) { token0 { symbol amount amountWei } token1 { symbol amount amountWei }
+        } })")["predictMintLiquidityPosition"];
+    const Json mint = Mutate(fmt::format("mintLiquidityPosition(input: {{token0: {}, token1: {}}}) {{ id }}",
+                                         AsInput(prediction["token0"]), AsInput(prediction["token1"])));
+    Clock::Advance(7s);
+    EXPECT_EQ(sandbox.Query(fmt::format(R"({{ liquidityPositionExecution(id: "{}") {{ blockNumber }} }})",
+                                        mint["id"].AsString()))["liquidityPositionExecution"]["blockNumber"],
+              3);
+    EXPECT_EQ(trade(1.01)["transaction"]["blockNumber"], 4);
+}
+
 TEST_F(SandboxMarketAndQuests, EachEquipmentSetHasItsTierForEverySlot) {
     const std::map<std::string, std::string> tiers = {
         {"DIRTY", "COMMON"},     {"WASHED", "COMMON"},   {"FASHION", "UNCOMMON"}, {"WELDER", "UNCOMMON"},
