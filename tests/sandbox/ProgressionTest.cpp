@@ -217,6 +217,49 @@ TEST_F(SandboxProgression, AWeeklyQuestComesRoundAWeekLaterWhileAQuestForOnceSta
     EXPECT_EQ(status("start-earth-mine"), "CLAIMED");
 }
 
+// A day is counted from the first launch; what was done towards a daily quest on one day does not count on the next.
+TEST_F(SandboxProgression, ADailyQuestCountsOnlyWhatWasDoneThatDay) {
+    sandbox.Become("ann");
+    const auto standing = [&] {
+        const Json progresses = Fetch("questProgresses { status progress quest { id } }");
+        for (const auto& progress : progresses.Items()) {
+            if (progress["quest"]["id"] == "daily-runs") {
+                return fmt::format("{} {}", progress["status"].AsString(), progress["progress"].AsInt());
+            }
+        }
+        return std::string("missing");
+    };
+    const auto run = [&](int runs) {
+        Change([&](const Context& player) {
+            for (int started = 0; started < runs; ++started) {
+                player.Raise({"FACTORY_STARTED", "MUD"});
+            }
+        });
+    };
+    const auto complete = [&](const std::string& id) {
+        return Mutate(fmt::format(R"(completeQuest(questId: "{}") {{ success error }})", id));
+    };
+    run(3);
+    EXPECT_EQ(standing(), "IN_PROGRESS 3");
+    Clock::Advance(24h - 1ms);
+    run(1);
+    EXPECT_EQ(standing(), "IN_PROGRESS 4") << "the last instant of the first day";
+    Clock::Advance(1ms);
+    EXPECT_EQ(standing(), "IN_PROGRESS 0");
+    run(4);
+    EXPECT_EQ(standing(), "IN_PROGRESS 4");
+    EXPECT_EQ(complete("daily-runs").ToString(), R"({"success":false,"error":"Quest is not fulfilled"})");
+    run(1);
+    EXPECT_EQ(standing(), "READY_TO_CLAIM 5");
+    EXPECT_EQ(complete("daily-runs")["success"], true);
+    run(1);
+    EXPECT_EQ(standing(), "CLAIMED 5") << "a claimed quest counts no more that day";
+    Clock::Advance(24h);
+    run(2);
+    EXPECT_EQ(standing(), "IN_PROGRESS 2");
+    EXPECT_EQ(complete("daily-dance").ToString(), R"({"success":false,"error":"There is no quest daily-dance"})");
+}
+
 TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymbolAsAWhole) {
     sandbox.Become("ann");
     const auto id = sandbox.Query("{ masterpieces { id } }")["masterpieces"][0]["id"];
