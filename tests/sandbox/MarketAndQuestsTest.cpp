@@ -143,6 +143,49 @@ TEST_F(SandboxMarketAndQuests, TradesAndPositionWritesTakeTheMarketsBlocksInTurn
     EXPECT_EQ(trade(1.01)["transaction"]["blockNumber"], 4);
 }
 
+// A write is checked again at its block: one that no longer fits fails there with its reason, takes its block, and
+// leaves the coins, the units and the pool as they were, though the coins are taken before the units are found short.
+TEST_F(SandboxMarketAndQuests, APositionWriteThatFailsAtItsBlockChangesNothing) {
+    Change([](const Context& player) { player.Own<Account>().Balances = {{"COIN", 5000}, {"MUD", 5}}; });
+    const auto place = [&](const std::string& mutation) {
+        const auto id = Mutate(mutation)["id"].AsString();
+        Clock::Advance(7s);
+        return sandbox.Query(fmt::format(R"({{ liquidityPositionExecution(id: "{}") {{ blockNumber errorReason }} }})",
+                                         id))["liquidityPositionExecution"];
+    };
+    const auto mint = [&](const char* units) {
+        const Json prediction = sandbox.Query(fmt::format(R"({{ predictMintLiquidityPosition(input: {{
+            tokenASymbol: "MUD", amountA: "{}", tokenBSymbol: "COIN"}}) {{ token0 {{ symbol amount amountWei }}
+            token1 {{ symbol amount amountWei }} }} }})",
+                                                          units))["predictMintLiquidityPosition"];
+        return place(fmt::format("mintLiquidityPosition(input: {{token0: {}, token1: {}}}) {{ id }}",
+                                 AsInput(prediction["token0"]), AsInput(prediction["token1"])));
+    };
+    const auto held = [&] { return std::pair(sandbox.Balance("COIN"), sandbox.Balance("MUD")); };
+    const double price = FirstPrice();
+
+    const Json refused = mint("10");
+    EXPECT_THAT(refused["errorReason"].AsString(), testing::HasSubstr("Resource MUD is short"));
+    EXPECT_EQ(refused["blockNumber"], 1);
+    EXPECT_EQ(held(), std::pair(5000.0, 5.0));
+    EXPECT_TRUE(Fetch("liquidityPositions { id }").Items().empty());
+    EXPECT_EQ(FirstPrice(), price);
+
+    ASSERT_TRUE(mint("4")["errorReason"].IsNull());
+    const std::string position = Fetch("liquidityPositions { id }")[0]["id"].AsString();
+    const std::string burn = fmt::format(R"(burnLiquidityPosition(positionId: "{}") {{ id }})", position);
+    const auto burnt = Mutate(burn)["id"].AsString();
+    const Json again = place(burn);
+    EXPECT_THAT(again["errorReason"].AsString(), testing::HasSubstr("liquidity position"));
+    EXPECT_EQ(again["blockNumber"], 4) << "after the mint and the first burn";
+    EXPECT_TRUE(sandbox
+                    .Query(fmt::format(R"({{ liquidityPositionExecution(id: "{}") {{ errorReason }} }})",
+                                       burnt))["liquidityPositionExecution"]["errorReason"]
+                    .IsNull());
+    EXPECT_NEAR(held().first, 5000, 1e-6);
+    EXPECT_NEAR(held().second, 5, 1e-9);
+}
+
 TEST_F(SandboxMarketAndQuests, EachEquipmentSetHasItsTierForEverySlot) {
     const std::map<std::string, std::string> tiers = {
         {"DIRTY", "COMMON"},     {"WASHED", "COMMON"},   {"FASHION", "UNCOMMON"}, {"WELDER", "UNCOMMON"},
