@@ -186,6 +186,26 @@ TEST_F(SandboxMarketAndQuests, APositionWriteThatFailsAtItsBlockChangesNothing) 
     EXPECT_NEAR(held().second, 5, 1e-9);
 }
 
+// The trades are listed newest first, each with its own outcome.
+TEST_F(SandboxMarketAndQuests, TheTradesAreListedNewestFirst) {
+    sandbox.Give("MUD", 100);
+    std::vector<std::string> placed;
+    for (const int amount : {10, 20, 30}) {
+        placed.push_back(Mutate(fmt::format(R"(executeTrade(quote: {{type: EXACT_INPUT,
+        input: {{symbol: "MUD", amount: {}}}, output: {{symbol: "COIN", amount: 0}}}}) {{ tradeExecution {{ id }} }})",
+                                            amount))["tradeExecution"]["id"]
+                             .AsString());
+        Clock::Advance(1s);
+    }
+    Clock::Advance(2s);
+    const Json listed = Fetch("tradeExecutions { id errorReason trade { input { amount } } }");
+    ASSERT_EQ(listed.Size(), 3u);
+    for (std::size_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(listed[index]["id"], placed[2 - index]) << index;
+        EXPECT_EQ(listed[index]["trade"]["input"]["amount"], 30 - 10 * static_cast<int>(index)) << index;
+    }
+}
+
 TEST_F(SandboxMarketAndQuests, EachEquipmentSetHasItsTierForEverySlot) {
     const std::map<std::string, std::string> tiers = {
         {"DIRTY", "COMMON"},     {"WASHED", "COMMON"},   {"FASHION", "UNCOMMON"}, {"WELDER", "UNCOMMON"},
