@@ -14,6 +14,24 @@ protected:
                            amount["amount"].AsString(), amount["amountWei"].AsString());
     }
 
+    /// A position write, and how it stands once its block has come.
+    Json Confirmed(const std::string& mutation) {
+        const auto id = Mutate(mutation)["id"].AsString();
+        Clock::Advance(7s);
+        return sandbox.Query(fmt::format(R"({{ liquidityPositionExecution(id: "{}") {{ blockNumber errorReason }} }})",
+                                         id))["liquidityPositionExecution"];
+    }
+
+    /// Puts the units of MUD into its pool, with the coins that they are worth.
+    Json MintMud(const std::string& units) {
+        const Json prediction = sandbox.Query(fmt::format(R"({{ predictMintLiquidityPosition(input: {{
+            tokenASymbol: "MUD", amountA: "{}", tokenBSymbol: "COIN"}}) {{ token0 {{ symbol amount amountWei }}
+            token1 {{ symbol amount amountWei }} }} }})",
+                                                          units))["predictMintLiquidityPosition"];
+        return Confirmed(fmt::format("mintLiquidityPosition(input: {{token0: {}, token1: {}}}) {{ id }}",
+                                     AsInput(prediction["token0"]), AsInput(prediction["token1"])));
+    }
+
     /// Every pool trades in every round, so the first price stands for them all.
     double FirstPrice() {
         return sandbox.Query("{ exchangePriceList { prices { amount } } }")["exchangePriceList"]["prices"][0]["amount"]
@@ -147,35 +165,21 @@ TEST_F(SandboxMarketAndQuests, TradesAndPositionWritesTakeTheMarketsBlocksInTurn
 // leaves the coins, the units and the pool as they were, though the coins are taken before the units are found short.
 TEST_F(SandboxMarketAndQuests, APositionWriteThatFailsAtItsBlockChangesNothing) {
     Change([](const Context& player) { player.Own<Account>().Balances = {{"COIN", 5000}, {"MUD", 5}}; });
-    const auto place = [&](const std::string& mutation) {
-        const auto id = Mutate(mutation)["id"].AsString();
-        Clock::Advance(7s);
-        return sandbox.Query(fmt::format(R"({{ liquidityPositionExecution(id: "{}") {{ blockNumber errorReason }} }})",
-                                         id))["liquidityPositionExecution"];
-    };
-    const auto mint = [&](const char* units) {
-        const Json prediction = sandbox.Query(fmt::format(R"({{ predictMintLiquidityPosition(input: {{
-            tokenASymbol: "MUD", amountA: "{}", tokenBSymbol: "COIN"}}) {{ token0 {{ symbol amount amountWei }}
-            token1 {{ symbol amount amountWei }} }} }})",
-                                                          units))["predictMintLiquidityPosition"];
-        return place(fmt::format("mintLiquidityPosition(input: {{token0: {}, token1: {}}}) {{ id }}",
-                                 AsInput(prediction["token0"]), AsInput(prediction["token1"])));
-    };
     const auto held = [&] { return std::pair(sandbox.Balance("COIN"), sandbox.Balance("MUD")); };
     const double price = FirstPrice();
 
-    const Json refused = mint("10");
+    const Json refused = MintMud("10");
     EXPECT_THAT(refused["errorReason"].AsString(), testing::HasSubstr("Resource MUD is short"));
     EXPECT_EQ(refused["blockNumber"], 1);
     EXPECT_EQ(held(), std::pair(5000.0, 5.0));
     EXPECT_TRUE(Fetch("liquidityPositions { id }").Items().empty());
     EXPECT_EQ(FirstPrice(), price);
 
-    ASSERT_TRUE(mint("4")["errorReason"].IsNull());
+    ASSERT_TRUE(MintMud("4")["errorReason"].IsNull());
     const std::string position = Fetch("liquidityPositions { id }")[0]["id"].AsString();
     const std::string burn = fmt::format(R"(burnLiquidityPosition(positionId: "{}") {{ id }})", position);
     const auto burnt = Mutate(burn)["id"].AsString();
-    const Json again = place(burn);
+    const Json again = Confirmed(burn);
     EXPECT_THAT(again["errorReason"].AsString(), testing::HasSubstr("liquidity position"));
     EXPECT_EQ(again["blockNumber"], 4) << "after the mint and the first burn";
     EXPECT_TRUE(sandbox
@@ -184,6 +188,24 @@ TEST_F(SandboxMarketAndQuests, APositionWriteThatFailsAtItsBlockChangesNothing) 
                     .IsNull());
     EXPECT_NEAR(held().first, 5000, 1e-6);
     EXPECT_NEAR(held().second, 5, 1e-9);
+}
+
+// A burnt position takes its own shares out of the pool, so that the positions that stay hold what they put in.
+TEST_F(SandboxMarketAndQuests, APositionThatStaysKeepsItsShareWhenAnotherIsBurnt) {
+    Change([](const Context& player) { player.Own<Account>().Balances = {{"COIN", 5000}, {"MUD", 100}}; });
+    ASSERT_TRUE(MintMud("10")["errorReason"].IsNull());
+    ASSERT_TRUE(MintMud("30")["errorReason"].IsNull());
+    const Json positions = Fetch("liquidityPositions { id currentToken1 { symbol amount } }");
+    ASSERT_EQ(positions.Size(), 2u);
+    ASSERT_EQ(positions[1]["currentToken1"]["symbol"], "MUD");
+    EXPECT_NEAR(std::stod(positions[1]["currentToken1"]["amount"].AsString()), 30, 1e-6);
+    ASSERT_TRUE(Confirmed(fmt::format(R"(burnLiquidityPosition(positionId: "{}") {{ id }})",
+                                      positions[0]["id"].AsString()))["errorReason"]
+                    .IsNull());
+    const Json staying = Fetch("liquidityPositions { currentToken1 { amount } }");
+    ASSERT_EQ(staying.Size(), 1u);
+    EXPECT_NEAR(std::stod(staying[0]["currentToken1"]["amount"].AsString()), 30, 1e-6);
+    EXPECT_NEAR(sandbox.Balance("MUD"), 70, 1e-6);
 }
 
 // The trades are listed newest first, each with its own outcome.
