@@ -160,6 +160,21 @@ TEST_F(SandboxProgression, TheMasterpieceHistoryPagesThroughFinishedBuildsNewest
     for (const auto& [arguments, ids] : cases) {
         EXPECT_EQ(page(arguments), ids) << arguments;
     }
+    // The names come round again, numbered from the second round on.
+    std::vector<std::string> names;
+    for (const auto* arguments : {"offset: 20, limit: 20", "offset: 0, limit: 20"}) {
+        const Json history = sandbox.Query(fmt::format("{{ masterpieceHistory({}) {{ name }} }}", arguments));
+        for (const auto& build : history["masterpieceHistory"].Items() | std::views::reverse) {
+            names.push_back(build["name"].AsString());
+        }
+    }
+    ASSERT_EQ(names.size(), 24u);
+    const std::size_t round = 8;
+    EXPECT_EQ(std::set(names.begin(), names.begin() + round).size(), round);
+    for (std::size_t index = 0; index < round; ++index) {
+        EXPECT_EQ(names[index + round], names[index] + " 2");
+        EXPECT_EQ(names[index + 2 * round], names[index] + " 3");
+    }
 }
 
 TEST_F(SandboxProgression, WhoeverGaveTheMostTakesTheTrophyOfEveryTierThatCoversTheTop) {
