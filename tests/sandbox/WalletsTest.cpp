@@ -213,6 +213,23 @@ TEST_F(SandboxWallets, ASignInMessageCannotBeChangedOrReplayed) {
     EXPECT_REFUSED(login(payload, key), "no open nonce");
 }
 
+TEST_F(SandboxWallets, TheExplorerShowsAMinedTransactionByItsHash) {
+    ChainReceipt mined;
+    sandbox.As("ada", [&](const Context& ada) { mined = Ledger(ada).Mint("MUD", address, BigInteger(5)); });
+    const auto show = [&](const std::string& hash) {
+        return sandbox.Send({.Method = "GET", .Path = "/explorer/tx/" + hash});
+    };
+    const auto shown = show(mined.TransactionHash);
+    ASSERT_EQ(shown.Status, 200) << shown.Body;
+    EXPECT_EQ(Json::Parse(shown.Body), ToJson(mined));
+    std::string upper = mined.TransactionHash;
+    std::transform(upper.begin() + 2, upper.end(), upper.begin() + 2, [](char digit) { return std::toupper(digit); });
+    EXPECT_EQ(show(upper).Body, shown.Body) << "a hash is read in either case";
+    const auto unknown = show("0x" + std::string(64, '0'));
+    EXPECT_EQ(unknown.Status, 404);
+    EXPECT_THAT(unknown.Body, testing::HasSubstr("no such transaction"));
+}
+
 TEST_F(SandboxWallets, AnAccountLinksAHandfulOfWalletsAndNoMore) {
     const auto link = [&](const PrivateKey& owner) {
         const std::string wallet = owner.GetAddress().ToString();
