@@ -1,5 +1,6 @@
 #include "platform/storage/Files.h"
 #include "sandbox/SandboxTest.h"
+#include "sandbox/exchange/Pools.h"
 
 namespace Trelk::Sandbox {
 namespace {
@@ -49,6 +50,23 @@ TEST_F(SandboxMarketAndQuests, TheOtherTradersMovePricesOnceAMinute) {
         EXPECT_NE(FirstPrice(), seen) << "round " << round;
         seen = FirstPrice();
     }
+}
+
+// After a long absence the other traders play only the latest day of rounds: a market that missed more than a day ends
+// as one whose rounds up to the start of that day had left it as it was.
+TEST_F(SandboxMarketAndQuests, AfterADayAwayOnlyTheLatestDayOfRoundsIsPlayed) {
+    TestSandbox other;
+    other.Become("ann");
+    const auto firstPrice = [](TestSandbox& market) {
+        return market.Query("{ exchangePriceList { prices { amount } } }")["exchangePriceList"]["prices"][0]["amount"]
+            .AsDouble();
+    };
+    const double opening = FirstPrice();
+    ASSERT_EQ(firstPrice(other), opening);
+    other.As("ann", [](const Context& context) { OpenMarket(context).PlayedUntil = context.Now() + 1min; });
+    Clock::Advance(24h + 1min);
+    EXPECT_NE(FirstPrice(), opening);
+    EXPECT_EQ(FirstPrice(), firstPrice(other));
 }
 
 // An exact output takes only what it costs of the input offered, the rest comes back, and the pool moves; an offer
