@@ -1,5 +1,6 @@
 #include "platform/storage/Files.h"
 #include "sandbox/SandboxTest.h"
+#include "sandbox/exchange/Pools.h"
 
 namespace Trelk::Sandbox {
 namespace {
@@ -12,6 +13,24 @@ protected:
     static std::string AsInput(const Json& amount) {
         return fmt::format(R"({{symbol: "{}", amount: "{}", amountWei: "{}"}})", amount["symbol"].AsString(),
                            amount["amount"].AsString(), amount["amountWei"].AsString());
+    }
+
+    /// A position write, and how it stands once its block has come.
+    Json Confirmed(const std::string& mutation) {
+        const auto id = Mutate(mutation)["id"].AsString();
+        Clock::Advance(7s);
+        return sandbox.Query(fmt::format(R"({{ liquidityPositionExecution(id: "{}") {{ blockNumber errorReason }} }})",
+                                         id))["liquidityPositionExecution"];
+    }
+
+    /// Puts the units of MUD into its pool, with the coins that they are worth.
+    Json MintMud(const std::string& units) {
+        const Json prediction = sandbox.Query(fmt::format(R"({{ predictMintLiquidityPosition(input: {{
+            tokenASymbol: "MUD", amountA: "{}", tokenBSymbol: "COIN"}}) {{ token0 {{ symbol amount amountWei }}
+            token1 {{ symbol amount amountWei }} }} }})",
+                                                          units))["predictMintLiquidityPosition"];
+        return Confirmed(fmt::format("mintLiquidityPosition(input: {{token0: {}, token1: {}}}) {{ id }}",
+                                     AsInput(prediction["token0"]), AsInput(prediction["token1"])));
     }
 
     /// Every pool trades in every round, so the first price stands for them all.
@@ -31,6 +50,23 @@ TEST_F(SandboxMarketAndQuests, TheOtherTradersMovePricesOnceAMinute) {
         EXPECT_NE(FirstPrice(), seen) << "round " << round;
         seen = FirstPrice();
     }
+}
+
+// After a long absence the other traders play only the latest day of rounds: a market that missed more than a day ends
+// as one whose rounds up to the start of that day had left it as it was.
+TEST_F(SandboxMarketAndQuests, AfterADayAwayOnlyTheLatestDayOfRoundsIsPlayed) {
+    TestSandbox other;
+    other.Become("ann");
+    const auto firstPrice = [](TestSandbox& market) {
+        return market.Query("{ exchangePriceList { prices { amount } } }")["exchangePriceList"]["prices"][0]["amount"]
+            .AsDouble();
+    };
+    const double opening = FirstPrice();
+    ASSERT_EQ(firstPrice(other), opening);
+    other.As("ann", [](const Context& context) { OpenMarket(context).PlayedUntil = context.Now() + 1min; });
+    Clock::Advance(24h + 1min);
+    EXPECT_NE(FirstPrice(), opening);
+    EXPECT_EQ(FirstPrice(), firstPrice(other));
 }
 
 // An exact output takes only what it costs of the input offered, the rest comes back, and the pool moves; an offer
@@ -108,6 +144,105 @@ TEST_F(SandboxMarketAndQuests, ABurntPositionTakesFromThePoolWhatItPutIn) {
         confirmed(Mutate(fmt::format(R"(burnLiquidityPosition(positionId: "{}") {{ id }})", position)));
         EXPECT_TRUE(Fetch("liquidityPositions { id }").Items().empty());
         EXPECT_NEAR(price(symbol), before, before * 1e-9) << symbol;
+    }
+}
+
+// The market's blocks are counted from one, and each settled trade and each position write takes the next; a trade
+// refused at settling takes none.
+TEST_F(SandboxMarketAndQuests, TradesAndPositionWritesTakeTheMarketsBlocksInTurn) {
+    sandbox.Give("MUD", 1000);
+    sandbox.Give("COIN", 5000);
+    const auto trade = [&](double share) {
+        const double cost = sandbox
+                                .Query(R"({ exactOutputQuote(input: {inputSymbol: "MUD", outputSymbol: "COIN",
+        outputAmount: 1}) { input { amount } } })")["exactOutputQuote"]["input"]["amount"]
+                                .AsDouble();
+        const Json placed = Mutate(fmt::format(R"(executeTrade(quote: {{type: EXACT_OUTPUT,
+        input: {{symbol: "MUD", amount: {}}}, output: {{symbol: "COIN", amount: 1}}}}) {{ tradeExecution {{ id }} }})",
+                                               cost * share));
+        Clock::Advance(2s);
+        return Fetch(fmt::format(R"(tradeExecutionById(id: "{}") {{ trade {{ transaction {{ blockNumber }} }} }})",
+                                 placed["tradeExecution"]["id"].AsString()))["trade"];
+    };
+    EXPECT_EQ(trade(1.01)["transaction"]["blockNumber"], 1);
+    EXPECT_TRUE(trade(0.5).IsNull());
+    EXPECT_EQ(trade(1.01)["transaction"]["blockNumber"], 2);
+    const Json prediction = sandbox.Query(R"({ predictMintLiquidityPosition(input: {tokenASymbol: "MUD",
+        amountA: "10", tokenBSymbol: "COIN"}) { token0 { symbol amount amountWei } token1 { symbol amount amountWei }
+        } })")["predictMintLiquidityPosition"];
+    const Json mint = Mutate(fmt::format("mintLiquidityPosition(input: {{token0: {}, token1: {}}}) {{ id }}",
+                                         AsInput(prediction["token0"]), AsInput(prediction["token1"])));
+    Clock::Advance(7s);
+    EXPECT_EQ(sandbox.Query(fmt::format(R"({{ liquidityPositionExecution(id: "{}") {{ blockNumber }} }})",
+                                        mint["id"].AsString()))["liquidityPositionExecution"]["blockNumber"],
+              3);
+    EXPECT_EQ(trade(1.01)["transaction"]["blockNumber"], 4);
+}
+
+// A write is checked again at its block: one that no longer fits fails there with its reason, takes its block, and
+// leaves the coins, the units and the pool as they were, though the coins are taken before the units are found short.
+TEST_F(SandboxMarketAndQuests, APositionWriteThatFailsAtItsBlockChangesNothing) {
+    Change([](const Context& player) { player.Own<Account>().Balances = {{"COIN", 5000}, {"MUD", 5}}; });
+    const auto held = [&] { return std::pair(sandbox.Balance("COIN"), sandbox.Balance("MUD")); };
+    const double price = FirstPrice();
+
+    const Json refused = MintMud("10");
+    EXPECT_THAT(refused["errorReason"].AsString(), testing::HasSubstr("Resource MUD is short"));
+    EXPECT_EQ(refused["blockNumber"], 1);
+    EXPECT_EQ(held(), std::pair(5000.0, 5.0));
+    EXPECT_TRUE(Fetch("liquidityPositions { id }").Items().empty());
+    EXPECT_EQ(FirstPrice(), price);
+
+    ASSERT_TRUE(MintMud("4")["errorReason"].IsNull());
+    const std::string position = Fetch("liquidityPositions { id }")[0]["id"].AsString();
+    const std::string burn = fmt::format(R"(burnLiquidityPosition(positionId: "{}") {{ id }})", position);
+    const auto burnt = Mutate(burn)["id"].AsString();
+    const Json again = Confirmed(burn);
+    EXPECT_THAT(again["errorReason"].AsString(), testing::HasSubstr("liquidity position"));
+    EXPECT_EQ(again["blockNumber"], 4) << "after the mint and the first burn";
+    EXPECT_TRUE(sandbox
+                    .Query(fmt::format(R"({{ liquidityPositionExecution(id: "{}") {{ errorReason }} }})",
+                                       burnt))["liquidityPositionExecution"]["errorReason"]
+                    .IsNull());
+    EXPECT_NEAR(held().first, 5000, 1e-6);
+    EXPECT_NEAR(held().second, 5, 1e-9);
+}
+
+// A burnt position takes its own shares out of the pool, so that the positions that stay hold what they put in.
+TEST_F(SandboxMarketAndQuests, APositionThatStaysKeepsItsShareWhenAnotherIsBurnt) {
+    Change([](const Context& player) { player.Own<Account>().Balances = {{"COIN", 5000}, {"MUD", 100}}; });
+    ASSERT_TRUE(MintMud("10")["errorReason"].IsNull());
+    ASSERT_TRUE(MintMud("30")["errorReason"].IsNull());
+    const Json positions = Fetch("liquidityPositions { id currentToken1 { symbol amount } }");
+    ASSERT_EQ(positions.Size(), 2u);
+    ASSERT_EQ(positions[1]["currentToken1"]["symbol"], "MUD");
+    EXPECT_NEAR(std::stod(positions[1]["currentToken1"]["amount"].AsString()), 30, 1e-6);
+    ASSERT_TRUE(Confirmed(fmt::format(R"(burnLiquidityPosition(positionId: "{}") {{ id }})",
+                                      positions[0]["id"].AsString()))["errorReason"]
+                    .IsNull());
+    const Json staying = Fetch("liquidityPositions { currentToken1 { amount } }");
+    ASSERT_EQ(staying.Size(), 1u);
+    EXPECT_NEAR(std::stod(staying[0]["currentToken1"]["amount"].AsString()), 30, 1e-6);
+    EXPECT_NEAR(sandbox.Balance("MUD"), 70, 1e-6);
+}
+
+// The trades are listed newest first, each with its own outcome.
+TEST_F(SandboxMarketAndQuests, TheTradesAreListedNewestFirst) {
+    sandbox.Give("MUD", 100);
+    std::vector<std::string> placed;
+    for (const int amount : {10, 20, 30}) {
+        placed.push_back(Mutate(fmt::format(R"(executeTrade(quote: {{type: EXACT_INPUT,
+        input: {{symbol: "MUD", amount: {}}}, output: {{symbol: "COIN", amount: 0}}}}) {{ tradeExecution {{ id }} }})",
+                                            amount))["tradeExecution"]["id"]
+                             .AsString());
+        Clock::Advance(1s);
+    }
+    Clock::Advance(2s);
+    const Json listed = Fetch("tradeExecutions { id errorReason trade { input { amount } } }");
+    ASSERT_EQ(listed.Size(), 3u);
+    for (std::size_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(listed[index]["id"], placed[2 - index]) << index;
+        EXPECT_EQ(listed[index]["trade"]["input"]["amount"], 30 - 10 * static_cast<int>(index)) << index;
     }
 }
 

@@ -119,6 +119,64 @@ TEST_F(SandboxProgression, RivalsFinishAMasterpieceWhoseRewardsAreClaimedOnce) {
     EXPECT_EQ(sandbox.Balance("COIN"), 2 + 5 + 2) << "two stages and the lowest rank tier";
 }
 
+// The history pages through the finished builds, newest first, at most twenty to a page.
+TEST_F(SandboxProgression, TheMasterpieceHistoryPagesThroughFinishedBuildsNewestFirst) {
+    sandbox.Become("ann");
+    const auto page = [&](const std::string& arguments) {
+        std::vector<int> ids;
+        const Json history =
+            sandbox.Query(fmt::format("{{ masterpieceHistory({}) {{ id }} }}", arguments))["masterpieceHistory"];
+        for (const auto& build : history.Items()) {
+            ids.push_back(build["id"].AsInt());
+        }
+        return ids;
+    };
+    // Newest first: the one under way, which finishes every four hours, then those finished before the first launch.
+    std::vector<int> finished;
+    while (finished.size() < 20) {
+        finished.push_back(sandbox.Query("{ masterpieces { id } }")["masterpieces"][0]["id"].AsInt());
+        Clock::Advance(4h);
+    }
+    std::ranges::reverse(finished);
+    const auto older = page("offset: 20, limit: 10");
+    ASSERT_EQ(older.size(), 4u) << "four were finished before the first launch";
+    finished.insert(finished.end(), older.begin(), older.end());
+    const auto newest = [&](std::size_t offset, std::size_t count) {
+        return std::vector(finished.begin() + offset, finished.begin() + offset + count);
+    };
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {"offset: 0", newest(0, 20)},
+        {"offset: 0, limit: 21", newest(0, 20)},
+        {"offset: 0, limit: 100", newest(0, 20)},
+        {"offset: 0, limit: 20", newest(0, 20)},
+        {"offset: 0, limit: 19", newest(0, 19)},
+        {"offset: 3, limit: 2", newest(3, 2)},
+        {"offset: 21, limit: 5", newest(21, 3)},
+        {"offset: 23, limit: 1", newest(23, 1)},
+        {"offset: 24, limit: 1", {}},
+        {"offset: -5, limit: 2", newest(0, 2)},
+        {"offset: 0, limit: 0", {}},
+    };
+    for (const auto& [arguments, ids] : cases) {
+        EXPECT_EQ(page(arguments), ids) << arguments;
+    }
+    // The names come round again, numbered from the second round on.
+    std::vector<std::string> names;
+    for (const auto* arguments : {"offset: 20, limit: 20", "offset: 0, limit: 20"}) {
+        const Json history = sandbox.Query(fmt::format("{{ masterpieceHistory({}) {{ name }} }}", arguments));
+        for (const auto& build : history["masterpieceHistory"].Items() | std::views::reverse) {
+            names.push_back(build["name"].AsString());
+        }
+    }
+    ASSERT_EQ(names.size(), 24u);
+    const std::size_t round = 8;
+    EXPECT_EQ(std::set(names.begin(), names.begin() + round).size(), round);
+    for (std::size_t index = 0; index < round; ++index) {
+        EXPECT_EQ(names[index + round], names[index] + " 2");
+        EXPECT_EQ(names[index + 2 * round], names[index] + " 3");
+    }
+}
+
 TEST_F(SandboxProgression, WhoeverGaveTheMostTakesTheTrophyOfEveryTierThatCoversTheTop) {
     sandbox.Become("ann");
     const auto first = sandbox.Query("{ masterpieces { id } }")["masterpieces"][0]["id"];
@@ -172,6 +230,49 @@ TEST_F(SandboxProgression, AWeeklyQuestComesRoundAWeekLaterWhileAQuestForOnceSta
     Clock::Advance(std::chrono::days(7));
     EXPECT_EQ(status("weekly-mud"), "IN_PROGRESS");
     EXPECT_EQ(status("start-earth-mine"), "CLAIMED");
+}
+
+// A day is counted from the first launch; what was done towards a daily quest on one day does not count on the next.
+TEST_F(SandboxProgression, ADailyQuestCountsOnlyWhatWasDoneThatDay) {
+    sandbox.Become("ann");
+    const auto standing = [&] {
+        const Json progresses = Fetch("questProgresses { status progress quest { id } }");
+        for (const auto& progress : progresses.Items()) {
+            if (progress["quest"]["id"] == "daily-runs") {
+                return fmt::format("{} {}", progress["status"].AsString(), progress["progress"].AsInt());
+            }
+        }
+        return std::string("missing");
+    };
+    const auto run = [&](int runs) {
+        Change([&](const Context& player) {
+            for (int started = 0; started < runs; ++started) {
+                player.Raise({"FACTORY_STARTED", "MUD"});
+            }
+        });
+    };
+    const auto complete = [&](const std::string& id) {
+        return Mutate(fmt::format(R"(completeQuest(questId: "{}") {{ success error }})", id));
+    };
+    run(3);
+    EXPECT_EQ(standing(), "IN_PROGRESS 3");
+    Clock::Advance(24h - 1ms);
+    run(1);
+    EXPECT_EQ(standing(), "IN_PROGRESS 4") << "the last instant of the first day";
+    Clock::Advance(1ms);
+    EXPECT_EQ(standing(), "IN_PROGRESS 0");
+    run(4);
+    EXPECT_EQ(standing(), "IN_PROGRESS 4");
+    EXPECT_EQ(complete("daily-runs").ToString(), R"({"success":false,"error":"Quest is not fulfilled"})");
+    run(1);
+    EXPECT_EQ(standing(), "READY_TO_CLAIM 5");
+    EXPECT_EQ(complete("daily-runs")["success"], true);
+    run(1);
+    EXPECT_EQ(standing(), "CLAIMED 5") << "a claimed quest counts no more that day";
+    Clock::Advance(24h);
+    run(2);
+    EXPECT_EQ(standing(), "IN_PROGRESS 2");
+    EXPECT_EQ(complete("daily-dance").ToString(), R"({"success":false,"error":"There is no quest daily-dance"})");
 }
 
 TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymbolAsAWhole) {

@@ -313,10 +313,44 @@ TEST_F(SandboxFiles, FaultyContentStopsTheStartAndNamesTheEntry) {
         {"zibs.json", "Common", "Ordinary", "zibs[0].meta.rarity"},
         {"zibs.json", R"("millisecondsPerCompletion": 60000)", R"("millisecondsPerCompletion": 0)",
          "the cycle needs a length"},
+        // A run measured in 32 bits of milliseconds stops short of 24 days.
+        {"factories.json", R"("millisecondsPerCompletion": 15000)", R"("millisecondsPerCompletion": 2073600000)",
+         "factories.json: MUD: level 0: a run takes some time, and less than 24 days"},
+        {"mines.json", R"("millisecondsPerCompletion": 30000)", R"("millisecondsPerCompletion": 0)",
+         "mines.json: EARTH: level 0: a run takes some time"},
+        {"factories.json", R"("output": {"symbol": "MUD", "amount": 3})",
+         R"("output": {"symbol": "MUD", "amount": 2.5})",
+         "factories.json: MUD: level 0: the output is a whole number above 0"},
+        {"mines.json", R"("output": {"symbol": "EARTH", "amount": 15})",
+         R"("output": {"symbol": "EARTH", "amount": 0})",
+         "mines.json: EARTH: level 0: the output is a whole number above 0"},
+        {"factories.json", R"("output": {"symbol": "MUD", "amount": 3})",
+         R"("output": {"symbol": "CLAY", "amount": 3})", "the output must be the definition's id"},
+        {"factories.json", R"("cost": [{"symbol": "MUD", "amount": 3}])",
+         R"("cost": [{"symbol": "MUD", "amount": 3}, {"symbol": "EARTH", "amount": 1}])",
+         "factories.json: MUD: level 1: needs a cost of exactly one resource"},
+        {"plots.json", R"("symbol": "MUD", "factorySlotsCount": 3)", R"("symbol": "MUD", "factorySlotsCount": 4)",
+         "needs a building cost for every slot"},
+        {"masterpieces.json", R"("rivalsPerBuild": 24)", R"("rivalsPerBuild": 0)", "needs rivals and squads"},
+        {"masterpieces.json", R"("hoursToBuild": 4)", R"("hoursToBuild": 0)",
+         "masterpieces.json: the town: needs names, resources and hoursToBuild"},
+        {"masterpieces.json", R"("pointsPerUnit": 1)", R"("pointsPerUnit": 0)", "the town: MUD: earns no points"},
+        {"quests.json", R"("subRank": 1, "requiredPoints": 0)", R"("subRank": 1, "requiredPoints": 1)",
+         "the first rank must need no points"},
+        {"quests.json", R"("subRank": 3, "requiredPoints": 250)", R"("subRank": 3, "requiredPoints": 100)",
+         "quests.json: Sprout: must need more points than the rank before"},
+        {"quests.json", R"("tab": "ONCE", "period": "ONCE"})", R"("tab": "DONE", "period": "ONCE"})",
+         "quests.json: start-earth-mine: has an unknown tab"},
+        {"quests.json", R"("tab": "ONCE", "period": "ONCE"})", R"("tab": "ONCE", "period": "HOURLY"})",
+         "quests.json: start-earth-mine: has an unknown period"},
+        {"quests.json", R"("steps": [10, 40, 100])", R"("steps": [10, 40, 39])", "master-mud: has steps that fall"},
+        {"quests.json", R"("startsAfterHours": 0, "lastsHours": 72)", R"("startsAfterHours": 0)",
+         "needs both a start and a length, or neither"},
+        {"vaults.json", R"("hoursToFill": 8)", R"("hoursToFill": 0)", "vaults.json: needs hoursToFill"},
     };
     for (const auto& [file, from, to, message] : cases) {
         const auto options = Edited(file, from, to);
-        EXPECT_REFUSED(Server{options}, message);
+        EXPECT_REFUSED(Server{options}, message) << to;
     }
 }
 
@@ -327,6 +361,10 @@ TEST_F(SandboxFiles, ContentAtTheEdgeOfItsLimitsStillStarts) {
         {"ads.json", R"("skipAmount": 600000)", R"("skipAmount": 1)"},
         // The shortest cycle a creature hut can have.
         {"zibs.json", R"("millisecondsPerCompletion": 60000)", R"("millisecondsPerCompletion": 1)"},
+        {"mines.json", R"("millisecondsPerCompletion": 30000)", R"("millisecondsPerCompletion": 1)"},
+        {"masterpieces.json", R"("rivalsPerBuild": 24)", R"("rivalsPerBuild": 1)"},
+        {"quests.json", R"("subRank": 3, "requiredPoints": 250)", R"("subRank": 3, "requiredPoints": 101)"},
+        {"quests.json", R"("steps": [10, 40, 100])", R"("steps": [10, 40, 40])"},
     };
     for (const auto& [file, from, to] : cases) {
         const auto options = Edited(file, from, to);

@@ -43,6 +43,13 @@ TEST_F(SandboxTown, ANewPlayerGetsThroughTheFirstLessonsInThreeMinutes) {
         R"(claimResearchByAreaId(symbol: "MUD", areaId: "pit", landPlotId: {}, landPlotPosition: 1) {{ __typename }})",
         Fetch("landPlots { id }")[0]["id"].ToString()));
     Act("BUILD_FACTORY", {{"definitionId", "MUD"}, {"factoryId", "mill"}, {"areaPosition", 0}, {"areaId", "pit"}});
+    EXPECT_EQ(
+        Fetch("landPlots { areas { factories { crafting { currentRunLevel startedAt claimedAt "
+              "unclaimedUnitsBeforeCurrentRun currentTimeReduction } boosters { boostValue } } } }")[0]["areas"][1]
+            .ToString(),
+        R"({"factories":[{"crafting":{"currentRunLevel":0,"startedAt":null,"claimedAt":null,)"
+        R"("unclaimedUnitsBeforeCurrentRun":0,"currentTimeReduction":0},"boosters":[]}]})")
+        << "a new factory has run nothing and has no workers' time cut";
     StartMill();
     Clock::Advance(15s);
     EXPECT_EQ(ClaimPit()["experiencePoints"], 3);

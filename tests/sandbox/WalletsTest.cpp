@@ -197,8 +197,69 @@ TEST_F(SandboxWallets, ASignInMessageCannotBeChangedOrReplayed) {
 
     EXPECT_REFUSED(login(changed, key), "no open nonce");
     EXPECT_REFUSED(login(payload, thief), "no open nonce");
+    // A message that cannot be written out is a bad request, not a wrong signature.
+    auto unwritten = payload;
+    unwritten.Nonce.reset();
+    const auto answer = sandbox.Send(
+        {.Method = "POST",
+         .Path = "/auth/login",
+         .Body = Json::Object({{"payload",
+                                Json::Object({{"Payload", ToJson(unwritten)},
+                                              {"Signature", key.SignMessage(Wallets::BuildSignInMessage(payload))}})}})
+                     .ToString()});
+    EXPECT_EQ(answer.Status, 400);
+    EXPECT_THAT(answer.Body, testing::HasSubstr("has no nonce"));
     EXPECT_EQ(login(payload, key)["uid"], "ada");
     EXPECT_REFUSED(login(payload, key), "no open nonce");
+}
+
+TEST_F(SandboxWallets, TheExplorerShowsAMinedTransactionByItsHash) {
+    ChainReceipt mined;
+    sandbox.As("ada", [&](const Context& ada) { mined = Ledger(ada).Mint("MUD", address, BigInteger(5)); });
+    const auto show = [&](const std::string& hash) {
+        return sandbox.Send({.Method = "GET", .Path = "/explorer/tx/" + hash});
+    };
+    const auto shown = show(mined.TransactionHash);
+    ASSERT_EQ(shown.Status, 200) << shown.Body;
+    EXPECT_EQ(Json::Parse(shown.Body), ToJson(mined));
+    std::string upper = mined.TransactionHash;
+    std::transform(upper.begin() + 2, upper.end(), upper.begin() + 2, [](char digit) { return std::toupper(digit); });
+    EXPECT_EQ(show(upper).Body, shown.Body) << "a hash is read in either case";
+    const auto unknown = show("0x" + std::string(64, '0'));
+    EXPECT_EQ(unknown.Status, 404);
+    EXPECT_THAT(unknown.Body, testing::HasSubstr("no such transaction"));
+}
+
+// The stand-in for the public test network answers the chain's id and the test tokens' balances, and refuses the rest
+// as a node would.
+TEST_F(SandboxWallets, TheTestNetworkAnswersTheTestWalletsBalancesAlone) {
+    const Wallets::AbiFunction balanceOf{"balanceOf", {"address"}, {"uint256"}};
+    const auto call = [&](const std::string& token, const std::string& owner) {
+        return Json::Object({{"to", token}, {"data", Crypto::ToHexData(balanceOf.EncodeCall({owner}))}});
+    };
+    const auto ask = [&](const std::string& method, const Json& params) {
+        const auto body = Json::Object({{"jsonrpc", "2.0"}, {"id", 7}, {"method", method}, {"params", params}});
+        const Json answer =
+            Json::Parse(sandbox.Send({.Method = "POST", .Path = "/test-network", .Body = body.ToString()}).Body);
+        EXPECT_EQ(answer["jsonrpc"], "2.0");
+        EXPECT_EQ(answer["id"], 7);
+        return answer.Contains("error") ? answer["error"]["code"] : answer["result"];
+    };
+    const auto balance = [&](const Json& result) {
+        return std::get<BigInteger>(balanceOf.DecodeResult(Crypto::ParseHexData(result.AsString())).at(0));
+    };
+    const std::string first = "0x7e57000000000000000000000000000000000001";
+    const std::string wallet = "0x7e570000000000000000000000000000000000aa";
+    EXPECT_EQ(ask("eth_chainId", Json::Array()), "0x14a34");
+    EXPECT_EQ(balance(ask("eth_call", Json::Array({call(first, wallet)}))),
+              BigInteger::Parse("1000000000000000000000"));
+    EXPECT_EQ(balance(ask("eth_call", Json::Array({call("0x7E57000000000000000000000000000000000002", wallet)}))),
+              BigInteger::Parse("250000000000000000000"));
+    EXPECT_EQ(balance(ask("eth_call", Json::Array({call(first, address)}))), BigInteger());
+    EXPECT_EQ(ask("eth_sendRawTransaction", Json::Array()), -32601);
+    EXPECT_EQ(ask("eth_call", Json::Array({call(address, wallet)})), 3);
+    EXPECT_EQ(ask("eth_call", Json::Array({Json::Object({{"to", first}, {"data", "0x12345678"}})})), 3);
+    EXPECT_EQ(ask("eth_call", Json::Array({Json::Object({{"to", first}, {"data", "not hex"}})})), -32602);
 }
 
 TEST_F(SandboxWallets, AnAccountLinksAHandfulOfWalletsAndNoMore) {
