@@ -65,6 +65,13 @@ TEST_F(AccountRules, TheLevelFollowsTheExperience) {
     EXPECT_THAT(announced, ElementsAre(2, 1, -1));
 }
 
+// Levels are the same level when the server gives them the same index, whatever their thresholds.
+TEST(AccountLevels, AreMatchedByTheirIndex) {
+    const AccountLevelModel first{"1", 100};
+    EXPECT_EQ(first, (AccountLevelModel{"1", 250}));
+    EXPECT_NE(first, (AccountLevelModel{"2", 100}));
+}
+
 TEST_F(AccountRules, PowerRefillsPeriodByPeriodUpToTheCap) {
     EXPECT_THAT([&] { account.DecreasePowerBy(11); },
                 ThrowsMessage<std::runtime_error>(StrEq("Insufficient power (10) cannot decrease by 11")));
@@ -78,6 +85,13 @@ TEST_F(AccountRules, PowerRefillsPeriodByPeriodUpToTheCap) {
     Pass(300s);
     EXPECT_EQ(account.Power.Value(), 10);
     EXPECT_EQ(account.MillisecondsUntilRefill.Value(), 0);
+
+    // A battery's fill adds its amount at once, and also stops at the cap.
+    account.DecreasePowerBy(3);
+    account.IncreasePowerBy(2);
+    EXPECT_EQ(account.Power.Value(), 9);
+    account.IncreasePowerBy(5);
+    EXPECT_EQ(account.Power.Value(), 10);
 }
 
 TEST_F(AccountRules, TheCountdownRunsOnFromASnapshotThatIsGone) {
