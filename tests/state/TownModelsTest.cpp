@@ -7,6 +7,7 @@
 #include "state/converters/TownConverters.h"
 #include "state/dtos/BoosterDTO.h"
 #include "state/models/BoosterModel.h"
+#include "state/models/CoordinateModel.h"
 #include "state/models/LandPlotDefinitionModel.h"
 #include "state/production/FactoryCore.h"
 #include "town/factories/ZibHutFactory.h"
@@ -374,6 +375,17 @@ TEST(Highlights, AreStoredAndReadBackInOrder) {
     const auto model = HighlightDeserializeConverter().Convert(HighlightDTO{{"MUD", "CLAY", "MUD"}});
     EXPECT_THAT(model->HighlightedRecipes.Items(), ElementsAre("MUD", "CLAY", "MUD"));
     EXPECT_THAT(HighlightSerializeConverter().Convert(*model).HighlightedRecipes, ElementsAre("MUD", "CLAY", "MUD"));
+}
+
+// A damaged answer that leaves out a count, a share or a coordinate reads it as none: no slot to build, nothing
+// refunded, the first row or column.
+TEST(TownRecords, AMissingCountShareOrCoordinateReadsAsZero) {
+    const AreaDefinitionModel area(ParseJson<AreaDefinitionDTO>(R"({"type": "Factory", "symbol": "MUD"})"));
+    EXPECT_EQ(area.FactorySlotsCount, 0);
+    EXPECT_EQ(area.RefundFactor, 0);
+    EXPECT_EQ(area.Cost, nullptr);
+    EXPECT_EQ(CoordinateModel(ParseJson<CoordinateDTO>(R"({"x": 3})")), CoordinateModel(3, 0));
+    EXPECT_EQ(CoordinateModel(ParseJson<CoordinateDTO>(R"({"y": 4})")), CoordinateModel(0, 4));
 }
 
 } // namespace
