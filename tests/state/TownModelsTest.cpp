@@ -8,6 +8,7 @@
 #include "state/dtos/BoosterDTO.h"
 #include "state/models/BoosterModel.h"
 #include "state/models/CoordinateModel.h"
+#include "state/models/GameResourcesMetadataModel.h"
 #include "state/models/LandPlotDefinitionModel.h"
 #include "state/production/FactoryCore.h"
 #include "town/factories/ZibHutFactory.h"
@@ -113,6 +114,15 @@ TEST_F(TownModels, AMineOffersWhatWasCarriedAndMinedSinceItsLastClaim) {
         storage.AddClaimable(mine);
         EXPECT_DOUBLE_EQ(storage.MaxOutputPerMinute->Amount.Value(), expected.PerMinute);
     }
+}
+
+// Ten units in ten minutes: one a minute, sixty an hour, more when the run is shortened, and nothing consumed.
+TEST_F(TownModels, AMineLevelNamesItsRateWithAndWithoutABoost) {
+    const auto& level = Get<HalvoraConfigurationModel>().GetMineDefinition("EARTH", Casing::Exact)->Levels.at(0);
+    EXPECT_DOUBLE_EQ(level.OutputPerHour(), 60);
+    EXPECT_DOUBLE_EQ(level.OutputPerMinute(), 1);
+    EXPECT_DOUBLE_EQ(level.GetOutputPerHour(0.8), 75);
+    EXPECT_TRUE(level.MaxInputsPerMinute().empty());
 }
 
 TEST_F(TownModels, AFactoryTakesUpASkillAndAProficiencyThatArriveLater) {
@@ -377,15 +387,22 @@ TEST(Highlights, AreStoredAndReadBackInOrder) {
     EXPECT_THAT(HighlightSerializeConverter().Convert(*model).HighlightedRecipes, ElementsAre("MUD", "CLAY", "MUD"));
 }
 
-// A damaged answer that leaves out a count, a share or a coordinate reads it as none: no slot to build, nothing
-// refunded, the first row or column.
-TEST(TownRecords, AMissingCountShareOrCoordinateReadsAsZero) {
+// A damaged answer that leaves out a count, a share, a coordinate or a factor reads it as none: no slot to build,
+// nothing refunded, the first row or column, no tokens for a resource.
+TEST(TownRecords, AMissingCountShareCoordinateOrFactorReadsAsZero) {
     const AreaDefinitionModel area(ParseJson<AreaDefinitionDTO>(R"({"type": "Factory", "symbol": "MUD"})"));
     EXPECT_EQ(area.FactorySlotsCount, 0);
     EXPECT_EQ(area.RefundFactor, 0);
     EXPECT_EQ(area.Cost, nullptr);
     EXPECT_EQ(CoordinateModel(ParseJson<CoordinateDTO>(R"({"x": 3})")), CoordinateModel(3, 0));
     EXPECT_EQ(CoordinateModel(ParseJson<CoordinateDTO>(R"({"y": 4})")), CoordinateModel(0, 4));
+
+    const ResourceMetadataModel resource(
+        ParseJson<ResourceMetadataDTO>(R"({"symbol": "FIRE", "conversions": [{"symbol": "vor"}]})"));
+    EXPECT_EQ(resource.TryGetConversion("VOR")->Factor, 0);
+    EXPECT_EQ(resource.Rank, 0);
+    EXPECT_EQ(resource.ChainId, 0);
+    EXPECT_TRUE(resource.IsInitialResource());
 }
 
 } // namespace
