@@ -387,9 +387,9 @@ TEST(Highlights, AreStoredAndReadBackInOrder) {
     EXPECT_THAT(HighlightSerializeConverter().Convert(*model).HighlightedRecipes, ElementsAre("MUD", "CLAY", "MUD"));
 }
 
-// A damaged answer that leaves out a count, a share, a coordinate or a factor reads it as none: no slot to build,
-// nothing refunded, the first row or column, no tokens for a resource.
-TEST(TownRecords, AMissingCountShareCoordinateOrFactorReadsAsZero) {
+// A damaged answer that leaves out a count, a share, a level, a coordinate or a factor reads it as none: no slot to
+// build, nothing refunded, a slot open from the first level, the first row or column, no tokens for a resource.
+TEST(TownRecords, AFieldMissingFromAnAnswerReadsAsZero) {
     const AreaDefinitionModel area(ParseJson<AreaDefinitionDTO>(R"({"type": "Factory", "symbol": "MUD"})"));
     EXPECT_EQ(area.FactorySlotsCount, 0);
     EXPECT_EQ(area.RefundFactor, 0);
@@ -403,6 +403,10 @@ TEST(TownRecords, AMissingCountShareCoordinateOrFactorReadsAsZero) {
     EXPECT_EQ(resource.Rank, 0);
     EXPECT_EQ(resource.ChainId, 0);
     EXPECT_TRUE(resource.IsInitialResource());
+
+    const FactoryBuildingCostModel costs(ParseJson<FactoryBuildingCostDTO>(R"({"symbol": "MUD",
+        "flexibleBuildingCost": {"symbol": "EARTH", "amount": 1}, "fixedBuildingCosts": [{"cost": {"symbol": "EARTH"}}]})"));
+    EXPECT_EQ(costs.FixedBuildingCosts.at(0).RequiredLevel, 0);
 }
 
 } // namespace
