@@ -138,7 +138,14 @@ TEST_F(AccountRules, AnAmountCanBeObservedBeforeItIsHeld) {
     account.ObserveResourceAmount("CLAY").Subscribe(Life(), [&](double amount) { seen.push_back(amount); });
     Apply(R"({"resources": [{"symbol": "CLAY", "amount": 2}, {"symbol": "MUD", "amount": 9}]})");
     account.IncreaseResourcesBy(MakeResource("CLAY", 1));
-    EXPECT_THAT(seen, ElementsAre(2, 3));
+    account.IncreaseResourcesBy(std::vector<ResourceDTO>{{"CLAY", 2}});
+    EXPECT_THAT(seen, ElementsAre(2, 3, 5));
+
+    // A share of an amount is rounded as asked: up, down, or not at all.
+    const auto five = MakeResource("CLAY", 5);
+    EXPECT_EQ(five->MultiplyAndCopy(0.5, RoundingMethod::Ceil)->Amount.Value(), 3);
+    EXPECT_EQ(five->MultiplyAndCopy(0.5, RoundingMethod::Floor)->Amount.Value(), 2);
+    EXPECT_EQ(five->MultiplyAndCopy(0.5)->Amount.Value(), 2.5);
 }
 
 class AvailableResources : public AccountRules, public IDataPersistingClient<UnlockDTO> {
@@ -194,6 +201,9 @@ TEST_F(AvailableResources, AResourceJoinsInRankOrderWhenItIsHeldResearchedOrReme
     account.IncreaseResourcesBy(MakeResource("CLAY", 3));
     EXPECT_EQ(Listed(), "EARTH MUD CLAY SAND STONE");
     EXPECT_THAT(stored.UnlockedSymbols, ElementsAre("STONE", "EARTH", "MUD", "COIN"));
+    const auto researched = available.GetAvailableResourcesResearched();
+    ASSERT_EQ(researched.size(), 1);
+    EXPECT_EQ(researched[0]->Id(), "CLAY");
 }
 
 TEST_F(AvailableResources, AnEventsResourcesAreListedOnlyWhileItRuns) {
