@@ -10,6 +10,7 @@
 #include "state/models/CoordinateModel.h"
 #include "state/models/GameResourcesMetadataModel.h"
 #include "state/models/LandPlotDefinitionModel.h"
+#include "state/models/LandPlotModel.h"
 #include "state/production/FactoryCore.h"
 #include "town/factories/ZibHutFactory.h"
 
@@ -265,6 +266,14 @@ TEST_F(TownModels, AnAreaMergesTheMineAndHutOnlyWhereBothSidesHoldThem) {
     area->UpdateFrom(*Area({}));
     EXPECT_EQ(area->Mine, heldMine);
     EXPECT_EQ(area->ZibHut, heldHut);
+
+    // Another mine's snapshot is refused, and a mine at its last level has no upgrade to price.
+    const auto other = Get<MineConverter>().Convert({"other", 0, 0, MineDefinitionDTO{"EARTH"}});
+    EXPECT_THROW(heldMine->UpdateFrom(*other), std::invalid_argument);
+    EXPECT_THROW(heldMine->CurrentUpgradeCost(), std::logic_error);
+    // Plots are told apart by their id, whatever its case.
+    EXPECT_EQ(LandPlotModel("Plot-A"), LandPlotModel("plot-a"));
+    EXPECT_NE(LandPlotModel("Plot-A"), LandPlotModel("Plot-B"));
 }
 
 TEST_F(TownModels, AFactoryKeepsTheBoostersTheSnapshotRepeatsAndTakesUpTheOthers) {
