@@ -152,6 +152,9 @@ TEST_F(Research, ACentreLevelListsItsResearchesAndEveryWorldItsSlot) {
     EXPECT_THAT(symbolsAt(1), ElementsAre("SILT"));
     EXPECT_THAT(symbolsAt(2), ElementsAre("SAND", "GLASS"));
     EXPECT_TRUE(symbolsAt(3).empty());
+    // A symbol that no research holds opens at no particular level, and is not researched.
+    EXPECT_EQ(tree.GetSymbolUnlockLevel("STONE"), 0);
+    EXPECT_FALSE(tree.IsResearched("STONE"));
     EXPECT_THAT(tree.AllRunningResearchModels(),
                 ElementsAre(tree.GetRunningResearchModel("Blossom"), tree.GetRunningResearchModel("Halvora")));
 }
