@@ -215,6 +215,18 @@ TEST_F(TownRules, ARefusedActionChangesNothingAndSendsNothing) {
     ExpectRefusal("Insufficient resources: ", [&] { FactoryActions().StartFactory(area, factory); });
     Player().Power.Set(0.5f);
     ExpectRefusal("Insufficient power (0.5)", [&] { FactoryActions().StartFactory(area, factory); });
+    factory.Level.Set(0);
+    ASSERT_TRUE(factory.UpgradeCost);
+    const auto& cost = *factory.UpgradeCost;
+    auto& paidWith = Player().RequireResource(cost.Symbol.Value());
+    const double held = paidWith.Amount.Value();
+    paidWith.Amount.Set(cost.Amount.Value() - 1);
+    ExpectRefusal("Not enough Resources to Upgrade Factory", [&] { FactoryActions().UpgradeFactory(factory); });
+    auto& town = Resolve<HalvoraController>();
+    EXPECT_FALSE(town.TryBuyProducer(MakeResource(cost.Symbol.Value(), cost.Amount.Value())));
+    EXPECT_EQ(paidWith.Amount.Value(), cost.Amount.Value() - 1);
+    paidWith.Amount.Set(held);
+    ExpectRefusal("The town has no mine of SAND", [&] { town.BuildMine("SAND"); });
     factory.Level.Set(static_cast<int>(factory.Definition->Levels.size()) - 1);
     ExpectRefusal("last level", [&] { FactoryActions().UpgradeFactory(factory); });
     ExpectRefusal("Nothing to claim in area MUD", [&] { Claim(area); });

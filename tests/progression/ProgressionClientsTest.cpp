@@ -152,6 +152,9 @@ TEST_F(Research, ACentreLevelListsItsResearchesAndEveryWorldItsSlot) {
     EXPECT_THAT(symbolsAt(1), ElementsAre("SILT"));
     EXPECT_THAT(symbolsAt(2), ElementsAre("SAND", "GLASS"));
     EXPECT_TRUE(symbolsAt(3).empty());
+    // A symbol that no research holds opens at no particular level, and is not researched.
+    EXPECT_EQ(tree.GetSymbolUnlockLevel("STONE"), 0);
+    EXPECT_FALSE(tree.IsResearched("STONE"));
     EXPECT_THAT(tree.AllRunningResearchModels(),
                 ElementsAre(tree.GetRunningResearchModel("Blossom"), tree.GetRunningResearchModel("Halvora")));
 }
@@ -243,6 +246,11 @@ TEST(Workshop, ALevelIsLookedUpOnlyWithinItsTable) {
         EXPECT_EQ(level ? level->RequiredSkillPoints : 0, points) << index;
     }
     EXPECT_FALSE(workshop.GetLevelConfig("MUD", 0));
+    // The workshop's own level n brings the n-th listed reward of skill points; an unlisted level brings none.
+    workshop.SkillPointsPerWorkshopLevel = {3, 5, 8};
+    for (const auto& [level, points] : {std::pair{0, 0}, {1, 3}, {3, 8}, {4, 0}, {-1, 0}}) {
+        EXPECT_EQ(workshop.GetSkillPointPointReward(level), points) << level;
+    }
 
     ProficiencyConfigModel proficiency;
     const auto clay =
@@ -282,7 +290,7 @@ TEST(Proficiency, TheClaimedLevelSetsTheProgressAndTheInputs) {
 
 // A resource configured without levels gets a proficiency with none, so the account still loads; only a state
 // that the server sends for it cannot be read.
-TEST(Proficiency, AResourceConfiguredWithoutLevelsStartsWithNone) {
+TEST(Proficiency, AResourceWithoutLevelsStartsWithNoneAndAnAnswerWithoutItsRecordIsRefused) {
     Testing::ScriptedGraphQL server;
     ProficiencyConfigModel configuration;
     ProficiencyModel proficiencies;
@@ -291,7 +299,7 @@ TEST(Proficiency, AResourceConfiguredWithoutLevelsStartsWithNone) {
     const ProficiencyConfigConverter tables;
     const ProficiencyLeaderboardConverter rows;
     Preferences preferences;
-    const AuthUserModel user(preferences);
+    AuthUserModel user(preferences);
     ProficiencyClient client(converter, tables, proficiencies, configuration, server, leaderboards, rows, user);
     client.UpdateProficiencyConfigurationFromResponse(Json::Parse(R"({"proficiencyConfiguration": {"resources": [
         {"symbol": "glass", "levels": []}, {"symbol": "clay", "levels": [{"requiredAmount": 0, "inputDiscountFactor": 1}]}]}})"));
@@ -307,6 +315,17 @@ TEST(Proficiency, AResourceConfiguredWithoutLevelsStartsWithNone) {
     EXPECT_THROW(client.UpdateProficiencyFromResponse(Json::Parse(
                      R"({"proficiencies": [{"symbol": "GLASS", "collectedAmount": 5, "claimedLevel": 0}]})")),
                  std::out_of_range);
+
+    // A leaderboard is asked for only with a player to place on it, and an answer without it is refused; so is a
+    // claim answered without the state it claimed.
+    EXPECT_THROW(client.GetResourceLeaderboard("CLAY").Result(), std::runtime_error);
+    EXPECT_TRUE(server.Queries.empty());
+    user.UID.Set("uid");
+    server.Answer(R"({"proficiencyLeaderboard": null})");
+    EXPECT_THROW(client.GetResourceLeaderboard("CLAY").Result(), std::invalid_argument);
+    server.Answer(R"({"claimProficiencyLevel": {"proficiencyState": null}})");
+    EXPECT_THROW(client.ClaimLevel("CLAY").Result(), std::invalid_argument);
+    EXPECT_EQ(server.Queries.size(), 2);
 }
 
 } // namespace

@@ -65,6 +65,13 @@ TEST_F(AccountRules, TheLevelFollowsTheExperience) {
     EXPECT_THAT(announced, ElementsAre(2, 1, -1));
 }
 
+// Levels are the same level when the server gives them the same index, whatever their thresholds.
+TEST(AccountLevels, AreMatchedByTheirIndex) {
+    const AccountLevelModel first{"1", 100};
+    EXPECT_EQ(first, (AccountLevelModel{"1", 250}));
+    EXPECT_NE(first, (AccountLevelModel{"2", 100}));
+}
+
 TEST_F(AccountRules, PowerRefillsPeriodByPeriodUpToTheCap) {
     EXPECT_THAT([&] { account.DecreasePowerBy(11); },
                 ThrowsMessage<std::runtime_error>(StrEq("Insufficient power (10) cannot decrease by 11")));
@@ -78,6 +85,13 @@ TEST_F(AccountRules, PowerRefillsPeriodByPeriodUpToTheCap) {
     Pass(300s);
     EXPECT_EQ(account.Power.Value(), 10);
     EXPECT_EQ(account.MillisecondsUntilRefill.Value(), 0);
+
+    // A battery's fill adds its amount at once, and also stops at the cap.
+    account.DecreasePowerBy(3);
+    account.IncreasePowerBy(2);
+    EXPECT_EQ(account.Power.Value(), 9);
+    account.IncreasePowerBy(5);
+    EXPECT_EQ(account.Power.Value(), 10);
 }
 
 TEST_F(AccountRules, TheCountdownRunsOnFromASnapshotThatIsGone) {
@@ -124,7 +138,14 @@ TEST_F(AccountRules, AnAmountCanBeObservedBeforeItIsHeld) {
     account.ObserveResourceAmount("CLAY").Subscribe(Life(), [&](double amount) { seen.push_back(amount); });
     Apply(R"({"resources": [{"symbol": "CLAY", "amount": 2}, {"symbol": "MUD", "amount": 9}]})");
     account.IncreaseResourcesBy(MakeResource("CLAY", 1));
-    EXPECT_THAT(seen, ElementsAre(2, 3));
+    account.IncreaseResourcesBy(std::vector<ResourceDTO>{{"CLAY", 2}});
+    EXPECT_THAT(seen, ElementsAre(2, 3, 5));
+
+    // A share of an amount is rounded as asked: up, down, or not at all.
+    const auto five = MakeResource("CLAY", 5);
+    EXPECT_EQ(five->MultiplyAndCopy(0.5, RoundingMethod::Ceil)->Amount.Value(), 3);
+    EXPECT_EQ(five->MultiplyAndCopy(0.5, RoundingMethod::Floor)->Amount.Value(), 2);
+    EXPECT_EQ(five->MultiplyAndCopy(0.5)->Amount.Value(), 2.5);
 }
 
 class AvailableResources : public AccountRules, public IDataPersistingClient<UnlockDTO> {
@@ -180,6 +201,9 @@ TEST_F(AvailableResources, AResourceJoinsInRankOrderWhenItIsHeldResearchedOrReme
     account.IncreaseResourcesBy(MakeResource("CLAY", 3));
     EXPECT_EQ(Listed(), "EARTH MUD CLAY SAND STONE");
     EXPECT_THAT(stored.UnlockedSymbols, ElementsAre("STONE", "EARTH", "MUD", "COIN"));
+    const auto researched = available.GetAvailableResourcesResearched();
+    ASSERT_EQ(researched.size(), 1);
+    EXPECT_EQ(researched[0]->Id(), "CLAY");
 }
 
 TEST_F(AvailableResources, AnEventsResourcesAreListedOnlyWhileItRuns) {

@@ -81,8 +81,15 @@ TEST(Production, AResultCountsWhatWasProducedSinceTheLastClaim) {
 
 TEST(Production, ATimeBeforeTheStartYieldsNothing) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(FactoryCore::GetProductionResult(SampleRun(), Start - 1).UnitsProduced, 0);
+    const auto result = FactoryCore::GetProductionResult(SampleRun(), Start - 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Invalid timestamp\n");
+    // Nothing made, no experience, nothing of the output unlocked and no progress bar.
+    EXPECT_EQ(result.State, ProductionState::Idle);
+    EXPECT_EQ(result.UnitsProduced, 0);
+    EXPECT_EQ(result.Experience, 0);
+    EXPECT_EQ(result.UnitsLockedFraction, 1);
+    EXPECT_EQ(result.ProductionProgress, ProductionResult::NoProgress);
+    EXPECT_LT(ProductionResult::NoProgress, 0);
 }
 
 TEST(Production, AFlatTimelineIsCutAtEveryEnd) {

@@ -7,7 +7,10 @@
 #include "state/converters/TownConverters.h"
 #include "state/dtos/BoosterDTO.h"
 #include "state/models/BoosterModel.h"
+#include "state/models/CoordinateModel.h"
+#include "state/models/GameResourcesMetadataModel.h"
 #include "state/models/LandPlotDefinitionModel.h"
+#include "state/models/LandPlotModel.h"
 #include "state/production/FactoryCore.h"
 #include "town/factories/ZibHutFactory.h"
 
@@ -112,6 +115,15 @@ TEST_F(TownModels, AMineOffersWhatWasCarriedAndMinedSinceItsLastClaim) {
         storage.AddClaimable(mine);
         EXPECT_DOUBLE_EQ(storage.MaxOutputPerMinute->Amount.Value(), expected.PerMinute);
     }
+}
+
+// Ten units in ten minutes: one a minute, sixty an hour, more when the run is shortened, and nothing consumed.
+TEST_F(TownModels, AMineLevelNamesItsRateWithAndWithoutABoost) {
+    const auto& level = Get<HalvoraConfigurationModel>().GetMineDefinition("EARTH", Casing::Exact)->Levels.at(0);
+    EXPECT_DOUBLE_EQ(level.OutputPerHour(), 60);
+    EXPECT_DOUBLE_EQ(level.OutputPerMinute(), 1);
+    EXPECT_DOUBLE_EQ(level.GetOutputPerHour(0.8), 75);
+    EXPECT_TRUE(level.MaxInputsPerMinute().empty());
 }
 
 TEST_F(TownModels, AFactoryTakesUpASkillAndAProficiencyThatArriveLater) {
@@ -254,6 +266,14 @@ TEST_F(TownModels, AnAreaMergesTheMineAndHutOnlyWhereBothSidesHoldThem) {
     area->UpdateFrom(*Area({}));
     EXPECT_EQ(area->Mine, heldMine);
     EXPECT_EQ(area->ZibHut, heldHut);
+
+    // Another mine's snapshot is refused, and a mine at its last level has no upgrade to price.
+    const auto other = Get<MineConverter>().Convert({"other", 0, 0, MineDefinitionDTO{"EARTH"}});
+    EXPECT_THROW(heldMine->UpdateFrom(*other), std::invalid_argument);
+    EXPECT_THROW(heldMine->CurrentUpgradeCost(), std::logic_error);
+    // Plots are told apart by their id, whatever its case.
+    EXPECT_EQ(LandPlotModel("Plot-A"), LandPlotModel("plot-a"));
+    EXPECT_NE(LandPlotModel("Plot-A"), LandPlotModel("Plot-B"));
 }
 
 TEST_F(TownModels, AFactoryKeepsTheBoostersTheSnapshotRepeatsAndTakesUpTheOthers) {
@@ -374,6 +394,28 @@ TEST(Highlights, AreStoredAndReadBackInOrder) {
     const auto model = HighlightDeserializeConverter().Convert(HighlightDTO{{"MUD", "CLAY", "MUD"}});
     EXPECT_THAT(model->HighlightedRecipes.Items(), ElementsAre("MUD", "CLAY", "MUD"));
     EXPECT_THAT(HighlightSerializeConverter().Convert(*model).HighlightedRecipes, ElementsAre("MUD", "CLAY", "MUD"));
+}
+
+// A damaged answer that leaves out a count, a share, a level, a coordinate or a factor reads it as none: no slot to
+// build, nothing refunded, a slot open from the first level, the first row or column, no tokens for a resource.
+TEST(TownRecords, AFieldMissingFromAnAnswerReadsAsZero) {
+    const AreaDefinitionModel area(ParseJson<AreaDefinitionDTO>(R"({"type": "Factory", "symbol": "MUD"})"));
+    EXPECT_EQ(area.FactorySlotsCount, 0);
+    EXPECT_EQ(area.RefundFactor, 0);
+    EXPECT_EQ(area.Cost, nullptr);
+    EXPECT_EQ(CoordinateModel(ParseJson<CoordinateDTO>(R"({"x": 3})")), CoordinateModel(3, 0));
+    EXPECT_EQ(CoordinateModel(ParseJson<CoordinateDTO>(R"({"y": 4})")), CoordinateModel(0, 4));
+
+    const ResourceMetadataModel resource(
+        ParseJson<ResourceMetadataDTO>(R"({"symbol": "FIRE", "conversions": [{"symbol": "vor"}]})"));
+    EXPECT_EQ(resource.TryGetConversion("VOR")->Factor, 0);
+    EXPECT_EQ(resource.Rank, 0);
+    EXPECT_EQ(resource.ChainId, 0);
+    EXPECT_TRUE(resource.IsInitialResource());
+
+    const FactoryBuildingCostModel costs(ParseJson<FactoryBuildingCostDTO>(R"({"symbol": "MUD",
+        "flexibleBuildingCost": {"symbol": "EARTH", "amount": 1}, "fixedBuildingCosts": [{"cost": {"symbol": "EARTH"}}]})"));
+    EXPECT_EQ(costs.FixedBuildingCosts.at(0).RequiredLevel, 0);
 }
 
 } // namespace
