@@ -330,6 +330,14 @@ TEST_F(Masterpieces, TheEarlierBuildsStandByNameAndShowTheirRanking) {
     std::ranges::sort(named);
     std::ranges::sort(expected);
     EXPECT_EQ(named, expected);
+
+    // A place that no earlier build with rewards is left for stands without a sign, and a tap on it opens nothing.
+    const auto& spare = buildings.front();
+    spare->Initialize(static_cast<int>(Resolve<MasterpieceHistoryModel>().MasterpiecesWithRewards().size()));
+    EXPECT_FALSE(spare->GetNode().Find("Sign").IsActive());
+    spare->HandleBuildingClick();
+    Advance(1s);
+    EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal"));
 }
 
 // A building's tap area covers the building as it is drawn at the map's zoom, and not more.
