@@ -197,6 +197,21 @@ TEST_F(Exchange, TheFormGivesWhatIsHeldAndAsksWhatAWantedOutputCosts) {
     EXPECT_FALSE(IsShown("Choice_MUD")) << "the coin side offers no choice";
 }
 
+TEST_F(Exchange, RefreshingThePricesAsksForThemAndAFailureSaysSo) {
+    Resolve<PageModel>().CurrentPage.Set(Page::EXCHANGE);
+    Advance(2s);
+    const int asked = Backend().CountRequests("exchangePriceList");
+    Tap("ExchangePage/RefreshPrices");
+    Advance(1s);
+    EXPECT_EQ(Backend().CountRequests("exchangePriceList"), asked + 1);
+
+    Backend().Fail(Sandbox::Fault::Refused, "exchangePriceList", Sandbox::Server::Always);
+    Tap("ExchangePage/RefreshPrices");
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("Body"); }, 20s));
+    EXPECT_EQ(TextOf("Body"), "Failed to get price list");
+    Tap("Confirm");
+}
+
 TEST_F(Exchange, ALiquidityWriteThatTheServerRefusesFailsAtOnceWithItsReason) {
     const auto client = Services().Create<BankClient>(scripted);
     const auto controller = Services().Create<BankController>(*client);
