@@ -76,6 +76,19 @@ TEST(CollectionDiff, KeepsBoundObjectsAndReportsEachChangeOnce) {
     }
 }
 
+TEST(CollectionDiff, MergesAPlainListByPosition) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"A1 B1 C1", "X2 Y2", "A12 B12"},
+        {"A1", "X2 Y2 Z2", "A12 Y2 Z2"},
+        {"A1 B1", "", ""},
+    };
+    for (const auto& [held, fresh, result] : cases) {
+        Things list = Make(held);
+        UpdatableUtil::UpdateCollection(Make(fresh), list);
+        EXPECT_EQ(Write(list), result) << held << " <- " << fresh;
+    }
+}
+
 TEST(CollectionDiff, MergesIntoMaps) {
     ObservableMap<std::string, std::shared_ptr<Thing>> things;
     CollectionDiff::ApplyDiff(things, Make("A1 B1"));

@@ -105,6 +105,25 @@ TEST_F(ExchangeModels, AHistoryInAnotherOrderKeepsEachExecutionWithItsOwnData) {
     EXPECT_EQ(held->Trades[0], a);
 }
 
+// A quote's side that is still empty takes the fresh object; one already held keeps its object and takes the values.
+TEST(TradeModels, AnEmptySideTakesTheFreshResourceAndAHeldOneItsValues) {
+    QuoteModel held;
+    QuoteModel fresh;
+    fresh.Input.Set(MakeResource("MUD", 5));
+    held.UpdateFrom(fresh);
+    ASSERT_EQ(held.Input.Value(), fresh.Input.Value());
+    EXPECT_EQ(held.Output.Value(), nullptr);
+
+    QuoteModel later;
+    later.Input.Set(MakeResource("CLAY", 7));
+    held.UpdateFrom(later);
+    EXPECT_EQ(held.Input.Value(), fresh.Input.Value()) << "the object that views follow stays";
+    EXPECT_EQ(held.Input.Value()->Symbol.Value(), "CLAY");
+    EXPECT_EQ(held.Input.Value()->Amount.Value(), 7);
+    held.UpdateFrom(QuoteModel());
+    EXPECT_EQ(held.Input.Value()->Amount.Value(), 7) << "an answer without the side leaves it";
+}
+
 TEST(BankModels, ExactAmountsComeFromTheirWei) {
     EXPECT_EQ(ResourceV2DTO({"COIN", "", "1500000000000000000"}).AsModel()->Amount.Value(), Decimal::Parse("1.5"));
     EXPECT_EQ(ResourceV2DTO({"COIN", "", "1"}).AsModel()->Amount.Value(), Decimal::Parse("0.000000000000000001"));

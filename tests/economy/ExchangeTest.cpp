@@ -88,12 +88,16 @@ TEST_F(Exchange, AnAmountThatMatchesNoQuoteCannotBeTraded) {
 
     Resolve<PageModel>().CurrentPage.Set(Page::EXCHANGE);
     Advance(2s);
+    const int quotes = Backend().CountRequests("Quote");
     for (const auto* typed : {"-5", "-0.5", "abc"}) {
         Type("ExchangePage/Give", typed);
         Advance(1s);
         EXPECT_TRUE(IsShown("ExchangePage/SwapDisabled")) << typed;
-        EXPECT_EQ(Backend().CountRequests("-5"), 0) << typed;
+        EXPECT_EQ(Backend().CountRequests("Quote"), quotes) << typed << ": counts as nothing, which needs no quote";
     }
+    Type("ExchangePage/Give", "5");
+    Advance(1s);
+    EXPECT_GT(Backend().CountRequests("Quote"), quotes) << "an amount is quoted";
 }
 
 TEST_F(Exchange, ATradeThatComesBackSettledIsNeitherFollowedNorTakenTwice) {
@@ -195,6 +199,21 @@ TEST_F(Exchange, TheFormGivesWhatIsHeldAndAsksWhatAWantedOutputCosts) {
     Tap("ExchangePage/GetSymbol");
     Advance(1s);
     EXPECT_FALSE(IsShown("Choice_MUD")) << "the coin side offers no choice";
+}
+
+TEST_F(Exchange, RefreshingThePricesAsksForThemAndAFailureSaysSo) {
+    Resolve<PageModel>().CurrentPage.Set(Page::EXCHANGE);
+    Advance(2s);
+    const int asked = Backend().CountRequests("exchangePriceList");
+    Tap("ExchangePage/RefreshPrices");
+    Advance(1s);
+    EXPECT_EQ(Backend().CountRequests("exchangePriceList"), asked + 1);
+
+    Backend().Fail(Sandbox::Fault::Refused, "exchangePriceList", Sandbox::Server::Always);
+    Tap("ExchangePage/RefreshPrices");
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("Body"); }, 20s));
+    EXPECT_EQ(TextOf("Body"), "Failed to get price list");
+    Tap("Confirm");
 }
 
 TEST_F(Exchange, ALiquidityWriteThatTheServerRefusesFailsAtOnceWithItsReason) {

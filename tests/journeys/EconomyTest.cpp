@@ -122,6 +122,13 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     Step();
     EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 0");
     Resolve<ExchangeModel>().CurrentPriceList.Set(list);
+    Step();
+    EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 95");
+    account.Resources.RemoveAt(
+        account.Resources.FindIndex([](const auto& held) { return held->Symbol.Value() == "EARTH"; }));
+    Step();
+    EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 5")
+        << "a resource that leaves is no longer counted";
 }
 
 TEST_F(Economy, TheCoinsThatAQuoteOffersReadAsTheTradeBooksThem) {
