@@ -453,9 +453,9 @@ TEST_F(SandboxWallets, ATransactionThatFailsOrChangesNothingTakesNoBlock) {
     const auto rpc = [&](const char* method, const Json& parameter) {
         return Post("/chain", {{"id", 1}, {"method", method}, {"params", Json::Array({parameter})}})["result"];
     };
-    const auto send = [&](const Wallets::ContractCall& call) {
+    const auto send = [&](const Wallets::ContractCall& call, uint64_t nonce = 0) {
         return rpc("eth_sendRawTransaction",
-                   Crypto::ToHexData(Wallets::Transaction{31337, 0, 0, 100'000, call}.Sign(key)));
+                   Crypto::ToHexData(Wallets::Transaction{31337, nonce, 0, 100'000, call}.Sign(key)));
     };
     const auto relay = [&](const Wallets::ContractCall& call) {
         const auto smart = Crypto::Address::Parse(Ledger::SmartAccountOf(address));
@@ -485,6 +485,10 @@ TEST_F(SandboxWallets, ATransactionThatFailsOrChangesNothingTakesNoBlock) {
     EXPECT_EQ(rpc("eth_getTransactionReceipt", send({token, approve.EncodeCall({other, BigInteger(5)})}))["status"],
               "0x1");
     EXPECT_EQ(rpc("eth_getTransactionCount", address), "0x1");
+    // Once it has given all it held away, it holds nothing again.
+    EXPECT_EQ(rpc("eth_getTransactionReceipt", send({token, transfer.EncodeCall({other, BigInteger(1)})}, 1))["status"],
+              "0x1");
+    EXPECT_REFUSED(send({token, approve.EncodeCall({other, BigInteger(6)})}, 2), "holds nothing");
 }
 
 } // namespace
