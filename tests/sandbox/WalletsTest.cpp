@@ -491,5 +491,34 @@ TEST_F(SandboxWallets, ATransactionThatFailsOrChangesNothingTakesNoBlock) {
     EXPECT_REFUSED(send({token, approve.EncodeCall({other, BigInteger(6)})}, 2), "holds nothing");
 }
 
+// The account's holdings on the chain are those of all its wallets together, symbol by symbol.
+TEST_F(SandboxWallets, TheAccountHoldsWhatAllItsWalletsHoldTogether) {
+    const auto holding = [&](const char* symbol) {
+        const Json holdings = Fetch("resourcesOnChain { symbol amount }");
+        for (const auto& held : holdings.Items()) {
+            if (held["symbol"] == symbol) {
+                return held["amount"].AsDouble();
+            }
+        }
+        return -1.0;
+    };
+    EXPECT_EQ(holding("MUD"), 0);
+    const auto link = [&](const PrivateKey& owner) {
+        const std::string wallet = owner.GetAddress().ToString();
+        Mutate(fmt::format(R"(linkWallet(input: {{walletAddress: "{}", signature: "{}"}}) {{ success }})", wallet,
+                           owner.SignMessage(Nonce(wallet))));
+        return wallet;
+    };
+    const std::string first = link(key);
+    const std::string second = link(thief);
+    sandbox.As("ada", [&](const Context& ada) {
+        Ledger(ada).Mint("MUD", first, Ledger::ToUnits(5));
+        Ledger(ada).Mint("MUD", second, Ledger::ToUnits(7));
+        Ledger(ada).Mint("CLAY", PrivateKey::Generate().GetAddress().ToString(), Ledger::ToUnits(9));
+    });
+    EXPECT_EQ(holding("MUD"), 12);
+    EXPECT_EQ(holding("CLAY"), 0) << "a wallet of no account";
+}
+
 } // namespace
 } // namespace Trelk::Sandbox
