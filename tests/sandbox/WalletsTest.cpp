@@ -3,6 +3,7 @@
 #include "platform/wallet/SignInMessage.h"
 #include "sandbox/SandboxTest.h"
 #include "sandbox/chain/Ledger.h"
+#include "sandbox/graphql/Endpoint.h"
 
 #include <filesystem>
 
@@ -274,7 +275,18 @@ TEST_F(SandboxWallets, AnAccountLinksAHandfulOfWalletsAndNoMore) {
         EXPECT_EQ(link(linked.back()), true) << wallet;
     }
     const auto eleventh = PrivateKey::Generate();
-    EXPECT_REFUSED(link(eleventh), "An account links at most 10 wallets");
+    const std::string stranger = eleventh.GetAddress().ToString();
+    const auto body = Json::Object({{"query", fmt::format(R"(mutation {{ linkWallet(input: {{walletAddress: "{}",
+        signature: "{}"}}) {{ success }} }})",
+                                                          stranger, eleventh.SignMessage(Nonce(stranger)))}});
+    const Json refused = Json::Parse(sandbox
+                                         .SendAsPlayer({.Method = "POST",
+                                                        .Path = GraphQL::EndpointPath,
+                                                        .Headers = {{"content-type", "application/json"}},
+                                                        .Body = body.ToString()})
+                                         .Body)["errors"][0];
+    EXPECT_THAT(refused["message"].AsString(), testing::HasSubstr("An account links at most 10 wallets"));
+    EXPECT_EQ(refused["extensions"]["code"], "403") << "forbidden, as no retry can change";
     EXPECT_EQ(link(linked.front()), true) << "one of its own is linked again";
     EXPECT_EQ(Fetch("wallets { address }").Size(), 10u);
     sandbox.Become("bob");
