@@ -75,11 +75,13 @@ TEST_F(SandboxProgression, CollectingRaisesAProficiencyAndItsRank) {
             leaderboard(count: 100) { profile { uid } } entryByUserId(userId: "ann") { position } } })")
             ["proficiencyLeaderboard"];
     };
-    const auto collect = [&](double amount) {
-        Change([&](const Context& player) { player.Raise({"RESOURCE_COLLECTED", "MUD", amount}); });
+    const auto collect = [&](double amount, const char* symbol = "MUD") {
+        Change([&](const Context& player) { player.Raise({"RESOURCE_COLLECTED", symbol, amount}); });
     };
     const std::string claim = R"(claimProficiencyLevel(symbol: "MUD") { proficiencyState { claimedLevel } })";
     EXPECT_TRUE(board()["entryByUserId"].IsNull());
+    collect(50, "CLAY");
+    EXPECT_TRUE(board()["entryByUserId"].IsNull()) << "clay counts for no mud";
 
     collect(199);
     EXPECT_REFUSED(Mutate(claim), "needs 200 MUD");
