@@ -277,6 +277,34 @@ TEST_F(SandboxProgression, ADailyQuestCountsOnlyWhatWasDoneThatDay) {
     EXPECT_EQ(complete("daily-dance").ToString(), R"({"success":false,"error":"There is no quest daily-dance"})");
 }
 
+// A timed quest counts what is done from its first instant to the last before its end, and nothing outside.
+TEST_F(SandboxProgression, ATimedQuestCountsOnlyWhileItRuns) {
+    sandbox.Become("ann");
+    const auto progress = [&] {
+        const Json progresses = Fetch("questProgresses { progress quest { id } }");
+        for (const auto& entry : progresses.Items()) {
+            if (entry["quest"]["id"] == "festival-rush") {
+                return entry["progress"].AsInt();
+            }
+        }
+        return -1;
+    };
+    const auto collect = [&](double amount) {
+        Change([&](const Context& player) { player.Raise({"RESOURCE_COLLECTED", "EARTH", amount}); });
+    };
+    collect(5);
+    EXPECT_EQ(progress(), 0) << "before the start";
+    Clock::Advance(1h);
+    collect(7);
+    EXPECT_EQ(progress(), 7);
+    Clock::Advance(2h - 1ms);
+    collect(11);
+    EXPECT_EQ(progress(), 18);
+    Clock::Advance(1ms);
+    collect(13);
+    EXPECT_EQ(progress(), 18) << "after the end";
+}
+
 TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymbolAsAWhole) {
     sandbox.Become("ann");
     const auto id = sandbox.Query("{ masterpieces { id } }")["masterpieces"][0]["id"];
