@@ -263,6 +263,19 @@ TEST_F(SandboxWallets, TheTestNetworkAnswersTheTestWalletsBalancesAlone) {
     EXPECT_EQ(ask("eth_call", Json::Array({Json::Object({{"to", first}, {"data", "not hex"}})})), -32602);
 }
 
+// The two kinds of sign-in keep their nonces apart: spending one kind leaves the other's handed-out nonce open.
+TEST_F(SandboxWallets, ANonceHandedOutStaysOpenWhileTheOtherKindOfSignInIsSpent) {
+    const std::string nonce = Nonce();
+    const auto payload = FromJson<Wallets::SignInPayload>(
+        Post("/auth/payload", {{"address", address}, {"chainId", "31337"}})["payload"]);
+    const std::string signature = key.SignMessage(Wallets::BuildSignInMessage(payload));
+    EXPECT_REFUSED(
+        Post("/auth/login", {{"payload", Json::Object({{"Payload", ToJson(payload)}, {"Signature", signature}})}}),
+        "no account uses this wallet");
+    EXPECT_EQ(Nonce(), nonce);
+    EXPECT_EQ(WithSignature("linkWalletOrLogin", key.SignMessage(nonce)), "ada");
+}
+
 TEST_F(SandboxWallets, AnAccountLinksAHandfulOfWalletsAndNoMore) {
     const auto link = [&](const PrivateKey& owner) {
         const std::string wallet = owner.GetAddress().ToString();
