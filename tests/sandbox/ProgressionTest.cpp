@@ -268,7 +268,9 @@ TEST_F(SandboxProgression, ADailyQuestCountsOnlyWhatWasDoneThatDay) {
     EXPECT_EQ(complete("daily-runs").ToString(), R"({"success":false,"error":"Quest is not fulfilled"})");
     run(1);
     EXPECT_EQ(standing(), "READY_TO_CLAIM 5");
+    const auto points = Fetch("questPoints").AsInt();
     EXPECT_EQ(complete("daily-runs")["success"], true);
+    EXPECT_EQ(Fetch("questPoints").AsInt(), points + 40 + 4) << "the reward and a tenth more for loyalty";
     run(1);
     EXPECT_EQ(standing(), "CLAIMED 5") << "a claimed quest counts no more that day";
     Clock::Advance(24h);
