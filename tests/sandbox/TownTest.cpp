@@ -152,6 +152,8 @@ TEST_F(SandboxTown, FewerWorkersStopTheRunAndRefundWhatWasNotMade) {
     StartWithOneFactory();
     EXPECT_EQ(SetWorkers(4)["assignedWorkers"], 4);
     StartMill();
+    SetWorkers(4);
+    EXPECT_REFUSED(StartMill(), "already running") << "the same workers again leave the run going";
     Clock::Advance(3500ms);
     SetWorkers(3);
     Clock::Advance(1min);
