@@ -543,6 +543,13 @@ TEST_F(SandboxWallets, TheAccountHoldsWhatAllItsWalletsHoldTogether) {
     });
     EXPECT_EQ(holding("MUD"), 12);
     EXPECT_EQ(holding("CLAY"), 0) << "a wallet of no account";
+    // On the chain a token counts in units of 10^-18.
+    const Wallets::AbiFunction balanceOf{"balanceOf", {"address"}, {"uint256"}};
+    const Json draft =
+        Json::Object({{"to", Ledger::TokenAddress("MUD")}, {"data", Crypto::ToHexData(balanceOf.EncodeCall({first}))}});
+    const Json units = Post("/chain", {{"id", 1}, {"method", "eth_call"}, {"params", Json::Array({draft})}})["result"];
+    EXPECT_EQ(std::get<BigInteger>(balanceOf.DecodeResult(Crypto::ParseHexData(units.AsString())).at(0)),
+              BigInteger::Parse("5000000000000000000"));
 }
 
 } // namespace
