@@ -17,6 +17,16 @@ protected:
     void GainLevels(int64_t points) {
         Change([&](const Context& player) { GainExperience(player, points); });
     }
+    /// A quest's status and progress, as "IN_PROGRESS 3".
+    std::string QuestStanding(const std::string& id) {
+        const Json progresses = Fetch("questProgresses { status progress quest { id } }");
+        for (const auto& progress : progresses.Items()) {
+            if (progress["quest"]["id"] == id) {
+                return fmt::format("{} {}", progress["status"].AsString(), progress["progress"].AsInt());
+            }
+        }
+        return "missing";
+    }
 };
 
 TEST_F(SandboxProgression, ResearchNeedsItsPrerequisitesAndTakesItsTime) {
@@ -237,15 +247,7 @@ TEST_F(SandboxProgression, AWeeklyQuestComesRoundAWeekLaterWhileAQuestForOnceSta
 // A day is counted from the first launch; what was done towards a daily quest on one day does not count on the next.
 TEST_F(SandboxProgression, ADailyQuestCountsOnlyWhatWasDoneThatDay) {
     sandbox.Become("ann");
-    const auto standing = [&] {
-        const Json progresses = Fetch("questProgresses { status progress quest { id } }");
-        for (const auto& progress : progresses.Items()) {
-            if (progress["quest"]["id"] == "daily-runs") {
-                return fmt::format("{} {}", progress["status"].AsString(), progress["progress"].AsInt());
-            }
-        }
-        return std::string("missing");
-    };
+    const auto standing = [&] { return QuestStanding("daily-runs"); };
     const auto run = [&](int runs) {
         Change([&](const Context& player) {
             for (int started = 0; started < runs; ++started) {
@@ -282,29 +284,21 @@ TEST_F(SandboxProgression, ADailyQuestCountsOnlyWhatWasDoneThatDay) {
 // A timed quest counts what is done from its first instant to the last before its end, and nothing outside.
 TEST_F(SandboxProgression, ATimedQuestCountsOnlyWhileItRuns) {
     sandbox.Become("ann");
-    const auto progress = [&] {
-        const Json progresses = Fetch("questProgresses { progress quest { id } }");
-        for (const auto& entry : progresses.Items()) {
-            if (entry["quest"]["id"] == "festival-rush") {
-                return entry["progress"].AsInt();
-            }
-        }
-        return -1;
-    };
+    const auto progress = [&] { return QuestStanding("festival-rush"); };
     const auto collect = [&](double amount) {
         Change([&](const Context& player) { player.Raise({"RESOURCE_COLLECTED", "EARTH", amount}); });
     };
     collect(5);
-    EXPECT_EQ(progress(), 0) << "before the start";
+    EXPECT_EQ(progress(), "IN_PROGRESS 0") << "before the start";
     Clock::Advance(1h);
     collect(7);
-    EXPECT_EQ(progress(), 7);
+    EXPECT_EQ(progress(), "IN_PROGRESS 7");
     Clock::Advance(2h - 1ms);
     collect(11);
-    EXPECT_EQ(progress(), 18);
+    EXPECT_EQ(progress(), "IN_PROGRESS 18");
     Clock::Advance(1ms);
     collect(13);
-    EXPECT_EQ(progress(), 18) << "after the end";
+    EXPECT_EQ(progress(), "IN_PROGRESS 18") << "after the end";
 }
 
 TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymbolAsAWhole) {
@@ -410,15 +404,7 @@ TEST_F(SandboxProgression, EventsComeRoundAgain) {
 
 TEST_F(SandboxProgression, EachLevelGainedCountsTowardsAQuestOfLevels) {
     sandbox.Become("bob");
-    const auto growTogether = [&] {
-        const auto progresses = Fetch("questProgresses { status progress quest { id } }");
-        for (const auto& progress : progresses.Items()) {
-            if (progress["quest"]["id"] == "grow-together") {
-                return fmt::format("{} {}", progress["status"].AsString(), progress["progress"].ToString());
-            }
-        }
-        return std::string("missing");
-    };
+    const auto growTogether = [&] { return QuestStanding("grow-together"); };
     GainLevels(8);
     EXPECT_EQ(growTogether(), "IN_PROGRESS 1") << "level 2 reached on its own";
     GainLevels(22);
