@@ -52,6 +52,25 @@ TEST_F(SandboxMarketAndQuests, TheOtherTradersMovePricesOnceAMinute) {
     }
 }
 
+// The other traders buy and sell alike, leaning each price back towards its resource's worth: a day on, every price
+// lies close to that worth, though the market opened some way off it.
+TEST_F(SandboxMarketAndQuests, TheOtherTradersKeepEachPriceNearItsWorth) {
+    FirstPrice();
+    Clock::Advance(24h);
+    const Json prices = sandbox.Query("{ exchangePriceList { prices { referenceSymbol amount } } }");
+    std::map<std::string, double> worths;
+    Change([&](const Context& context) {
+        for (const auto& kind : context.Config<ResourceContent>().Resources) {
+            worths[kind.Symbol] = kind.Worth;
+        }
+    });
+    ASSERT_GT(prices["exchangePriceList"]["prices"].Size(), 5u);
+    for (const auto& price : prices["exchangePriceList"]["prices"].Items()) {
+        const double worth = worths.at(price["referenceSymbol"].AsString());
+        EXPECT_NEAR(price["amount"].AsDouble(), worth, worth * 0.08) << price["referenceSymbol"].AsString();
+    }
+}
+
 // After a long absence the other traders play only the latest day of rounds: a market that missed more than a day ends
 // as one whose rounds up to the start of that day had left it as it was.
 TEST_F(SandboxMarketAndQuests, AfterADayAwayOnlyTheLatestDayOfRoundsIsPlayed) {

@@ -17,6 +17,16 @@ protected:
     void GainLevels(int64_t points) {
         Change([&](const Context& player) { GainExperience(player, points); });
     }
+    /// A quest's status and progress, as "IN_PROGRESS 3".
+    std::string QuestStanding(const std::string& id) {
+        const Json progresses = Fetch("questProgresses { status progress quest { id } }");
+        for (const auto& progress : progresses.Items()) {
+            if (progress["quest"]["id"] == id) {
+                return fmt::format("{} {}", progress["status"].AsString(), progress["progress"].AsInt());
+            }
+        }
+        return "missing";
+    }
 };
 
 TEST_F(SandboxProgression, ResearchNeedsItsPrerequisitesAndTakesItsTime) {
@@ -75,11 +85,13 @@ TEST_F(SandboxProgression, CollectingRaisesAProficiencyAndItsRank) {
             leaderboard(count: 100) { profile { uid } } entryByUserId(userId: "ann") { position } } })")
             ["proficiencyLeaderboard"];
     };
-    const auto collect = [&](double amount) {
-        Change([&](const Context& player) { player.Raise({"RESOURCE_COLLECTED", "MUD", amount}); });
+    const auto collect = [&](double amount, const char* symbol = "MUD") {
+        Change([&](const Context& player) { player.Raise({"RESOURCE_COLLECTED", symbol, amount}); });
     };
     const std::string claim = R"(claimProficiencyLevel(symbol: "MUD") { proficiencyState { claimedLevel } })";
     EXPECT_TRUE(board()["entryByUserId"].IsNull());
+    collect(50, "CLAY");
+    EXPECT_TRUE(board()["entryByUserId"].IsNull()) << "clay counts for no mud";
 
     collect(199);
     EXPECT_REFUSED(Mutate(claim), "needs 200 MUD");
@@ -235,15 +247,7 @@ TEST_F(SandboxProgression, AWeeklyQuestComesRoundAWeekLaterWhileAQuestForOnceSta
 // A day is counted from the first launch; what was done towards a daily quest on one day does not count on the next.
 TEST_F(SandboxProgression, ADailyQuestCountsOnlyWhatWasDoneThatDay) {
     sandbox.Become("ann");
-    const auto standing = [&] {
-        const Json progresses = Fetch("questProgresses { status progress quest { id } }");
-        for (const auto& progress : progresses.Items()) {
-            if (progress["quest"]["id"] == "daily-runs") {
-                return fmt::format("{} {}", progress["status"].AsString(), progress["progress"].AsInt());
-            }
-        }
-        return std::string("missing");
-    };
+    const auto standing = [&] { return QuestStanding("daily-runs"); };
     const auto run = [&](int runs) {
         Change([&](const Context& player) {
             for (int started = 0; started < runs; ++started) {
@@ -266,13 +270,35 @@ TEST_F(SandboxProgression, ADailyQuestCountsOnlyWhatWasDoneThatDay) {
     EXPECT_EQ(complete("daily-runs").ToString(), R"({"success":false,"error":"Quest is not fulfilled"})");
     run(1);
     EXPECT_EQ(standing(), "READY_TO_CLAIM 5");
+    const auto points = Fetch("questPoints").AsInt();
     EXPECT_EQ(complete("daily-runs")["success"], true);
+    EXPECT_EQ(Fetch("questPoints").AsInt(), points + 40 + 4) << "the reward and a tenth more for loyalty";
     run(1);
     EXPECT_EQ(standing(), "CLAIMED 5") << "a claimed quest counts no more that day";
     Clock::Advance(24h);
     run(2);
     EXPECT_EQ(standing(), "IN_PROGRESS 2");
     EXPECT_EQ(complete("daily-dance").ToString(), R"({"success":false,"error":"There is no quest daily-dance"})");
+}
+
+// A timed quest counts what is done from its first instant to the last before its end, and nothing outside.
+TEST_F(SandboxProgression, ATimedQuestCountsOnlyWhileItRuns) {
+    sandbox.Become("ann");
+    const auto progress = [&] { return QuestStanding("festival-rush"); };
+    const auto collect = [&](double amount) {
+        Change([&](const Context& player) { player.Raise({"RESOURCE_COLLECTED", "EARTH", amount}); });
+    };
+    collect(5);
+    EXPECT_EQ(progress(), "IN_PROGRESS 0") << "before the start";
+    Clock::Advance(1h);
+    collect(7);
+    EXPECT_EQ(progress(), "IN_PROGRESS 7");
+    Clock::Advance(2h - 1ms);
+    collect(11);
+    EXPECT_EQ(progress(), "IN_PROGRESS 18");
+    Clock::Advance(1ms);
+    collect(13);
+    EXPECT_EQ(progress(), "IN_PROGRESS 18") << "after the end";
 }
 
 TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymbolAsAWhole) {
@@ -378,15 +404,7 @@ TEST_F(SandboxProgression, EventsComeRoundAgain) {
 
 TEST_F(SandboxProgression, EachLevelGainedCountsTowardsAQuestOfLevels) {
     sandbox.Become("bob");
-    const auto growTogether = [&] {
-        const auto progresses = Fetch("questProgresses { status progress quest { id } }");
-        for (const auto& progress : progresses.Items()) {
-            if (progress["quest"]["id"] == "grow-together") {
-                return fmt::format("{} {}", progress["status"].AsString(), progress["progress"].ToString());
-            }
-        }
-        return std::string("missing");
-    };
+    const auto growTogether = [&] { return QuestStanding("grow-together"); };
     GainLevels(8);
     EXPECT_EQ(growTogether(), "IN_PROGRESS 1") << "level 2 reached on its own";
     GainLevels(22);

@@ -358,6 +358,7 @@ TEST_F(SandboxFiles, ContentAtTheEdgeOfItsLimitsStillStarts) {
     const std::array<const char*, 3> cases[] = {
         // A factory run of 23 days and 17 hours, just under the 24 days allowed.
         {"factories.json", R"("millisecondsPerCompletion": 15000)", R"("millisecondsPerCompletion": 2050000000)"},
+        {"mines.json", R"("millisecondsPerCompletion": 30000)", R"("millisecondsPerCompletion": 2073599999)"},
         {"ads.json", R"("skipAmount": 600000)", R"("skipAmount": 1)"},
         // The shortest cycle a creature hut can have.
         {"zibs.json", R"("millisecondsPerCompletion": 60000)", R"("millisecondsPerCompletion": 1)"},

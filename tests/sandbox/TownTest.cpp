@@ -117,6 +117,8 @@ TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
         {Action("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"amount", 4}, {"eventAmount", 1}}), "0 to 4 workers"},
         {Action("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"eventAmount", 1}}), "No event worker"},
         {Action("ASSIGN_AREA_SYMBOL", {{"areaId", "pit"}, {"symbol", "OIL"}}), "not flexible"},
+        {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", -1}}), "has no area -1"},
+        {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", 99}}), "has no area 99"},
         {Action("UNLOCK_LANDPLOT", {{"landPlotId", "p"}, {"name", "Lagoon"}}), "needs level 15"},
         {Action("UNLOCK_LANDPLOT", {{"landPlotId", "p"}, {"name", "Meadow"}}), "already unlocked"},
         {Action("DANCE", {}), "Unknown action type"},
@@ -150,6 +152,8 @@ TEST_F(SandboxTown, FewerWorkersStopTheRunAndRefundWhatWasNotMade) {
     StartWithOneFactory();
     EXPECT_EQ(SetWorkers(4)["assignedWorkers"], 4);
     StartMill();
+    SetWorkers(4);
+    EXPECT_REFUSED(StartMill(), "already running") << "the same workers again leave the run going";
     Clock::Advance(3500ms);
     SetWorkers(3);
     Clock::Advance(1min);

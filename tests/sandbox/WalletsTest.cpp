@@ -3,6 +3,7 @@
 #include "platform/wallet/SignInMessage.h"
 #include "sandbox/SandboxTest.h"
 #include "sandbox/chain/Ledger.h"
+#include "sandbox/graphql/Endpoint.h"
 
 #include <filesystem>
 
@@ -262,6 +263,19 @@ TEST_F(SandboxWallets, TheTestNetworkAnswersTheTestWalletsBalancesAlone) {
     EXPECT_EQ(ask("eth_call", Json::Array({Json::Object({{"to", first}, {"data", "not hex"}})})), -32602);
 }
 
+// The two kinds of sign-in keep their nonces apart: spending one kind leaves the other's handed-out nonce open.
+TEST_F(SandboxWallets, ANonceHandedOutStaysOpenWhileTheOtherKindOfSignInIsSpent) {
+    const std::string nonce = Nonce();
+    const auto payload = FromJson<Wallets::SignInPayload>(
+        Post("/auth/payload", {{"address", address}, {"chainId", "31337"}})["payload"]);
+    const std::string signature = key.SignMessage(Wallets::BuildSignInMessage(payload));
+    EXPECT_REFUSED(
+        Post("/auth/login", {{"payload", Json::Object({{"Payload", ToJson(payload)}, {"Signature", signature}})}}),
+        "no account uses this wallet");
+    EXPECT_EQ(Nonce(), nonce);
+    EXPECT_EQ(WithSignature("linkWalletOrLogin", key.SignMessage(nonce)), "ada");
+}
+
 TEST_F(SandboxWallets, AnAccountLinksAHandfulOfWalletsAndNoMore) {
     const auto link = [&](const PrivateKey& owner) {
         const std::string wallet = owner.GetAddress().ToString();
@@ -274,7 +288,18 @@ TEST_F(SandboxWallets, AnAccountLinksAHandfulOfWalletsAndNoMore) {
         EXPECT_EQ(link(linked.back()), true) << wallet;
     }
     const auto eleventh = PrivateKey::Generate();
-    EXPECT_REFUSED(link(eleventh), "An account links at most 10 wallets");
+    const std::string stranger = eleventh.GetAddress().ToString();
+    const auto body = Json::Object({{"query", fmt::format(R"(mutation {{ linkWallet(input: {{walletAddress: "{}",
+        signature: "{}"}}) {{ success }} }})",
+                                                          stranger, eleventh.SignMessage(Nonce(stranger)))}});
+    const Json refused = Json::Parse(sandbox
+                                         .SendAsPlayer({.Method = "POST",
+                                                        .Path = GraphQL::EndpointPath,
+                                                        .Headers = {{"content-type", "application/json"}},
+                                                        .Body = body.ToString()})
+                                         .Body)["errors"][0];
+    EXPECT_THAT(refused["message"].AsString(), testing::HasSubstr("An account links at most 10 wallets"));
+    EXPECT_EQ(refused["extensions"]["code"], "403") << "forbidden, as no retry can change";
     EXPECT_EQ(link(linked.front()), true) << "one of its own is linked again";
     EXPECT_EQ(Fetch("wallets { address }").Size(), 10u);
     sandbox.Become("bob");
@@ -453,9 +478,9 @@ TEST_F(SandboxWallets, ATransactionThatFailsOrChangesNothingTakesNoBlock) {
     const auto rpc = [&](const char* method, const Json& parameter) {
         return Post("/chain", {{"id", 1}, {"method", method}, {"params", Json::Array({parameter})}})["result"];
     };
-    const auto send = [&](const Wallets::ContractCall& call) {
+    const auto send = [&](const Wallets::ContractCall& call, uint64_t nonce = 0) {
         return rpc("eth_sendRawTransaction",
-                   Crypto::ToHexData(Wallets::Transaction{31337, 0, 0, 100'000, call}.Sign(key)));
+                   Crypto::ToHexData(Wallets::Transaction{31337, nonce, 0, 100'000, call}.Sign(key)));
     };
     const auto relay = [&](const Wallets::ContractCall& call) {
         const auto smart = Crypto::Address::Parse(Ledger::SmartAccountOf(address));
@@ -485,6 +510,46 @@ TEST_F(SandboxWallets, ATransactionThatFailsOrChangesNothingTakesNoBlock) {
     EXPECT_EQ(rpc("eth_getTransactionReceipt", send({token, approve.EncodeCall({other, BigInteger(5)})}))["status"],
               "0x1");
     EXPECT_EQ(rpc("eth_getTransactionCount", address), "0x1");
+    // Once it has given all it held away, it holds nothing again.
+    EXPECT_EQ(rpc("eth_getTransactionReceipt", send({token, transfer.EncodeCall({other, BigInteger(1)})}, 1))["status"],
+              "0x1");
+    EXPECT_REFUSED(send({token, approve.EncodeCall({other, BigInteger(6)})}, 2), "holds nothing");
+}
+
+// The account's holdings on the chain are those of all its wallets together, symbol by symbol.
+TEST_F(SandboxWallets, TheAccountHoldsWhatAllItsWalletsHoldTogether) {
+    const auto holding = [&](const char* symbol) {
+        const Json holdings = Fetch("resourcesOnChain { symbol amount }");
+        for (const auto& held : holdings.Items()) {
+            if (held["symbol"] == symbol) {
+                return held["amount"].AsDouble();
+            }
+        }
+        return -1.0;
+    };
+    EXPECT_EQ(holding("MUD"), 0);
+    const auto link = [&](const PrivateKey& owner) {
+        const std::string wallet = owner.GetAddress().ToString();
+        Mutate(fmt::format(R"(linkWallet(input: {{walletAddress: "{}", signature: "{}"}}) {{ success }})", wallet,
+                           owner.SignMessage(Nonce(wallet))));
+        return wallet;
+    };
+    const std::string first = link(key);
+    const std::string second = link(thief);
+    sandbox.As("ada", [&](const Context& ada) {
+        Ledger(ada).Mint("MUD", first, Ledger::ToUnits(5));
+        Ledger(ada).Mint("MUD", second, Ledger::ToUnits(7));
+        Ledger(ada).Mint("CLAY", PrivateKey::Generate().GetAddress().ToString(), Ledger::ToUnits(9));
+    });
+    EXPECT_EQ(holding("MUD"), 12);
+    EXPECT_EQ(holding("CLAY"), 0) << "a wallet of no account";
+    // On the chain a token counts in units of 10^-18.
+    const Wallets::AbiFunction balanceOf{"balanceOf", {"address"}, {"uint256"}};
+    const Json draft =
+        Json::Object({{"to", Ledger::TokenAddress("MUD")}, {"data", Crypto::ToHexData(balanceOf.EncodeCall({first}))}});
+    const Json units = Post("/chain", {{"id", 1}, {"method", "eth_call"}, {"params", Json::Array({draft})}})["result"];
+    EXPECT_EQ(std::get<BigInteger>(balanceOf.DecodeResult(Crypto::ParseHexData(units.AsString())).at(0)),
+              BigInteger::Parse("5000000000000000000"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sandbox/SandboxTest.h"
 #include "sandbox/account/GameContent.h"
 #include "sandbox/players/Players.h"
+#include "sandbox/town/TownContent.h"
 
 namespace Trelk::Sandbox {
 namespace {
@@ -114,6 +115,47 @@ TEST_F(SandboxWorldMap, ARivalsExperienceLiesWithinItsLevel) {
         });
     }
     EXPECT_GT(aboveTheStart, 0) << "the rivals are spread through their levels";
+}
+
+// A rival's factories and mines have grown with its level, but never past the last level of their kind.
+TEST_F(SandboxWorldMap, ARivalsProducersStopAtTheirLastLevel) {
+    sandbox.Become("ann", "mid");
+    const std::string producers =
+        "query ($uid: ID!) { fetchHalvora(uid: $uid) { landPlots { areas { symbol factories { factory { level } } } } "
+        "mines { level definition { id } } } }";
+    std::vector<std::string> rivals;
+    Change([&](const Context& context) {
+        for (int index = 0; index < context.Config<RivalContent>().Count(); index += 7) {
+            rivals.push_back(RivalAt(context, index).Identity.Uid);
+        }
+    });
+    std::vector<Json> towns;
+    towns.reserve(rivals.size());
+    for (const auto& uid : rivals) {
+        towns.push_back(sandbox.Query(producers, Json::Object({{"uid", uid}}))["fetchHalvora"]);
+    }
+    int atTheTop = 0;
+    Change([&](const Context& context) {
+        const auto check = [&](const Json& level, std::size_t count) {
+            const auto levels = static_cast<int64_t>(count);
+            EXPECT_LT(level.AsInt(), levels);
+            atTheTop += level.AsInt() + 1 == levels;
+        };
+        for (const auto& town : towns) {
+            for (const auto& mine : town["mines"].Items()) {
+                check(mine["level"], MineDefinitionOf(context, mine["definition"]["id"].AsString()).Levels.size());
+            }
+            for (const auto& plot : town["landPlots"].Items()) {
+                for (const auto& area : plot["areas"].Items()) {
+                    for (const auto& factory : area["factories"].Items()) {
+                        check(factory["factory"]["level"],
+                              FactoryDefinitionOf(context, area["symbol"].AsString()).Levels.size());
+                    }
+                }
+            }
+        }
+    });
+    EXPECT_GT(atTheTop, 0) << "some rival has a producer at its last level";
 }
 
 } // namespace
