@@ -97,6 +97,7 @@ void Store::TransactOnce(const std::function<void()>& work) {
 void Store::WriteChanges() {
     for (const auto& [address, document] : _open) {
         if (const auto text = document.Serialise(document.Value.get()).ToString(); text != document.Saved) {
+            _traffic.Written += text.size();
             Execute("REPLACE INTO documents VALUES (?, ?, ?)", {address.Collection, address.Key, text});
         }
     }
@@ -105,7 +106,11 @@ void Store::WriteChanges() {
 std::optional<std::string> Store::Read(const Address& address) {
     auto rows =
         Execute("SELECT body FROM documents WHERE collection = ? AND key = ?", {address.Collection, address.Key});
-    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    _traffic.Read += rows.front().size();
+    return std::move(rows.front());
 }
 
 void Store::Erase(const Address& address) {

@@ -31,6 +31,13 @@ public:
     /// The name and text of the largest stored document, to see how far a long game has grown.
     std::pair<std::string, std::string> Largest();
 
+    /// The bytes of documents read and written since the store was opened, to see what a piece of work costs.
+    struct Traffic {
+        std::size_t Read = 0;
+        std::size_t Written = 0;
+    };
+    const Traffic& Counted() const { return _traffic; }
+
     /// Null when there is no such document.
     template <class T>
     T* Find(const std::string& key) {
@@ -108,6 +115,7 @@ private:
 
     std::shared_ptr<sqlite3> _database;
     std::map<Address, OpenDocument> _open;
+    Traffic _traffic;
 };
 
 } // namespace Trelk::Sandbox
