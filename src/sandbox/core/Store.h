@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 
 struct sqlite3;
 
@@ -104,6 +105,8 @@ private:
     }
 
     void Open(const std::string& path);
+    /// Copies the journal into the file on a thread of its own, so that no request waits for the disk to sync.
+    void StartCheckpoints(const std::string& path);
     std::optional<std::string> Read(const Address& address);
     void Erase(const Address& address);
     void TransactOnce(const std::function<void()>& work);
@@ -116,6 +119,8 @@ private:
     std::shared_ptr<sqlite3> _database;
     std::map<Address, OpenDocument> _open;
     Traffic _traffic;
+    /// Last, so that it stops before the database closes.
+    std::jthread _checkpoints;
 };
 
 } // namespace Trelk::Sandbox
