@@ -1,9 +1,13 @@
+#include "platform/crypto/PrivateKey.h"
 #include "platform/engine/Application.h"
 #include "platform/net/Http.h"
 #include "platform/net/Network.h"
 #include "platform/net/WebSocket.h"
 #include "platform/storage/Files.h"
+#include "platform/wallet/Abi.h"
+#include "platform/wallet/Transaction.h"
 #include "sandbox/SandboxTest.h"
+#include "sandbox/chain/Ledger.h"
 #include "support/LoggedErrors.h"
 
 #include <sqlite3.h>
@@ -190,6 +194,23 @@ protected:
         return {.ContentDirectory = folder};
     }
 
+    /// The first column of each row, straight from the world's file.
+    std::vector<std::string> execute(const std::string& sql) const {
+        const std::string path = folder + "/sandbox.sqlite";
+        sqlite3* database = nullptr;
+        sqlite3_open(path.c_str(), &database);
+        std::vector<std::string> rows;
+        sqlite3_exec(
+            database, sql.c_str(),
+            [](void* found, int, char** values, char**) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(values[0] ? values[0] : "");
+                return 0;
+            },
+            &rows, nullptr);
+        sqlite3_close(database);
+        return rows;
+    }
+
     const std::string folder = testing::TempDir() + "halvora-" + Uuid::V4();
 };
 
@@ -253,21 +274,6 @@ TEST_F(SandboxFiles, ADamagedWorldIsKeptAsideOnceAndANewOneBegins) {
 }
 
 TEST_F(SandboxFiles, ADamagedDocumentIsKeptAsideWithAWarningAndItsPlayerGoesOn) {
-    const std::string path = folder + "/sandbox.sqlite";
-    const auto execute = [&](const std::string& sql) {
-        sqlite3* database = nullptr;
-        sqlite3_open(path.c_str(), &database);
-        std::vector<std::string> rows;
-        sqlite3_exec(
-            database, sql.c_str(),
-            [](void* found, int, char** values, char**) {
-                static_cast<std::vector<std::string>*>(found)->emplace_back(values[0] ? values[0] : "");
-                return 0;
-            },
-            &rows, nullptr);
-        sqlite3_close(database);
-        return rows;
-    };
     const std::string town = "{ account { landPlots { name } } }";
     Json plots;
     {
@@ -289,6 +295,50 @@ TEST_F(SandboxFiles, ADamagedDocumentIsKeptAsideWithAWarningAndItsPlayerGoesOn) 
     second.Become("bob", "mid");
     EXPECT_EQ(second.Query(town), plots) << "nobody else's is touched";
     EXPECT_EQ(Testing::TimesLogged(warning), warnings + 1);
+}
+
+// A world from before the chain was stored entry by entry holds it in one document, which moves into entries once.
+TEST_F(SandboxFiles, AChainStoredAsOneDocumentMovesIntoEntriesAndLivesOn) {
+    const auto key = Crypto::PrivateKey::Generate();
+    const std::string owner = key.GetAddress().ToString();
+    const std::string spender = Crypto::PrivateKey::Generate().GetAddress().ToString();
+    const std::string token = Ledger::TokenAddress("MUD");
+    const auto rpc = [](TestSandbox& sandbox, const char* method, const Json& parameter) {
+        const auto body = Json::Object({{"id", 1}, {"method", method}, {"params", Json::Array({parameter})}});
+        return Json::Parse(sandbox.Send({.Method = "POST", .Path = "/chain", .Body = body.ToString()}).Body)["result"];
+    };
+    const auto call = [&](TestSandbox& sandbox, const Wallets::AbiFunction& function,
+                          const Wallets::AbiValues& arguments) {
+        const auto draft =
+            Json::Object({{"to", token}, {"data", Crypto::ToHexData(function.EncodeCall(arguments))}, {"from", owner}});
+        return BigInteger::FromHex(rpc(sandbox, "eth_call", draft).AsString());
+    };
+    const Wallets::AbiFunction balanceOf{"balanceOf", {"address"}, {"uint256"}};
+    const Wallets::AbiFunction allowance{"allowance", {"address", "address"}, {"uint256"}};
+    const Wallets::AbiFunction transfer{"transfer", {"address", "uint256"}};
+    {
+        TestSandbox first({.DataDirectory = folder});
+    }
+    execute("DELETE FROM documents WHERE collection LIKE 'chain%'");
+    execute(fmt::format(R"(INSERT INTO documents VALUES ('chain', '', '{{"height": 7, "nonces": {{"{0}": 3}},
+        "tokens": {{"{1}": {{"symbol": "MUD", "balances": {{"{0}": 5000}}, "allowances": {{"{0}": {{"{2}": 9}}}}}}}},
+        "escrows": {{}}, "addedAdmins": {{}}, "untakenDeposits": []}}'))",
+                        owner, token, spender));
+
+    TestSandbox second({.DataDirectory = folder});
+    EXPECT_EQ(rpc(second, "eth_getTransactionCount", owner), "0x3");
+    EXPECT_EQ(call(second, balanceOf, {owner}), BigInteger(5000));
+    EXPECT_EQ(call(second, allowance, {owner, spender}), BigInteger(9));
+    const Wallets::ContractCall sent{Crypto::Address::Parse(token), transfer.EncodeCall({spender, BigInteger(1000)})};
+    const auto hash = rpc(second, "eth_sendRawTransaction",
+                          Crypto::ToHexData(Wallets::Transaction{31337, 3, 0, 100'000, sent}.Sign(key)));
+    EXPECT_EQ(rpc(second, "eth_getTransactionReceipt", hash)["blockNumber"], "0x8");
+    EXPECT_THAT(execute("SELECT key FROM documents WHERE collection = 'chain'"), testing::IsEmpty());
+
+    TestSandbox third({.DataDirectory = folder});
+    EXPECT_EQ(call(third, balanceOf, {owner}), BigInteger(4000));
+    EXPECT_EQ(call(third, balanceOf, {spender}), BigInteger(1000));
+    EXPECT_EQ(rpc(third, "eth_getTransactionCount", owner), "0x4");
 }
 
 TEST_F(SandboxFiles, TheChecksumFollowsTheContent) {

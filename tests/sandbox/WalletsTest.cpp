@@ -552,5 +552,33 @@ TEST_F(SandboxWallets, TheAccountHoldsWhatAllItsWalletsHoldTogether) {
               BigInteger::Parse("5000000000000000000"));
 }
 
+// The chain is stored entry by entry, so a call reads and writes what it touches, never the chain's history.
+TEST_F(SandboxWallets, AChainCallReadsAndWritesNoMoreAsTheChainGrows) {
+    const auto token = Crypto::Address::Parse(Ledger::TokenAddress("MUD"));
+    const Wallets::AbiFunction approve{"approve", {"address", "uint256"}};
+    const auto traffic = [&] {
+        std::size_t bytes = 0;
+        sandbox.As("ada", [&](const Context& ada) {
+            bytes = ada.Documents().Counted().Read + ada.Documents().Counted().Written;
+        });
+        return bytes;
+    };
+    const auto approveAFreshSpender = [&](int nonce) {
+        const Wallets::ContractCall call{
+            token, approve.EncodeCall({PrivateKey::Generate().GetAddress().ToString(), BigInteger(1)})};
+        const auto raw = Crypto::ToHexData(Wallets::Transaction{31337, nonce, 0, 100'000, call}.Sign(key));
+        const auto before = traffic();
+        Post("/chain", {{"id", 1}, {"method", "eth_sendRawTransaction"}, {"params", Json::Array({raw})}});
+        return traffic() - before;
+    };
+    Fund(address);
+    const auto first = approveAFreshSpender(0);
+    for (int nonce = 1; nonce < 200; ++nonce) {
+        approveAFreshSpender(nonce);
+    }
+    // A few digits more in the block's number and the nonce.
+    EXPECT_LE(approveAFreshSpender(200), first + 64) << "the 201st approval costs as much as the first";
+}
+
 } // namespace
 } // namespace Trelk::Sandbox

@@ -18,8 +18,12 @@ struct Invocation {
 
     const std::string& AddressAt(std::size_t index) const { return std::get<std::string>(Arguments.at(index)); }
     const BigInteger& AmountAt(std::size_t index) const { return std::get<BigInteger>(Arguments.at(index)); }
-    TokenState& Token() const { return State.Tokens.at(Contract); }
-    EscrowState& Escrow() const { return State.Escrows.at(Contract); }
+    BigInteger& Allowance(const std::string& token, const std::string& owner, const std::string& spender) const {
+        return State.At<ChainAllowance>(EntryKey({token, owner, spender}));
+    }
+    BigInteger& EscrowDeposit(const std::string& payer, const std::string& token) const {
+        return State.At<ChainEscrowDeposit>(EntryKey({Contract, payer, token}));
+    }
 };
 
 struct Method {
@@ -35,23 +39,22 @@ void Deduct(BigInteger& held, const BigInteger& amount, const char* reason) {
 }
 
 AbiValues BalanceOf(const Invocation& call) {
-    return {call.Token().Balances[call.AddressAt(0)]};
+    return {call.State.Balance(call.Contract, call.AddressAt(0))};
 }
 
 AbiValues Allowance(const Invocation& call) {
-    return {call.Token().Allowances[call.AddressAt(0)][call.AddressAt(1)]};
+    return {call.Allowance(call.Contract, call.AddressAt(0), call.AddressAt(1))};
 }
 
 // Gas costs nothing on this chain, so a transaction that would change nothing is refused rather than mined: else
 // anyone could grow the chain's history for free.
 
 AbiValues Approve(const Invocation& call) {
-    auto& allowances = call.Token().Allowances[call.Sender];
-    const auto found = allowances.find(call.AddressAt(0));
-    if (call.AmountAt(1).IsZero() && (found == allowances.end() || found->second.IsZero())) {
+    BigInteger& allowance = call.Allowance(call.Contract, call.Sender, call.AddressAt(0));
+    if (call.AmountAt(1).IsZero() && allowance.IsZero()) {
         throw Revert("the allowance is zero already");
     }
-    allowances[call.AddressAt(0)] = call.AmountAt(1);
+    allowance = call.AmountAt(1);
     return {true};
 }
 
@@ -59,24 +62,25 @@ AbiValues Transfer(const Invocation& call) {
     if (call.AmountAt(1).IsZero() || call.AddressAt(0) == call.Sender) {
         throw Revert("the transfer moves nothing");
     }
-    call.Token().Move(call.Sender, call.AddressAt(0), call.AmountAt(1));
+    call.State.Move(call.Contract, call.Sender, call.AddressAt(0), call.AmountAt(1));
     return {true};
 }
 
 AbiValues Deposit(const Invocation& call) {
-    const auto found = call.State.Tokens.find(call.AddressAt(0));
-    if (found == call.State.Tokens.end()) {
+    const std::string& token = call.AddressAt(0);
+    const std::string* symbol = call.State.SymbolAt(token);
+    if (symbol == nullptr) {
         throw Revert("unknown token");
     }
-    auto& [address, token] = *found;
     const BigInteger& amount = call.AmountAt(1);
     if (amount.IsZero()) {
         throw Revert("the deposit is empty");
     }
-    Deduct(token.Allowances[call.Sender][call.Contract], amount, "insufficient allowance");
-    token.Move(call.Sender, call.Contract, amount);
-    call.Escrow().Deposits[call.Sender][address] += amount;
-    call.State.UntakenDeposits.push_back({call.Escrow().Uid, token.Symbol, amount, call.Receipt});
+    Deduct(call.Allowance(token, call.Sender, call.Contract), amount, "insufficient allowance");
+    call.State.Move(token, call.Sender, call.Contract, amount);
+    call.EscrowDeposit(call.Sender, token) += amount;
+    call.State.At<ChainUntakenDeposits>({}).push_back(
+        {call.State.At<ChainEscrow>(call.Contract), *symbol, amount, call.Receipt});
     return {};
 }
 
@@ -85,16 +89,15 @@ AbiValues Withdraw(const Invocation&) {
 }
 
 AbiValues UserDeposits(const Invocation& call) {
-    return {call.Escrow().Deposits[call.AddressAt(0)][call.AddressAt(1)]};
+    return {call.EscrowDeposit(call.AddressAt(0), call.AddressAt(1))};
 }
 
 AbiValues AddAdmin(const Invocation& call) {
-    auto& admins = call.State.AddedAdmins[call.Contract];
-    if (Ledger::SmartAccountOf(call.AddressAt(0)) == call.Contract ||
-        std::ranges::count(admins, call.AddressAt(0)) > 0) {
+    bool& added = call.State.At<ChainAdmin>(EntryKey({call.Contract, call.AddressAt(0)}));
+    if (Ledger::SmartAccountOf(call.AddressAt(0)) == call.Contract || added) {
         throw Revert("the signer is an admin already");
     }
-    admins.push_back(call.AddressAt(0));
+    added = true;
     return {};
 }
 
@@ -108,10 +111,10 @@ std::span<const Method> MethodsOf(const Invocation& call) {
                                     {{"userDeposits", {"address", "address"}, {"uint256"}}, UserDeposits}};
     static const Method ownAccount[] = {{Wallets::AddAdminFunction, AddAdmin}};
 
-    if (call.State.Tokens.contains(call.Contract)) {
+    if (call.State.SymbolAt(call.Contract) != nullptr) {
         return token;
     }
-    if (call.State.Escrows.contains(call.Contract)) {
+    if (!call.State.At<ChainEscrow>(call.Contract).empty()) {
         return escrow;
     }
     return call.Contract == call.Sender ? ownAccount : std::span<const Method>();
@@ -127,9 +130,33 @@ std::optional<AbiValues> ArgumentsFor(const AbiFunction& function, const Bytes& 
 
 } // namespace
 
-void TokenState::Move(const std::string& from, const std::string& to, const BigInteger& amount) {
-    Deduct(Balances[from], amount, "insufficient balance");
-    Balances[to] += amount;
+std::string EntryKey(std::initializer_list<std::string_view> addresses) {
+    std::string key;
+    for (const std::string_view address : addresses) {
+        key += key.empty() ? "" : "/";
+        key += address;
+    }
+    return key;
+}
+
+ChainState::ChainState(Store& store, std::map<std::string, std::string> tokens)
+    : _store(store), _tokens(std::move(tokens)) {}
+
+const std::string* ChainState::SymbolAt(const std::string& address) const {
+    const auto found = _tokens.find(address);
+    return found == _tokens.end() ? nullptr : &found->second;
+}
+
+void ChainState::Move(const std::string& token, const std::string& from, const std::string& to,
+                      const BigInteger& amount) {
+    Deduct(Balance(token, from), amount, "insufficient balance");
+    Balance(token, to) += amount;
+}
+
+void ChainState::Keep() {
+    for (const auto& [address, touched] : _touched) {
+        touched.Keep(_store, address.second);
+    }
 }
 
 Bytes RunContract(ChainState& state, const std::string& sender, const Wallets::ContractCall& call,

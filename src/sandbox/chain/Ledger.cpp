@@ -31,10 +31,66 @@ std::string Treasury() {
     return AddressFor("treasury");
 }
 
-TokenState& TokenOf(ChainState& state, const std::string& symbol) {
-    const auto found = state.Tokens.find(Ledger::TokenAddress(symbol));
-    Require(found != state.Tokens.end(), "Unknown token \"{}\"", symbol);
-    return found->second;
+using Amounts = std::map<std::string, BigInteger>;
+
+/// How a chain was stored before it was stored entry by entry: one document that held everything, and that every
+/// call read and wrote whole. A world that still has one moves it into entries when the chain is first used.
+struct WholeChainToken {
+    std::string Symbol;
+    Amounts Balances;
+    /// By owner, then by spender.
+    std::map<std::string, Amounts> Allowances;
+};
+BOOST_DESCRIBE_STRUCT(WholeChainToken, (), (Symbol, Balances, Allowances))
+
+struct WholeChainEscrow {
+    std::string Uid;
+    /// By payer, then by token.
+    std::map<std::string, Amounts> Deposits;
+};
+BOOST_DESCRIBE_STRUCT(WholeChainEscrow, (), (Uid, Deposits))
+
+struct WholeChain {
+    static constexpr auto Collection = "chain";
+
+    int64_t Height = 0;
+    std::map<std::string, int64_t> Nonces;
+    std::map<std::string, WholeChainToken> Tokens;
+    std::map<std::string, WholeChainEscrow> Escrows;
+    std::map<std::string, std::vector<std::string>> AddedAdmins;
+    std::vector<EscrowDeposit> UntakenDeposits;
+};
+BOOST_DESCRIBE_STRUCT(WholeChain, (), (Height, Nonces, Tokens, Escrows, AddedAdmins, UntakenDeposits))
+
+void MoveIntoEntries(const WholeChain& whole, ChainState& state) {
+    state.At<ChainHeight>({}) = whole.Height;
+    for (const auto& [sender, nonce] : whole.Nonces) {
+        state.At<ChainNonce>(sender) = nonce;
+    }
+    for (const auto& [token, held] : whole.Tokens) {
+        for (const auto& [owner, amount] : held.Balances) {
+            state.Balance(token, owner) = amount;
+        }
+        for (const auto& [owner, spenders] : held.Allowances) {
+            for (const auto& [spender, amount] : spenders) {
+                state.At<ChainAllowance>(EntryKey({token, owner, spender})) = amount;
+            }
+        }
+    }
+    for (const auto& [escrow, held] : whole.Escrows) {
+        state.At<ChainEscrow>(escrow) = held.Uid;
+        for (const auto& [payer, tokens] : held.Deposits) {
+            for (const auto& [token, amount] : tokens) {
+                state.At<ChainEscrowDeposit>(EntryKey({escrow, payer, token})) = amount;
+            }
+        }
+    }
+    for (const auto& [account, admins] : whole.AddedAdmins) {
+        for (const std::string& admin : admins) {
+            state.At<ChainAdmin>(EntryKey({account, admin})) = true;
+        }
+    }
+    state.At<ChainUntakenDeposits>({}) = whole.UntakenDeposits;
 }
 
 } // namespace
@@ -59,11 +115,15 @@ std::string RequireAddress(const std::string& text) {
     return address->ToString();
 }
 
-Ledger::Ledger(const Context& context) : _context(context), _state(context.Documents().Open<ChainState>()) {
-    if (const auto symbols = Symbols(); _state.Tokens.size() != symbols.size()) {
-        for (const std::string& symbol : symbols) {
-            _state.Tokens[TokenAddress(symbol)].Symbol = symbol;
-        }
+Ledger::Ledger(const Context& context) : _context(context) {
+    for (const std::string& symbol : Symbols()) {
+        _tokens[TokenAddress(symbol)] = symbol;
+    }
+    if (const auto* whole = context.Documents().Find<WholeChain>({})) {
+        ChainState state = State();
+        MoveIntoEntries(*whole, state);
+        state.Keep();
+        context.Documents().Erase<WholeChain>({});
     }
 }
 
@@ -101,27 +161,24 @@ std::vector<std::string> Ledger::Symbols() const {
 }
 
 BigInteger Ledger::BalanceOf(const std::string& symbol, const std::string& owner) const {
-    const Amounts& balances = TokenOf(_state, symbol).Balances;
-    const auto found = balances.find(owner);
-    return found == balances.end() ? BigInteger() : found->second;
+    return State().Balance(KnownToken(symbol), owner);
 }
 
 bool Ledger::IsAdmin(const std::string& smartAccount, const std::string& signer) const {
-    const auto added = _state.AddedAdmins.find(smartAccount);
-    return SmartAccountOf(signer) == smartAccount ||
-           (added != _state.AddedAdmins.end() && std::ranges::count(added->second, signer) > 0);
+    return SmartAccountOf(signer) == smartAccount || State().At<ChainAdmin>(EntryKey({smartAccount, signer}));
 }
 
 bool Ledger::HoldsAnything(const std::string& owner) const {
-    return std::ranges::any_of(_state.Tokens | std::views::values, [&](const TokenState& token) {
-        const auto found = token.Balances.find(owner);
-        return found != token.Balances.end() && found->second.Sign() > 0;
-    });
+    ChainState state = State();
+    return std::ranges::any_of(_tokens | std::views::keys,
+                               [&](const std::string& token) { return state.Balance(token, owner).Sign() > 0; });
 }
 
 std::string Ledger::EscrowOf(const std::string& uid) {
     const std::string address = AddressFor("escrow", uid);
-    _state.Escrows[address].Uid = uid;
+    ChainState state = State();
+    state.At<ChainEscrow>(address) = uid;
+    state.Keep();
     return address;
 }
 
@@ -131,13 +188,19 @@ std::vector<EscrowDeposit> Ledger::TakeDeposits(const Context& context) {
         return {};
     }
     waiting.Any = false;
-    return std::exchange(Ledger(context)._state.UntakenDeposits, {});
+    ChainState state = Ledger(context).State();
+    auto taken = std::exchange(state.At<ChainUntakenDeposits>({}), {});
+    state.Keep();
+    return taken;
 }
 
 ChainReceipt Ledger::Mint(const std::string& symbol, const std::string& to, const BigInteger& amount) {
     Require(amount.Sign() > 0, "The amount must be positive");
-    TokenOf(_state, symbol).Balances[to] += amount;
-    return MineForBackend(Treasury(), TokenAddress(symbol));
+    const std::string token = KnownToken(symbol);
+    ChainState state = State();
+    state.Balance(token, to) += amount;
+    state.Keep();
+    return MineForBackend(Treasury(), token);
 }
 
 ChainReceipt Ledger::Charge(const std::string& smartAccount, const std::string& symbol, const BigInteger& amount) {
@@ -145,7 +208,9 @@ ChainReceipt Ledger::Charge(const std::string& smartAccount, const std::string& 
     if (!IsAdmin(smartAccount, DeputyOf(smartAccount))) {
         throw Revert("the deputy is no admin of the smart wallet");
     }
-    TokenOf(_state, symbol).Move(smartAccount, Treasury(), amount);
+    ChainState state = State();
+    state.Move(KnownToken(symbol), smartAccount, Treasury(), amount);
+    state.Keep();
     return MineForBackend(DeputyOf(smartAccount), smartAccount);
 }
 
@@ -156,28 +221,37 @@ void Ledger::FundExternalWallet(const std::string& address) {
 }
 
 int64_t Ledger::NonceOf(const std::string& sender) const {
-    const auto found = _state.Nonces.find(sender);
-    return found == _state.Nonces.end() ? 0 : found->second;
+    return State().At<ChainNonce>(sender);
 }
 
 Bytes Ledger::Simulate(const std::string& sender, const Wallets::ContractCall& call) const {
-    ChainState draft = _state;
+    ChainState draft = State();
     return RunContract(draft, sender, call, {});
 }
 
 ChainReceipt Ledger::Mine(const std::string& sender, const Wallets::ContractCall& call, const Crypto::Hash& hash) {
     ChainReceipt& receipt = AddBlock(sender, call.To.ToString(), hash);
     try {
-        ChainState draft = _state;
+        ChainState draft = State();
         RunContract(draft, sender, call, receipt);
-        _state = std::move(draft);
-        if (!_state.UntakenDeposits.empty()) {
+        if (!draft.At<ChainUntakenDeposits>({}).empty()) {
             _context.Documents().Open<DepositsWaiting>().Any = true;
         }
+        draft.Keep();
     } catch (const Revert& revert) {
         receipt.RevertReason = revert.what();
     }
     return receipt;
+}
+
+ChainState Ledger::State() const {
+    return {_context.Documents(), _tokens};
+}
+
+std::string Ledger::KnownToken(const std::string& symbol) const {
+    const std::string address = TokenAddress(symbol);
+    Require(_tokens.contains(address), "Unknown token \"{}\"", symbol);
+    return address;
 }
 
 ChainReceipt Ledger::MineForBackend(const std::string& sender, const std::string& to) {
@@ -185,9 +259,12 @@ ChainReceipt Ledger::MineForBackend(const std::string& sender, const std::string
 }
 
 ChainReceipt& Ledger::AddBlock(const std::string& sender, const std::string& to, const Crypto::Hash& hash) {
-    ++_state.Nonces[sender];
+    ChainState state = State();
+    ++state.At<ChainNonce>(sender);
+    const int64_t height = ++state.At<ChainHeight>({});
+    state.Keep();
     const std::string key = Crypto::ToHexData(hash);
-    return _context.Documents().Open<ChainReceipt>(key) = {key, ++_state.Height, sender, to};
+    return _context.Documents().Open<ChainReceipt>(key) = {key, height, sender, to};
 }
 
 } // namespace Trelk::Sandbox

@@ -61,7 +61,7 @@ public:
 /// An address in checksum form; refuses the request for a text that is no address.
 std::string RequireAddress(const std::string& text);
 
-struct ChainState;
+class ChainState;
 
 /// The one ledger of the chain: ERC-20 tokens, escrows and smart accounts. Wallets reach it through the node, the
 /// backend directly. Addresses are in checksum form and amounts in a token's smallest unit.
@@ -106,11 +106,15 @@ public:
     ChainReceipt Mine(const std::string& sender, const Wallets::ContractCall& call, const Crypto::Hash& hash);
 
 private:
+    ChainState State() const;
+    /// The address of a token of the game's; refuses an unknown symbol.
+    std::string KnownToken(const std::string& symbol) const;
     ChainReceipt MineForBackend(const std::string& sender, const std::string& to);
     ChainReceipt& AddBlock(const std::string& sender, const std::string& to, const Crypto::Hash& hash);
 
     Context _context;
-    ChainState& _state;
+    /// Their symbols by their addresses.
+    std::map<std::string, std::string> _tokens;
 };
 
 } // namespace Trelk::Sandbox

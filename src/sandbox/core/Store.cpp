@@ -5,6 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace Trelk::Sandbox {
 
 namespace {
@@ -37,6 +40,30 @@ Store::Store(const std::string& path) {
         Log::Warning("[Sandbox] The world was damaged ({}) and was kept as {}; a new one begins", damage.what(), aside);
         Open(path);
     }
+    if (!path.empty()) {
+        StartCheckpoints(path);
+    }
+}
+
+void Store::StartCheckpoints(const std::string& path) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    std::shared_ptr<sqlite3> database(opened, sqlite3_close);
+    if (status != SQLITE_OK) {
+        // The request thread then copies the journal itself, as SQLite does by default.
+        return;
+    }
+    Execute("PRAGMA wal_autocheckpoint = 0");
+    _checkpoints = std::jthread([database = std::move(database)](const std::stop_token& stop) {
+        using namespace std::chrono_literals;
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        while (!wake.wait_for(lock, stop, 200ms, [&] { return stop.stop_requested(); })) {
+            // Copies what no reader still needs and never waits for the writer, which goes on meanwhile.
+            sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+    });
 }
 
 void Store::Open(const std::string& path) {
@@ -97,6 +124,7 @@ void Store::TransactOnce(const std::function<void()>& work) {
 void Store::WriteChanges() {
     for (const auto& [address, document] : _open) {
         if (const auto text = document.Serialise(document.Value.get()).ToString(); text != document.Saved) {
+            _traffic.Written += text.size();
             Execute("REPLACE INTO documents VALUES (?, ?, ?)", {address.Collection, address.Key, text});
         }
     }
@@ -105,7 +133,11 @@ void Store::WriteChanges() {
 std::optional<std::string> Store::Read(const Address& address) {
     auto rows =
         Execute("SELECT body FROM documents WHERE collection = ? AND key = ?", {address.Collection, address.Key});
-    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    _traffic.Read += rows.front().size();
+    return std::move(rows.front());
 }
 
 void Store::Erase(const Address& address) {

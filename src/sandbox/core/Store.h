@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 
 struct sqlite3;
 
@@ -30,6 +31,13 @@ public:
     void Transact(const std::function<void()>& work);
     /// The name and text of the largest stored document, to see how far a long game has grown.
     std::pair<std::string, std::string> Largest();
+
+    /// The bytes of documents read and written since the store was opened, to see what a piece of work costs.
+    struct Traffic {
+        std::size_t Read = 0;
+        std::size_t Written = 0;
+    };
+    const Traffic& Counted() const { return _traffic; }
 
     /// Null when there is no such document.
     template <class T>
@@ -97,6 +105,8 @@ private:
     }
 
     void Open(const std::string& path);
+    /// Copies the journal into the file on a thread of its own, so that no request waits for the disk to sync.
+    void StartCheckpoints(const std::string& path);
     std::optional<std::string> Read(const Address& address);
     void Erase(const Address& address);
     void TransactOnce(const std::function<void()>& work);
@@ -108,6 +118,9 @@ private:
 
     std::shared_ptr<sqlite3> _database;
     std::map<Address, OpenDocument> _open;
+    Traffic _traffic;
+    /// Last, so that it stops before the database closes.
+    std::jthread _checkpoints;
 };
 
 } // namespace Trelk::Sandbox
