@@ -1,6 +1,7 @@
 #include "engagement/controllers/QuestsController.h"
 #include "engagement/factories/EngagementModals.h"
 #include "engagement/models/AccountQuestsModel.h"
+#include "engagement/views/quests/QuestEntryView.h"
 #include "platform/engine/Widgets.h"
 #include "platform/numerics/Uuid.h"
 #include "platform/storage/Files.h"
@@ -172,6 +173,25 @@ TEST_F(Quests, ReturningToTheGameOnAnotherPageReloadsTheQuests) {
     Tap("HalvoraButton");
     Advance(2s);
     EXPECT_EQ(collectAwayAndReturn(5), BigInteger(30)) << "after it was left for the town";
+}
+
+// The page's rows wait for its first opening, however often the quests are reloaded before it, and then show the
+// quests as they stand.
+TEST_F(Quests, TheRowsAreMadeAtTheFirstOpeningWithWhatWasCollectedBefore) {
+    Launch();
+    Advance(2s);
+    Raise("RESOURCE_COLLECTED", "MUD", 25);
+    SetFocus(false);
+    SetFocus(true);
+    Advance(2s);
+    ASSERT_EQ(QuestOf("master-mud").Progress.Value(), BigInteger(25));
+    const auto rows = [this] { return App().Root().GetComponentsInChildren<QuestEntryView>(Inactive::Include).size(); };
+    EXPECT_EQ(rows(), 0u);
+
+    OpenQuests();
+    EXPECT_EQ(rows(), Model().Quests.Items().size());
+    EXPECT_EQ(TextOf("Quest_master-mud/Progress"), "25/10");
+    EXPECT_FALSE(IsShown("NoQuests"));
 }
 
 // A rank that the player reaches before ever opening the page is still celebrated there.

@@ -39,7 +39,6 @@ QuestsView::QuestsView(QuestFactory& factory, AccountQuestsModel& quests, Quests
       _modals(modals) {}
 
 void QuestsView::Awake() {
-    Initialize(_quests.Quests);
     _quests.QuestPoints.Subscribe(Life(), [this] { UpdatePointsTexts(); });
     _quests.Rank.Subscribe(Life(), [this](const std::shared_ptr<RankModel>& rank) { UpdateRank(rank); });
     _quests.LoyaltyMultiplier.Subscribe(Life(), [this](float value) { UpdateLoyaltyMultiplier(value); });
@@ -65,8 +64,17 @@ bool QuestsView::OnRowRemoved(const Ref<QuestEntryView>&, const std::shared_ptr<
     return true;
 }
 
+void QuestsView::MakeRows() {
+    // The page is in the scene from the start, but most players open it seldom: its rows wait until it is first
+    // opened, and then follow the quests as they come and go.
+    if (!std::exchange(_areRowsMade, true)) {
+        Initialize(_quests.Quests);
+    }
+}
+
 Task<> QuestsView::HandlePageChanged(Page previous, Page current) {
     if (current == Page::QUESTS) {
+        MakeRows();
         co_await Reload();
     } else if (previous == Page::QUESTS) {
         _scrollArea.SetNormalizedPosition({0, 1});
@@ -80,7 +88,8 @@ Task<> QuestsView::Reload() {
 
 void QuestsView::Filter(const std::string& filter) {
     _currentQuestsTabFilter = ParseEnum<QuestTab>(filter);
-    bool isEmpty = true;
+    // A tab says that it has no quests only once the rows are there to be counted.
+    bool isEmpty = _areRowsMade;
     for (const auto& [quest, entry] : _questEntryViews) {
         const bool shown = quest->Tab == _currentQuestsTabFilter;
         entry->SetActive(shown);

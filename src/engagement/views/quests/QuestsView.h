@@ -53,6 +53,7 @@ private:
     Ref<QuestEntryView> CreateRow(const std::shared_ptr<QuestModel>& quest) override;
     bool OnRowRemoved(const Ref<QuestEntryView>& row, const std::shared_ptr<QuestModel>& quest) override;
 
+    void MakeRows();
     Task<> HandlePageChanged(Page previous, Page current);
     void UpdatePointsTexts();
     void UpdateRankProgress(int required, float delay);
@@ -109,6 +110,7 @@ private:
     Lifetime _pointsAnimation{Life()};
     std::shared_ptr<RankModel> _currentRank;
     Node _emptyRowInstance;
+    bool _areRowsMade = false;
     bool _isRankingUp = false;
 };
 
