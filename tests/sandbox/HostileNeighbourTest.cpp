@@ -8,6 +8,7 @@
 #include "sandbox/chain/Ledger.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -455,6 +456,9 @@ struct HeldSocket {
     beast::websocket::stream<Tcp::socket> Stream;
     beast::flat_buffer Inbox;
     bool Lost = false;
+    /// Answers the sandbox's pings, as the game does.
+    bool Pongs = false;
+    std::string Pong = "pong";
 
     explicit HeldSocket(asio::io_context& io) : Stream(io) {}
 
@@ -481,6 +485,9 @@ struct HeldSocket {
             if (error) {
                 socket->Lost = true;
             } else {
+                if (socket->Pongs && beast::buffers_to_string(socket->Inbox.data()) == "ping") {
+                    socket->Stream.async_write(asio::buffer(socket->Pong), [socket](beast::error_code, std::size_t) {});
+                }
                 socket->Inbox.clear();
                 Listen(socket);
             }
@@ -517,7 +524,16 @@ TEST_F(HostileNeighbour, SocketsChurnedAtTheLimit) {
         held.push_back(HeldSocket::Open(io, bearer));
         refusedAtFirst += held.back() ? 0 : 1;
     }
+    // The victim plays: its game answers the pings, which come every 25 seconds.
     const auto victimSocket = held.front();
+    if (victimSocket) {
+        victimSocket->Pongs = true;
+    }
+    for (const auto waited = Clock::now(); Clock::now() - waited < 30s;) {
+        io.restart();
+        io.poll();
+        std::this_thread::sleep_for(50ms);
+    }
     Victim victim;
     victim.Start();
     const auto start = Clock::now();
@@ -840,6 +856,7 @@ TEST_F(HostileNeighbour, NoncesSpentByFreshKeys) {
 // a player signs in and the game opens its socket, as it does for every player.
 TEST_F(HostileNeighbour, SocketsHeldByGuests) {
     constexpr int Holders = 128;
+    const double before = MemoryOfTheSandbox();
     asio::io_context io;
     std::vector<std::shared_ptr<HeldSocket>> held;
     held.reserve(Holders);
@@ -847,6 +864,7 @@ TEST_F(HostileNeighbour, SocketsHeldByGuests) {
         held.push_back(HeldSocket::Open(io, NewPlayerWhenLet()));
     }
     const auto opened = std::ranges::count_if(held, [](const auto& socket) { return socket != nullptr; });
+    const double memory = MemoryOfTheSandbox();
     const std::string player = NewPlayerWhenLet();
     Victim victim;
     victim.Start();
@@ -860,9 +878,10 @@ TEST_F(HostileNeighbour, SocketsHeldByGuests) {
     const auto lost = std::ranges::count_if(held, [](const auto& socket) { return socket && socket->Lost; });
     victim.Stop();
     Report("sockets held by guests",
-           fmt::format("{} guests opened a socket each; a player's own socket then refused {} times of 10; {} guests' "
-                       "sockets dropped; another player during: {}",
-                       opened, refused, lost, victim.Figures()));
+           fmt::format("{} guests opened a socket each (the sandbox {:.1f} MB before, {:.1f} MB with them); a player's "
+                       "own socket then "
+                       "refused {} times of 10; {} guests' sockets dropped; another player during: {}",
+                       opened, before, memory, refused, lost, victim.Figures()));
 }
 
 TEST_F(HostileNeighbour, APageOfAnotherSite) {

@@ -123,7 +123,7 @@ TEST_F(SandboxWallets, StrangersAskingForAWalletsNonceSpoilNoneOfItsChallenges) 
 
 /// Only to count the sandbox's record of the nonces spent, one under each address that has spent one.
 struct StoredSpentNonces {
-    static constexpr auto Collection = "walletNoncesUsed";
+    static constexpr auto Collection = "walletNoncesSpent";
 };
 
 TEST_F(SandboxWallets, NoncesSpentByStrangersAreForgottenOnceTheirChallengesEnd) {
