@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <thread>
 #include <tuple>
 
@@ -102,8 +103,8 @@ double MemoryOfTheSandbox() {
     return 0;
 }
 
-/// The size of the sandbox's database on disk, in megabytes.
-double StoreOfTheSandbox() {
+/// Where the sandbox keeps its world.
+std::string DataOfTheSandbox() {
     std::ifstream command(fmt::format("/proc/{}/cmdline", std::getenv("HALVORA_ATTACK_PID")));
     std::string directory;
     for (std::string argument; std::getline(command, argument, '\0');) {
@@ -111,6 +112,12 @@ double StoreOfTheSandbox() {
             std::getline(command, directory, '\0');
         }
     }
+    return directory;
+}
+
+/// The size of the sandbox's database on disk, in megabytes.
+double StoreOfTheSandbox() {
+    const std::string directory = DataOfTheSandbox();
     std::error_code missing;
     double bytes = 0;
     for (const char* file : {"/sandbox.sqlite", "/sandbox.sqlite-wal"}) {
@@ -713,20 +720,31 @@ TEST_F(HostileNeighbour, CodesSpentByStrangers) {
                        answered, ask("other@example.com")));
 }
 
-// The limit for all addresses is reached by asking for many, as by asking for one.
+// The limit for all addresses is reached by asking for many, as by asking for one; a player who has signed in with
+// their address before is not shut out by it.
 TEST_F(HostileNeighbour, CodesForManyStrangers) {
     const auto ask = [](const std::string& recipient) {
         return Once(http::verb::post, "/wallet/v1/codes",
                     fmt::format(R"({{"type":"email","recipient":"{}"}})", recipient))
             .Status;
     };
+    // A player who has signed in with their address before, reading the code as the game does.
+    const std::string returning = "returning@example.com";
+    ask(returning);
+    std::ifstream outbox(DataOfTheSandbox() + "/outbox");
+    const std::string code =
+        Json::Parse(std::string(std::istreambuf_iterator<char>(outbox), {})).Get(returning).AsString();
+    const int signedIn = Once(http::verb::post, "/wallet/v1/login",
+                              fmt::format(R"({{"type":"email","recipient":"{}","proof":"{}"}})", returning, code))
+                             .Status;
     int answered = 0;
     for (int stranger = 0; stranger < 40; ++stranger) {
         answered += ask(fmt::format("stranger{}@example.com", stranger)) == 200 ? 1 : 0;
     }
     Report("codes for many strangers",
-           fmt::format("{} of 40 requests for distinct addresses answered; another player's own code then answered {}",
-                       answered, ask("someone@example.com")));
+           fmt::format("{} of 40 requests for distinct addresses answered; then a returning player's own code "
+                       "(signed in {} before) answered {}, a new address's {}",
+                       answered, signedIn, ask(returning), ask("someone@example.com")));
 }
 
 // Another program of the machine may say that it sends JSON, and the game asks for a challenge without its bearer.
