@@ -8,6 +8,7 @@
 #include "sandbox/chain/Ledger.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <thread>
 #include <tuple>
 
@@ -101,8 +103,8 @@ double MemoryOfTheSandbox() {
     return 0;
 }
 
-/// The size of the sandbox's database on disk, in megabytes.
-double StoreOfTheSandbox() {
+/// Where the sandbox keeps its world.
+std::string DataOfTheSandbox() {
     std::ifstream command(fmt::format("/proc/{}/cmdline", std::getenv("HALVORA_ATTACK_PID")));
     std::string directory;
     for (std::string argument; std::getline(command, argument, '\0');) {
@@ -110,6 +112,12 @@ double StoreOfTheSandbox() {
             std::getline(command, directory, '\0');
         }
     }
+    return directory;
+}
+
+/// The size of the sandbox's database on disk, in megabytes.
+double StoreOfTheSandbox() {
+    const std::string directory = DataOfTheSandbox();
     std::error_code missing;
     double bytes = 0;
     for (const char* file : {"/sandbox.sqlite", "/sandbox.sqlite-wal"}) {
@@ -455,6 +463,9 @@ struct HeldSocket {
     beast::websocket::stream<Tcp::socket> Stream;
     beast::flat_buffer Inbox;
     bool Lost = false;
+    /// Answers the sandbox's pings, as the game does.
+    bool Pongs = false;
+    std::string Pong = "pong";
 
     explicit HeldSocket(asio::io_context& io) : Stream(io) {}
 
@@ -481,6 +492,9 @@ struct HeldSocket {
             if (error) {
                 socket->Lost = true;
             } else {
+                if (socket->Pongs && beast::buffers_to_string(socket->Inbox.data()) == "ping") {
+                    socket->Stream.async_write(asio::buffer(socket->Pong), [socket](beast::error_code, std::size_t) {});
+                }
                 socket->Inbox.clear();
                 Listen(socket);
             }
@@ -517,7 +531,16 @@ TEST_F(HostileNeighbour, SocketsChurnedAtTheLimit) {
         held.push_back(HeldSocket::Open(io, bearer));
         refusedAtFirst += held.back() ? 0 : 1;
     }
+    // The victim plays: its game answers the pings, which come every 25 seconds.
     const auto victimSocket = held.front();
+    if (victimSocket) {
+        victimSocket->Pongs = true;
+    }
+    for (const auto waited = Clock::now(); Clock::now() - waited < 30s;) {
+        io.restart();
+        io.poll();
+        std::this_thread::sleep_for(50ms);
+    }
     Victim victim;
     victim.Start();
     const auto start = Clock::now();
@@ -697,20 +720,31 @@ TEST_F(HostileNeighbour, CodesSpentByStrangers) {
                        answered, ask("other@example.com")));
 }
 
-// The limit for all addresses is reached by asking for many, as by asking for one.
+// The limit for all addresses is reached by asking for many, as by asking for one; a player who has signed in with
+// their address before is not shut out by it.
 TEST_F(HostileNeighbour, CodesForManyStrangers) {
     const auto ask = [](const std::string& recipient) {
         return Once(http::verb::post, "/wallet/v1/codes",
                     fmt::format(R"({{"type":"email","recipient":"{}"}})", recipient))
             .Status;
     };
+    // A player who has signed in with their address before, reading the code as the game does.
+    const std::string returning = "returning@example.com";
+    ask(returning);
+    std::ifstream outbox(DataOfTheSandbox() + "/outbox");
+    const std::string code =
+        Json::Parse(std::string(std::istreambuf_iterator<char>(outbox), {})).Get(returning).AsString();
+    const int signedIn = Once(http::verb::post, "/wallet/v1/login",
+                              fmt::format(R"({{"type":"email","recipient":"{}","proof":"{}"}})", returning, code))
+                             .Status;
     int answered = 0;
     for (int stranger = 0; stranger < 40; ++stranger) {
         answered += ask(fmt::format("stranger{}@example.com", stranger)) == 200 ? 1 : 0;
     }
     Report("codes for many strangers",
-           fmt::format("{} of 40 requests for distinct addresses answered; another player's own code then answered {}",
-                       answered, ask("someone@example.com")));
+           fmt::format("{} of 40 requests for distinct addresses answered; then a returning player's own code "
+                       "(signed in {} before) answered {}, a new address's {}",
+                       answered, signedIn, ask(returning), ask("someone@example.com")));
 }
 
 // Another program of the machine may say that it sends JSON, and the game asks for a challenge without its bearer.
@@ -840,6 +874,7 @@ TEST_F(HostileNeighbour, NoncesSpentByFreshKeys) {
 // a player signs in and the game opens its socket, as it does for every player.
 TEST_F(HostileNeighbour, SocketsHeldByGuests) {
     constexpr int Holders = 128;
+    const double before = MemoryOfTheSandbox();
     asio::io_context io;
     std::vector<std::shared_ptr<HeldSocket>> held;
     held.reserve(Holders);
@@ -847,6 +882,7 @@ TEST_F(HostileNeighbour, SocketsHeldByGuests) {
         held.push_back(HeldSocket::Open(io, NewPlayerWhenLet()));
     }
     const auto opened = std::ranges::count_if(held, [](const auto& socket) { return socket != nullptr; });
+    const double memory = MemoryOfTheSandbox();
     const std::string player = NewPlayerWhenLet();
     Victim victim;
     victim.Start();
@@ -860,9 +896,10 @@ TEST_F(HostileNeighbour, SocketsHeldByGuests) {
     const auto lost = std::ranges::count_if(held, [](const auto& socket) { return socket && socket->Lost; });
     victim.Stop();
     Report("sockets held by guests",
-           fmt::format("{} guests opened a socket each; a player's own socket then refused {} times of 10; {} guests' "
-                       "sockets dropped; another player during: {}",
-                       opened, refused, lost, victim.Figures()));
+           fmt::format("{} guests opened a socket each (the sandbox {:.1f} MB before, {:.1f} MB with them); a player's "
+                       "own socket then "
+                       "refused {} times of 10; {} guests' sockets dropped; another player during: {}",
+                       opened, before, memory, refused, lost, victim.Figures()));
 }
 
 TEST_F(HostileNeighbour, APageOfAnotherSite) {

@@ -275,6 +275,8 @@ public:
         _socket.handshake(fmt::format("127.0.0.1:{}", port), "/socket?owner=" + owner);
     }
 
+    void Write(const std::string& text) { _socket.write(boost::asio::buffer(text)); }
+
     /// The next message, or none once the server has closed the socket.
     std::optional<std::string> Read() {
         boost::beast::flat_buffer buffer;
@@ -330,10 +332,11 @@ TEST_F(SandboxHttp, WebsocketsStayWithinTheirLimitsAndOneThatLeavesTooMuchUnread
     EXPECT_LE(received, 5);
 }
 
-// A newcomer who finds the limit for all reached drops nobody's only socket, however often they try, so that
-// reconnecting again and again takes no settled player's socket; a player who reconnects gives up their own.
-TEST_F(SandboxHttp, AtTheLimitForAllSocketsANewcomerDropsNoPlayersOnlySocket) {
-    const int port = Serve({.MaxSocketsPerOwner = 2, .MaxSockets = 3});
+// A newcomer who finds the limit for all reached takes the place of the socket that has been silent longest, so that
+// sockets held and never used shut nobody out; reconnecting again and again takes no further socket, and a player who
+// reconnects gives up their own.
+TEST_F(SandboxHttp, AtTheLimitForAllSocketsANewcomerTakesTheSilentSocketsPlaceOnce) {
+    const int port = Serve({.MaxSocketsPerOwner = 2, .MaxSockets = 3, .TakeOverInterval = 1h});
     const auto owners = [&] {
         std::set<std::string> open;
         server->Run([&] { open = server->SocketOwners(); });
@@ -342,6 +345,19 @@ TEST_F(SandboxHttp, AtTheLimitForAllSocketsANewcomerDropsNoPlayersOnlySocket) {
     SocketPeer a(port, "a");
     SocketPeer b(port, "b");
     SocketPeer c(port, "c");
+    a.Write("pong");
+    c.Write("pong");
+    std::this_thread::sleep_for(200ms);
+    std::optional<SocketPeer> newcomer;
+    newcomer.emplace(port, "z");
+    EXPECT_EQ(b.Read(), std::nullopt);
+    EXPECT_EQ(owners(), (std::set<std::string>{"a", "c", "z"}));
+
+    newcomer.reset();
+    for (int wait = 0; wait < 50 && owners().contains("z"); ++wait) {
+        std::this_thread::sleep_for(20ms);
+    }
+    SocketPeer d(port, "d");
     int refused = 0;
     for (int churn = 0; churn < 30; ++churn) {
         try {
@@ -351,13 +367,13 @@ TEST_F(SandboxHttp, AtTheLimitForAllSocketsANewcomerDropsNoPlayersOnlySocket) {
         }
     }
     EXPECT_EQ(refused, 30);
-    EXPECT_EQ(owners(), (std::set<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(owners(), (std::set<std::string>{"a", "c", "d"}));
 
     const SocketPeer again(port, "a");
     EXPECT_EQ(a.Read(), std::nullopt);
-    EXPECT_EQ(owners(), (std::set<std::string>{"a", "b", "c"}));
-    server->Run([&] { server->Send("b", "still here"); });
-    EXPECT_EQ(b.Read(), "still here");
+    EXPECT_EQ(owners(), (std::set<std::string>{"a", "c", "d"}));
+    server->Run([&] { server->Send("c", "still here"); });
+    EXPECT_EQ(c.Read(), "still here");
 }
 
 } // namespace

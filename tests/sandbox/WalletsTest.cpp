@@ -124,7 +124,7 @@ TEST_F(SandboxWallets, StrangersAskingForAWalletsNonceSpoilNoneOfItsChallenges) 
 
 /// Only to count the sandbox's record of the nonces spent, one under each address that has spent one.
 struct StoredSpentNonces {
-    static constexpr auto Collection = "walletNoncesUsed";
+    static constexpr auto Collection = "walletNoncesSpent";
 };
 
 TEST_F(SandboxWallets, NoncesSpentByStrangersAreForgottenOnceTheirChallengesEnd) {
@@ -329,6 +329,18 @@ TEST_F(SandboxWallets, ACodeOpensItsWalletOnceAndNotForLong) {
     EXPECT_EQ(login("ada@example.com", send()), secret);
     using enum std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(DataPath("sandbox/outbox")).permissions(), owner_read | owner_write);
+}
+
+// Strangers cannot read the outbox, so the codes that they ask for are for addresses that nobody has signed in with.
+TEST_F(SandboxWallets, CodesAskedForManyNewAddressesShutNoReturningPlayerOut) {
+    ASSERT_EQ(SendCode("ada@example.com"), 200);
+    ASSERT_TRUE(LoginWithCode("ada@example.com", sandbox.LatestCodeFor("ada@example.com")).IsString());
+    for (int stranger = 0; stranger < 29; ++stranger) {
+        ASSERT_EQ(SendCode(fmt::format("stranger{}@example.com", stranger)), 200) << stranger;
+    }
+    EXPECT_EQ(SendCode("newcomer@example.com"), 429) << "thirty codes a minute to new addresses, ada's first one too";
+    EXPECT_EQ(SendCode("Ada@Example.com"), 200);
+    EXPECT_TRUE(LoginWithCode("ada@example.com", sandbox.LatestCodeFor("Ada@Example.com")).IsString());
 }
 
 TEST_F(SandboxWallets, WrongGuessesSpendACodeAndCodesAreRationed) {

@@ -120,11 +120,14 @@ public:
     bool IsDropped() const { return _isDropped; }
 
     const std::string Owner;
+    /// When its peer last sent a message; none while it has sent none.
+    std::optional<Clock::time_point> HeardAt;
 
 private:
     void Read() {
         _stream.async_read(_inbox, [self = shared_from_this()](beast::error_code error, std::size_t size) {
             if (!error && !self->_isDropped) {
+                self->HeardAt = Clock::now();
                 self->_handlers.OnSocketText(self->Owner, beast::buffers_to_string(self->_inbox.data()));
                 self->_inbox.consume(size);
                 self->Read();
@@ -164,9 +167,11 @@ public:
 
     /// Makes room for a new socket of the owner by closing an older one, or says that there is none to be made. At
     /// the limit for all, the socket that goes is the oldest of an owner who holds the most: the newcomer's own when
-    /// they hold as many as anybody, as a reconnecting game leaves one behind, else one drawn among the greatest. A
-    /// player's only socket never goes for somebody else's: when everyone holds one, the newcomer is refused, so that
-    /// nobody can drop a settled player's socket by reconnecting again and again.
+    /// they hold as many as anybody, as a reconnecting game leaves one behind, else one drawn among the greatest.
+    /// When everyone holds one, a newcomer takes the place of a socket whose peer has never sent anything (a game
+    /// answers every ping), else of the one silent longest, so that holding sockets shuts nobody out; and
+    /// each owner does so at most once in `_limits.TakeOverInterval`, so that nobody can drop socket after socket by
+    /// reconnecting again and again.
     bool MakeRoomFor(const std::string& owner) {
         Prune();
         while (CountOf(owner) >= std::max(_limits.MaxSocketsPerOwner, 1)) {
@@ -182,7 +187,7 @@ public:
             DropOldestOf(owner);
         } else if (most > 1) {
             DropOldestOf(GreatestOf(counts, most));
-        } else {
+        } else if (!TakeOverFor(owner)) {
             return false;
         }
         return true;
@@ -230,6 +235,35 @@ private:
         return greatest[std::uniform_int_distribution<std::size_t>(0, greatest.size() - 1)(_random)];
     }
 
+    /// For a newcomer who has not taken another's place lately, drops a socket drawn among those whose peer has never
+    /// sent a message, or else the one heard from longest ago.
+    bool TakeOverFor(const std::string& owner) {
+        const auto now = Clock::now();
+        std::erase_if(_tookOver, [&](const auto& taken) { return now - taken.second >= _limits.TakeOverInterval; });
+        if (_tookOver.contains(owner)) {
+            return false;
+        }
+        std::vector<std::shared_ptr<Socket>> unused;
+        std::shared_ptr<Socket> silent;
+        ForEach([&](Socket& socket) {
+            if (!socket.HeardAt) {
+                unused.push_back(socket.shared_from_this());
+            } else if (!silent || *socket.HeardAt < *silent->HeardAt) {
+                silent = socket.shared_from_this();
+            }
+        });
+        if (!unused.empty()) {
+            silent = unused[std::uniform_int_distribution<std::size_t>(0, unused.size() - 1)(_random)];
+        }
+        if (!silent) {
+            return false;
+        }
+        silent->Drop();
+        Prune();
+        _tookOver[owner] = now;
+        return true;
+    }
+
     void DropOldestOf(const std::string& owner) {
         for (const auto& known : _open) {
             if (const auto socket = known.lock(); socket && !socket->IsDropped() && socket->Owner == owner) {
@@ -242,6 +276,8 @@ private:
 
     const ConnectionLimits& _limits;
     std::vector<std::weak_ptr<Socket>> _open;
+    /// When each owner last took the place of another's socket, within the interval.
+    std::map<std::string, Clock::time_point> _tookOver;
     std::random_device _random;
 };
 

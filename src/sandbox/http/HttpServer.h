@@ -25,9 +25,11 @@ struct ConnectionLimits {
     /// Websockets of one owner: a new one closes that owner's oldest, as a reconnecting game leaves one behind.
     int MaxSocketsPerOwner = 4;
     /// Websockets of all owners, so that some connections always remain for requests. At the limit, a new one
-    /// closes the oldest of an owner who holds more than one, or the newcomer's own, and is refused when everyone
-    /// holds one.
+    /// closes the oldest of an owner who holds more than one, or the newcomer's own; when everyone holds one, it
+    /// closes one whose peer has never sent a message, or else the one silent longest.
     int MaxSockets = 128;
+    /// How often one owner may take the place of another's socket at the limit for all; refused in between.
+    std::chrono::milliseconds TakeOverInterval{60'000};
     /// What may wait to be sent on one websocket. A peer that leaves more unread is dropped.
     std::size_t MaxQueuedBytes = std::size_t{1024} * 1024;
 };

@@ -28,7 +28,8 @@ constexpr std::size_t CodesPerRecipient = 10;
 constexpr TimeSpan RecipientWindow = 1h;
 /// An open code with less time left is not handed out again, as the player might need longer to type it.
 constexpr TimeSpan ShortestHandedOut = 2min;
-/// Codes sent to all addresses in a minute. It also bounds the outbox, which holds the codes still open.
+/// Codes sent in a minute to all addresses that have never been signed in with. It also bounds the outbox, which
+/// holds the codes still open, and what such addresses leave in the store.
 constexpr std::size_t CodesPerMinute = 30;
 constexpr std::size_t ShortestGrant = 32;
 
@@ -196,7 +197,11 @@ Json SendCode(const Context& context, const Json& request) {
     if (!WithinQuota(context, "codes:" + key, CodesPerRecipient, RecipientWindow)) {
         throw TooMany(fmt::format("Too many codes were sent to {}: try again later", credential.Recipient));
     }
-    if (!WithinQuota(context, "codes", CodesPerMinute, 1min)) {
+    // Only whoever reads the outbox has signed in with an address, so strangers can make no more such addresses, and
+    // asking for other addresses shuts no returning player out; the limit for all bounds what new addresses keep.
+    const auto* entry = context.Documents().Find<MethodEntry>(key);
+    const bool hasSignedIn = entry && !entry->Address.empty();
+    if (!hasSignedIn && !WithinQuota(context, "codes", CodesPerMinute, 1min)) {
         throw TooMany("Too many codes are being sent: try again in a minute");
     }
     code = {Crypto::RandomText(CodeLength, "0123456789"), context.Now() + CodeLifetime};

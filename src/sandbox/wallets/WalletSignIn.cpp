@@ -28,42 +28,47 @@ struct Challenge {
     int Index = 0;
 };
 
-/// How many of a period's nonces of one kind a signature has answered: always the first ones, in turn.
+/// How many of a period's nonces of one kind a signature has answered: always the first ones, in turn. Kept small,
+/// as a stranger can have one kept for each key they make.
 struct SpentPeriod {
-    std::string Kind;
-    DateTime IssuedAt;
+    /// 0 for `NonceKind`, 1 for `SignInKind`.
+    int Kind = 0;
+    /// The period's number since 1970.
+    int64_t Period = 0;
     int Used = 0;
 };
-BOOST_DESCRIBE_STRUCT(SpentPeriod, (), (Kind, IssuedAt, Used))
+BOOST_DESCRIBE_STRUCT(SpentPeriod, (), (Kind, Period, Used))
 
 /// The wallet's periods whose challenges have not ended, under its address.
 struct SpentNonces {
-    static constexpr auto Collection = "walletNoncesUsed";
+    static constexpr auto Collection = "walletNoncesSpent";
 
     std::vector<SpentPeriod> Periods;
 };
 BOOST_DESCRIBE_STRUCT(SpentNonces, (), (Periods))
 
-/// Every spending in turn, under its number, so that the addresses whose challenges have all ended are dropped a
-/// few at each spending, however many there are.
-struct SpendingToSweep {
-    static constexpr auto Collection = "walletNonceSweep";
+/// The addresses that spent nonces, in batches under running numbers, so that those whose challenges have all ended
+/// are dropped a batch at each spending, however many there are.
+struct SpendingsToSweep {
+    static constexpr auto Collection = "walletNonceSweeps";
 
-    std::string Address;
-    DateTime ExpiresAt;
+    std::vector<std::string> Addresses;
+    /// The number of the period from which the batch's challenges have ended.
+    int64_t EndedFrom = 0;
 };
-BOOST_DESCRIBE_STRUCT(SpendingToSweep, (), (Address, ExpiresAt))
+BOOST_DESCRIBE_STRUCT(SpendingsToSweep, (), (Addresses, EndedFrom))
 
+/// The oldest batch and the one being filled.
 struct SweepEnds {
-    static constexpr auto Collection = "walletNonceSweepEnds";
+    static constexpr auto Collection = "walletNonceSweepBatches";
 
     int64_t First = 0;
     int64_t Next = 0;
 };
 BOOST_DESCRIBE_STRUCT(SweepEnds, (), (First, Next))
 
-/// More than one, so that the list shrinks while wallets keep spending.
-constexpr int SweptPerSpending = 2;
+/// Addresses in a batch: one record for many spendings, and a batch swept at each spending keeps up with them.
+constexpr std::size_t SweepBatch = 64;
 
 struct SignedPayload {
     Wallets::SignInPayload Payload;
@@ -71,13 +76,27 @@ struct SignedPayload {
 };
 BOOST_DESCRIBE_STRUCT(SignedPayload, (), (Payload, Signature))
 
-DateTime PeriodStart(DateTime now, int64_t periodsBefore) {
-    constexpr int64_t period = ChallengePeriod.Ticks() / TimeSpan::TicksPerMillisecond;
-    return DateTime::FromUnixMilliseconds((now.ToUnixMilliseconds() / period - periodsBefore) * period);
+constexpr int64_t PeriodMilliseconds = ChallengePeriod.Ticks() / TimeSpan::TicksPerMillisecond;
+constexpr int64_t PeriodsOfAChallenge = ChallengeLifetime.Ticks() / ChallengePeriod.Ticks();
+
+int64_t PeriodOf(DateTime time) {
+    return time.ToUnixMilliseconds() / PeriodMilliseconds;
 }
 
-bool HasEnded(const Context& context, const SpentPeriod& period) {
-    return period.IssuedAt + ChallengeLifetime <= context.Now();
+DateTime PeriodStart(DateTime now, int64_t periodsBefore) {
+    return DateTime::FromUnixMilliseconds((PeriodOf(now) - periodsBefore) * PeriodMilliseconds);
+}
+
+int KindNumber(std::string_view kind) {
+    return kind == NonceKind ? 0 : 1;
+}
+
+bool HasEnded(const Context& context, int64_t period) {
+    return period + PeriodsOfAChallenge <= PeriodOf(context.Now());
+}
+
+bool IsOf(const SpentPeriod& period, std::string_view kind, DateTime issuedAt) {
+    return period.Kind == KindNumber(kind) && period.Period == PeriodOf(issuedAt);
 }
 
 /// The wallet's challenge of the kind issued at the start of a period: the first of the period's nonces that no
@@ -85,9 +104,8 @@ bool HasEnded(const Context& context, const SpentPeriod& period) {
 Challenge ChallengeOf(const Context& context, std::string_view kind, const std::string& address, DateTime issuedAt) {
     int used = 0;
     if (const auto* spent = context.Documents().Find<SpentNonces>(address)) {
-        const auto period = std::ranges::find_if(spent->Periods, [&](const SpentPeriod& period) {
-            return period.Kind == kind && period.IssuedAt == issuedAt;
-        });
+        const auto period = std::ranges::find_if(
+            spent->Periods, [&](const SpentPeriod& period) { return IsOf(period, kind, issuedAt); });
         used = period == spent->Periods.end() ? 0 : period->Used;
     }
     std::string nonce = context.Signer()
@@ -102,26 +120,30 @@ std::array<Challenge, 2> OpenChallenges(const Context& context, std::string_view
             ChallengeOf(context, kind, address, PeriodStart(context.Now(), 1))};
 }
 
-/// Drops the oldest spendings whose challenges have ended, and the addresses that have no other.
+/// Drops the oldest batch of spendings once its challenges have all ended, and the addresses that have no other.
 void Sweep(const Context& context) {
     auto& documents = context.Documents();
     auto& ends = documents.Open<SweepEnds>();
-    for (int swept = 0; swept < SweptPerSpending && ends.First < ends.Next; ++swept) {
-        const std::string key = std::to_string(ends.First);
-        if (const auto* spending = documents.Find<SpendingToSweep>(key)) {
-            if (spending->ExpiresAt > context.Now()) {
-                return;
-            }
-            if (auto* spent = documents.Find<SpentNonces>(spending->Address)) {
-                std::erase_if(spent->Periods, [&](const SpentPeriod& period) { return HasEnded(context, period); });
+    if (ends.First >= ends.Next) {
+        return;
+    }
+    const std::string key = std::to_string(ends.First);
+    if (const auto* batch = documents.Find<SpendingsToSweep>(key)) {
+        if (batch->EndedFrom > PeriodOf(context.Now())) {
+            return;
+        }
+        for (const auto& address : batch->Addresses) {
+            if (auto* spent = documents.Find<SpentNonces>(address)) {
+                std::erase_if(spent->Periods,
+                              [&](const SpentPeriod& period) { return HasEnded(context, period.Period); });
                 if (spent->Periods.empty()) {
-                    documents.Erase<SpentNonces>(spending->Address);
+                    documents.Erase<SpentNonces>(address);
                 }
             }
-            documents.Erase<SpendingToSweep>(key);
         }
-        ++ends.First;
+        documents.Erase<SpendingsToSweep>(key);
     }
+    ++ends.First;
 }
 
 /// Spent even when the sign-in that it proves is refused, so that nobody can use the signature afterwards.
@@ -129,17 +151,25 @@ void Spend(const Context& context, std::string_view kind, const std::string& add
     context.Irrevocably([kind = std::string(kind), address, challenge](const Context& context) {
         auto& documents = context.Documents();
         auto& periods = documents.Open<SpentNonces>(address).Periods;
-        std::erase_if(periods, [&](const SpentPeriod& period) { return HasEnded(context, period); });
-        auto period = std::ranges::find_if(periods, [&](const SpentPeriod& period) {
-            return period.Kind == kind && period.IssuedAt == challenge.IssuedAt;
-        });
+        std::erase_if(periods, [&](const SpentPeriod& period) { return HasEnded(context, period.Period); });
+        auto period = std::ranges::find_if(
+            periods, [&](const SpentPeriod& period) { return IsOf(period, kind, challenge.IssuedAt); });
         if (period == periods.end()) {
-            period = periods.insert(periods.end(), {kind, challenge.IssuedAt, 0});
+            period = periods.insert(periods.end(), {KindNumber(kind), PeriodOf(challenge.IssuedAt), 0});
         }
         period->Used = std::max(period->Used, challenge.Index + 1);
+        // A batch holds spendings whose challenges end together.
+        const int64_t endedFrom = PeriodOf(challenge.IssuedAt) + PeriodsOfAChallenge;
         auto& ends = documents.Open<SweepEnds>();
-        documents.Open<SpendingToSweep>(std::to_string(ends.Next)) = {address, challenge.ExpiresAt};
-        ++ends.Next;
+        auto* batch = &documents.Open<SpendingsToSweep>(std::to_string(ends.Next));
+        if (!batch->Addresses.empty() && batch->EndedFrom != endedFrom) {
+            batch = &documents.Open<SpendingsToSweep>(std::to_string(++ends.Next));
+        }
+        batch->Addresses.push_back(address);
+        batch->EndedFrom = endedFrom;
+        if (batch->Addresses.size() >= SweepBatch) {
+            ++ends.Next;
+        }
         Sweep(context);
     });
 }
