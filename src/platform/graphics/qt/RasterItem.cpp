@@ -21,6 +21,9 @@ long long looksOver = 0;
 
 /// After this many frames without moving, an item is painted at its exact scale and put on whole pixels.
 constexpr int FramesToSettle = 3;
+/// A holder is let slide without a look over what it holds only when it holds at least this many drawings, as a bank
+/// of clouds does; a figure of a few drawings is looked over in each frame, so that it comes to rest as it always has.
+constexpr int ManyDrawings = 8;
 /// A moving item is painted again only when it has outgrown its pixels by this much.
 constexpr qreal LargestStretch = 1.35;
 constexpr qreal ViewMargin = 160;
@@ -326,11 +329,13 @@ private:
     void Hold(const QQuickItem& holder, ScreenPlaces& places) {
         Slide slide{const_cast<QQuickItem*>(&holder), places.Of(holder), std::numeric_limits<qreal>::infinity(), true};
         std::vector<RasterItem*> inView;
+        int held = 0;
         const std::function<void(const QQuickItem&)> measure = [&](const QQuickItem& item) {
             if (!item.isVisible()) {
                 return;
             }
             if (const auto shown = _shown.constFind(&item); shown != _shown.cend()) {
+                ++held;
                 if (const qreal distance = (*shown)->DistanceFromView(places.Of(item)); distance > 0) {
                     slide.Slack = std::min(slide.Slack, distance);
                 } else {
@@ -342,6 +347,9 @@ private:
             }
         };
         measure(holder);
+        if (held < ManyDrawings) {
+            return;
+        }
         for (RasterItem* item : inView) {
             _toReview.remove(item);
         }
