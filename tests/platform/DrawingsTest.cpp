@@ -1,6 +1,7 @@
 #include "platform/engine/Drawn.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/qt/Art.h"
+#include "platform/graphics/qt/Graphics.h"
 #include "support/Stage.h"
 
 #include <QImage>
@@ -95,6 +96,37 @@ TEST_F(Drawings, ADrawingSwitchedOffLeavesThePictureAndComesBackWhenSwitchedOn) 
     Step();
     EXPECT_LE(LargestDifference(Shown(), before, grass), 1);
     EXPECT_TRUE(IsDrawnInHierarchy(drawing));
+}
+
+TEST_F(Drawings, WhatOnlySlidesIsNotLookedOverInEveryFrameYetPaintsWhatItBringsIntoView) {
+    ASSERT_EQ(Shown().width(), 540);
+    const Node slide = Find("Slide");
+
+    // A pixel a frame, as a swaying bank of clouds: the eight drawings in view ride along as they are. Without a
+    // display, a frame is drawn only for a picture.
+    const long long before = DrawingsLookedOver();
+    for (int step = 1; step <= 30; ++step) {
+        slide.SetOffset({static_cast<float>(-step), 560});
+        Step();
+        std::ignore = Shown();
+    }
+    EXPECT_LT(DrawingsLookedOver() - before, 30);
+
+    // On, ten pixels a frame, until the grass, out of view until then, stands at 349 across: it is there while the
+    // holder still slides.
+    QImage shown;
+    for (int step = 31; step <= 411; step += 10) {
+        slide.SetOffset({static_cast<float>(-step), 560});
+        Step();
+        shown = Shown();
+    }
+    QImage expected(shown.size(), QImage::Format_ARGB32);
+    expected.fill(QColor("#FFF7E6"));
+    {
+        QPainter painter(&expected);
+        painter.drawImage(QPoint(349, 560), Art::Rasterise(Sprite("map/grass"), {64, 64}));
+    }
+    EXPECT_LE(LargestDifference(shown, expected, {339, 550, 84, 84}), 1);
 }
 
 } // namespace

@@ -18,4 +18,17 @@ Rectangle {
 
         Item { Sprite { width: 64; height: 64; source: "icons/clay" } }
     }
+
+    // Slides as a test moves it. Its last drawing starts well out of view, to the right.
+    Item {
+        objectName: "Slide"
+        y: 560
+
+        Repeater {
+            model: 8
+
+            Sprite { required property int index; x: 20 + index * 60; width: 48; height: 48; source: "icons/clay" }
+        }
+        Sprite { x: 760; width: 64; height: 64; source: "map/grass" }
+    }
 }

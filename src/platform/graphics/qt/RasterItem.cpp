@@ -1,11 +1,15 @@
 #include "platform/graphics/qt/RasterItem.h"
 
+#include "platform/graphics/qt/Graphics.h"
+
 #include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <mutex>
 #include <ranges>
 #include <span>
@@ -13,8 +17,13 @@
 namespace Trelk {
 namespace {
 
+long long looksOver = 0;
+
 /// After this many frames without moving, an item is painted at its exact scale and put on whole pixels.
 constexpr int FramesToSettle = 3;
+/// A holder is let slide without a look over what it holds only when it holds at least this many drawings, as a bank
+/// of clouds does; a figure of a few drawings is looked over in each frame, so that it comes to rest as it always has.
+constexpr int ManyDrawings = 8;
 /// A moving item is painted again only when it has outgrown its pixels by this much.
 constexpr qreal LargestStretch = 1.35;
 constexpr qreal ViewMargin = 160;
@@ -166,6 +175,10 @@ public:
 /// Qt tells an item nothing when an ancestor moves or scales. Before each frame, the window's watcher looks over the
 /// items below whatever moved since the last frame, those that have just been shown and those that have yet to come to
 /// rest; an item that stands still in a still part of the scene is not visited.
+///
+/// What only slides, as a bank of clouds that sways, carries its drawings along unchanged: they keep their pixels and
+/// their scale, and none of them can come into view before the slide has covered the distance to the nearest one that
+/// is out of it. Such a holder is looked at alone while it slides, and what it holds once it stops or goes further.
 class RasterItem::Watcher : public QObject {
 public:
     static Watcher* Of(QQuickWindow& window) {
@@ -199,11 +212,22 @@ private:
                                      QQuickItemPrivate::Size | QQuickItemPrivate::ParentChanged |
                                      QQuickItemPrivate::Window;
 
+    /// A holder that slides, and where it was when what it holds was last looked over.
+    struct Slide {
+        QPointer<QQuickItem> Holder;
+        QTransform From;
+        /// How far it may slide from there, across or up, before a drawing that it holds could come into view.
+        qreal Slack = 0;
+        bool Moved = false;
+    };
+
     void Review(QQuickWindow& window) {
-        CollectMoved(window);
         ScreenPlaces places(window.effectiveDevicePixelRatio());
+        std::vector<const QQuickItem*> sliding;
+        CollectMoved(window, places, sliding);
         bool settling = false;
         for (auto item = _toReview.begin(); item != _toReview.end();) {
+            ++looksOver;
             if ((*item)->Review(places.Of(**item))) {
                 settling = true;
                 ++item;
@@ -212,13 +236,16 @@ private:
                 item = _toReview.erase(item);
             }
         }
+        for (const QQuickItem* holder : sliding) {
+            Hold(*holder, places);
+        }
         if (settling) {
             QMetaObject::invokeMethod(&window, &QQuickWindow::update, Qt::QueuedConnection);
         }
     }
 
     /// The scene graph has yet to take in this frame's changes, so the window still lists every item that changed.
-    void CollectMoved(QQuickWindow& window) {
+    void CollectMoved(QQuickWindow& window, ScreenPlaces& places, std::vector<const QQuickItem*>& sliding) {
         QSet<const QQuickItem*> moved;
         for (QQuickItem* item = QQuickWindowPrivate::get(&window)->dirtyItemList; item;
              item = QQuickItemPrivate::get(item)->nextDirtyItem) {
@@ -226,15 +253,107 @@ private:
                 moved.insert(item);
             }
         }
+        for (Slide& slide : _slides) {
+            slide.Moved = false;
+        }
+        // Each moved item under the highest moved item above it, or under none.
+        QHash<const QQuickItem*, const QQuickItem*> highest;
         for (const QQuickItem* item : std::as_const(moved)) {
-            const QQuickItem* above = item->parentItem();
-            while (above && !moved.contains(above)) {
-                above = above->parentItem();
+            const QQuickItem* top = nullptr;
+            for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+                if (moved.contains(above)) {
+                    top = above;
+                }
             }
-            if (!above) {
+            highest.insert(item, top);
+        }
+        QSet<const QQuickItem*> stillSliding;
+        for (const auto [item, top] : highest.asKeyValueRange()) {
+            if (top) {
+                continue;
+            }
+            if (SlidesOn(*item, places)) {
+                stillSliding.insert(item);
+                continue;
+            }
+            CollectShown(*item);
+            if ((QQuickItemPrivate::get(item)->dirtyAttributes & Moves) == QQuickItemPrivate::Position) {
+                sliding.push_back(item);
+            }
+        }
+        // What moves of itself under a sliding holder is looked over on its own.
+        for (const auto [item, top] : highest.asKeyValueRange()) {
+            if (top && stillSliding.contains(top)) {
                 CollectShown(*item);
             }
         }
+        // A holder that has stopped is looked over with all that it holds, which then comes to rest.
+        std::vector<QPointer<QQuickItem>> stopped;
+        for (auto slide = _slides.begin(); slide != _slides.end();) {
+            if (slide->Moved) {
+                ++slide;
+            } else {
+                stopped.push_back(slide->Holder);
+                slide = _slides.erase(slide);
+            }
+        }
+        for (const QPointer<QQuickItem>& holder : stopped) {
+            if (holder) {
+                CollectShown(*holder);
+            }
+        }
+    }
+
+    /// Whether the holder has only slid this frame, and so little that nothing it holds needs a look.
+    bool SlidesOn(const QQuickItem& holder, ScreenPlaces& places) {
+        const auto slide = _slides.find(&holder);
+        if (slide == _slides.end() || slide->Holder != &holder ||
+            (QQuickItemPrivate::get(&holder)->dirtyAttributes & Moves) != QQuickItemPrivate::Position) {
+            return false;
+        }
+        const QTransform now = places.Of(holder);
+        const QTransform& from = slide->From;
+        const bool turnedOrScaled = now.m11() != from.m11() || now.m12() != from.m12() || now.m13() != from.m13() ||
+                                    now.m21() != from.m21() || now.m22() != from.m22() || now.m23() != from.m23() ||
+                                    now.m33() != from.m33();
+        if (turnedOrScaled ||
+            std::max(std::abs(now.dx() - from.dx()), std::abs(now.dy() - from.dy())) >= slide->Slack) {
+            return false;
+        }
+        slide->Moved = true;
+        return true;
+    }
+
+    /// After a look over what a sliding holder holds: what is in view stops being looked over while the holder only
+    /// slides, and the nearest drawing out of view sets how far it may slide.
+    void Hold(const QQuickItem& holder, ScreenPlaces& places) {
+        Slide slide{const_cast<QQuickItem*>(&holder), places.Of(holder), std::numeric_limits<qreal>::infinity(), true};
+        std::vector<RasterItem*> inView;
+        int held = 0;
+        const std::function<void(const QQuickItem&)> measure = [&](const QQuickItem& item) {
+            if (!item.isVisible()) {
+                return;
+            }
+            if (const auto shown = _shown.constFind(&item); shown != _shown.cend()) {
+                ++held;
+                if (const qreal distance = (*shown)->DistanceFromView(places.Of(item)); distance > 0) {
+                    slide.Slack = std::min(slide.Slack, distance);
+                } else {
+                    inView.push_back(*shown);
+                }
+            }
+            for (const QQuickItem* child : QQuickItemPrivate::get(&item)->childItems) {
+                measure(*child);
+            }
+        };
+        measure(holder);
+        if (held < ManyDrawings) {
+            return;
+        }
+        for (RasterItem* item : inView) {
+            _toReview.remove(item);
+        }
+        _slides.insert(&holder, slide);
     }
 
     /// The shown items in a tree; a hidden item hides all that it holds.
@@ -245,6 +364,8 @@ private:
         if (const auto shown = _shown.constFind(&item); shown != _shown.cend()) {
             _toReview.insert(*shown);
         }
+        // What a sliding holder holds is being looked over now: it is measured again if it slides on.
+        _slides.remove(&item);
         for (const QQuickItem* child : QQuickItemPrivate::get(&item)->childItems) {
             CollectShown(*child);
         }
@@ -253,6 +374,7 @@ private:
     /// Found by the item that they are, as a tree is walked.
     QHash<const QQuickItem*, RasterItem*> _shown;
     QSet<RasterItem*> _toReview;
+    QHash<const QQuickItem*, Slide> _slides;
 };
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -311,9 +433,25 @@ QTransform RasterItem::ToScreen() const {
 }
 
 bool RasterItem::IsInView(const QTransform& toScreen) const {
+    return DistanceFromView(toScreen) == 0;
+}
+
+qreal RasterItem::DistanceFromView(const QTransform& toScreen) const {
     const QMarginsF margins(ViewMargin, ViewMargin, ViewMargin, ViewMargin);
     const QRectF screen(QPointF(), QSizeF(window()->size()) * window()->effectiveDevicePixelRatio());
-    return toScreen.mapRect(boundingRect()).marginsAdded(margins).intersects(screen);
+    const QRectF area = toScreen.mapRect(boundingRect()).marginsAdded(margins);
+    if (area.intersects(screen)) {
+        return 0;
+    }
+    // To meet the screen, the area has to come at least this far across and this far up: less than the larger, it is
+    // out.
+    const qreal across = std::max({area.left() - screen.right(), screen.left() - area.right(), qreal{0}});
+    const qreal up = std::max({area.top() - screen.bottom(), screen.top() - area.bottom(), qreal{0}});
+    return std::max(across, up);
+}
+
+long long DrawingsLookedOver() {
+    return looksOver;
 }
 
 qreal RasterItem::WindowScale() const {

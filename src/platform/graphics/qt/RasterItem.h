@@ -88,6 +88,8 @@ private:
     void FollowVisibility();
     QTransform ToScreen() const;
     bool IsInView(const QTransform& toScreen) const;
+    /// 0 in view; else how far the item has to come, across or up, before it can be.
+    qreal DistanceFromView(const QTransform& toScreen) const;
     qreal WindowScale() const;
     void Rasterise(Node& node, qreal scale);
 
