@@ -8,11 +8,13 @@
 #include "platform/wallet/Transaction.h"
 #include "sandbox/SandboxTest.h"
 #include "sandbox/chain/Ledger.h"
+#include "sandbox/core/Store.h"
 #include "support/LoggedErrors.h"
 
 #include <sqlite3.h>
 
 #include <random>
+#include <thread>
 
 namespace Trelk::Sandbox {
 namespace {
@@ -213,6 +215,43 @@ protected:
 
     const std::string folder = testing::TempDir() + "halvora-" + Uuid::V4();
 };
+
+/// A document of a test's own, to fill a world.
+struct Filler {
+    static constexpr auto Collection = "fillers";
+    std::string Value;
+};
+BOOST_DESCRIBE_STRUCT(Filler, (), (Value))
+
+TEST_F(SandboxFiles, WhatIsWrittenReachesTheWorldsFileWhileTheSandboxRunsAndItsJournalStaysBounded) {
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/world.sqlite";
+    const auto size = [&](const std::string& suffix) {
+        return std::filesystem::exists(path + suffix) ? std::filesystem::file_size(path + suffix) : 0;
+    };
+    Store store(path);
+    const std::string text(4096, 'x');
+    const auto write = [&](int from, int count) {
+        for (int key = from; key < from + count; ++key) {
+            store.Transact([&] { store.Open<Filler>(std::to_string(key)).Value = text; });
+        }
+    };
+    constexpr std::uintmax_t Written = 7000 * 4096;
+    write(0, 7000);
+    // The copy goes on beside the writer: wait for it as long as a loaded machine needs, not for a set time.
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (size("") < Written && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_GE(size(""), Written) << "what was written is in the world's file, not only in its journal";
+    // The next write after the whole journal is copied starts it again from its beginning, cut back.
+    constexpr std::uintmax_t Limit = 17u << 20;
+    for (int key = 7000; size("-wal") > Limit && std::chrono::steady_clock::now() < deadline; ++key) {
+        write(key, 1);
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_LE(size("-wal"), Limit) << "the journal stays bounded";
+}
 
 TEST_F(SandboxFiles, StateAndTokensOutliveTheServerInAFileOnlyItsOwnerReads) {
     std::string bearer;

@@ -53,7 +53,15 @@ void Store::StartCheckpoints(const std::string& path) {
         // The request thread then copies the journal itself, as SQLite does by default.
         return;
     }
+    // A connection that has never read the database does not see its journal, and its checkpoints copy nothing.
+    // Once all of it is copied, the journal starts again from its beginning and is cut back to this size.
+    constexpr auto LimitJournal = "PRAGMA journal_size_limit = 16777216";
+    if (sqlite3_exec(database.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(database.get(), LimitJournal, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return;
+    }
     Execute("PRAGMA wal_autocheckpoint = 0");
+    Execute(LimitJournal);
     _checkpoints = std::jthread([database = std::move(database)](const std::stop_token& stop) {
         using namespace std::chrono_literals;
         std::mutex mutex;
