@@ -115,16 +115,16 @@ std::string DataOfTheSandbox() {
     return directory;
 }
 
-/// The size of the sandbox's database on disk, in megabytes.
-double StoreOfTheSandbox() {
-    const std::string directory = DataOfTheSandbox();
+/// The size of a file of the sandbox's database on disk, in megabytes; 0 when there is none.
+double FileOfTheSandbox(const char* file) {
     std::error_code missing;
-    double bytes = 0;
-    for (const char* file : {"/sandbox.sqlite", "/sandbox.sqlite-wal"}) {
-        const auto size = std::filesystem::file_size(directory + file, missing);
-        bytes += missing ? 0 : static_cast<double>(size);
-    }
-    return bytes / 1024 / 1024;
+    const auto size = std::filesystem::file_size(DataOfTheSandbox() + file, missing);
+    return missing ? 0 : static_cast<double>(size) / 1024 / 1024;
+}
+
+/// The size of the sandbox's database on disk with its journal, in megabytes.
+double StoreOfTheSandbox() {
+    return FileOfTheSandbox("/sandbox.sqlite") + FileOfTheSandbox("/sandbox.sqlite-wal");
 }
 
 /// The median and slowest of a few calls that read the chain, as a wallet makes them.
@@ -330,39 +330,61 @@ TEST_F(HostileNeighbour, AdminsNamedThroughTheRelay) {
 
 // A player links one wallet of their own, which the sandbox funds, and has it approve one fresh spender after
 // another: each approval changes the chain, and the player pays nothing for it.
+/// A new player's wallet, linked to their account, so that the sandbox funds it.
+struct LinkedWallet {
+    LinkedWallet() {
+        const std::string bearer = NewPlayer();
+        const std::string address = Key.GetAddress().ToString();
+        Client player(Port());
+        const auto nonce =
+            Json::Parse(
+                Ask(player, bearer, fmt::format(R"({{ getNonce(walletAddress: "{}") {{ nonce }} }})", address)).Body)
+                .At("data")
+                .At("getNonce")
+                .At("nonce")
+                .AsString();
+        Linked = Ask(player, bearer,
+                     fmt::format(R"(mutation {{ linkWallet(input: {{walletAddress: "{}", signature: "{}"}}) {{
+                                     success }} }})",
+                                 address, Key.SignMessage(nonce)))
+                     .Body;
+    }
+
+    /// Approves fresh spenders of the wallet's tokens until so many are mined or the time is up; how many were.
+    int ApproveFreshSpenders(int count, Clock::duration time) {
+        const Wallets::AbiFunction approve{"approve", {"address", "uint256"}};
+        const auto token = Crypto::Address::Parse(Ledger::TokenAddress("MUD"));
+        Client player(Port());
+        int mined = 0;
+        const auto start = Clock::now();
+        for (int sent = 0; sent < count && Clock::now() - start < time; ++sent) {
+            const Wallets::ContractCall call{
+                token, approve.EncodeCall({Crypto::PrivateKey::Generate().GetAddress().ToString(), BigInteger(1)})};
+            const auto raw = Crypto::ToHexData(Wallets::Transaction{31337, Mined, 0, 100'000, call}.Sign(Key));
+            const auto answer = player.Send(
+                http::verb::post, "/chain",
+                Json::Object({{"id", 1}, {"method", "eth_sendRawTransaction"}, {"params", Json::Array({raw})}})
+                    .ToString());
+            const bool took = Json::Parse(answer.Body).Contains("result");
+            Mined += took ? 1 : 0;
+            mined += took ? 1 : 0;
+        }
+        return mined;
+    }
+
+    Crypto::PrivateKey Key = Crypto::PrivateKey::Generate();
+    std::string Linked;
+    int Mined = 0;
+};
+
 TEST_F(HostileNeighbour, ApprovalsFromALinkedWallet) {
-    const std::string bearer = NewPlayer();
-    const auto key = Crypto::PrivateKey::Generate();
-    const std::string address = key.GetAddress().ToString();
-    Client player(Port());
-    const auto nonce =
-        Json::Parse(
-            Ask(player, bearer, fmt::format(R"({{ getNonce(walletAddress: "{}") {{ nonce }} }})", address)).Body)
-            .At("data")
-            .At("getNonce")
-            .At("nonce")
-            .AsString();
-    const auto linked = Ask(player, bearer,
-                            fmt::format(R"(mutation {{ linkWallet(input: {{walletAddress: "{}", signature: "{}"}}) {{
-                                            success }} }})",
-                                        address, key.SignMessage(nonce)))
-                            .Body;
-    const Wallets::AbiFunction approve{"approve", {"address", "uint256"}};
-    const auto token = Crypto::Address::Parse(Ledger::TokenAddress("MUD"));
+    LinkedWallet wallet;
+    const auto& linked = wallet.Linked;
     const auto before = ChainCallTimes();
     Victim victim;
     victim.Start();
-    int mined = 0;
     const auto start = Clock::now();
-    for (int sent = 0; sent < 10'000 && Clock::now() - start < 240s; ++sent) {
-        const Wallets::ContractCall call{
-            token, approve.EncodeCall({Crypto::PrivateKey::Generate().GetAddress().ToString(), BigInteger(1)})};
-        const auto raw = Crypto::ToHexData(Wallets::Transaction{31337, mined, 0, 100'000, call}.Sign(key));
-        const auto answer = player.Send(
-            http::verb::post, "/chain",
-            Json::Object({{"id", 1}, {"method", "eth_sendRawTransaction"}, {"params", Json::Array({raw})}}).ToString());
-        mined += Json::Parse(answer.Body).Contains("result") ? 1 : 0;
-    }
+    const int mined = wallet.ApproveFreshSpenders(10'000, 240s);
     victim.Stop();
     Report(
         "approvals from a linked wallet",
@@ -909,6 +931,28 @@ TEST_F(HostileNeighbour, APageOfAnotherSite) {
     Report("another site", fmt::format("foreign Origin answered {}, rebound Host answered {}, the game's own {}",
                                        status({{"Origin", "http://pages.example"}, {"Content-Type", "text/plain"}}),
                                        status({{"Host", fmt::format("rebound.example:{}", Port())}}), status({})));
+}
+
+// A funded wallet writes block after block for a while, then nothing: whether the journal is copied into the
+// database and the space it takes on disk stays bounded, or the journal grows with every write for as long as the
+// sandbox runs.
+TEST_F(HostileNeighbour, TheJournalOfAWrittenWorld) {
+    LinkedWallet wallet;
+    Victim victim;
+    victim.Start();
+    const auto start = Clock::now();
+    const int mined = wallet.ApproveFreshSpenders(10'000, 120s);
+    const double took = std::chrono::duration<double>(Clock::now() - start).count();
+    const double database = FileOfTheSandbox("/sandbox.sqlite");
+    const double journal = FileOfTheSandbox("/sandbox.sqlite-wal");
+    // Time enough for the journal to be copied while nobody writes.
+    std::this_thread::sleep_for(3s);
+    victim.Stop();
+    Report("the journal of a written world",
+           fmt::format("{} mined in {:.0f} s; the database {:.1f} MB and its journal {:.1f} MB, 3 s later {:.1f} MB "
+                       "and {:.1f} MB; another player during: {}",
+                       mined, took, database, journal, FileOfTheSandbox("/sandbox.sqlite"),
+                       FileOfTheSandbox("/sandbox.sqlite-wal"), victim.Figures()));
 }
 
 } // namespace
