@@ -120,8 +120,8 @@ public:
     bool IsDropped() const { return _isDropped; }
 
     const std::string Owner;
-    /// When its peer last sent a message; none while it has sent none.
-    std::optional<Clock::time_point> HeardAt;
+    /// When its peer last sent a message, or opened it.
+    Clock::time_point HeardAt = Clock::now();
 
 private:
     void Read() {
@@ -168,8 +168,8 @@ public:
     /// Makes room for a new socket of the owner by closing an older one, or says that there is none to be made. At
     /// the limit for all, the socket that goes is the oldest of an owner who holds the most: the newcomer's own when
     /// they hold as many as anybody, as a reconnecting game leaves one behind, else one drawn among the greatest.
-    /// When everyone holds one, a newcomer takes the place of a socket whose peer has never sent anything (a game
-    /// answers every ping), else of the one silent longest, so that holding sockets shuts nobody out; and
+    /// When everyone holds one, a newcomer takes the place of the socket whose peer has been silent longest (one
+    /// opened and never used first, as a game answers every ping), so that holding sockets shuts nobody out; and
     /// each owner does so at most once in `_limits.TakeOverInterval`, so that nobody can drop socket after socket by
     /// reconnecting again and again.
     bool MakeRoomFor(const std::string& owner) {
@@ -235,26 +235,19 @@ private:
         return greatest[std::uniform_int_distribution<std::size_t>(0, greatest.size() - 1)(_random)];
     }
 
-    /// For a newcomer who has not taken another's place lately, drops a socket drawn among those whose peer has never
-    /// sent a message, or else the one heard from longest ago.
+    /// Drops the socket heard from longest ago for a newcomer who has not taken another's place lately.
     bool TakeOverFor(const std::string& owner) {
         const auto now = Clock::now();
         std::erase_if(_tookOver, [&](const auto& taken) { return now - taken.second >= _limits.TakeOverInterval; });
         if (_tookOver.contains(owner)) {
             return false;
         }
-        std::vector<std::shared_ptr<Socket>> unused;
         std::shared_ptr<Socket> silent;
         ForEach([&](Socket& socket) {
-            if (!socket.HeardAt) {
-                unused.push_back(socket.shared_from_this());
-            } else if (!silent || *socket.HeardAt < *silent->HeardAt) {
+            if (!silent || socket.HeardAt < silent->HeardAt) {
                 silent = socket.shared_from_this();
             }
         });
-        if (!unused.empty()) {
-            silent = unused[std::uniform_int_distribution<std::size_t>(0, unused.size() - 1)(_random)];
-        }
         if (!silent) {
             return false;
         }

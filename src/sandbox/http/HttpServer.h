@@ -26,7 +26,7 @@ struct ConnectionLimits {
     int MaxSocketsPerOwner = 4;
     /// Websockets of all owners, so that some connections always remain for requests. At the limit, a new one
     /// closes the oldest of an owner who holds more than one, or the newcomer's own; when everyone holds one, it
-    /// closes one whose peer has never sent a message, or else the one silent longest.
+    /// closes the one whose peer has been silent longest.
     int MaxSockets = 128;
     /// How often one owner may take the place of another's socket at the limit for all; refused in between.
     std::chrono::milliseconds TakeOverInterval{60'000};
