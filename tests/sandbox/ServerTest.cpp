@@ -231,13 +231,16 @@ TEST_F(SandboxFiles, WhatIsWrittenReachesTheWorldsFileWhileTheSandboxRunsAndItsJ
     };
     Store store(path);
     const std::string text(4096, 'x');
+    std::uintmax_t largestJournal = 0;
     const auto write = [&](int from, int count) {
         for (int key = from; key < from + count; ++key) {
             store.Transact([&] { store.Open<Filler>(std::to_string(key)).Value = text; });
+            largestJournal = std::max(largestJournal, size("-wal"));
         }
     };
     constexpr std::uintmax_t Written = 7000 * 4096;
     write(0, 7000);
+    EXPECT_LE(largestJournal, 20u << 20) << "a writer that never pauses keeps the journal bounded";
     // The copy goes on beside the writer: wait for it as long as a loaded machine needs, not for a set time.
     const auto deadline = std::chrono::steady_clock::now() + 120s;
     while (size("") < Written && std::chrono::steady_clock::now() < deadline) {

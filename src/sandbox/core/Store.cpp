@@ -60,7 +60,9 @@ void Store::StartCheckpoints(const std::string& path) {
         sqlite3_exec(database.get(), LimitJournal, nullptr, nullptr, nullptr) != SQLITE_OK) {
         return;
     }
-    Execute("PRAGMA wal_autocheckpoint = 0");
+    // The writer still copies the journal itself once it passes the limit, which it seldom reaches while the thread
+    // keeps up, but which bounds it under a writer that never pauses.
+    Execute("PRAGMA wal_autocheckpoint = 4096");
     Execute(LimitJournal);
     _checkpoints = std::jthread([database = std::move(database)](const std::stop_token& stop) {
         using namespace std::chrono_literals;
