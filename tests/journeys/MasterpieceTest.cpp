@@ -546,6 +546,19 @@ TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
             EXPECT_EQ(TextOf("MasterpieceLeaderboardModal/OwnRow/Rank"), std::to_string(at));
         }
     }
+    // On a build that nobody is ranked in yet, a first place lies past the end of the ranking; the entries that a
+    // poll brings after the rank take the player's row into the ranking.
+    auto& board = TownMasterpiece()->SoloLeaderboard;
+    const auto entries = board.Items();
+    board.Clear();
+    rank.Set(1);
+    Step();
+    EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal/OwnRow")) << "first of none";
+    for (const auto& entry : entries) {
+        board.Add(entry);
+    }
+    Step();
+    EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal/OwnRow")) << "first of " << entries.size();
     rank.Set(position);
 
     Tap("MasterpieceLeaderboardModal/Contribute");
