@@ -228,6 +228,11 @@ TEST_F(Masterpieces, ThePlayerBasesShowTheRanksAroundThePlayersOwn) {
     EXPECT_EQ(bases.Others, (Ranks{"1", "3", "4", "5"}));
     EXPECT_EQ(bases.Badged, (Ranks{"1", "2", "3", "4", "5"}));
 
+    own.Set(1);
+    bases = read();
+    EXPECT_EQ(bases.Own, "1");
+    EXPECT_EQ(bases.Others, (Ranks{"2", "3", "4", "5"}));
+
     own.Set(0);
     bases = read();
     EXPECT_EQ(bases.Own, "") << "an unranked player's base shows no rank";
