@@ -823,8 +823,12 @@ TEST_F(MasterpieceStages, TheRewardsShowEachStageAndTheWayToTheNext) {
     ASSERT_GE(tiers.Count(), 2);
     CreateMasterpieceRewardModal(Resolve<ModalFactory>(), masterpiece, {});
     WaitFor("MasterpieceRewardModal");
+    EXPECT_TRUE(IsShown("MasterpieceRewardModal/TiersTab/Selected"));
+    EXPECT_FALSE(IsShown("MasterpieceRewardModal/RanksTab/Selected"));
     Tap("MasterpieceRewardModal/RanksTab");
     Advance(1s);
+    EXPECT_FALSE(IsShown("MasterpieceRewardModal/TiersTab/Selected"));
+    EXPECT_TRUE(IsShown("MasterpieceRewardModal/RanksTab/Selected"));
     for (const int position : {0, 1, 2, 3, 4, 10, 11}) {
         SCOPED_TRACE(fmt::format("rank {}", position));
         masterpiece->PlayerContribution->Position.Set(position);
