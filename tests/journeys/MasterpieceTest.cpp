@@ -15,6 +15,8 @@
 #include "masterpieces/views/buildings/MasterpieceBuildingViews.h"
 #include "masterpieces/views/map/WorldMapUIViews.h"
 #include "masterpieces/views/rewards/MasterpieceLeaderboardViews.h"
+#include "masterpieces/views/rewards/MasterpieceRewardViews.h"
+#include "platform/audio/Mixer.h"
 #include "platform/kits/Device.h"
 #include "platform/localisation/Texts.h"
 #include "platform/numerics/Uuid.h"
@@ -700,6 +702,38 @@ TEST_F(Masterpieces, TheRewardsStepAsideWhileTheTrophyPromptIsOpen) {
     EXPECT_TRUE(IsShown("MasterpieceRewardModal"));
 }
 
+// The chest's bar counts the points within the stage under way, out of that stage's step: before the first stage the
+// first's own threshold, at the last the step that led to it, and for a build's only stage its threshold.
+TEST_F(Masterpieces, TheChestsBarCountsThePointsOfTheStageUnderWay) {
+    Launch("mid");
+    OpenMap();
+    const auto masterpiece = TownMasterpiece();
+    const struct {
+        std::vector<int> Stages;
+        float Points;
+        const char* Progress;
+        float Bar;
+        const char* Next;
+    } cases[] = {
+        {{100}, 50, "50 / 100", 0.5f, "1"}, {{100}, 130, "30 / 100", 0.3f, "1"}, {{10, 11}, 9, "9 / 10", 0.9f, "1"},
+        {{10, 11}, 10, "0 / 1", 0, "2"},    {{10, 11}, 12, "1 / 1", 1, "2"},     {{0}, 0, "0 / 0", 1, "1"},
+    };
+    for (const auto& [thresholds, points, progress, fill, next] : cases) {
+        SCOPED_TRACE(fmt::format("{} points, {} stages up to {}", points, thresholds.size(), thresholds.back()));
+        masterpiece->RewardStages.Clear();
+        for (const int threshold : thresholds) {
+            masterpiece->RewardStages.Add(
+                std::make_shared<MasterpieceRewardStageModel>(MasterpieceRewardStageModel{threshold}));
+        }
+        masterpiece->PlayerContribution->MasterpiecePoints.Set(points);
+        Find("ChestUI/RewardProgress").Require<MasterpieceRewardProgressView>()->Initialize(masterpiece);
+        Step();
+        EXPECT_EQ(TextOf("ChestUI/RewardProgress/Bar"), progress);
+        EXPECT_FLOAT_EQ(Slider(Find("ChestUI/RewardProgress/Bar")).GetValue(), fill);
+        EXPECT_EQ(TextOf("ChestUI/RewardProgress/Stage"), next);
+    }
+}
+
 /// The town's build with its reward stages at 10, 15, 20, 25 and 30 points, in reach of a contribution or two.
 class MasterpieceStages : public Masterpieces {
 protected:
@@ -753,27 +787,51 @@ TEST_F(MasterpieceStages, TheChestsBarFillsAtTheLastRewardStage) {
 }
 
 // Passing a stage, the bar runs up to full before it starts again on the way to the next.
+// Full, the chest chimes and shows the number of the stage just reached for three seconds, then that of the next.
 TEST_F(MasterpieceStages, TheChestsBarRunsFullAsAStageIsPassed) {
     const Slider bar = OpenTheChest();
+    struct Run {
+        float Most = 0;
+        bool Chimed = false;
+        int Full = -1;
+        /// Each stage number that showed, and the step at which it came.
+        std::vector<std::pair<std::string, int>> Numbers;
+    };
+    const auto follow = [&] {
+        Run run;
+        for (int step = 0; step < 200; ++step) {
+            Advance(0.05s);
+            run.Most = std::max(run.Most, bar.GetValue());
+            if (run.Full < 0 && bar.GetValue() == 1) {
+                run.Full = step;
+            }
+            const auto playing = Resolve<Mixer>().Playing();
+            run.Chimed = run.Chimed || std::ranges::find(playing, "milestone") != playing.end();
+            const std::string number = TextOf("ChestUI/RewardProgress/Stage");
+            if (run.Numbers.empty() || run.Numbers.back().first != number) {
+                run.Numbers.emplace_back(number, step);
+            }
+        }
+        return run;
+    };
     SendContribution("MUD", 12);
-    float most = 0;
-    for (int frame = 0; frame < 200; ++frame) {
-        Advance(0.05s);
-        most = std::max(most, bar.GetValue());
-    }
+    auto run = follow();
     EXPECT_EQ(TownMasterpiece()->GetCurrentStageRewardModelIndex(), 0);
-    EXPECT_FLOAT_EQ(most, 1) << "full on the way";
+    EXPECT_FLOAT_EQ(run.Most, 1) << "full on the way";
     EXPECT_FLOAT_EQ(bar.GetValue(), 0.4f) << "2 of the 5 points to the second stage";
+    EXPECT_TRUE(run.Chimed);
+    ASSERT_EQ(run.Numbers.size(), 2u);
+    EXPECT_EQ(run.Numbers[0].first, "1");
+    EXPECT_EQ(run.Numbers[1].first, "2");
+    EXPECT_NEAR(run.Numbers[1].second - run.Full, 60, 2) << "steps of 0.05 s from full to the next stage's number";
 
     // Within a stage it only moves on.
     SendContribution("MUD", 1);
-    most = 0;
-    for (int frame = 0; frame < 200; ++frame) {
-        Advance(0.05s);
-        most = std::max(most, bar.GetValue());
-    }
-    EXPECT_FLOAT_EQ(most, 0.6f);
+    run = follow();
+    EXPECT_FLOAT_EQ(run.Most, 0.6f);
     EXPECT_FLOAT_EQ(bar.GetValue(), 0.6f);
+    EXPECT_FALSE(run.Chimed);
+    EXPECT_EQ(run.Numbers.size(), 1u);
 }
 
 // The rewards list every stage from the first, light those the player's points reach, mark the last of them, and
