@@ -568,6 +568,23 @@ TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
     EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal/OwnRow")) << "first of " << entries.size();
     rank.Set(position);
 
+    // The build's share shows as the map rounds it, and a finished build shows its mark in its place.
+    auto& collected = TownMasterpiece()->CollectedPoints;
+    const float was = collected.Value();
+    const float required = TownMasterpiece()->RequiredPoints.Value();
+    for (const auto& [share, label] : {std::pair{0.4567f, "45.7%"}, {0.5f, "50%"}}) {
+        collected.Set(required * share);
+        Step();
+        EXPECT_EQ(TextOf("MasterpieceLeaderboardModal/Progress"), label);
+        EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal/Completed"));
+    }
+    collected.Set(required);
+    Step();
+    EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal/Progress"));
+    EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal/Completed"));
+    collected.Set(was);
+    Step();
+
     Tap("MasterpieceLeaderboardModal/Contribute");
     Advance(1s);
     EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal"));
