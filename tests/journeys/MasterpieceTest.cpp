@@ -635,6 +635,26 @@ TEST_F(Masterpieces, ASquadsRowShowsItsStandingAndMarksThePlayersOwn) {
     }
 }
 
+// The first three places wear their medal and a glow in place of their number; the others show the number.
+TEST_F(Masterpieces, ALeaderboardRowWearsTheMedalOfItsPlace) {
+    Launch("mid");
+    const auto entry = std::make_shared<MasterpieceLeaderboardModel>();
+    const Node row = Resolve<MasterpieceFactory>().CreateLeaderboardRow(entry, Find("ModalCanvas")).GetNode();
+    const std::pair<int, std::string> cases[] = {{1, "GoldMedal"},   {4, ""},  {2, "SilverMedal"},
+                                                 {3, "BronzeMedal"}, {12, ""}, {1, "GoldMedal"}};
+    for (const auto& [rank, medal] : cases) {
+        SCOPED_TRACE(fmt::format("rank {}", rank));
+        entry->Position.Set(rank);
+        Step();
+        for (const char* each : {"GoldMedal", "SilverMedal", "BronzeMedal"}) {
+            EXPECT_EQ(row.Find(each).IsActive(), each == medal) << each;
+        }
+        EXPECT_EQ(row.Find("Glow").IsActive(), !medal.empty());
+        EXPECT_EQ(row.Find("Rank").IsActive(), medal.empty());
+        EXPECT_EQ(Text(row.Find("Rank")).GetText(), std::to_string(rank));
+    }
+}
+
 // The ranking scrolls to the player's row when it opens; a touch anywhere on it stops that, as a drag does.
 TEST_F(Masterpieces, ATouchOnTheRankingStopsItsScroll) {
     Launch("mid");
