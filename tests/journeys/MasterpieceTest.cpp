@@ -33,6 +33,7 @@
 #include "ui/factories/ItemFactory.h"
 #include "ui/factories/ModalFactory.h"
 #include "ui/models/PageModel.h"
+#include "ui/utils/ScrollRectExtension.h"
 #include "ui/views/IHighlightable.h"
 #include "world/controllers/LandPlotController.h"
 #include "world/models/BuildingModel.h"
@@ -677,9 +678,32 @@ TEST_F(Masterpieces, ATouchOnTheRankingStopsItsScroll) {
         const Vector2 start = scroll.NormalizedPosition();
         if (touched) {
             TapAt(Find("MasterpieceLeaderboardModal/Name").ScreenRect().Center());
+        } else {
+            // Left alone, it waits a moment, then eases on all the way to the player's row, and stops there.
+            std::vector<float> path;
+            for (int step = 0; step < 60; ++step) {
+                Step();
+                path.push_back(scroll.NormalizedPosition().Y);
+            }
+            const auto shown = Find("MasterpieceLeaderboardModal/Leaderboard")
+                                   .GetComponentsInChildren<MasterpieceLeaderboardRowView>();
+            ASSERT_GE(shown.size(), 15u);
+            const float end = ScrollRectExtension::CalculateFocusedScrollPosition(scroll, shown[14]->GetNode()).Y;
+            ASSERT_NE(end, start.Y);
+            EXPECT_GE(std::ranges::count(path, start.Y), 5) << "the scroll waits before it starts";
+            const auto between = [&](float y) { return std::min(start.Y, end) < y && y < std::max(start.Y, end); };
+            EXPECT_GE(std::ranges::count_if(path, between), 10) << "it eases rather than jumps";
+            EXPECT_TRUE(std::ranges::is_sorted(path) || std::ranges::is_sorted(path, std::ranges::greater()));
+            EXPECT_FLOAT_EQ(path.back(), end);
+            scroll.SetNormalizedPosition(start);
+            Step();
+            Step();
+            EXPECT_EQ(scroll.NormalizedPosition(), start) << "the list is the player's to scroll again";
         }
         Advance(2s);
-        EXPECT_EQ(scroll.NormalizedPosition() == start, touched);
+        if (touched) {
+            EXPECT_EQ(scroll.NormalizedPosition(), start);
+        }
         Find("MasterpieceLeaderboardModal").Destroy();
         Advance(1s);
     }
