@@ -479,6 +479,73 @@ TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
     EXPECT_EQ(TextOf("SpendResourcesModal/PointsText"), "+1,914");
 }
 
+// The max button fills in the least of what the player holds, what the build still wants and what the power left
+// pays for, and is out of use when it would add nothing. "mid" holds 400 of each and 60 power; the build wants 4,800
+// MUD at 0.05 power a unit and 320 CERAMICS at 0.5.
+TEST_F(Masterpieces, TheMaxButtonFillsInTheMostThatCanBeGiven) {
+    Launch("mid");
+    OpenMap();
+    const auto ceramics = TownMasterpiece()->Resources.Find(
+        [](const auto& each) { return each->Resource->Symbol.Value() == "CERAMICS"; });
+    ASSERT_TRUE(ceramics);
+    ASSERT_EQ(ceramics->RemainingAmount(), 320);
+    ASSERT_EQ(Resolve<AccountModel>().Power.Value(), 60);
+    const struct {
+        const char* Symbol;
+        float PerUnit;
+        const char* Typed;
+        bool Usable;
+        const char* Max;
+    } cases[] = {
+        {"CERAMICS", 0.5f, "", true, "120"},
+        // 119 units leave half a unit of power, which pays for one more; 120 leave none.
+        {"CERAMICS", 0.5f, "119", true, "120"},
+        {"CERAMICS", 0.5f, "120", false, ""},
+        {"MUD", 0.05f, "", true, "400"},
+        {"MUD", 0.05f, "399", true, "400"},
+        {"MUD", 0.05f, "400", false, ""},
+        // Without a power cost only the stock and the build's want count, from the first keystroke on, before the
+        // server's forecast (which here still asks power) comes.
+        {"CERAMICS", 0, "", true, "320"},
+        {"CERAMICS", 0, "319", true, ""},
+        {"CERAMICS", 0, "320", false, ""},
+    };
+    for (const auto& [symbol, perUnit, typed, usable, max] : cases) {
+        SCOPED_TRACE(fmt::format("\"{}\" {} at {} power a unit", typed, symbol, perUnit));
+        const auto progress = TownMasterpiece()->Resources.Find(
+            [&](const auto& each) { return each->Resource->Symbol.Value() == symbol; });
+        progress->ConsumedPowerPerUnit = perUnit;
+        Tap("MasterpieceUI/Contribute");
+        Advance(1s);
+        const std::string row = fmt::format("Input_{}", symbol);
+        Type(row + "/AmountInput", typed);
+        if (perUnit == 0) {
+            Step();
+            EXPECT_EQ(Find(row + "/Max").IsInteractable(), usable) << "before the forecast";
+        }
+        Advance(1s);
+        if (perUnit > 0 || *typed == 0) {
+            EXPECT_EQ(Find(row + "/Max").IsInteractable(), usable);
+        }
+        if (*max != 0) {
+            Tap(row + "/Max");
+            Step();
+            EXPECT_EQ(Find(row + "/AmountInput").Get("text").As<std::string>(), max);
+        }
+        Tap("SpendResourcesModal/Close");
+        Advance(1s);
+    }
+
+    // A resource that the player never held shows none owned and gives nothing to fill in.
+    ceramics->ConsumedPowerPerUnit = 0.5f;
+    Resolve<AccountModel>().Resources.RemoveIf(
+        [](const auto& resource) { return resource->Symbol.Value() == "CERAMICS"; });
+    Tap("MasterpieceUI/Contribute");
+    Advance(1s);
+    EXPECT_EQ(TextOf("Input_CERAMICS/Owned"), "0");
+    EXPECT_FALSE(Find("Input_CERAMICS/Max").IsInteractable());
+}
+
 TEST_F(Masterpieces, AResourceGivenInFullTakesNoMore) {
     Launch("mid");
     OpenMap();
