@@ -774,6 +774,14 @@ TEST_F(Masterpieces, ATouchOnTheRankingStopsItsScroll) {
         Find("MasterpieceLeaderboardModal").Destroy();
         Advance(1s);
     }
+
+    // A player on the ranking's last row is scrolled to as well.
+    masterpiece->PlayerContribution->Position.Set(rows.Count());
+    CreateMasterpieceLeaderboardModal(Resolve<ModalFactory>(), masterpiece, true);
+    const ScrollView scroll(WaitFor("MasterpieceLeaderboardModal/Leaderboard"));
+    const Vector2 start = scroll.NormalizedPosition();
+    Advance(2s);
+    EXPECT_NE(scroll.NormalizedPosition(), start) << "the last of " << rows.Count();
 }
 
 // The rewards scroll to the last stage reached when they open; a touch anywhere on them stops that.
