@@ -13,6 +13,7 @@
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "masterpieces/models/MasterpieceLeaderboardModel.h"
 #include "masterpieces/views/buildings/MasterpieceBuildingViews.h"
+#include "masterpieces/views/map/WorldMapBuildings.h"
 #include "masterpieces/views/map/WorldMapUIViews.h"
 #include "masterpieces/views/rewards/MasterpieceLeaderboardViews.h"
 #include "masterpieces/views/rewards/MasterpieceRewardViews.h"
@@ -21,6 +22,7 @@
 #include "platform/localisation/Texts.h"
 #include "platform/numerics/Uuid.h"
 #include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
 #include "sandbox/account/Account.h"
 #include "sandbox/events/Events.h"
 #include "sandbox/wallets/AccountWallets.h"
@@ -1069,6 +1071,59 @@ TEST_F(Masterpieces, TheRunningBuildsChestOpensItsRewardsBeforeAnyIsEarned) {
     Tap("ChestUI");
     Advance(1s);
     EXPECT_TRUE(IsShown("MasterpieceRewardModal"));
+}
+
+// A chest looks claimable once its build is finished with a stage reached, and claimed once claimed; otherwise the
+// running build's chest stands neutral, and an earlier build's that earned nothing shows nothing. Claimed and neutral
+// chests cast a shadow.
+TEST_F(Masterpieces, AChestLooksAsItsRewardsStand) {
+    Launch("mid");
+    OpenMap();
+    const auto masterpiece = TownMasterpiece();
+    auto& claimedIds = Resolve<AccountModel>().ClaimedMasterpieceIds;
+    const int id = masterpiece->MasterpieceId.Value();
+    // The earlier build's chest is shown the running build, so that both read the same state.
+    const Node current = Find("Chest");
+    const Node previous = Find("PreviousChest");
+    previous.Require<WorldMapMasterpieceRewardBuildingView>()->Initialize(masterpiece);
+    const float required = masterpiece->RequiredPoints.Value();
+    const float firstStage = static_cast<float>(masterpiece->RewardStages[0]->RequiredMasterpiecePoints);
+    const auto looks = [](const Node& chest) {
+        std::vector<std::string> shown;
+        for (const char* look : {"Neutral", "Claimable", "Claimed", "Shadow"}) {
+            if (chest.Find(look).IsActive()) {
+                shown.emplace_back(look);
+            }
+        }
+        return Join(shown, " ");
+    };
+    const struct {
+        bool Finished;
+        bool Reached;
+        bool Claimed;
+        const char* Current;
+        const char* Previous;
+    } cases[] = {
+        {false, false, false, "Neutral Shadow", ""},
+        {false, true, false, "Neutral Shadow", ""},
+        {true, false, false, "Neutral Shadow", ""},
+        {true, true, false, "Claimable", "Claimable"},
+        {true, true, true, "Claimed Shadow", "Claimed Shadow"},
+        {false, true, true, "Shadow", "Shadow"},
+    };
+    for (const auto& [finished, reached, claimed, onCurrent, onPrevious] : cases) {
+        SCOPED_TRACE(fmt::format("finished {}, a stage reached {}, claimed {}", finished, reached, claimed));
+        masterpiece->PlayerContribution->MasterpiecePoints.Set(reached ? firstStage : firstStage - 1);
+        claimedIds.Remove(id);
+        if (claimed) {
+            claimedIds.Add(id);
+        }
+        masterpiece->CollectedPoints.Set(-1);
+        masterpiece->CollectedPoints.Set(finished ? required : required - 1);
+        Step();
+        EXPECT_EQ(looks(current), onCurrent);
+        EXPECT_EQ(looks(previous), onPrevious);
+    }
 }
 
 TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
