@@ -511,6 +511,7 @@ TEST_F(Masterpieces, TheMaxButtonFillsInTheMostThatCanBeGiven) {
         {"CERAMICS", 0, "", true, "320"},
         {"CERAMICS", 0, "319", true, ""},
         {"CERAMICS", 0, "320", false, ""},
+        {"MUD", 0, "400", false, ""},
     };
     for (const auto& [symbol, perUnit, typed, usable, max] : cases) {
         SCOPED_TRACE(fmt::format("\"{}\" {} at {} power a unit", typed, symbol, perUnit));
