@@ -1287,20 +1287,31 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
     Launch("late");
     const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
     ASSERT_TRUE(event);
-    Backend().As(Uid(),
-                 [&](const Sandbox::Context& player) { Sandbox::BoosterFor(player, event->EventId).NftsAmount = 3; });
-    Await(Resolve<AccountClient>().FetchAndUpdateAccount());
     AllowLoggedError("GetWallets");
     Backend().Fail(Sandbox::Fault::InternalServerError, "GetWallets", Sandbox::Server::Always);
-    Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
-    Advance(2s);
-    EXPECT_GT(Backend().FaultsDealt(), 0);
-    Backend().ClearFaults();
-    for (const char* tier : {"BoostTier_1", "BoostTier_3", "BoostTier_5"}) {
-        EXPECT_TRUE(IsShown(std::string("EventBoosterHutModal/") + tier)) << tier;
+    // A single collectible already offers the claim; none shows the way to get some instead.
+    for (const int held : {3, 1, 0}) {
+        SCOPED_TRACE(fmt::format("{} held", held));
+        Backend().As(Uid(), [&](const Sandbox::Context& player) {
+            Sandbox::BoosterFor(player, event->EventId).NftsAmount = held;
+        });
+        Await(Resolve<AccountClient>().FetchAndUpdateAccount());
+        Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
+        Advance(2s);
+        EXPECT_GT(Backend().FaultsDealt(), 0);
+        for (const char* tier : {"BoostTier_1", "BoostTier_3", "BoostTier_5"}) {
+            EXPECT_TRUE(IsShown(std::string("EventBoosterHutModal/") + tier)) << tier;
+        }
+        EXPECT_EQ(IsShown("EventBoosterHutModal/OwnedText"), held > 0);
+        if (held > 0) {
+            EXPECT_EQ(TextOf("EventBoosterHutModal/OwnedText"), fmt::format("You own {} Pelloks", held));
+        }
+        EXPECT_EQ(IsShown("EventBoosterHutModal/NoTokens"), held == 0);
+        EXPECT_EQ(IsShown("EventBoosterHutModal/Claim"), held > 0);
+        Find("EventBoosterHutModal").Destroy();
+        Advance(1s);
     }
-    EXPECT_EQ(TextOf("EventBoosterHutModal/OwnedText"), "You own 3 Pelloks");
-    EXPECT_TRUE(IsShown("EventBoosterHutModal/Claim"));
+    Backend().ClearFaults();
 }
 
 // The identity provider's link comes from the server: the booster hut opens it only as a web page.
