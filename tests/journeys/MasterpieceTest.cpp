@@ -157,11 +157,18 @@ TEST_F(Masterpieces, TheTownBuildingOpensTheMapOfTheBuildUnderWay) {
     // The map rounds its share as the leaderboard does.
     Sync();
     const auto masterpiece = TownMasterpiece();
-    for (const auto& [share, label] : {std::pair{0.4567f, "45.7%"}, {0.0004f, "0%"}, {0.5f, "50%"}}) {
+    for (const auto& [share, label] :
+         {std::pair{0.4567f, "45.7%"}, {0.0004f, "0%"}, {0.5f, "50%"}, {0.999f, "99.9%"}}) {
         masterpiece->CollectedPoints.Set(masterpiece->RequiredPoints.Value() * share);
         Step();
         EXPECT_EQ(TextOf("MasterpieceUI/Progress"), label) << share;
+        EXPECT_FALSE(IsShown("MasterpieceUI/Completed")) << share;
     }
+    // All that it needs finishes the build: its mark takes the place of the share.
+    masterpiece->CollectedPoints.Set(masterpiece->RequiredPoints.Value());
+    Step();
+    EXPECT_TRUE(IsShown("MasterpieceUI/Completed"));
+    EXPECT_FALSE(IsShown("MasterpieceUI/Progress"));
 }
 
 // A tap on another masterpiece building while the map is still being built leaves the map to the one first tapped.
