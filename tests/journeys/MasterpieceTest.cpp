@@ -432,17 +432,36 @@ TEST_F(Masterpieces, TheBeltCarriesOneUnitForEachUnitGiven) {
     EXPECT_EQ(most, 3) << "the last unit travels too, and no unit more";
 }
 
+// Half a second after a contribution has been taken the build pulses, for two seconds; a second into that its points
+// fly to the chest, which takes them in once they have landed (0.9 s on), for a second.
 TEST_F(Masterpieces, TheChestSwallowsTheContributedPointsForASecond) {
     Launch("mid");
     OpenMap();
     ASSERT_TRUE(IsShown("ChestUI"));
+    int step = 0;
+    int taken = -1;
+    const Lifetime watch;
+    Resolve<SignalBus>().Subscribe<MasterpieceSpendResourceSignal>(
+        watch, [&](const MasterpieceSpendResourceSignal&) { taken = step; });
     SendContribution("MUD", 3);
-    int frames = 0;
-    for (int frame = 0; frame < 160; ++frame) {
+    std::vector<int> sending;
+    std::vector<int> receiving;
+    for (; step < 160; ++step) {
         Advance(0.05s);
-        frames += Find("ChestUI").Get("receiving").As<bool>() ? 1 : 0;
+        if (Find("CurrentMasterpiece").Get("sending").As<bool>()) {
+            sending.push_back(step);
+        }
+        if (Find("ChestUI").Get("receiving").As<bool>()) {
+            receiving.push_back(step);
+        }
     }
-    EXPECT_NEAR(frames * 0.05, 1.0, 0.1) << "the chest takes the pellets in once they have landed, for a second";
+    ASSERT_GE(taken, 0);
+    ASSERT_FALSE(sending.empty());
+    ASSERT_FALSE(receiving.empty());
+    EXPECT_NEAR((sending.front() - taken) * 0.05, 0.5, 0.1);
+    EXPECT_NEAR(static_cast<double>(sending.size()) * 0.05, 2.0, 0.1);
+    EXPECT_NEAR((receiving.front() - taken) * 0.05, 2.4, 0.1);
+    EXPECT_NEAR(static_cast<double>(receiving.size()) * 0.05, 1.0, 0.1);
 }
 
 TEST_F(Masterpieces, AContributionThatEmptiesTheBatteryShowsItsResultBeforeTheOfferOfPower) {
