@@ -157,18 +157,38 @@ TEST_F(Masterpieces, TheTownBuildingOpensTheMapOfTheBuildUnderWay) {
     // The map rounds its share as the leaderboard does.
     Sync();
     const auto masterpiece = TownMasterpiece();
-    for (const auto& [share, label] :
-         {std::pair{0.4567f, "45.7%"}, {0.0004f, "0%"}, {0.5f, "50%"}, {0.999f, "99.9%"}}) {
+    // The build is drawn at the stage of its share, one of four, and finished once it has all it needs.
+    const Node build = Find("CurrentMasterpiece");
+    const auto drawn = [&] {
+        std::string shown;
+        for (const char* drawing : {"Stage1", "Stage2", "Stage3", "Stage4", "Finished"}) {
+            if (build.FindDescendant(drawing).IsActive()) {
+                shown += shown.empty() ? drawing : std::string(" ") + drawing;
+            }
+        }
+        return shown;
+    };
+    const struct {
+        float Share;
+        const char* Label;
+        const char* Drawn;
+    } cases[] = {
+        {0.4567f, "45.7%", "Stage2"}, {0.0004f, "0%", "Stage1"}, {0.249f, "24.9%", "Stage1"},
+        {0.25f, "25%", "Stage2"},     {0.5f, "50%", "Stage3"},   {0.999f, "99.9%", "Stage4"},
+    };
+    for (const auto& [share, label, stage] : cases) {
         masterpiece->CollectedPoints.Set(masterpiece->RequiredPoints.Value() * share);
         Step();
         EXPECT_EQ(TextOf("MasterpieceUI/Progress"), label) << share;
         EXPECT_FALSE(IsShown("MasterpieceUI/Completed")) << share;
+        EXPECT_EQ(drawn(), stage) << share;
     }
     // All that it needs finishes the build: its mark takes the place of the share.
     masterpiece->CollectedPoints.Set(masterpiece->RequiredPoints.Value());
     Step();
     EXPECT_TRUE(IsShown("MasterpieceUI/Completed"));
     EXPECT_FALSE(IsShown("MasterpieceUI/Progress"));
+    EXPECT_EQ(drawn(), "Finished");
 }
 
 // A tap on another masterpiece building while the map is still being built leaves the map to the one first tapped.
