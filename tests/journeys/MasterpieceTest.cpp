@@ -13,12 +13,16 @@
 #include "masterpieces/models/MasterpieceCollectionModel.h"
 #include "masterpieces/models/MasterpieceLeaderboardModel.h"
 #include "masterpieces/views/buildings/MasterpieceBuildingViews.h"
+#include "masterpieces/views/map/WorldMapBuildings.h"
 #include "masterpieces/views/map/WorldMapUIViews.h"
 #include "masterpieces/views/rewards/MasterpieceLeaderboardViews.h"
+#include "masterpieces/views/rewards/MasterpieceRewardViews.h"
+#include "platform/audio/Mixer.h"
 #include "platform/kits/Device.h"
 #include "platform/localisation/Texts.h"
 #include "platform/numerics/Uuid.h"
 #include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
 #include "sandbox/account/Account.h"
 #include "sandbox/events/Events.h"
 #include "sandbox/wallets/AccountWallets.h"
@@ -31,6 +35,7 @@
 #include "ui/factories/ItemFactory.h"
 #include "ui/factories/ModalFactory.h"
 #include "ui/models/PageModel.h"
+#include "ui/utils/ScrollRectExtension.h"
 #include "ui/views/IHighlightable.h"
 #include "world/controllers/LandPlotController.h"
 #include "world/models/BuildingModel.h"
@@ -152,11 +157,38 @@ TEST_F(Masterpieces, TheTownBuildingOpensTheMapOfTheBuildUnderWay) {
     // The map rounds its share as the leaderboard does.
     Sync();
     const auto masterpiece = TownMasterpiece();
-    for (const auto& [share, label] : {std::pair{0.4567f, "45.7%"}, {0.0004f, "0%"}, {0.5f, "50%"}}) {
+    // The build is drawn at the stage of its share, one of four, and finished once it has all it needs.
+    const Node build = Find("CurrentMasterpiece");
+    const auto drawn = [&] {
+        std::string shown;
+        for (const char* drawing : {"Stage1", "Stage2", "Stage3", "Stage4", "Finished"}) {
+            if (build.FindDescendant(drawing).IsActive()) {
+                shown += shown.empty() ? drawing : std::string(" ") + drawing;
+            }
+        }
+        return shown;
+    };
+    const struct {
+        float Share;
+        const char* Label;
+        const char* Drawn;
+    } cases[] = {
+        {0.4567f, "45.7%", "Stage2"}, {0.0004f, "0%", "Stage1"}, {0.249f, "24.9%", "Stage1"},
+        {0.25f, "25%", "Stage2"},     {0.5f, "50%", "Stage3"},   {0.999f, "99.9%", "Stage4"},
+    };
+    for (const auto& [share, label, stage] : cases) {
         masterpiece->CollectedPoints.Set(masterpiece->RequiredPoints.Value() * share);
         Step();
         EXPECT_EQ(TextOf("MasterpieceUI/Progress"), label) << share;
+        EXPECT_FALSE(IsShown("MasterpieceUI/Completed")) << share;
+        EXPECT_EQ(drawn(), stage) << share;
     }
+    // All that it needs finishes the build: its mark takes the place of the share.
+    masterpiece->CollectedPoints.Set(masterpiece->RequiredPoints.Value());
+    Step();
+    EXPECT_TRUE(IsShown("MasterpieceUI/Completed"));
+    EXPECT_FALSE(IsShown("MasterpieceUI/Progress"));
+    EXPECT_EQ(drawn(), "Finished");
 }
 
 // A tap on another masterpiece building while the map is still being built leaves the map to the one first tapped.
@@ -227,6 +259,11 @@ TEST_F(Masterpieces, ThePlayerBasesShowTheRanksAroundThePlayersOwn) {
     EXPECT_EQ(bases.Own, "2");
     EXPECT_EQ(bases.Others, (Ranks{"1", "3", "4", "5"}));
     EXPECT_EQ(bases.Badged, (Ranks{"1", "2", "3", "4", "5"}));
+
+    own.Set(1);
+    bases = read();
+    EXPECT_EQ(bases.Own, "1");
+    EXPECT_EQ(bases.Others, (Ranks{"2", "3", "4", "5"}));
 
     own.Set(0);
     bases = read();
@@ -415,17 +452,36 @@ TEST_F(Masterpieces, TheBeltCarriesOneUnitForEachUnitGiven) {
     EXPECT_EQ(most, 3) << "the last unit travels too, and no unit more";
 }
 
+// Half a second after a contribution has been taken the build pulses, for two seconds; a second into that its points
+// fly to the chest, which takes them in once they have landed (0.9 s on), for a second.
 TEST_F(Masterpieces, TheChestSwallowsTheContributedPointsForASecond) {
     Launch("mid");
     OpenMap();
     ASSERT_TRUE(IsShown("ChestUI"));
+    int step = 0;
+    int taken = -1;
+    const Lifetime watch;
+    Resolve<SignalBus>().Subscribe<MasterpieceSpendResourceSignal>(
+        watch, [&](const MasterpieceSpendResourceSignal&) { taken = step; });
     SendContribution("MUD", 3);
-    int frames = 0;
-    for (int frame = 0; frame < 160; ++frame) {
+    std::vector<int> sending;
+    std::vector<int> receiving;
+    for (; step < 160; ++step) {
         Advance(0.05s);
-        frames += Find("ChestUI").Get("receiving").As<bool>() ? 1 : 0;
+        if (Find("CurrentMasterpiece").Get("sending").As<bool>()) {
+            sending.push_back(step);
+        }
+        if (Find("ChestUI").Get("receiving").As<bool>()) {
+            receiving.push_back(step);
+        }
     }
-    EXPECT_NEAR(frames * 0.05, 1.0, 0.1) << "the chest takes the pellets in once they have landed, for a second";
+    ASSERT_GE(taken, 0);
+    ASSERT_FALSE(sending.empty());
+    ASSERT_FALSE(receiving.empty());
+    EXPECT_NEAR((sending.front() - taken) * 0.05, 0.5, 0.1);
+    EXPECT_NEAR(static_cast<double>(sending.size()) * 0.05, 2.0, 0.1);
+    EXPECT_NEAR((receiving.front() - taken) * 0.05, 2.4, 0.1);
+    EXPECT_NEAR(static_cast<double>(receiving.size()) * 0.05, 1.0, 0.1);
 }
 
 TEST_F(Masterpieces, AContributionThatEmptiesTheBatteryShowsItsResultBeforeTheOfferOfPower) {
@@ -469,6 +525,74 @@ TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
     Advance(1s);
     EXPECT_EQ(Find("Input_CERAMICS/AmountInput").Get("text").As<std::string>(), "119");
     EXPECT_EQ(TextOf("SpendResourcesModal/PointsText"), "+1,914");
+}
+
+// The max button fills in the least of what the player holds, what the build still wants and what the power left
+// pays for, and is out of use when it would add nothing. "mid" holds 400 of each and 60 power; the build wants 4,800
+// MUD at 0.05 power a unit and 320 CERAMICS at 0.5.
+TEST_F(Masterpieces, TheMaxButtonFillsInTheMostThatCanBeGiven) {
+    Launch("mid");
+    OpenMap();
+    const auto ceramics = TownMasterpiece()->Resources.Find(
+        [](const auto& each) { return each->Resource->Symbol.Value() == "CERAMICS"; });
+    ASSERT_TRUE(ceramics);
+    ASSERT_EQ(ceramics->RemainingAmount(), 320);
+    ASSERT_EQ(Resolve<AccountModel>().Power.Value(), 60);
+    const struct {
+        const char* Symbol;
+        float PerUnit;
+        const char* Typed;
+        bool Usable;
+        const char* Max;
+    } cases[] = {
+        {"CERAMICS", 0.5f, "", true, "120"},
+        // 119 units leave half a unit of power, which pays for one more; 120 leave none.
+        {"CERAMICS", 0.5f, "119", true, "120"},
+        {"CERAMICS", 0.5f, "120", false, ""},
+        {"MUD", 0.05f, "", true, "400"},
+        {"MUD", 0.05f, "399", true, "400"},
+        {"MUD", 0.05f, "400", false, ""},
+        // Without a power cost only the stock and the build's want count, from the first keystroke on, before the
+        // server's forecast (which here still asks power) comes.
+        {"CERAMICS", 0, "", true, "320"},
+        {"CERAMICS", 0, "319", true, ""},
+        {"CERAMICS", 0, "320", false, ""},
+        {"MUD", 0, "400", false, ""},
+    };
+    for (const auto& [symbol, perUnit, typed, usable, max] : cases) {
+        SCOPED_TRACE(fmt::format("\"{}\" {} at {} power a unit", typed, symbol, perUnit));
+        const auto progress = TownMasterpiece()->Resources.Find(
+            [&](const auto& each) { return each->Resource->Symbol.Value() == symbol; });
+        progress->ConsumedPowerPerUnit = perUnit;
+        Tap("MasterpieceUI/Contribute");
+        Advance(1s);
+        const std::string row = fmt::format("Input_{}", symbol);
+        Type(row + "/AmountInput", typed);
+        if (perUnit == 0) {
+            Step();
+            EXPECT_EQ(Find(row + "/Max").IsInteractable(), usable) << "before the forecast";
+        }
+        Advance(1s);
+        if (perUnit > 0 || *typed == 0) {
+            EXPECT_EQ(Find(row + "/Max").IsInteractable(), usable);
+        }
+        if (*max != 0) {
+            Tap(row + "/Max");
+            Step();
+            EXPECT_EQ(Find(row + "/AmountInput").Get("text").As<std::string>(), max);
+        }
+        Tap("SpendResourcesModal/Close");
+        Advance(1s);
+    }
+
+    // A resource that the player never held shows none owned and gives nothing to fill in.
+    ceramics->ConsumedPowerPerUnit = 0.5f;
+    Resolve<AccountModel>().Resources.RemoveIf(
+        [](const auto& resource) { return resource->Symbol.Value() == "CERAMICS"; });
+    Tap("MasterpieceUI/Contribute");
+    Advance(1s);
+    EXPECT_EQ(TextOf("Input_CERAMICS/Owned"), "0");
+    EXPECT_FALSE(Find("Input_CERAMICS/Max").IsInteractable());
 }
 
 TEST_F(Masterpieces, AResourceGivenInFullTakesNoMore) {
@@ -546,7 +670,37 @@ TEST_F(Masterpieces, TheLeaderboardHidesForAContributionAndComesBackWithout) {
             EXPECT_EQ(TextOf("MasterpieceLeaderboardModal/OwnRow/Rank"), std::to_string(at));
         }
     }
+    // On a build that nobody is ranked in yet, a first place lies past the end of the ranking; the entries that a
+    // poll brings after the rank take the player's row into the ranking.
+    auto& board = TownMasterpiece()->SoloLeaderboard;
+    const auto entries = board.Items();
+    board.Clear();
+    rank.Set(1);
+    Step();
+    EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal/OwnRow")) << "first of none";
+    for (const auto& entry : entries) {
+        board.Add(entry);
+    }
+    Step();
+    EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal/OwnRow")) << "first of " << entries.size();
     rank.Set(position);
+
+    // The build's share shows as the map rounds it, and a finished build shows its mark in its place.
+    auto& collected = TownMasterpiece()->CollectedPoints;
+    const float was = collected.Value();
+    const float required = TownMasterpiece()->RequiredPoints.Value();
+    for (const auto& [share, label] : {std::pair{0.4567f, "45.7%"}, {0.5f, "50%"}}) {
+        collected.Set(required * share);
+        Step();
+        EXPECT_EQ(TextOf("MasterpieceLeaderboardModal/Progress"), label);
+        EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal/Completed"));
+    }
+    collected.Set(required);
+    Step();
+    EXPECT_FALSE(IsShown("MasterpieceLeaderboardModal/Progress"));
+    EXPECT_TRUE(IsShown("MasterpieceLeaderboardModal/Completed"));
+    collected.Set(was);
+    Step();
 
     Tap("MasterpieceLeaderboardModal/Contribute");
     Advance(1s);
@@ -598,6 +752,26 @@ TEST_F(Masterpieces, ASquadsRowShowsItsStandingAndMarksThePlayersOwn) {
     }
 }
 
+// The first three places wear their medal and a glow in place of their number; the others show the number.
+TEST_F(Masterpieces, ALeaderboardRowWearsTheMedalOfItsPlace) {
+    Launch("mid");
+    const auto entry = std::make_shared<MasterpieceLeaderboardModel>();
+    const Node row = Resolve<MasterpieceFactory>().CreateLeaderboardRow(entry, Find("ModalCanvas")).GetNode();
+    const std::pair<int, std::string> cases[] = {{1, "GoldMedal"},   {4, ""},  {2, "SilverMedal"},
+                                                 {3, "BronzeMedal"}, {12, ""}, {1, "GoldMedal"}};
+    for (const auto& [rank, medal] : cases) {
+        SCOPED_TRACE(fmt::format("rank {}", rank));
+        entry->Position.Set(rank);
+        Step();
+        for (const char* each : {"GoldMedal", "SilverMedal", "BronzeMedal"}) {
+            EXPECT_EQ(row.Find(each).IsActive(), each == medal) << each;
+        }
+        EXPECT_EQ(row.Find("Glow").IsActive(), !medal.empty());
+        EXPECT_EQ(row.Find("Rank").IsActive(), medal.empty());
+        EXPECT_EQ(Text(row.Find("Rank")).GetText(), std::to_string(rank));
+    }
+}
+
 // The ranking scrolls to the player's row when it opens; a touch anywhere on it stops that, as a drag does.
 TEST_F(Masterpieces, ATouchOnTheRankingStopsItsScroll) {
     Launch("mid");
@@ -620,12 +794,43 @@ TEST_F(Masterpieces, ATouchOnTheRankingStopsItsScroll) {
         const Vector2 start = scroll.NormalizedPosition();
         if (touched) {
             TapAt(Find("MasterpieceLeaderboardModal/Name").ScreenRect().Center());
+        } else {
+            // Left alone, it waits a moment, then eases on all the way to the player's row, and stops there.
+            std::vector<float> path;
+            for (int step = 0; step < 60; ++step) {
+                Step();
+                path.push_back(scroll.NormalizedPosition().Y);
+            }
+            const auto shown = Find("MasterpieceLeaderboardModal/Leaderboard")
+                                   .GetComponentsInChildren<MasterpieceLeaderboardRowView>();
+            ASSERT_GE(shown.size(), 15u);
+            const float end = ScrollRectExtension::CalculateFocusedScrollPosition(scroll, shown[14]->GetNode()).Y;
+            ASSERT_NE(end, start.Y);
+            EXPECT_GE(std::ranges::count(path, start.Y), 5) << "the scroll waits before it starts";
+            const auto between = [&](float y) { return std::min(start.Y, end) < y && y < std::max(start.Y, end); };
+            EXPECT_GE(std::ranges::count_if(path, between), 10) << "it eases rather than jumps";
+            EXPECT_TRUE(std::ranges::is_sorted(path) || std::ranges::is_sorted(path, std::ranges::greater()));
+            EXPECT_FLOAT_EQ(path.back(), end);
+            scroll.SetNormalizedPosition(start);
+            Step();
+            Step();
+            EXPECT_EQ(scroll.NormalizedPosition(), start) << "the list is the player's to scroll again";
         }
         Advance(2s);
-        EXPECT_EQ(scroll.NormalizedPosition() == start, touched);
+        if (touched) {
+            EXPECT_EQ(scroll.NormalizedPosition(), start);
+        }
         Find("MasterpieceLeaderboardModal").Destroy();
         Advance(1s);
     }
+
+    // A player on the ranking's last row is scrolled to as well.
+    masterpiece->PlayerContribution->Position.Set(rows.Count());
+    CreateMasterpieceLeaderboardModal(Resolve<ModalFactory>(), masterpiece, true);
+    const ScrollView scroll(WaitFor("MasterpieceLeaderboardModal/Leaderboard"));
+    const Vector2 start = scroll.NormalizedPosition();
+    Advance(2s);
+    EXPECT_NE(scroll.NormalizedPosition(), start) << "the last of " << rows.Count();
 }
 
 // The rewards scroll to the last stage reached when they open; a touch anywhere on them stops that.
@@ -682,6 +887,38 @@ TEST_F(Masterpieces, TheRewardsStepAsideWhileTheTrophyPromptIsOpen) {
     EXPECT_TRUE(IsShown("MasterpieceRewardModal"));
 }
 
+// The chest's bar counts the points within the stage under way, out of that stage's step: before the first stage the
+// first's own threshold, at the last the step that led to it, and for a build's only stage its threshold.
+TEST_F(Masterpieces, TheChestsBarCountsThePointsOfTheStageUnderWay) {
+    Launch("mid");
+    OpenMap();
+    const auto masterpiece = TownMasterpiece();
+    const struct {
+        std::vector<int> Stages;
+        float Points;
+        const char* Progress;
+        float Bar;
+        const char* Next;
+    } cases[] = {
+        {{100}, 50, "50 / 100", 0.5f, "1"}, {{100}, 130, "30 / 100", 0.3f, "1"}, {{10, 11}, 9, "9 / 10", 0.9f, "1"},
+        {{10, 11}, 10, "0 / 1", 0, "2"},    {{10, 11}, 12, "1 / 1", 1, "2"},     {{0}, 0, "0 / 0", 1, "1"},
+    };
+    for (const auto& [thresholds, points, progress, fill, next] : cases) {
+        SCOPED_TRACE(fmt::format("{} points, {} stages up to {}", points, thresholds.size(), thresholds.back()));
+        masterpiece->RewardStages.Clear();
+        for (const int threshold : thresholds) {
+            masterpiece->RewardStages.Add(
+                std::make_shared<MasterpieceRewardStageModel>(MasterpieceRewardStageModel{threshold}));
+        }
+        masterpiece->PlayerContribution->MasterpiecePoints.Set(points);
+        Find("ChestUI/RewardProgress").Require<MasterpieceRewardProgressView>()->Initialize(masterpiece);
+        Step();
+        EXPECT_EQ(TextOf("ChestUI/RewardProgress/Bar"), progress);
+        EXPECT_FLOAT_EQ(Slider(Find("ChestUI/RewardProgress/Bar")).GetValue(), fill);
+        EXPECT_EQ(TextOf("ChestUI/RewardProgress/Stage"), next);
+    }
+}
+
 /// The town's build with its reward stages at 10, 15, 20, 25 and 30 points, in reach of a contribution or two.
 class MasterpieceStages : public Masterpieces {
 protected:
@@ -735,27 +972,51 @@ TEST_F(MasterpieceStages, TheChestsBarFillsAtTheLastRewardStage) {
 }
 
 // Passing a stage, the bar runs up to full before it starts again on the way to the next.
+// Full, the chest chimes and shows the number of the stage just reached for three seconds, then that of the next.
 TEST_F(MasterpieceStages, TheChestsBarRunsFullAsAStageIsPassed) {
     const Slider bar = OpenTheChest();
+    struct Run {
+        float Most = 0;
+        bool Chimed = false;
+        int Full = -1;
+        /// Each stage number that showed, and the step at which it came.
+        std::vector<std::pair<std::string, int>> Numbers;
+    };
+    const auto follow = [&] {
+        Run run;
+        for (int step = 0; step < 200; ++step) {
+            Advance(0.05s);
+            run.Most = std::max(run.Most, bar.GetValue());
+            if (run.Full < 0 && bar.GetValue() == 1) {
+                run.Full = step;
+            }
+            const auto playing = Resolve<Mixer>().Playing();
+            run.Chimed = run.Chimed || std::ranges::find(playing, "milestone") != playing.end();
+            const std::string number = TextOf("ChestUI/RewardProgress/Stage");
+            if (run.Numbers.empty() || run.Numbers.back().first != number) {
+                run.Numbers.emplace_back(number, step);
+            }
+        }
+        return run;
+    };
     SendContribution("MUD", 12);
-    float most = 0;
-    for (int frame = 0; frame < 200; ++frame) {
-        Advance(0.05s);
-        most = std::max(most, bar.GetValue());
-    }
+    auto run = follow();
     EXPECT_EQ(TownMasterpiece()->GetCurrentStageRewardModelIndex(), 0);
-    EXPECT_FLOAT_EQ(most, 1) << "full on the way";
+    EXPECT_FLOAT_EQ(run.Most, 1) << "full on the way";
     EXPECT_FLOAT_EQ(bar.GetValue(), 0.4f) << "2 of the 5 points to the second stage";
+    EXPECT_TRUE(run.Chimed);
+    ASSERT_EQ(run.Numbers.size(), 2u);
+    EXPECT_EQ(run.Numbers[0].first, "1");
+    EXPECT_EQ(run.Numbers[1].first, "2");
+    EXPECT_NEAR(run.Numbers[1].second - run.Full, 60, 2) << "steps of 0.05 s from full to the next stage's number";
 
     // Within a stage it only moves on.
     SendContribution("MUD", 1);
-    most = 0;
-    for (int frame = 0; frame < 200; ++frame) {
-        Advance(0.05s);
-        most = std::max(most, bar.GetValue());
-    }
-    EXPECT_FLOAT_EQ(most, 0.6f);
+    run = follow();
+    EXPECT_FLOAT_EQ(run.Most, 0.6f);
     EXPECT_FLOAT_EQ(bar.GetValue(), 0.6f);
+    EXPECT_FALSE(run.Chimed);
+    EXPECT_EQ(run.Numbers.size(), 1u);
 }
 
 // The rewards list every stage from the first, light those the player's points reach, mark the last of them, and
@@ -805,8 +1066,12 @@ TEST_F(MasterpieceStages, TheRewardsShowEachStageAndTheWayToTheNext) {
     ASSERT_GE(tiers.Count(), 2);
     CreateMasterpieceRewardModal(Resolve<ModalFactory>(), masterpiece, {});
     WaitFor("MasterpieceRewardModal");
+    EXPECT_TRUE(IsShown("MasterpieceRewardModal/TiersTab/Selected"));
+    EXPECT_FALSE(IsShown("MasterpieceRewardModal/RanksTab/Selected"));
     Tap("MasterpieceRewardModal/RanksTab");
     Advance(1s);
+    EXPECT_FALSE(IsShown("MasterpieceRewardModal/TiersTab/Selected"));
+    EXPECT_TRUE(IsShown("MasterpieceRewardModal/RanksTab/Selected"));
     for (const int position : {0, 1, 2, 3, 4, 10, 11}) {
         SCOPED_TRACE(fmt::format("rank {}", position));
         masterpiece->PlayerContribution->Position.Set(position);
@@ -853,6 +1118,59 @@ TEST_F(Masterpieces, TheRunningBuildsChestOpensItsRewardsBeforeAnyIsEarned) {
     Tap("ChestUI");
     Advance(1s);
     EXPECT_TRUE(IsShown("MasterpieceRewardModal"));
+}
+
+// A chest looks claimable once its build is finished with a stage reached, and claimed once claimed; otherwise the
+// running build's chest stands neutral, and an earlier build's that earned nothing shows nothing. Claimed and neutral
+// chests cast a shadow.
+TEST_F(Masterpieces, AChestLooksAsItsRewardsStand) {
+    Launch("mid");
+    OpenMap();
+    const auto masterpiece = TownMasterpiece();
+    auto& claimedIds = Resolve<AccountModel>().ClaimedMasterpieceIds;
+    const int id = masterpiece->MasterpieceId.Value();
+    // The earlier build's chest is shown the running build, so that both read the same state.
+    const Node current = Find("Chest");
+    const Node previous = Find("PreviousChest");
+    previous.Require<WorldMapMasterpieceRewardBuildingView>()->Initialize(masterpiece);
+    const float required = masterpiece->RequiredPoints.Value();
+    const float firstStage = static_cast<float>(masterpiece->RewardStages[0]->RequiredMasterpiecePoints);
+    const auto looks = [](const Node& chest) {
+        std::vector<std::string> shown;
+        for (const char* look : {"Neutral", "Claimable", "Claimed", "Shadow"}) {
+            if (chest.Find(look).IsActive()) {
+                shown.emplace_back(look);
+            }
+        }
+        return Join(shown, " ");
+    };
+    const struct {
+        bool Finished;
+        bool Reached;
+        bool Claimed;
+        const char* Current;
+        const char* Previous;
+    } cases[] = {
+        {false, false, false, "Neutral Shadow", ""},
+        {false, true, false, "Neutral Shadow", ""},
+        {true, false, false, "Neutral Shadow", ""},
+        {true, true, false, "Claimable", "Claimable"},
+        {true, true, true, "Claimed Shadow", "Claimed Shadow"},
+        {false, true, true, "Shadow", "Shadow"},
+    };
+    for (const auto& [finished, reached, claimed, onCurrent, onPrevious] : cases) {
+        SCOPED_TRACE(fmt::format("finished {}, a stage reached {}, claimed {}", finished, reached, claimed));
+        masterpiece->PlayerContribution->MasterpiecePoints.Set(reached ? firstStage : firstStage - 1);
+        claimedIds.Remove(id);
+        if (claimed) {
+            claimedIds.Add(id);
+        }
+        masterpiece->CollectedPoints.Set(-1);
+        masterpiece->CollectedPoints.Set(finished ? required : required - 1);
+        Step();
+        EXPECT_EQ(looks(current), onCurrent);
+        EXPECT_EQ(looks(previous), onPrevious);
+    }
 }
 
 TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
@@ -1015,20 +1333,31 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
     Launch("late");
     const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
     ASSERT_TRUE(event);
-    Backend().As(Uid(),
-                 [&](const Sandbox::Context& player) { Sandbox::BoosterFor(player, event->EventId).NftsAmount = 3; });
-    Await(Resolve<AccountClient>().FetchAndUpdateAccount());
     AllowLoggedError("GetWallets");
     Backend().Fail(Sandbox::Fault::InternalServerError, "GetWallets", Sandbox::Server::Always);
-    Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
-    Advance(2s);
-    EXPECT_GT(Backend().FaultsDealt(), 0);
-    Backend().ClearFaults();
-    for (const char* tier : {"BoostTier_1", "BoostTier_3", "BoostTier_5"}) {
-        EXPECT_TRUE(IsShown(std::string("EventBoosterHutModal/") + tier)) << tier;
+    // A single collectible already offers the claim; none shows the way to get some instead.
+    for (const int held : {3, 1, 0}) {
+        SCOPED_TRACE(fmt::format("{} held", held));
+        Backend().As(Uid(), [&](const Sandbox::Context& player) {
+            Sandbox::BoosterFor(player, event->EventId).NftsAmount = held;
+        });
+        Await(Resolve<AccountClient>().FetchAndUpdateAccount());
+        Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
+        Advance(2s);
+        EXPECT_GT(Backend().FaultsDealt(), 0);
+        for (const char* tier : {"BoostTier_1", "BoostTier_3", "BoostTier_5"}) {
+            EXPECT_TRUE(IsShown(std::string("EventBoosterHutModal/") + tier)) << tier;
+        }
+        EXPECT_EQ(IsShown("EventBoosterHutModal/OwnedText"), held > 0);
+        if (held > 0) {
+            EXPECT_EQ(TextOf("EventBoosterHutModal/OwnedText"), fmt::format("You own {} Pelloks", held));
+        }
+        EXPECT_EQ(IsShown("EventBoosterHutModal/NoTokens"), held == 0);
+        EXPECT_EQ(IsShown("EventBoosterHutModal/Claim"), held > 0);
+        Find("EventBoosterHutModal").Destroy();
+        Advance(1s);
     }
-    EXPECT_EQ(TextOf("EventBoosterHutModal/OwnedText"), "You own 3 Pelloks");
-    EXPECT_TRUE(IsShown("EventBoosterHutModal/Claim"));
+    Backend().ClearFaults();
 }
 
 // The identity provider's link comes from the server: the booster hut opens it only as a web page.

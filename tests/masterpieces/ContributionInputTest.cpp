@@ -31,6 +31,9 @@ TEST(ContributionInput, AnAmountStandsWhenItIsHeldAndStillWanted) {
         {Wanting(60), MakeResource("MUD", 50), "0", true},
         {Wanting(60), MakeResource("MUD", 50), "mud", false},
         {Wanting(60), MakeResource("MUD", 50), "2.5", false},
+        // One unit short, it takes that unit.
+        {Wanting(99), MakeResource("MUD", 50), "1", true},
+        {Wanting(99), MakeResource("MUD", 50), "2", false},
         // A build that has all it wants takes no more, and neither does one the player holds none of.
         {Wanting(100), MakeResource("MUD", 50), "1", false},
         {Wanting(100), MakeResource("MUD", 50), "0", true},

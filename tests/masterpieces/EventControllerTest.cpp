@@ -95,6 +95,12 @@ TEST_F(TimedEvents, TheEarliestRunsUntilItsLatestEndAndThenTheNextIsShown) {
     EXPECT_FALSE(events.GetEventById(1));
 }
 
+// Of two that start at once, the one listed first stays shown.
+TEST_F(TimedEvents, OfTwoStartingAtOnceTheFirstListedIsShown) {
+    Announce({Festival(1, 10, 20), Festival(2, 10, 30)});
+    EXPECT_EQ(Current(), std::pair(1, 0));
+}
+
 TEST_F(TimedEvents, OneThatPassesWholeDuringAPauseDoesNotStartTheNextEarly) {
     Announce({Festival(1, 10, 20), Festival(2, 100, 200)});
     GoToSecond(30);
@@ -134,6 +140,10 @@ TEST_F(TimedEvents, AScannedCodeShowsItsEventAtOnceWhenItIsTheOnlyOneHeld) {
 
     links.SetCode("MID NIGHT");
     EXPECT_EQ(Current(), std::pair(1, 0));
+
+    // A code scanned again is kept once.
+    links.SetCode("MID NIGHT");
+    EXPECT_THAT(codes.Stored->Codes, testing::ElementsAre("DAWN", "MID NIGHT"));
 }
 
 TEST_F(TimedEvents, WorkersAreAvailableOnceAClaimHasGrantedSome) {
@@ -142,10 +152,15 @@ TEST_F(TimedEvents, WorkersAreAvailableOnceAClaimHasGrantedSome) {
     EXPECT_EQ(controller.AvailableEventBoostersForUser("PETAL"), 0);
 
     server.Answer(R"({"claimEventBoosters": 0})");
+    server.Answer(R"({"claimEventBoosters": 1})");
     server.Answer(R"({"claimEventBoosters": 4})");
     EXPECT_FALSE(controller.ClaimEventBooster(1).Result());
     // A claim that grants nobody leaves the booster unclaimed, so its Claim button stays.
     EXPECT_FALSE(account.EventBoosters[0]->Claimed.Value());
+    // A single worker is a grant.
+    EXPECT_TRUE(controller.ClaimEventBooster(1).Result());
+    EXPECT_TRUE(account.EventBoosters[0]->Claimed.Value());
+    EXPECT_EQ(controller.AvailableEventBoostersForUser("PETAL"), 1);
     EXPECT_TRUE(controller.ClaimEventBooster(1).Result());
     EXPECT_TRUE(account.EventBoosters[0]->Claimed.Value());
     EXPECT_EQ(controller.AvailableEventBoostersForUser("PETAL"), 4);

@@ -17,17 +17,17 @@ Item {
         property Item celebrationEffect: sparkles
     }
 
+    // Only the drawings stand under it: the view counts its children as the stages.
     Item {
         id: stages
 
-        Repeater {
-            model: 4
-
-            Prop { required property int index; visible: false; source: `masterpieces/${root.skin}_${index + 1}` }
-        }
+        Prop { objectName: "Stage1"; visible: false; source: `masterpieces/${root.skin}_1` }
+        Prop { objectName: "Stage2"; visible: false; source: `masterpieces/${root.skin}_2` }
+        Prop { objectName: "Stage3"; visible: false; source: `masterpieces/${root.skin}_3` }
+        Prop { objectName: "Stage4"; visible: false; source: `masterpieces/${root.skin}_4` }
     }
 
-    Prop { id: done; visible: false; source: `masterpieces/${root.skin}_complete` }
+    Prop { id: done; objectName: "Finished"; visible: false; source: `masterpieces/${root.skin}_complete` }
 
     Particles {
         id: sparkles

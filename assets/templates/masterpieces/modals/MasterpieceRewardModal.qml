@@ -66,7 +66,7 @@ Modal {
                 Layout.fillHeight: true
                 onClicked: view.call("ShowTierRewards")
 
-                Plate { id: tierOn; anchors.fill: parent; color: Theme.honey; shine: 0.3; outline: 2; lip: 4; gloss: true }
+                Plate { id: tierOn; objectName: "Selected"; anchors.fill: parent; color: Theme.honey; shine: 0.3; outline: 2; lip: 4; gloss: true }
                 Label { id: tierLabel; anchors.fill: parent; text: Texts.get("masterpiece.tab_tiers"); outlined: color.hslLightness > 0.9; horizontalAlignment: Text.AlignHCenter }
             }
             TapArea {
@@ -75,7 +75,7 @@ Modal {
                 Layout.fillHeight: true
                 onClicked: view.call("ShowRankRewards")
 
-                Plate { id: rankOn; anchors.fill: parent; visible: false; color: Theme.honey; shine: 0.3; outline: 2; lip: 4; gloss: true }
+                Plate { id: rankOn; objectName: "Selected"; anchors.fill: parent; visible: false; color: Theme.honey; shine: 0.3; outline: 2; lip: 4; gloss: true }
                 Label { id: rankLabel; anchors.fill: parent; text: Texts.get("masterpiece.tab_ranks"); outlined: color.hslLightness > 0.9; horizontalAlignment: Text.AlignHCenter }
                 Plate {
                     id: rankOff

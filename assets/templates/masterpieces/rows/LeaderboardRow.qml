@@ -53,10 +53,10 @@ TapArea {
         outline: 3
         outlineColor: Theme.teal
     }
-    Sprite { id: glow; x: 6; y: 3; width: 40; height: 40; visible: false; source: "effects/glow" }
-    Icon { id: gold; x: 8; y: 5; size: 36; visible: false; source: "icons/medal_gold" }
-    Icon { id: silver; x: 8; y: 5; size: 36; visible: false; source: "icons/medal_silver" }
-    Icon { id: bronze; x: 8; y: 5; size: 36; visible: false; source: "icons/medal_bronze" }
+    Sprite { id: glow; objectName: "Glow"; x: 6; y: 3; width: 40; height: 40; visible: false; source: "effects/glow" }
+    Icon { id: gold; objectName: "GoldMedal"; x: 8; y: 5; size: 36; visible: false; source: "icons/medal_gold" }
+    Icon { id: silver; objectName: "SilverMedal"; x: 8; y: 5; size: 36; visible: false; source: "icons/medal_silver" }
+    Icon { id: bronze; objectName: "BronzeMedal"; x: 8; y: 5; size: 36; visible: false; source: "icons/medal_bronze" }
     Body { id: rank; objectName: "Rank"; x: 6; width: 48; height: root.height; opacity: glow.visible ? 0 : 1; color: Theme.night; horizontalAlignment: Text.AlignHCenter }
     AvatarFrame { id: avatar; x: 58; y: 4; size: 38 }
     Body { id: name; objectName: "Name"; x: 104; width: score.x - x - 8; height: root.height; size: 17; markup: false }

@@ -123,9 +123,14 @@ void MasterpieceLeaderboardModalView::Initialize(std::shared_ptr<MasterpieceMode
         _playerEntry->Initialize(contribution);
     }
     _spentItemsSection.SetActive(!contribution.SpentItems.IsEmpty());
-    contribution.Position.Subscribe(Life(), [this](int position) {
+    // The player's own row stands below the ranking while their rank lies past its end; a poll may bring the rank
+    // before the entries, so both are followed.
+    const auto showOwnRowBelow = [this] {
+        const int position = _masterpieceModel->PlayerContribution->Position.Value();
         _playerEntry->SetActive(position > 0 && position > _masterpieceModel->SoloLeaderboard.Count());
-    });
+    };
+    contribution.Position.Subscribe(Life(), showOwnRowBelow);
+    _masterpieceModel->SoloLeaderboard.CountChanged.Subscribe(Life(), showOwnRowBelow);
     _masterpieceModel->CollectedPoints.Subscribe(Life(), [this] {
         const bool complete = _masterpieceModel->IsComplete();
         _masterpieceProgress->SetActive(!complete);
