@@ -1,3 +1,4 @@
+#include "backend/models/TimeProvider.h"
 #include "engagement/controllers/QuestsController.h"
 #include "engagement/factories/EngagementModals.h"
 #include "engagement/models/AccountQuestsModel.h"
@@ -38,6 +39,11 @@ protected:
     }
 
     float Bar() { return Slider(Find("RankHeader/RankProgress")).GetValue(); }
+
+    /// How opaque a quest's type icon is drawn.
+    float IconAlpha(const std::string& quest) {
+        return Find("Quest_" + quest + "/TypeIcon").GetComponentsInChildren<Image>().back().GetColor().A;
+    }
 
     /// What the avatar wears, piece by piece, as the header draws it.
     std::vector<Sprite> Worn() {
@@ -106,6 +112,7 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     EXPECT_FALSE(IsShown("Quest_partner-visit")) << "the partner's quests stay out";
     EXPECT_EQ(Image(Find("Quest_start-earth-mine/PointsIcon")).GetColor().ToString(), Color::White.ToString())
         << "the points icon is untinted until the quest is claimed";
+    EXPECT_NEAR(IconAlpha("start-earth-mine"), 1, 0.01f);
     Tap("HalvoraButton");
     Advance(2s);
 
@@ -134,6 +141,7 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     EXPECT_NE(name.GetColor().ToString(), unclaimed.ToString()) << "a claimed quest's name is greyed";
     EXPECT_NE(Image(Find("Quest_start-earth-mine/PointsIcon")).GetColor().ToString(), Color::White.ToString())
         << "and its points icon tinted";
+    EXPECT_NEAR(IconAlpha("start-earth-mine"), 0.5f, 0.01f) << "and its icon half faded";
     EXPECT_EQ(Model().QuestPoints.Value(), BigInteger(44));
     EXPECT_EQ(Model().UnclaimedQuests.Value(), 0);
     EXPECT_TRUE(Find("Quest_start-earth-mine/Claimed").IsActiveInHierarchy());
@@ -335,6 +343,57 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
     EXPECT_TRUE(faded("festival-rush"));
 }
 
+// A countdown goes by seconds up to exactly an hour and by minutes above it, turns from the start to the end at the
+// very moment of the start, and stamps the quest expired at the very moment of the end, unless it has been claimed.
+TEST_F(Quests, ATimedQuestsCountdownTurnsAtItsStartAndItsEnd) {
+    Launch();
+    OpenQuests();
+    Tap("QuestsPage/SPECIAL");
+    Advance(1s);
+    auto& quest = QuestOf("lantern-week");
+    const auto timer = [this] { return TextOf("Quest_lantern-week/Timer"); };
+    const auto opacity = [this] { return Find("Quest_lantern-week/Content").Opacity(); };
+    const auto window = [&](TimeSpan start, TimeSpan end) {
+        const DateTime now = Resolve<TimeProvider>().Now();
+        quest.LiveOpConfig.Set(LiveOpConfig{now + start, now + end});
+    };
+
+    window(TimeSpan::FromSeconds(3), TimeSpan::FromSeconds(3) + TimeSpan::FromHours(1));
+    EXPECT_EQ(timer(), "Starts in: 3s");
+    EXPECT_NEAR(opacity(), 0.6f, 0.01f) << "a quest that has not started is faded";
+    Advance(1s);
+    EXPECT_EQ(timer(), "Starts in: 2s");
+    Advance(2s);
+    EXPECT_EQ(timer(), "Ends in: 1h") << "at its start the quest runs";
+    EXPECT_NEAR(opacity(), 1, 0.01f);
+    Advance(1s);
+    EXPECT_EQ(timer(), "Ends in: 59m 59s") << "exactly an hour left goes down by seconds";
+
+    window(-TimeSpan::FromSeconds(1), TimeSpan::FromMinutes(90));
+    EXPECT_EQ(timer(), "Ends in: 1h 30m");
+    Advance(30s);
+    EXPECT_EQ(timer(), "Ends in: 1h 30m") << "more than an hour left goes down by minutes";
+    Advance(31s);
+    EXPECT_EQ(timer(), "Ends in: 1h 29m");
+
+    window(-TimeSpan::FromHours(1), TimeSpan::FromSeconds(2));
+    EXPECT_EQ(timer(), "Ends in: 2s");
+    Advance(1s);
+    EXPECT_EQ(timer(), "Ends in: 1s");
+    Advance(1.05s);
+    EXPECT_TRUE(IsShown("Quest_lantern-week/Expired")) << "at its end the quest has expired";
+    EXPECT_FALSE(IsShown("Quest_lantern-week/Timer"));
+    EXPECT_NEAR(opacity(), 0.6f, 0.01f);
+
+    window(-TimeSpan::FromHours(1), TimeSpan::FromSeconds(2));
+    quest.Status.Set(QuestStatus::CLAIMED);
+    Advance(3s);
+    EXPECT_FALSE(IsShown("Quest_lantern-week/Expired")) << "a quest claimed before its end is not stamped";
+    EXPECT_NEAR(opacity(), 1, 0.01f);
+    window(TimeSpan::FromSeconds(3), TimeSpan::FromHours(1));
+    EXPECT_FALSE(IsShown("Quest_lantern-week/Timer")) << "nor is a claimed quest given a countdown";
+}
+
 // The character on the quests page wears the pieces the player holds, and leaves an empty slot bare.
 TEST_F(Quests, TheCharacterWearsOnlyThePiecesThePlayerHolds) {
     Launch();
@@ -352,6 +411,26 @@ TEST_F(Quests, TheCharacterWearsOnlyThePiecesThePlayerHolds) {
     Advance(1s);
     EXPECT_TRUE(IsShown("Avatar/Head"));
     EXPECT_FALSE(IsShown("Avatar/Feet"));
+}
+
+// The loyalty bonus stands under a quest's reward, in its own colour, from a single point on.
+TEST_F(Quests, AQuestsRewardShowsItsBonusOnlyWhenThereIsOne) {
+    Launch();
+    OpenQuests();
+    auto& quest = QuestOf("start-earth-mine");
+    const struct {
+        int Bonus;
+        std::string Shown;
+    } cases[] = {
+        {1, "<line-height=80%>40<br><color=#FF4CCC>+1\n"},
+        {0, "<line-height=80%>40\n"},
+        {2, "<line-height=80%>40<br><color=#FF4CCC>+2\n"},
+    };
+    for (const auto& [bonus, shown] : cases) {
+        quest.MultiplierBonusOxtalPoints.Set(bonus);
+        Step();
+        EXPECT_EQ(TextOf("Quest_start-earth-mine/Points"), shown) << bonus;
+    }
 }
 
 TEST_F(Quests, ATabWithoutQuestsSaysSo) {
