@@ -433,6 +433,32 @@ TEST_F(Quests, AQuestsRewardShowsItsBonusOnlyWhenThereIsOne) {
     }
 }
 
+// Only the tab picked last shows picked, whichever it is; and the page, left scrolled down, opens at the top again.
+TEST_F(Quests, OneTabIsPickedAtATimeAndThePageOpensAtTheTop) {
+    Launch();
+    OpenQuests();
+    const std::vector<std::string> tabs = {"ONCE", "SOCIAL", "DAILY", "WEEKLY", "SPECIAL"};
+    for (const std::string& picked : {"SPECIAL", "SOCIAL", "ONCE", "WEEKLY", "DAILY"}) {
+        Tap("QuestsPage/" + picked);
+        Advance(1s);
+        for (const std::string& tab : tabs) {
+            EXPECT_EQ(Find("QuestsPage/" + tab).Get("checked").As<bool>(), tab == picked) << tab << " with " << picked;
+        }
+    }
+
+    Tap("QuestsPage/ONCE");
+    Advance(1s);
+    const ScrollView list(Find("QuestsPage/Quests"));
+    list.SetNormalizedPosition({0, 0});
+    Advance(1s);
+    ASSERT_LT(list.NormalizedPosition().Y, 0.5f) << "the story's quests fill more than the page";
+    Tap("HalvoraButton");
+    Advance(2s);
+    OpenQuests();
+    EXPECT_NEAR(list.NormalizedPosition().Y, 1, 1e-3);
+    EXPECT_NEAR(list.NormalizedPosition().X, 0, 1e-3);
+}
+
 TEST_F(Quests, ATabWithoutQuestsSaysSo) {
     // The community's quest moves to the story, so that the social tab keeps only the partner's, which stay out.
     EditQuests(R"("target": 2, "tab": "SOCIAL")", R"("target": 2, "tab": "ONCE")");
