@@ -40,6 +40,9 @@ protected:
 
     float Bar() { return Slider(Find("RankHeader/RankProgress")).GetValue(); }
 
+    /// The colour of a quest's card.
+    std::string CardOf(const std::string& quest) { return Find("Quest_" + quest).Get("color").As<Color>().ToHexRgb(); }
+
     /// How opaque a quest's type icon is drawn.
     float IconAlpha(const std::string& quest) {
         return Find("Quest_" + quest + "/TypeIcon").GetComponentsInChildren<Image>().back().GetColor().A;
@@ -113,6 +116,9 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     EXPECT_EQ(Image(Find("Quest_start-earth-mine/PointsIcon")).GetColor().ToString(), Color::White.ToString())
         << "the points icon is untinted until the quest is claimed";
     EXPECT_NEAR(IconAlpha("start-earth-mine"), 1, 0.01f);
+    EXPECT_EQ(CardOf("start-earth-mine"), "FFFFFF") << "a quest in progress is drawn on white";
+    EXPECT_EQ(CardOf("first-glass"), "F6E4C3") << "one that waits for its rank on oat";
+    EXPECT_FALSE(IsShown("Quest_first-glass/Progress")) << "without a bar";
     Tap("HalvoraButton");
     Advance(2s);
 
@@ -126,6 +132,7 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     OpenQuests();
     EXPECT_EQ(TextOf("QuestsPage/ONCE/Badge/Dot"), "1");
     SavePicture("quests-claimable");
+    EXPECT_EQ(CardOf("start-earth-mine"), "E5F6E1") << "one ready to claim on pale green";
     const Text name(Find("Quest_start-earth-mine/Name"));
     const Color unclaimed = name.GetColor();
     // While the claim is under way its button gives way to a spinner.
@@ -142,6 +149,8 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     EXPECT_NE(Image(Find("Quest_start-earth-mine/PointsIcon")).GetColor().ToString(), Color::White.ToString())
         << "and its points icon tinted";
     EXPECT_NEAR(IconAlpha("start-earth-mine"), 0.5f, 0.01f) << "and its icon half faded";
+    EXPECT_EQ(CardOf("start-earth-mine"), "F6E4C3") << "and its card oat";
+    EXPECT_FALSE(IsShown("Quest_start-earth-mine/Progress")) << "and its bar gone";
     EXPECT_EQ(Model().QuestPoints.Value(), BigInteger(44));
     EXPECT_EQ(Model().UnclaimedQuests.Value(), 0);
     EXPECT_TRUE(Find("Quest_start-earth-mine/Claimed").IsActiveInHierarchy());
