@@ -314,6 +314,10 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
     OpenQuests();
     EXPECT_TRUE(IsShown("Quest_first-glass/Locked"));
     EXPECT_FALSE(IsShown("Quest_first-glass/Claim"));
+    ASSERT_TRUE(Model().Rank.Value()->NextSubRank);
+    EXPECT_THAT(ShownTexts(Find("Quest_first-glass/Foreshadowed")),
+                testing::Contains(std::to_string(*Model().Rank.Value()->NextSubRank)))
+        << "it names the rank that it waits for";
     // A quest that waits, for its rank or its start, or that has run out unclaimed, is drawn faded.
     const auto faded = [this](std::string_view quest) {
         return Find(fmt::format("Quest_{}/Content", quest)).Opacity() < 1;
@@ -466,6 +470,28 @@ TEST_F(Quests, OneTabIsPickedAtATimeAndThePageOpensAtTheTop) {
     OpenQuests();
     EXPECT_NEAR(list.NormalizedPosition().Y, 1, 1e-3);
     EXPECT_NEAR(list.NormalizedPosition().X, 0, 1e-3);
+}
+
+// New points wait a moment, then fill the bar and count up over a second, and stand at their total from then on.
+TEST_F(Quests, NewPointsFillTheBarAfterAMomentAndOverASecond) {
+    Launch();
+    OpenQuests();
+    ASSERT_EQ(TextOf("RankHeader/RankProgress"), "0/100");
+    ASSERT_FLOAT_EQ(Bar(), 0);
+    Model().QuestPoints.Set(BigInteger(60));
+    Advance(0.65s);
+    EXPECT_FLOAT_EQ(Bar(), 0) << "the bar waits";
+    EXPECT_EQ(TextOf("RankHeader/RankProgress"), "0/100");
+    Advance(0.55s);
+    EXPECT_GT(Bar(), 0.1f) << "and then fills";
+    EXPECT_LT(Bar(), 0.6f);
+    const int counted = std::stoi(TextOf("RankHeader/PointsText"));
+    EXPECT_GT(counted, 0);
+    EXPECT_LT(counted, 60);
+    Advance(0.55s);
+    EXPECT_FLOAT_EQ(Bar(), 0.6f) << "over a second";
+    EXPECT_EQ(TextOf("RankHeader/RankProgress"), "60/100");
+    EXPECT_EQ(TextOf("RankHeader/PointsText"), "60");
 }
 
 TEST_F(Quests, ATabWithoutQuestsSaysSo) {
