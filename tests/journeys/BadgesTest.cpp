@@ -263,6 +263,8 @@ TEST_F(Badges, TheWorkshopDotAppearsWithNewPointsClearsOnItsPageAndSurvivesARest
     Advance(1s);
     EXPECT_EQ(Count(BadgeType::WORKSHOP), 0);
     EXPECT_EQ(Resolve<Preferences>().GetInt("WORKSHOP", -1), 0);
+    Resolve<AccountModel>().SkillPoints.Set(Resolve<AccountModel>().SkillPoints.Value() - 1);
+    EXPECT_EQ(Count(BadgeType::WORKSHOP), 0) << "points spent bring no dot";
 }
 
 TEST_F(Badges, OneClaimedBoosterLeavesTheDotOfAnotherThatIsClaimable) {

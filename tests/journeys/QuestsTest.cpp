@@ -1,3 +1,4 @@
+#include "backend/models/TimeProvider.h"
 #include "engagement/controllers/QuestsController.h"
 #include "engagement/factories/EngagementModals.h"
 #include "engagement/models/AccountQuestsModel.h"
@@ -38,6 +39,14 @@ protected:
     }
 
     float Bar() { return Slider(Find("RankHeader/RankProgress")).GetValue(); }
+
+    /// The colour of a quest's card.
+    std::string CardOf(const std::string& quest) { return Find("Quest_" + quest).Get("color").As<Color>().ToHexRgb(); }
+
+    /// How opaque a quest's type icon is drawn.
+    float IconAlpha(const std::string& quest) {
+        return Find("Quest_" + quest + "/TypeIcon").GetComponentsInChildren<Image>().back().GetColor().A;
+    }
 
     /// What the avatar wears, piece by piece, as the header draws it.
     std::vector<Sprite> Worn() {
@@ -106,6 +115,10 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     EXPECT_FALSE(IsShown("Quest_partner-visit")) << "the partner's quests stay out";
     EXPECT_EQ(Image(Find("Quest_start-earth-mine/PointsIcon")).GetColor().ToString(), Color::White.ToString())
         << "the points icon is untinted until the quest is claimed";
+    EXPECT_NEAR(IconAlpha("start-earth-mine"), 1, 0.01f);
+    EXPECT_EQ(CardOf("start-earth-mine"), "FFFFFF") << "a quest in progress is drawn on white";
+    EXPECT_EQ(CardOf("first-glass"), "F6E4C3") << "one that waits for its rank on oat";
+    EXPECT_FALSE(IsShown("Quest_first-glass/Progress")) << "without a bar";
     Tap("HalvoraButton");
     Advance(2s);
 
@@ -119,6 +132,7 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     OpenQuests();
     EXPECT_EQ(TextOf("QuestsPage/ONCE/Badge/Dot"), "1");
     SavePicture("quests-claimable");
+    EXPECT_EQ(CardOf("start-earth-mine"), "E5F6E1") << "one ready to claim on pale green";
     const Text name(Find("Quest_start-earth-mine/Name"));
     const Color unclaimed = name.GetColor();
     // While the claim is under way its button gives way to a spinner.
@@ -134,6 +148,9 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     EXPECT_NE(name.GetColor().ToString(), unclaimed.ToString()) << "a claimed quest's name is greyed";
     EXPECT_NE(Image(Find("Quest_start-earth-mine/PointsIcon")).GetColor().ToString(), Color::White.ToString())
         << "and its points icon tinted";
+    EXPECT_NEAR(IconAlpha("start-earth-mine"), 0.5f, 0.01f) << "and its icon half faded";
+    EXPECT_EQ(CardOf("start-earth-mine"), "F6E4C3") << "and its card oat";
+    EXPECT_FALSE(IsShown("Quest_start-earth-mine/Progress")) << "and its bar gone";
     EXPECT_EQ(Model().QuestPoints.Value(), BigInteger(44));
     EXPECT_EQ(Model().UnclaimedQuests.Value(), 0);
     EXPECT_TRUE(Find("Quest_start-earth-mine/Claimed").IsActiveInHierarchy());
@@ -297,6 +314,10 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
     OpenQuests();
     EXPECT_TRUE(IsShown("Quest_first-glass/Locked"));
     EXPECT_FALSE(IsShown("Quest_first-glass/Claim"));
+    ASSERT_TRUE(Model().Rank.Value()->NextSubRank);
+    EXPECT_THAT(ShownTexts(Find("Quest_first-glass/Foreshadowed")),
+                testing::Contains(std::to_string(*Model().Rank.Value()->NextSubRank)))
+        << "it names the rank that it waits for";
     // A quest that waits, for its rank or its start, or that has run out unclaimed, is drawn faded.
     const auto faded = [this](std::string_view quest) {
         return Find(fmt::format("Quest_{}/Content", quest)).Opacity() < 1;
@@ -335,6 +356,57 @@ TEST_F(Quests, ATimedQuestStartsRunsAndExpiresAndAForeshadowedOneWaitsForItsRank
     EXPECT_TRUE(faded("festival-rush"));
 }
 
+// A countdown goes by seconds up to exactly an hour and by minutes above it, turns from the start to the end at the
+// very moment of the start, and stamps the quest expired at the very moment of the end, unless it has been claimed.
+TEST_F(Quests, ATimedQuestsCountdownTurnsAtItsStartAndItsEnd) {
+    Launch();
+    OpenQuests();
+    Tap("QuestsPage/SPECIAL");
+    Advance(1s);
+    auto& quest = QuestOf("lantern-week");
+    const auto timer = [this] { return TextOf("Quest_lantern-week/Timer"); };
+    const auto opacity = [this] { return Find("Quest_lantern-week/Content").Opacity(); };
+    const auto window = [&](TimeSpan start, TimeSpan end) {
+        const DateTime now = Resolve<TimeProvider>().Now();
+        quest.LiveOpConfig.Set(LiveOpConfig{now + start, now + end});
+    };
+
+    window(TimeSpan::FromSeconds(3), TimeSpan::FromSeconds(3) + TimeSpan::FromHours(1));
+    EXPECT_EQ(timer(), "Starts in: 3s");
+    EXPECT_NEAR(opacity(), 0.6f, 0.01f) << "a quest that has not started is faded";
+    Advance(1s);
+    EXPECT_EQ(timer(), "Starts in: 2s");
+    Advance(2s);
+    EXPECT_EQ(timer(), "Ends in: 1h") << "at its start the quest runs";
+    EXPECT_NEAR(opacity(), 1, 0.01f);
+    Advance(1s);
+    EXPECT_EQ(timer(), "Ends in: 59m 59s") << "exactly an hour left goes down by seconds";
+
+    window(-TimeSpan::FromSeconds(1), TimeSpan::FromMinutes(90));
+    EXPECT_EQ(timer(), "Ends in: 1h 30m");
+    Advance(30s);
+    EXPECT_EQ(timer(), "Ends in: 1h 30m") << "more than an hour left goes down by minutes";
+    Advance(31s);
+    EXPECT_EQ(timer(), "Ends in: 1h 29m");
+
+    window(-TimeSpan::FromHours(1), TimeSpan::FromSeconds(2));
+    EXPECT_EQ(timer(), "Ends in: 2s");
+    Advance(1s);
+    EXPECT_EQ(timer(), "Ends in: 1s");
+    Advance(1.05s);
+    EXPECT_TRUE(IsShown("Quest_lantern-week/Expired")) << "at its end the quest has expired";
+    EXPECT_FALSE(IsShown("Quest_lantern-week/Timer"));
+    EXPECT_NEAR(opacity(), 0.6f, 0.01f);
+
+    window(-TimeSpan::FromHours(1), TimeSpan::FromSeconds(2));
+    quest.Status.Set(QuestStatus::CLAIMED);
+    Advance(3s);
+    EXPECT_FALSE(IsShown("Quest_lantern-week/Expired")) << "a quest claimed before its end is not stamped";
+    EXPECT_NEAR(opacity(), 1, 0.01f);
+    window(TimeSpan::FromSeconds(3), TimeSpan::FromHours(1));
+    EXPECT_FALSE(IsShown("Quest_lantern-week/Timer")) << "nor is a claimed quest given a countdown";
+}
+
 // The character on the quests page wears the pieces the player holds, and leaves an empty slot bare.
 TEST_F(Quests, TheCharacterWearsOnlyThePiecesThePlayerHolds) {
     Launch();
@@ -352,6 +424,74 @@ TEST_F(Quests, TheCharacterWearsOnlyThePiecesThePlayerHolds) {
     Advance(1s);
     EXPECT_TRUE(IsShown("Avatar/Head"));
     EXPECT_FALSE(IsShown("Avatar/Feet"));
+}
+
+// The loyalty bonus stands under a quest's reward, in its own colour, from a single point on.
+TEST_F(Quests, AQuestsRewardShowsItsBonusOnlyWhenThereIsOne) {
+    Launch();
+    OpenQuests();
+    auto& quest = QuestOf("start-earth-mine");
+    const struct {
+        int Bonus;
+        std::string Shown;
+    } cases[] = {
+        {1, "<line-height=80%>40<br><color=#FF4CCC>+1\n"},
+        {0, "<line-height=80%>40\n"},
+        {2, "<line-height=80%>40<br><color=#FF4CCC>+2\n"},
+    };
+    for (const auto& [bonus, shown] : cases) {
+        quest.MultiplierBonusOxtalPoints.Set(bonus);
+        Step();
+        EXPECT_EQ(TextOf("Quest_start-earth-mine/Points"), shown) << bonus;
+    }
+}
+
+// Only the tab picked last shows picked, whichever it is; and the page, left scrolled down, opens at the top again.
+TEST_F(Quests, OneTabIsPickedAtATimeAndThePageOpensAtTheTop) {
+    Launch();
+    OpenQuests();
+    const std::vector<std::string> tabs = {"ONCE", "SOCIAL", "DAILY", "WEEKLY", "SPECIAL"};
+    for (const std::string& picked : {"SPECIAL", "SOCIAL", "ONCE", "WEEKLY", "DAILY"}) {
+        Tap("QuestsPage/" + picked);
+        Advance(1s);
+        for (const std::string& tab : tabs) {
+            EXPECT_EQ(Find("QuestsPage/" + tab).Get("checked").As<bool>(), tab == picked) << tab << " with " << picked;
+        }
+    }
+
+    Tap("QuestsPage/ONCE");
+    Advance(1s);
+    const ScrollView list(Find("QuestsPage/Quests"));
+    list.SetNormalizedPosition({0, 0});
+    Advance(1s);
+    ASSERT_LT(list.NormalizedPosition().Y, 0.5f) << "the story's quests fill more than the page";
+    Tap("HalvoraButton");
+    Advance(2s);
+    OpenQuests();
+    EXPECT_NEAR(list.NormalizedPosition().Y, 1, 1e-3);
+    EXPECT_NEAR(list.NormalizedPosition().X, 0, 1e-3);
+}
+
+// New points wait a moment, then fill the bar and count up over a second, and stand at their total from then on.
+TEST_F(Quests, NewPointsFillTheBarAfterAMomentAndOverASecond) {
+    Launch();
+    OpenQuests();
+    ASSERT_EQ(TextOf("RankHeader/RankProgress"), "0/100");
+    ASSERT_FLOAT_EQ(Bar(), 0);
+    Model().QuestPoints.Set(BigInteger(60));
+    Advance(0.65s);
+    EXPECT_FLOAT_EQ(Bar(), 0) << "the bar waits";
+    EXPECT_EQ(TextOf("RankHeader/RankProgress"), "0/100");
+    Advance(0.55s);
+    EXPECT_GT(Bar(), 0.1f) << "and then fills";
+    EXPECT_LT(Bar(), 0.6f);
+    const int counted = std::stoi(TextOf("RankHeader/PointsText"));
+    EXPECT_GT(counted, 0);
+    EXPECT_LT(counted, 60);
+    Advance(0.55s);
+    EXPECT_FLOAT_EQ(Bar(), 0.6f) << "over a second";
+    EXPECT_EQ(TextOf("RankHeader/RankProgress"), "60/100");
+    EXPECT_EQ(TextOf("RankHeader/PointsText"), "60");
 }
 
 TEST_F(Quests, ATabWithoutQuestsSaysSo) {

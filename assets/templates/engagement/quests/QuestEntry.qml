@@ -67,7 +67,7 @@ Card {
             implicitWidth: 58
             implicitHeight: 58
 
-            IconTile { id: typeTile; anchors.fill: parent; size: 58 }
+            IconTile { id: typeTile; objectName: "TypeIcon"; anchors.fill: parent; size: 58 }
             Icon { id: lock; objectName: "Locked"; anchors.centerIn: parent; size: 42; source: "icons/lock"; visible: false }
         }
 
@@ -106,7 +106,7 @@ Card {
             spacing: 0
 
             Icon { id: pointsIcon; objectName: "PointsIcon"; Layout.alignment: Qt.AlignHCenter; size: 32; source: "icons/points" }
-            Label { id: points; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; size: Theme.small; color: Theme.ink }
+            Label { id: points; objectName: "Points"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; size: Theme.small; color: Theme.ink }
         }
 
         Button {
