@@ -121,13 +121,25 @@ TEST_F(TownRules, ANewPlayerMinesBuildsProducesAndLevelsUp) {
     Resolve<HalvoraController>().BuildMine("earth");
     const double before = Held("EARTH");
     MineActions().StartMine(EarthMine());
-    Pass(11s);
+    // Fifteen units in thirty seconds: the first one alone is there to claim after three.
+    Pass(3s);
     MineActions().ClaimMineOutput(EarthMine());
+    EXPECT_EQ(Held("EARTH") - before, 1);
     ExpectRefusal("Mine is already running", [&] { MineActions().StartMine(EarthMine()); });
     Pass(1min);
     MineActions().ClaimMineOutput(EarthMine());
     ExpectRefusal("Nothing to Claim on Mine", [&] { MineActions().ClaimMineOutput(EarthMine()); });
     EXPECT_EQ(Held("EARTH") - before, EarthMine().Output.Value()->Amount.Value());
+    ExpectTheServerToAgree();
+
+    // A run left unclaimed is carried into the next, and claimed at that run's very start it is claimed once.
+    MineActions().StartMine(EarthMine());
+    Pass(1min);
+    MineActions().StartMine(EarthMine());
+    const double carried = Held("EARTH");
+    MineActions().ClaimMineOutput(EarthMine());
+    EXPECT_EQ(Held("EARTH") - carried, EarthMine().Output.Value()->Amount.Value());
+    ExpectRefusal("Nothing to Claim on Mine", [&] { MineActions().ClaimMineOutput(EarthMine()); });
     ExpectTheServerToAgree();
 
     Backend().Give("EARTH", 500);
@@ -146,6 +158,13 @@ TEST_F(TownRules, ANewPlayerMinesBuildsProducesAndLevelsUp) {
     EXPECT_GT(area.Factories.Count(), slots);
     EXPECT_EQ(Held("MUD"), made);
     EXPECT_EQ(Resolve<ProficiencyModel>().GetById("MUD")->CollectedAmount.Value(), made);
+    ExpectTheServerToAgree();
+
+    // The mine's first upgrade costs six mud and yields thirty-two a run from then on.
+    MineActions().UpgradeMine(EarthMine());
+    EXPECT_EQ(EarthMine().Level.Value(), 1);
+    EXPECT_EQ(EarthMine().Output.Value()->Amount.Value(), 32);
+    EXPECT_EQ(Held("MUD"), made - 6);
     ExpectTheServerToAgree();
 }
 
