@@ -352,6 +352,11 @@ TEST_F(TownModels, AFactoryKeepsTheBoostersTheSnapshotRepeatsAndTakesUpTheOthers
     area->UpdateFrom(*Area({withBoosters({late})}));
     ASSERT_EQ(boosters.Count(), 1);
     EXPECT_EQ(boosters[0]->EndTime, late.EndTime);
+
+    // One that starts with the held one and ends later is another booster.
+    area->UpdateFrom(*Area({withBoosters({{late.StartTime, late.EndTime + 5min, 0.5f}})}));
+    ASSERT_EQ(boosters.Count(), 1);
+    EXPECT_EQ(boosters[0]->EndTime, late.EndTime + 5min);
 }
 
 TEST_F(TownModels, ARunThatABoosterFinishedEarlyIsNoLongerRunning) {
@@ -369,6 +374,51 @@ TEST_F(TownModels, ARunThatABoosterFinishedEarlyIsNoLongerRunning) {
     // Twice the speed ends the minute's run after half of it.
     EXPECT_TRUE(progressAt(20s));
     EXPECT_FALSE(progressAt(45s));
+}
+
+// A run of four in a minute. A booster that slows it to half leaves it half done at its minute's end, which ends it.
+TEST_F(TownModels, AFactoryRunsFromItsStartToItsEndAndCountsDownTheRest) {
+    auto slot = Factory("a");
+    slot.Boosters = {BoosterDTO{Noon, Noon + 1min, 2}};
+    const auto slowed = Area({slot})->Factories[0];
+    const auto plain = Area({Factory("b")})->Factories[0];
+    const auto refresh = [&](FactoryModel& factory) {
+        ProductionData data;
+        factory.UpdateProductionData(data);
+        factory.CurrentProgress =
+            FactoryCore::GetProductionResult(data, Get<TimeProvider>().Now().ToUnixMilliseconds()).ProductionProgress;
+    };
+    struct Case {
+        TimeSpan Elapsed;
+        bool IsPlainRunning, IsSlowedRunning;
+        /// While there is a progress to report.
+        std::optional<double> PlainRemaining;
+    };
+    const Case cases[] = {
+        {0s, false, false, {}}, {15s, true, true, 45000}, {59999ms, true, true, 1}, {1min, false, false, 0}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Elapsed.TotalMilliseconds());
+        SetTime(expected.Elapsed);
+        refresh(*plain);
+        refresh(*slowed);
+        EXPECT_EQ(plain->IsRunning(), expected.IsPlainRunning);
+        EXPECT_EQ(slowed->IsRunning(), expected.IsSlowedRunning);
+        if (expected.PlainRemaining) {
+            EXPECT_DOUBLE_EQ(plain->CurrentRemainingTimeInMilliseconds(), *expected.PlainRemaining);
+        }
+    }
+    EXPECT_DOUBLE_EQ(slowed->CurrentProgress, 0.5);
+}
+
+TEST_F(TownModels, AFactoryNeverStartedHoldsOnlyWhatItCarriesAndHasNothingUnused) {
+    SetTime(2h);
+    const auto factory =
+        Get<FactoryConverter>().Convert({FactoryDTO{"idle", 0, FactoryDefinitionDTO{"MUD"}},
+                                         FactoryCraftingStateDTO{0, {}, {}, 3}, std::vector<BoosterDTO>()});
+    EXPECT_FALSE(factory->WasStarted());
+    EXPECT_EQ(factory->CalculateClaimableUnits(Get<TimeProvider>().Now().ToUnixMilliseconds()), 3);
+    EXPECT_EQ(factory->CalculateMissingUnits(), 0);
+    EXPECT_EQ(GetValueBySymbol(factory->GetUnusedResources(), "EARTH"), 0);
 }
 
 // The server's clock may run a little ahead, so a plot's booster counts from two seconds before its start.
