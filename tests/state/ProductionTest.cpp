@@ -145,6 +145,14 @@ TEST(Production, AFlatTimelineIsCutAtEveryEnd) {
                   {0, 5, 1, 1}, {5, 10, 0.5f, 1}, {10, 20, 0, 0}, {20, 25, 1.5f, 2}, {25, 30, 0, 0}}));
 }
 
+// The debug text gives each time as its place within its minute, for times before 1970 as well.
+TEST(Production, AnIntervalDescribesItselfWithinItsMinute) {
+    EXPECT_EQ((ProductionInterval{Start + 61'500, Start + 100'000, 0.5f, 1}.ToString()),
+              "start=21500, end=0, duration=38500, timeFactor=0.5, outcomeFactor=1");
+    EXPECT_EQ((ProductionInterval{-1, 59'999, 2, 0}.ToString()),
+              "start=59999, end=59999, duration=60000, timeFactor=2, outcomeFactor=0");
+}
+
 TEST(Production, OfIntervalsThatStartTogetherTheLastGivenCounts) {
     // Enough of them that an unstable sort would reorder those that tie.
     std::vector<ProductionInterval> productions;
