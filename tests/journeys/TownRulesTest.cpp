@@ -1,7 +1,11 @@
 #include "backend/clients/UserActionsBatchClient.h"
+#include "platform/numerics/Uuid.h"
+#include "platform/storage/Files.h"
 #include "progression/clients/ResearchClient.h"
 #include "progression/models/ProficiencyModel.h"
 #include "progression/models/ResearchTreeModel.h"
+#include "sandbox/core/Context.h"
+#include "sandbox/town/Town.h"
 #include "state/controllers/AreaBoosterController.h"
 #include "state/controllers/AreaController.h"
 #include "state/controllers/FactoryController.h"
@@ -32,6 +36,21 @@ using testing::ThrowsMessage;
 /// Plays the town through its controllers, against the sandbox.
 class TownRules : public Game {
 protected:
+    ~TownRules() override {
+        if (!ContentDirectory.empty()) {
+            std::filesystem::remove_all(ContentDirectory);
+        }
+    }
+
+    /// The game's content with one passage of a file written otherwise, for the sandbox that starts next.
+    void EditContent(const std::string& file, const std::string& from, const std::string& to) {
+        ContentDirectory = testing::TempDir() + "halvora-town-" + Uuid::V4();
+        std::filesystem::copy(AssetPath("config"), ContentDirectory, std::filesystem::copy_options::recursive);
+        auto text = Files::Read(ContentDirectory + "/" + file);
+        ASSERT_NE(text.find(from), std::string::npos);
+        Files::Write(ContentDirectory + "/" + file, text.replace(text.find(from), from.size(), to));
+    }
+
     AccountModel& Player() { return Resolve<AccountModel>(); }
     FactoryController& FactoryActions() { return Resolve<FactoryController>(); }
     MineController& MineActions() { return Resolve<MineController>(); }
@@ -121,13 +140,25 @@ TEST_F(TownRules, ANewPlayerMinesBuildsProducesAndLevelsUp) {
     Resolve<HalvoraController>().BuildMine("earth");
     const double before = Held("EARTH");
     MineActions().StartMine(EarthMine());
-    Pass(11s);
+    // Fifteen units in thirty seconds: the first one alone is there to claim after three.
+    Pass(3s);
     MineActions().ClaimMineOutput(EarthMine());
+    EXPECT_EQ(Held("EARTH") - before, 1);
     ExpectRefusal("Mine is already running", [&] { MineActions().StartMine(EarthMine()); });
     Pass(1min);
     MineActions().ClaimMineOutput(EarthMine());
     ExpectRefusal("Nothing to Claim on Mine", [&] { MineActions().ClaimMineOutput(EarthMine()); });
     EXPECT_EQ(Held("EARTH") - before, EarthMine().Output.Value()->Amount.Value());
+    ExpectTheServerToAgree();
+
+    // A run left unclaimed is carried into the next, and claimed at that run's very start it is claimed once.
+    MineActions().StartMine(EarthMine());
+    Pass(1min);
+    MineActions().StartMine(EarthMine());
+    const double carried = Held("EARTH");
+    MineActions().ClaimMineOutput(EarthMine());
+    EXPECT_EQ(Held("EARTH") - carried, EarthMine().Output.Value()->Amount.Value());
+    ExpectRefusal("Nothing to Claim on Mine", [&] { MineActions().ClaimMineOutput(EarthMine()); });
     ExpectTheServerToAgree();
 
     Backend().Give("EARTH", 500);
@@ -146,6 +177,13 @@ TEST_F(TownRules, ANewPlayerMinesBuildsProducesAndLevelsUp) {
     EXPECT_GT(area.Factories.Count(), slots);
     EXPECT_EQ(Held("MUD"), made);
     EXPECT_EQ(Resolve<ProficiencyModel>().GetById("MUD")->CollectedAmount.Value(), made);
+    ExpectTheServerToAgree();
+
+    // The mine's first upgrade costs six mud and yields thirty-two a run from then on.
+    MineActions().UpgradeMine(EarthMine());
+    EXPECT_EQ(EarthMine().Level.Value(), 1);
+    EXPECT_EQ(EarthMine().Output.Value()->Amount.Value(), 32);
+    EXPECT_EQ(Held("MUD"), made - 6);
     ExpectTheServerToAgree();
 }
 
@@ -281,6 +319,10 @@ TEST_F(TownRules, AStoragePassesOverAnEmptyMineAndAHutFillsWithTheCycle) {
 }
 
 TEST_F(TownRules, ReassigningAnAreaSettlesItsOutputItsWorkersAndItsCosts) {
+    // A first level may list a cost, which nobody pays: building a factory is paid apart, so none of it comes back.
+    EditContent(
+        "factories.json", R"({"cost": [], "input": [{"symbol": "STONE", "amount": 4}, {"symbol": "CERAMICS")",
+        R"({"cost": [{"symbol": "CEMENT", "amount": 3}], "input": [{"symbol": "STONE", "amount": 4}, {"symbol": "CERAMICS")");
     Launch("late");
     auto& areas = Resolve<AreaController>();
     const auto all = Resolve<LandPlotRepository>().GetAllAreas();
@@ -307,6 +349,44 @@ TEST_F(TownRules, ReassigningAnAreaSettlesItsOutputItsWorkersAndItsCosts) {
     EXPECT_EQ(Player().AssignedNormalWorkers.Value(), before.at("workers"));
     EXPECT_TRUE(area.Factories.IsEmpty());
     ExpectTheServerToAgree();
+}
+
+TEST_F(TownRules, AFlexibleAreaIsBoughtOnceForItsCost) {
+    Launch("late");
+    const auto all = Resolve<LandPlotRepository>().GetAllAreas();
+    const auto flexible = *std::ranges::find_if(all, [](const auto& candidate) { return candidate->IsFlexibleArea(); });
+    const std::string plotId = flexible->LandPlot.lock()->Id();
+    const int position = flexible->LandPlotPosition;
+    // On the server the area was never bought, so the game opens with it locked.
+    Backend().As(Uid(), [&](const Sandbox::Context& player) {
+        for (auto& plot : player.Own<Sandbox::Town>().Plots) {
+            std::erase_if(plot.Areas,
+                          [&](const auto& held) { return plot.Id == plotId && held.LandPlotPosition == position; });
+        }
+    });
+    Restart();
+    const auto areas = Resolve<LandPlotRepository>().GetAllAreas();
+    auto& area = **std::ranges::find_if(areas, [&](const auto& candidate) {
+        return candidate->LandPlot.lock()->Id() == plotId && candidate->LandPlotPosition == position;
+    });
+    ASSERT_TRUE(area.IsLocked.Value());
+
+    auto& actions = Resolve<AreaController>();
+    const auto& cost = *area.Definition->Cost;
+    ASSERT_GT(cost.Amount.Value(), 0);
+    auto& paidWith = Player().RequireResource(cost.Symbol.Value());
+    const double held = paidWith.Amount.Value();
+    paidWith.Amount.Set(cost.Amount.Value() - 1);
+    ExpectRefusal("Insufficient resources to buy area", [&] { actions.BuyArea(area); });
+    EXPECT_TRUE(area.IsLocked.Value());
+    paidWith.Amount.Set(held);
+
+    actions.BuyArea(area);
+    EXPECT_FALSE(area.IsLocked.Value());
+    EXPECT_EQ(Held(cost.Symbol.Value()), held - cost.Amount.Value());
+    ExpectRefusal("Area is already unlocked", [&] { actions.BuyArea(area); });
+    ExpectTheServerToAgree();
+    EXPECT_FALSE(area.IsLocked.Value());
 }
 
 /// Takes actions by chance, among those that the town's views would offer.

@@ -98,6 +98,26 @@ TEST_F(AccountRules, TheCountdownRunsOnFromASnapshotThatIsGone) {
     Apply(R"({"power": 3, "powerMillisecondsUntilRefill": 2000})");
     Pass(3s);
     EXPECT_EQ(account.Power.Value(), 4);
+
+    // Spending power while the countdown is about to end lets it end.
+    Apply(R"({"power": 3, "powerMillisecondsUntilRefill": 1})");
+    account.DecreasePowerBy(1);
+    Pass(1s);
+    EXPECT_EQ(account.Power.Value(), 3);
+}
+
+TEST_F(AccountRules, AllThePowerCanBeSpentAndTheWaitForAFullOneIsCountedInWholeSeconds) {
+    EXPECT_EQ(AccountModel(balancing).TryCalculateFullPowerRefillTimeInSecond(), std::nullopt)
+        << "an account that the server has not described yet";
+    EXPECT_EQ(account.TryCalculateFullPowerRefillTimeInSecond(), 0);
+
+    // One refill of a minute after the 59.94 s that are left: 119.94 s, shown as 119.
+    Apply(R"({"power": 9, "powerMillisecondsUntilRefill": 59940})");
+    EXPECT_EQ(account.TryCalculateFullPowerRefillTimeInSecond(), 119);
+
+    Apply(R"({"power": 2})");
+    account.DecreasePowerBy(2);
+    EXPECT_EQ(account.Power.Value(), 0);
 }
 
 TEST_F(AccountRules, APaymentIsMadeWholeOrNotAtAll) {

@@ -102,6 +102,9 @@ TEST_F(TownModels, AMineOffersWhatWasCarriedAndMinedSinceItsLastClaim) {
         {"claimed after the end", Noon, Noon + 601s, 0, 2h, 0, false},
         {"boosted", Noon, {}, 0.5f, 150s, 8, true, 2},
         {"boosted and over", Noon, {}, 0.5f, 300s, 13, false},
+        {"claimed at its start", Noon, Noon, 0, 90s, 4, true},
+        // A run a fraction of a millisecond longer than it ends by the clock: its last unit comes after that end.
+        {"claimed at the rounded end", Noon, Noon + 599999ms, 1e-6f, 2h, 1, false},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.Name);
@@ -114,7 +117,60 @@ TEST_F(TownModels, AMineOffersWhatWasCarriedAndMinedSinceItsLastClaim) {
         StorageModel storage;
         storage.AddClaimable(mine);
         EXPECT_DOUBLE_EQ(storage.MaxOutputPerMinute->Amount.Value(), expected.PerMinute);
+        EXPECT_EQ(storage.GetDeliveredXp(), 0) << "a mine's output brings no experience";
     }
+}
+
+// A unit every minute of a ten-minute run, every half minute while an ad halves it; the run's end counts as over.
+TEST_F(TownModels, AMineCountsDownToItsNextUnitAndToItsEnd) {
+    struct Case {
+        float Boost;
+        TimeSpan Elapsed;
+        double NextUnit, Remaining;
+        bool IsInProgress;
+    };
+    const Case cases[] = {
+        {0, 0s, 60000, 600000, true}, {0, 90s, 30000, 510000, true}, {0, 599s, 1000, 1000, true},
+        {0, 600s, 0, 0, false},       {0, 700s, 0, -100000, false},  {0.5f, 45s, 15000, 255000, true},
+        {0.5f, 300s, 0, 0, false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << expected.Boost << " " << expected.Elapsed.TotalMilliseconds());
+        SetTime(expected.Elapsed);
+        const auto mine =
+            Get<MineConverter>().Convert({"mine", 0, 0, MineDefinitionDTO{"EARTH"}, Noon, {}, 0, expected.Boost});
+        EXPECT_DOUBLE_EQ(mine->NextBatchInMilliseconds(), expected.NextUnit);
+        EXPECT_DOUBLE_EQ(mine->CurrentRemainingTimeInMilliseconds(), expected.Remaining);
+        EXPECT_EQ(mine->IsInProgress(), expected.IsInProgress);
+        EXPECT_EQ(mine->CompleteAt(), Noon + TimeSpan::FromMilliseconds(600000 * (1 - expected.Boost)));
+    }
+}
+
+TEST_F(TownModels, AMineIsUpgradedForTheNextLevelsCostUntilItsLast) {
+    const auto definition =
+        MineDefinitionConverter().Convert(ParseJson<MineDefinitionDTO>(R"({"id": "EARTH", "levels": [
+        {"cost": [], "output": {"symbol": "EARTH", "amount": 10}, "millisecondsPerCompletion": 600000},
+        {"cost": [{"symbol": "MUD", "amount": 6}], "output": {"symbol": "EARTH", "amount": 32}, "millisecondsPerCompletion": 60000},
+        {"cost": [{"symbol": "CLAY", "amount": 9}], "output": {"symbol": "EARTH", "amount": 64}, "millisecondsPerCompletion": 60000}]})"));
+    MineModel mine("mine", definition, Get<TimeProvider>());
+    for (const auto& [level, cost] : std::vector<std::pair<int, std::string>>{{0, "MUD 6"}, {1, "CLAY 9"}}) {
+        mine.Level.Set(level);
+        EXPECT_FALSE(mine.MaxLevelReached()) << level;
+        const auto& paid = *mine.CurrentUpgradeCost();
+        EXPECT_EQ(paid.Symbol.Value() + " " + std::to_string(static_cast<int>(paid.Amount.Value())), cost);
+    }
+    mine.Level.Set(2);
+    EXPECT_TRUE(mine.MaxLevelReached());
+    EXPECT_THROW(mine.CurrentUpgradeCost(), std::logic_error);
+
+    // A snapshot of the same mine is taken up whole, and one of another mine is refused.
+    MineModel fresh("mine", definition, Get<TimeProvider>());
+    fresh.Level.Set(1);
+    fresh.StartedAt.Set(Noon);
+    mine.UpdateFrom(fresh);
+    EXPECT_EQ(mine.Level.Value(), 1);
+    EXPECT_EQ(mine.StartedAt.Value(), Noon);
+    EXPECT_THROW(mine.UpdateFrom(MineModel("other", definition, Get<TimeProvider>())), std::invalid_argument);
 }
 
 // Ten units in ten minutes: one a minute, sixty an hour, more when the run is shortened, and nothing consumed.
@@ -296,6 +352,11 @@ TEST_F(TownModels, AFactoryKeepsTheBoostersTheSnapshotRepeatsAndTakesUpTheOthers
     area->UpdateFrom(*Area({withBoosters({late})}));
     ASSERT_EQ(boosters.Count(), 1);
     EXPECT_EQ(boosters[0]->EndTime, late.EndTime);
+
+    // One that starts with the held one and ends later is another booster.
+    area->UpdateFrom(*Area({withBoosters({{late.StartTime, late.EndTime + 5min, 0.5f}})}));
+    ASSERT_EQ(boosters.Count(), 1);
+    EXPECT_EQ(boosters[0]->EndTime, late.EndTime + 5min);
 }
 
 TEST_F(TownModels, ARunThatABoosterFinishedEarlyIsNoLongerRunning) {
@@ -313,6 +374,51 @@ TEST_F(TownModels, ARunThatABoosterFinishedEarlyIsNoLongerRunning) {
     // Twice the speed ends the minute's run after half of it.
     EXPECT_TRUE(progressAt(20s));
     EXPECT_FALSE(progressAt(45s));
+}
+
+// A run of four in a minute. A booster that slows it to half leaves it half done at its minute's end, which ends it.
+TEST_F(TownModels, AFactoryRunsFromItsStartToItsEndAndCountsDownTheRest) {
+    auto slot = Factory("a");
+    slot.Boosters = {BoosterDTO{Noon, Noon + 1min, 2}};
+    const auto slowed = Area({slot})->Factories[0];
+    const auto plain = Area({Factory("b")})->Factories[0];
+    const auto refresh = [&](FactoryModel& factory) {
+        ProductionData data;
+        factory.UpdateProductionData(data);
+        factory.CurrentProgress =
+            FactoryCore::GetProductionResult(data, Get<TimeProvider>().Now().ToUnixMilliseconds()).ProductionProgress;
+    };
+    struct Case {
+        TimeSpan Elapsed;
+        bool IsPlainRunning, IsSlowedRunning;
+        /// While there is a progress to report.
+        std::optional<double> PlainRemaining;
+    };
+    const Case cases[] = {
+        {0s, false, false, {}}, {15s, true, true, 45000}, {59999ms, true, true, 1}, {1min, false, false, 0}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Elapsed.TotalMilliseconds());
+        SetTime(expected.Elapsed);
+        refresh(*plain);
+        refresh(*slowed);
+        EXPECT_EQ(plain->IsRunning(), expected.IsPlainRunning);
+        EXPECT_EQ(slowed->IsRunning(), expected.IsSlowedRunning);
+        if (expected.PlainRemaining) {
+            EXPECT_DOUBLE_EQ(plain->CurrentRemainingTimeInMilliseconds(), *expected.PlainRemaining);
+        }
+    }
+    EXPECT_DOUBLE_EQ(slowed->CurrentProgress, 0.5);
+}
+
+TEST_F(TownModels, AFactoryNeverStartedHoldsOnlyWhatItCarriesAndHasNothingUnused) {
+    SetTime(2h);
+    const auto factory =
+        Get<FactoryConverter>().Convert({FactoryDTO{"idle", 0, FactoryDefinitionDTO{"MUD"}},
+                                         FactoryCraftingStateDTO{0, {}, {}, 3}, std::vector<BoosterDTO>()});
+    EXPECT_FALSE(factory->WasStarted());
+    EXPECT_EQ(factory->CalculateClaimableUnits(Get<TimeProvider>().Now().ToUnixMilliseconds()), 3);
+    EXPECT_EQ(factory->CalculateMissingUnits(), 0);
+    EXPECT_EQ(GetValueBySymbol(factory->GetUnusedResources(), "EARTH"), 0);
 }
 
 // The server's clock may run a little ahead, so a plot's booster counts from two seconds before its start.
