@@ -7,6 +7,7 @@
 #include "chain/models/OnChainResourceMappingModel.h"
 #include "masterpieces/models/PrizePoolModel.h"
 #include "platform/net/Http.h"
+#include "platform/text/Strings.h"
 #include "platform/wallet/WalletKit.h"
 #include "state/models/AccountModel.h"
 #include "state/models/ChainResourceModel.h"
@@ -178,6 +179,8 @@ TEST_F(ScriptedChainClient, TheHistoryIsReconciledInPlaceAndIdsCompareAsNumbers)
     EXPECT_EQ((*history->History)[1], pending) << "a row that got its block is the same row";
     EXPECT_EQ(pending->BlockNumber.Value(), 42);
 
+    AnswerHistory({Transfer("13", "WITHDRAW", 1)});
+    EXPECT_EQ(Await(client->GetLatestTransferId(ChainTransactionType::WITHDRAW)), 13) << "the first block counts";
     AnswerHistory({});
     EXPECT_EQ(Await(client->GetLatestTransferId(ChainTransactionType::WITHDRAW)), -1);
     ChainTransferHistoryModel empty;
@@ -185,10 +188,102 @@ TEST_F(ScriptedChainClient, TheHistoryIsReconciledInPlaceAndIdsCompareAsNumbers)
     EXPECT_THROW(history->UpdateFrom(empty), std::logic_error);
 }
 
+TEST_F(ScriptedChainClient, BalancesArePolledEveryFiveSecondsAsOftenAsAsked) {
+    for (int amount : {1, 2}) {
+        server.Answer(
+            fmt::format(R"({{"account": {{"resourcesOnChain": [{{"symbol": "MUD", "amount": {}}}]}}}})", amount));
+    }
+    client->ScheduleResourcePolling(2);
+    for (int poll : {1, 2}) {
+        Advance(5000ms);
+        EXPECT_EQ(server.Queries.size(), static_cast<size_t>(poll - 1)) << poll;
+        Advance(1ms);
+        ASSERT_EQ(server.Queries.size(), static_cast<size_t>(poll)) << poll;
+        EXPECT_EQ(balances.GetById("MUD")->Amount.Value(), poll);
+    }
+    client->ScheduleResourcePolling(0);
+    Advance(20s);
+    EXPECT_EQ(server.Queries.size(), 2u) << "two polls were asked for, then none";
+}
+
 TEST_F(ScriptedChainClient, ABalanceListWithAHoleKeepsWhatCameBeforeIt) {
     server.Answer(R"({"account": {"resourcesOnChain": [{"symbol": "MUD", "amount": 4}, null]}})");
     ExpectFailure(client->FetchOnChainResources(), "DTO was null");
     EXPECT_EQ(balances.GetById("MUD")->Amount.Value(), 4);
+}
+
+/// A token whose approvals always go through, on the chain that its row of the mapping names.
+class ApprovingToken : public MockChainToken {
+public:
+    ApprovingToken(std::string address, BigInteger chainId)
+        : MockChainToken(std::move(address)), _chainId(std::move(chainId)) {}
+    Task<TransactionReceipt> Approve(WalletHandle, std::string, double) override {
+        return FromResult(TransactionReceipt{"0xa99", 1});
+    }
+    const BigInteger& ChainId() const override { return _chainId; }
+
+private:
+    BigInteger _chainId;
+};
+
+class ApprovingTokenFactory : public ITokenFactory {
+    Task<std::shared_ptr<IChainToken>> Create(std::string address, std::string, std::string, BigInteger chainId,
+                                              std::string) override {
+        return FromResult<std::shared_ptr<IChainToken>>(std::make_shared<ApprovingToken>(address, chainId));
+    }
+};
+
+TEST_F(ChainClient, EachDepositGoesToTheEscrowAtTheAddressFetchedForItOnItsTokensChain) {
+    Launch("mid");
+    auto& game = Resolve<OnChainResourceClient>();
+    Await(game.FetchResourceMapping());
+    const BigInteger chain = Resolve<OnChainResourceMappingModel>().Contracts->At("FIRE")->ChainId();
+    const BigInteger elsewhere = chain + 1;
+    ScriptedGraphQL server;
+    OnChainResourceMappingModel mapping;
+    ApprovingTokenFactory tokens;
+    Repository<ChainResourceModel> balances;
+    Repository<ChainTransferHistoryModel> histories;
+    const auto client = Services().Create<OnChainResourceClient>(
+        static_cast<IGraphQLClient&>(server), mapping, static_cast<ITokenFactory&>(tokens),
+        static_cast<IRepository<ChainResourceModel>&>(balances),
+        static_cast<IRepository<ChainTransferHistoryModel>&>(histories));
+    server.Answer(fmt::format(R"({{"resources": [
+        {{"symbol": "MUD", "contractAddress": "0x00000000000000000000000000000000000000a1", "chainId": {}}},
+        {{"symbol": "CLAY", "contractAddress": "0x00000000000000000000000000000000000000a2", "chainId": {}}}]}})",
+                              chain.ToString(), elsewhere.ToString()));
+    const std::string first = "0x00000000000000000000000000000000000000e1";
+    const std::string second = "0x00000000000000000000000000000000000000e2";
+    Backend().ForgetRequests();
+
+    const auto relayed = [&] {
+        std::vector<std::pair<std::string, std::string>> sent;
+        for (const auto& request : Backend().Requests()) {
+            if (request.Path == "/wallet/v1/relay") {
+                const Json body = Json::Parse(request.Body);
+                sent.emplace_back(ToLower(body["to"].AsString()), body["chainId"].ToString());
+            }
+        }
+        return sent;
+    };
+    const auto deposit = [&](const char* symbol, const std::string& address) {
+        server.Answer(fmt::format(R"({{"depositAddress": "{}"}})", address));
+        try {
+            Await(client->Deposit(symbol, 1));
+        } catch (const std::exception& failure) {
+            return std::string(failure.what());
+        }
+        return std::string();
+    };
+
+    deposit("MUD", first);
+    deposit("MUD", second);
+    using Sent = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(relayed(), (Sent{{first, chain.ToString()}, {second, chain.ToString()}}))
+        << "the escrow follows the address that the approval went to";
+    EXPECT_THAT(deposit("CLAY", second), HasSubstr(elsewhere.ToString()))
+        << "a token of another chain has its escrow on that chain, even at the same address";
+    EXPECT_EQ(relayed().size(), 2u);
 }
 
 /// Contract handles are made without a word to the network.
