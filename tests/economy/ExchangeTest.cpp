@@ -77,6 +77,71 @@ TEST_F(Exchange, AnEditMakesTheQuoteInFlightStaleAndTheFormInvalid) {
     }
 }
 
+// Typing is quoted after a fifth of a second of quiet, a picked amount at once. The answer writes the other side, a
+// trade or a new resource starts its side from nothing, and a side of nothing needs no quote.
+TEST_F(Exchange, EachEditIsQuotedInTimeAndTheAnswerWritesTheOtherSide) {
+    const auto client = ScriptedClient();
+    const auto controller = Services().Create<ExchangeController>(*client);
+    const auto answer = [&](const char* field, const char* input, double given, double received) {
+        scripted.Answer(fmt::format(R"({{"{}": {{"type": "EXACT_INPUT", "input": {{"symbol": "{}", "amount": {}}},
+            "output": {{"symbol": "COIN", "amount": {}}}}}}})",
+                                    field, input, given, received));
+    };
+    const auto nothing = [&](const char* field) { scripted.Answer(fmt::format(R"({{"{}": null}})", field)); };
+    const auto form = Form("MUD");
+    const auto given = [&] { return form->Input.Value()->Amount.Value(); };
+    const auto received = [&] { return form->Output.Value()->Amount.Value(); };
+
+    answer("exactInputQuote", "MUD", 1, 0.25);
+    controller->UpdateInput(form, 1);
+    Advance(200ms);
+    EXPECT_TRUE(scripted.Queries.empty()) << "still typing";
+    Advance(1ms);
+    ASSERT_EQ(scripted.Queries.size(), 1u) << "a single unit is quoted";
+    EXPECT_TRUE(form->IsValid.Value());
+    EXPECT_DOUBLE_EQ(received(), 0.25);
+
+    answer("exactOutputQuote", "MUD", 8, 2);
+    controller->UpdateOutput(form, 2, false, true);
+    Advance(1ms);
+    ASSERT_EQ(scripted.Queries.size(), 2u) << "a picked amount is quoted at once";
+    EXPECT_DOUBLE_EQ(given(), 8);
+
+    scripted.Answer(fmt::format(R"({{"executeTrade": {{"tradeExecution": {}}}}})", Execution("t", Completed)));
+    Await(controller->ExecuteTrade(form, TradeSource::Exchange));
+    EXPECT_EQ(given(), 0);
+    EXPECT_EQ(received(), 0);
+
+    answer("exactOutputQuote", "CLAY", 9, 3);
+    controller->UpdateOutput(form, 3, false, true);
+    Advance(1ms);
+    EXPECT_EQ(given(), 0) << "a quote for another resource writes nothing here";
+
+    // The quotes after these edits come back empty, so each side shows what the edit left.
+    const size_t asked = scripted.Queries.size();
+    nothing("exactOutputQuote");
+    controller->SetInput("CLAY", form);
+    EXPECT_EQ(given(), 0);
+    nothing("exactInputQuote");
+    controller->SwapDirection(form);
+    EXPECT_EQ(form->Input.Value()->Symbol.Value(), "COIN");
+    EXPECT_EQ(received(), 0);
+    nothing("exactInputQuote");
+    controller->SetOutput("SAND", form);
+    EXPECT_EQ(received(), 0);
+    EXPECT_EQ(scripted.Queries.size(), asked + 3);
+
+    form->Output.Set(nullptr);
+    Await(controller->UpdateInputQuote(form));
+    EXPECT_EQ(scripted.Queries.size(), asked + 3) << "a form without its other side asks nothing";
+    form->Output.Set(MakeResource("SAND", 4));
+    controller->UpdateInput(form, 0);
+    Advance(1s);
+    EXPECT_EQ(scripted.Queries.size(), asked + 3);
+    EXPECT_EQ(received(), 0);
+    EXPECT_TRUE(form->IsValid.Value());
+}
+
 TEST_F(Exchange, AnAmountThatMatchesNoQuoteCannotBeTraded) {
     auto& controller = Resolve<ExchangeController>();
     const auto form = Form("MUD");
