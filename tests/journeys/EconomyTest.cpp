@@ -67,11 +67,16 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     Advance(0.5s);
     SavePicture("exchange-pending");
     EXPECT_TRUE(IsShown("ExchangePage/PendingTrades"));
+    const auto rowAlpha = [&] {
+        return Image(Find("ExchangePage/PendingTrades/TradeRow(Clone)/Background")).GetColor().A;
+    };
+    EXPECT_FLOAT_EQ(rowAlpha(), 0.4f) << "a pending trade's row is faded";
     EXPECT_DOUBLE_EQ(Held("EARTH"), earth - 2.5);
     EXPECT_DOUBLE_EQ(Held("COIN"), coins);
 
     // The sandbox's block comes before the client's first look, 2 s after the trade; the row shows that it is done.
     EXPECT_TRUE(AdvanceUntil([&] { return IsShown("ExchangePage/PendingTrades/TradeRow(Clone)/Completed"); }, 2.5s));
+    EXPECT_FLOAT_EQ(rowAlpha(), 1);
     SavePicture("exchange-done");
     EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ExchangePage/PendingTrades"); }, 1.5s));
     Sync();
@@ -193,6 +198,9 @@ TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::TRANSFER);
     // The transfer page keeps the building's tabs, so the other pages are a tap away; the exchange's is grey now.
     EXPECT_FALSE(IsShown("TransferPage/ExchangeTab"));
+    EXPECT_TRUE(IsShown("TransferPage/ExchangeTabOff"));
+    EXPECT_FALSE(IsShown("TransferPage/TransferTabOff")) << "a page that is on has no grey tab";
+    EXPECT_FALSE(IsShown("TransferPage/BankTabOff"));
     Tap("TransferPage/BankTab");
     Advance(2s);
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::BANK);
