@@ -1,5 +1,6 @@
 #include "backend/models/Repository.h"
 #include "chain/clients/OnChainResourceClient.h"
+#include "chain/clients/Web3Client.h"
 #include "chain/contracts/BlockExplorer.h"
 #include "chain/contracts/Contracts.h"
 #include "chain/controllers/TransferControllers.h"
@@ -111,6 +112,22 @@ TEST_F(ChainClient, TheLargestMoveIsTheWholeAmountHeldAndNothingWithoutAWallet) 
     ASSERT_TRUE(AdvanceUntil([&] { return IsShown("OkButton"); }, 2s));
     Tap("OkButton");
     EXPECT_EQ(Await(withoutWallet), 0) << "no wallet to send to";
+    EXPECT_EQ(Await(toChain->GetMaxAmount("EARTH", false)), std::floor(earth))
+        << "checking an amount asks for no wallet";
+    const int withdrawals = Backend().CountRequests("mutation Withdraw");
+    ExpectFailure(toChain->Transfer(0.5, "EARTH", "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"),
+                  "amount must be positive");
+    EXPECT_EQ(Backend().CountRequests("mutation Withdraw"), withdrawals) << "less than a whole unit sends nothing";
+
+    Await(Resolve<IWeb3Client>().Disconnect());
+    EXPECT_EQ(Await(fromChain->GetMaxAmount("FIRE", false)), 4);
+    EXPECT_FALSE(IsShown("ConnectModal"));
+    const auto unconnected = fromChain->GetMaxAmount("FIRE", true);
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("ConnectModal"); }, 2s));
+    Tap("ConnectModal/Close");
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("OkButton"); }, 2s));
+    Tap("OkButton");
+    EXPECT_EQ(Await(unconnected), 0) << "no wallet to take from";
 }
 
 /// The client against lined-up answers, with tokens that never reach a chain.
@@ -204,6 +221,35 @@ TEST_F(ScriptedChainClient, BalancesArePolledEveryFiveSecondsAsOftenAsAsked) {
     client->ScheduleResourcePolling(0);
     Advance(20s);
     EXPECT_EQ(server.Queries.size(), 2u) << "two polls were asked for, then none";
+}
+
+// A withdrawal's block is looked for at once and then twelve times more, three seconds apart, before it fails.
+TEST_F(ScriptedChainClient, AWithdrawalIsCheckedThirteenTimesThreeSecondsApartForItsBlock) {
+    const auto controller = Services().Create<ToChainTransferController>(*client);
+    AnswerHistory({});
+    server.Answer(R"({"withdraw": {"id": "5"}})");
+    for (int check = 0; check < 14; ++check) {
+        AnswerHistory({Transfer("5", "WITHDRAW", {})});
+    }
+    const auto withdrawal = controller->Transfer(2, "MUD", "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed");
+    const auto checks = [&] {
+        return std::ranges::count_if(server.Queries,
+                                     [](const auto& query) { return query.find("transfers") != std::string::npos; }) -
+               1;
+    };
+    ASSERT_EQ(checks(), 1);
+    for (int check = 2; check <= 13; ++check) {
+        Advance(3000ms);
+        EXPECT_EQ(checks(), check - 1) << check;
+        Advance(1ms);
+        ASSERT_EQ(checks(), check) << check;
+    }
+    ASSERT_TRUE(withdrawal.IsFaulted());
+    EXPECT_THAT([&] { withdrawal.Result(); },
+                ThrowsMessage<std::exception>(HasSubstr("Block number for transfer id 5")));
+    Advance(10s);
+    EXPECT_EQ(checks(), 13);
+    EXPECT_FALSE(controller->HasPendingTransaction().Value());
 }
 
 TEST_F(ScriptedChainClient, ABalanceListWithAHoleKeepsWhatCameBeforeIt) {
