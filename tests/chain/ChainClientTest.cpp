@@ -390,7 +390,8 @@ TEST(ChainLinks, ATransactionLinksToTheExplorerOnlyWithAHashOnAChain) {
 TEST(ChainAmounts, WholeTokensGoOnTheChainAndTypedAmountsAreClamped) {
     EXPECT_EQ(ToTokenUnits(2.9), BigInteger::Pow(10, 18) * 2);
     EXPECT_EQ(ToTokenUnits(0.5), BigInteger());
-    const std::tuple<double, double, double> clamps[] = {{10, 12.7, 10}, {10, 3.6, 3}, {10, -1, 0}, {5.5, 7.8, 5}};
+    const std::tuple<double, double, double> clamps[] = {{10, 12.7, 10}, {10, 3.6, 3}, {10, -1, 0},
+                                                         {5.5, 7.8, 5},  {0.5, 3, 0},  {0, 3, 0}};
     for (const auto& [maximum, amount, expected] : clamps) {
         EXPECT_EQ(EthUtils::ValidateInputForTransfer(maximum, amount), expected) << maximum << " " << amount;
     }
