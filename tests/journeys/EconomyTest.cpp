@@ -323,6 +323,7 @@ TEST_F(Economy, AVaultSlotIsUnlockedFillsUpAndIsClaimedIntoTheAccount) {
     Open(Page::VAULT);
     SavePicture("vault");
     EXPECT_TRUE(IsShown("VaultSlot_EARTH/Unlock"));
+    EXPECT_FALSE(IsShown("VaultSlot_EARTH/Locked")) << "a slot is open to unlock from its own level";
     EXPECT_TRUE(IsShown("VaultSlot_CLAY/Locked"));
     EXPECT_EQ(TextOf("VaultSlot_GLASS/Locked"), "4");
     EXPECT_TRUE(IsShown("VaultPage/NothingToClaim"));
@@ -332,6 +333,7 @@ TEST_F(Economy, AVaultSlotIsUnlockedFillsUpAndIsClaimedIntoTheAccount) {
     SavePicture("vault-unlocked");
     EXPECT_TRUE(IsShown("KonfettiFlash"));
     EXPECT_TRUE(IsShown("VaultSlot_EARTH/Unlocked"));
+    EXPECT_FALSE(IsShown("VaultSlot_EARTH/Unlock")) << "an open slot is not offered again";
 
     Advance(2h);
     Open(Page::HALVORA);
@@ -377,6 +379,11 @@ TEST_F(Economy, AVaultSlotsGaugeIsTheShareOfItsCapacityThatIsStored) {
         EXPECT_EQ(view.FindDescendant("Bubbles").IsActive(), bubbles)
             << "bubbles rise only while the slot fills: " << stored;
     }
+    slot->ProvidedResource->Amount.Set(0);
+    EXPECT_FLOAT_EQ(Image(view.Find("Background")).GetColor().A, 1) << "an open slot is drawn whole";
+    EXPECT_FLOAT_EQ(Text(view.Find("Stored/Amount")).GetColor().A, 1) << "and so is its amount, even of nothing";
+    slot->IsUnlocked.Set(false);
+    EXPECT_NEAR(Image(view.Find("Background")).GetColor().A, 0.5, 0.01) << "a closed slot is faded";
     view.Destroy();
 }
 
