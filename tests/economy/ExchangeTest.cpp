@@ -403,5 +403,27 @@ TEST_F(Exchange, ALiquidityWriteThatTheServerRefusesFailsAtOnceWithItsReason) {
     EXPECT_EQ(scripted.Queries.size(), 1u);
 }
 
+// A liquidity write is looked for 45 times, two seconds apart, before it counts as unconfirmed.
+TEST_F(Exchange, ALiquidityWriteIsLookedForFortyFiveTimesTwoSecondsApart) {
+    const auto client = Services().Create<BankClient>(scripted);
+    const auto controller = Services().Create<BankController>(*client);
+    for (int look = 0; look < 46; ++look) {
+        scripted.Answer(R"({"liquidityPositionExecution": {"id": "x", "blockNumber": null, "errorReason": ""}})");
+    }
+    const auto wait = controller->WaitForLiquidityPositionExecution("x");
+    ASSERT_EQ(scripted.Queries.size(), 1u);
+    for (size_t look = 2; look <= 3; ++look) {
+        Advance(1999ms);
+        EXPECT_EQ(scripted.Queries.size(), look - 1);
+        Advance(1ms);
+        ASSERT_EQ(scripted.Queries.size(), look);
+    }
+    Advance(3min);
+    ASSERT_TRUE(wait.IsFaulted());
+    EXPECT_THAT([&] { wait.Result(); }, testing::ThrowsMessage<std::runtime_error>(
+                                            "Timeout waiting for liquidity position execution confirmation"));
+    EXPECT_EQ(scripted.Queries.size(), 45u);
+}
+
 } // namespace
 } // namespace Trelk::Testing
