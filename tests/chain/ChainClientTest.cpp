@@ -1,5 +1,6 @@
 #include "backend/models/Repository.h"
 #include "chain/clients/OnChainResourceClient.h"
+#include "chain/clients/ResourcePurchaseClient.h"
 #include "chain/clients/Web3Client.h"
 #include "chain/contracts/BlockExplorer.h"
 #include "chain/contracts/Contracts.h"
@@ -250,6 +251,48 @@ TEST_F(ScriptedChainClient, AWithdrawalIsCheckedThirteenTimesThreeSecondsApartFo
     Advance(10s);
     EXPECT_EQ(checks(), 13);
     EXPECT_FALSE(controller->HasPendingTransaction().Value());
+}
+
+// A purchase's transfer is looked for every three seconds until it is in a block or has failed.
+TEST_F(ScriptedChainClient, APurchaseIsFollowedEveryThreeSecondsUntilItsBlockOrItsFailure) {
+    const auto purchases = Services().Create<ResourcePurchaseClient>(static_cast<IGraphQLClient&>(server));
+    const auto answer = [&](const char* block, const char* error) {
+        server.Answer(fmt::format(R"({{"account": {{"transferById": {{"id": "7", "type": "DEPOSIT", "blockNumber": {},
+            "resource": {{"symbol": "MUD", "amount": 3}}, "errorReason": {}}}}}}})",
+                                  block, error));
+    };
+    for (const auto& [last, error] : {std::pair{"1", "null"}, {"null", R"("refused")"}}) {
+        SCOPED_TRACE(error);
+        server.Queries.clear();
+        answer("null", "null");
+        answer("null", "null");
+        answer(last, error);
+        const auto followed = purchases->WaitForTransferToFinish("7");
+        for (size_t look = 2; look <= 3; ++look) {
+            ASSERT_EQ(server.Queries.size(), look - 1);
+            Advance(2999ms);
+            EXPECT_EQ(server.Queries.size(), look - 1);
+            Advance(1ms);
+            ASSERT_EQ(server.Queries.size(), look);
+        }
+        ASSERT_TRUE(followed.IsCompleted());
+        EXPECT_EQ(followed.Result()->ErrorReason.Value(), error == std::string("null") ? "" : "refused");
+        Advance(10s);
+        EXPECT_EQ(server.Queries.size(), 3u);
+    }
+
+    auto& account = Resolve<AccountModel>();
+    std::vector<std::string> held;
+    for (const auto& resource : account.Resources) {
+        held.push_back(fmt::format(R"({{"symbol": "{}", "amount": {}}})", resource->Symbol.Value(),
+                                   resource->Symbol.Value() == "MUD" ? 77 : resource->Amount.Value()));
+    }
+    server.Answer(fmt::format(R"({{"account": {{"resources": [{}]}}}})", fmt::join(held, ",")));
+    Await(purchases->FetchResources());
+    EXPECT_EQ(GetBySymbol(account.Resources, "MUD")->Amount.Value(), 77);
+    server.Answer(R"({"account": {"resources": null}})");
+    Await(purchases->FetchResources());
+    EXPECT_EQ(GetBySymbol(account.Resources, "MUD")->Amount.Value(), 77) << "an answer without the list keeps it";
 }
 
 TEST_F(ScriptedChainClient, ABalanceListWithAHoleKeepsWhatCameBeforeIt) {
