@@ -278,6 +278,48 @@ TEST_F(Economy, AMissingResourceTradeThatTheServerRefusesShowsItsFailureAndBuysN
     EXPECT_TRUE(Tracked("trade").empty());
 }
 
+// A single unit short is offered, even when it costs a single coin; an upgrade that is paid for in full offers nothing.
+TEST_F(Economy, AMissingResourceTradeOffersEvenASingleUnitForASingleCoin) {
+    Launch("mid");
+    const auto mine = Resolve<HalvoraModel>().Mines[0];
+    const auto cost = mine->CurrentUpgradeCost();
+    const std::string symbol = cost->Symbol.Value();
+    const auto held = GetBySymbol(Resolve<AccountModel>().Resources, symbol);
+    const std::string reply = fmt::format(R"({{"data": {{"exactOutputQuote": {{"type": "EXACT_OUTPUT",
+        "input": {{"symbol": "COIN", "amount": 1}}, "output": {{"symbol": "{}", "amount": 1}}}}}}}})",
+                                          symbol);
+    Backend().DamageReplies(
+        [reply](const std::string& text) { return text.find("exactOutputQuote") != std::string::npos ? reply : text; });
+    held->Amount.Set(cost->Amount.Value() - 1);
+    Await(CreateUpgradeMineModal(Resolve<ModalFactory>(), mine, Resolve<MineController>()));
+    Advance(1s);
+    EXPECT_TRUE(IsShown("MissingResourceTrade/BuyMissing"));
+    EXPECT_THAT(TextOf("MissingResourceTrade/Missing"), testing::MatchesRegex("1[^0-9.,].*"));
+    EXPECT_TRUE(IsShown("MissingResourceTrade/Price"));
+    EXPECT_THAT(TextOf("MissingResourceTrade/Price"), testing::MatchesRegex("1[^0-9.,].*"));
+    Backend().DamageReplies({});
+
+    Resolve<ModalFactory>().CloseAllModals();
+    Step();
+    held->Amount.Set(cost->Amount.Value());
+    Await(CreateUpgradeMineModal(Resolve<ModalFactory>(), mine, Resolve<MineController>()));
+    Advance(1s);
+    EXPECT_FALSE(IsShown("MissingResourceTrade")) << "nothing is missing";
+    EXPECT_TRUE(IsShown("Upgrade"));
+
+    // A resource that the market does not price cannot be bought: no quote is asked for.
+    Resolve<ModalFactory>().CloseAllModals();
+    Step();
+    auto& prices = *Resolve<ExchangeModel>().CurrentPriceList.Value();
+    prices.Prices.Remove(prices.GetBySymbol(symbol));
+    held->Amount.Set(cost->Amount.Value() - 1);
+    const int quotes = Backend().CountRequests("exactOutputQuote");
+    Await(CreateUpgradeMineModal(Resolve<ModalFactory>(), mine, Resolve<MineController>()));
+    Advance(1s);
+    EXPECT_FALSE(IsShown("MissingResourceTrade"));
+    EXPECT_EQ(Backend().CountRequests("exactOutputQuote"), quotes);
+}
+
 TEST_F(Economy, TheShopOpensAtItsLevelAndTheHudCoinFollowsTheBalance) {
     Launch("new");
     SavePicture("shop-locked");
