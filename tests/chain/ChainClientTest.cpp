@@ -30,6 +30,14 @@ protected:
     OnChainResourceClient& Client() { return Resolve<OnChainResourceClient>(); }
     std::string Wallet() { return Resolve<AccountModel>().WalletAddress.Value(); }
 
+    /// Closes the connect modal that a move without a wallet opens, and then its note.
+    void TurnDownTheWallet() {
+        ASSERT_TRUE(AdvanceUntil([&] { return IsShown("ConnectModal"); }, 2s));
+        Tap("ConnectModal/Close");
+        ASSERT_TRUE(AdvanceUntil([&] { return IsShown("OkButton"); }, 2s));
+        Tap("OkButton");
+    }
+
     template <class T>
     void ExpectFailure(const Task<T>& task, const std::string& message) {
         EXPECT_THAT([&] { Await(task); }, ThrowsMessage<std::exception>(HasSubstr(message)));
@@ -108,10 +116,7 @@ TEST_F(ChainClient, TheLargestMoveIsTheWholeAmountHeldAndNothingWithoutAWallet) 
 
     account.WalletAddress.Set("");
     const auto withoutWallet = toChain->GetMaxAmount("EARTH", true);
-    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("ConnectModal"); }, 2s));
-    Tap("ConnectModal/Close");
-    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("OkButton"); }, 2s));
-    Tap("OkButton");
+    TurnDownTheWallet();
     EXPECT_EQ(Await(withoutWallet), 0) << "no wallet to send to";
     EXPECT_EQ(Await(toChain->GetMaxAmount("EARTH", false)), std::floor(earth))
         << "checking an amount asks for no wallet";
@@ -124,10 +129,7 @@ TEST_F(ChainClient, TheLargestMoveIsTheWholeAmountHeldAndNothingWithoutAWallet) 
     EXPECT_EQ(Await(fromChain->GetMaxAmount("FIRE", false)), 4);
     EXPECT_FALSE(IsShown("ConnectModal"));
     const auto unconnected = fromChain->GetMaxAmount("FIRE", true);
-    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("ConnectModal"); }, 2s));
-    Tap("ConnectModal/Close");
-    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("OkButton"); }, 2s));
-    Tap("OkButton");
+    TurnDownTheWallet();
     EXPECT_EQ(Await(unconnected), 0) << "no wallet to take from";
 }
 
