@@ -129,6 +129,9 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     Resolve<ExchangeModel>().CurrentPriceList.Set(list);
     Step();
     EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 95");
+    list->Prices.Remove(list->GetBySymbol("EARTH"));
+    Step();
+    EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 5") << "a resource without a price counts nothing";
     account.Resources.RemoveAt(
         account.Resources.FindIndex([](const auto& held) { return held->Symbol.Value() == "EARTH"; }));
     Step();
