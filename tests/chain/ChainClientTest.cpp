@@ -1,5 +1,7 @@
 #include "backend/models/Repository.h"
 #include "chain/clients/OnChainResourceClient.h"
+#include "chain/clients/ResourcePurchaseClient.h"
+#include "chain/clients/Web3Client.h"
 #include "chain/contracts/BlockExplorer.h"
 #include "chain/contracts/Contracts.h"
 #include "chain/controllers/TransferControllers.h"
@@ -7,6 +9,7 @@
 #include "chain/models/OnChainResourceMappingModel.h"
 #include "masterpieces/models/PrizePoolModel.h"
 #include "platform/net/Http.h"
+#include "platform/text/Strings.h"
 #include "platform/wallet/WalletKit.h"
 #include "state/models/AccountModel.h"
 #include "state/models/ChainResourceModel.h"
@@ -26,6 +29,14 @@ class ChainClient : public Game {
 protected:
     OnChainResourceClient& Client() { return Resolve<OnChainResourceClient>(); }
     std::string Wallet() { return Resolve<AccountModel>().WalletAddress.Value(); }
+
+    /// Closes the connect modal that a move without a wallet opens, and then its note.
+    void TurnDownTheWallet() {
+        ASSERT_TRUE(AdvanceUntil([&] { return IsShown("ConnectModal"); }, 2s));
+        Tap("ConnectModal/Close");
+        ASSERT_TRUE(AdvanceUntil([&] { return IsShown("OkButton"); }, 2s));
+        Tap("OkButton");
+    }
 
     template <class T>
     void ExpectFailure(const Task<T>& task, const std::string& message) {
@@ -105,11 +116,21 @@ TEST_F(ChainClient, TheLargestMoveIsTheWholeAmountHeldAndNothingWithoutAWallet) 
 
     account.WalletAddress.Set("");
     const auto withoutWallet = toChain->GetMaxAmount("EARTH", true);
-    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("ConnectModal"); }, 2s));
-    Tap("ConnectModal/Close");
-    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("OkButton"); }, 2s));
-    Tap("OkButton");
+    TurnDownTheWallet();
     EXPECT_EQ(Await(withoutWallet), 0) << "no wallet to send to";
+    EXPECT_EQ(Await(toChain->GetMaxAmount("EARTH", false)), std::floor(earth))
+        << "checking an amount asks for no wallet";
+    const int withdrawals = Backend().CountRequests("mutation Withdraw");
+    ExpectFailure(toChain->Transfer(0.5, "EARTH", "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"),
+                  "amount must be positive");
+    EXPECT_EQ(Backend().CountRequests("mutation Withdraw"), withdrawals) << "less than a whole unit sends nothing";
+
+    Await(Resolve<IWeb3Client>().Disconnect());
+    EXPECT_EQ(Await(fromChain->GetMaxAmount("FIRE", false)), 4);
+    EXPECT_FALSE(IsShown("ConnectModal"));
+    const auto unconnected = fromChain->GetMaxAmount("FIRE", true);
+    TurnDownTheWallet();
+    EXPECT_EQ(Await(unconnected), 0) << "no wallet to take from";
 }
 
 /// The client against lined-up answers, with tokens that never reach a chain.
@@ -178,6 +199,8 @@ TEST_F(ScriptedChainClient, TheHistoryIsReconciledInPlaceAndIdsCompareAsNumbers)
     EXPECT_EQ((*history->History)[1], pending) << "a row that got its block is the same row";
     EXPECT_EQ(pending->BlockNumber.Value(), 42);
 
+    AnswerHistory({Transfer("13", "WITHDRAW", 1)});
+    EXPECT_EQ(Await(client->GetLatestTransferId(ChainTransactionType::WITHDRAW)), 13) << "the first block counts";
     AnswerHistory({});
     EXPECT_EQ(Await(client->GetLatestTransferId(ChainTransactionType::WITHDRAW)), -1);
     ChainTransferHistoryModel empty;
@@ -185,10 +208,173 @@ TEST_F(ScriptedChainClient, TheHistoryIsReconciledInPlaceAndIdsCompareAsNumbers)
     EXPECT_THROW(history->UpdateFrom(empty), std::logic_error);
 }
 
+TEST_F(ScriptedChainClient, BalancesArePolledEveryFiveSecondsAsOftenAsAsked) {
+    for (int amount : {1, 2}) {
+        server.Answer(
+            fmt::format(R"({{"account": {{"resourcesOnChain": [{{"symbol": "MUD", "amount": {}}}]}}}})", amount));
+    }
+    client->ScheduleResourcePolling(2);
+    for (int poll : {1, 2}) {
+        Advance(5000ms);
+        EXPECT_EQ(server.Queries.size(), static_cast<size_t>(poll - 1)) << poll;
+        Advance(1ms);
+        ASSERT_EQ(server.Queries.size(), static_cast<size_t>(poll)) << poll;
+        EXPECT_EQ(balances.GetById("MUD")->Amount.Value(), poll);
+    }
+    client->ScheduleResourcePolling(0);
+    Advance(20s);
+    EXPECT_EQ(server.Queries.size(), 2u) << "two polls were asked for, then none";
+}
+
+// A withdrawal's block is looked for at once and then twelve times more, three seconds apart, before it fails.
+TEST_F(ScriptedChainClient, AWithdrawalIsCheckedThirteenTimesThreeSecondsApartForItsBlock) {
+    const auto controller = Services().Create<ToChainTransferController>(*client);
+    AnswerHistory({});
+    server.Answer(R"({"withdraw": {"id": "5"}})");
+    for (int check = 0; check < 14; ++check) {
+        AnswerHistory({Transfer("5", "WITHDRAW", {})});
+    }
+    const auto withdrawal = controller->Transfer(2, "MUD", "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed");
+    const auto checks = [&] {
+        return std::ranges::count_if(server.Queries,
+                                     [](const auto& query) { return query.find("transfers") != std::string::npos; }) -
+               1;
+    };
+    ASSERT_EQ(checks(), 1);
+    for (int check = 2; check <= 13; ++check) {
+        Advance(3000ms);
+        EXPECT_EQ(checks(), check - 1) << check;
+        Advance(1ms);
+        ASSERT_EQ(checks(), check) << check;
+    }
+    ASSERT_TRUE(withdrawal.IsFaulted());
+    EXPECT_THAT([&] { withdrawal.Result(); },
+                ThrowsMessage<std::exception>(HasSubstr("Block number for transfer id 5")));
+    Advance(10s);
+    EXPECT_EQ(checks(), 13);
+    EXPECT_FALSE(controller->HasPendingTransaction().Value());
+}
+
+// A purchase's transfer is looked for every three seconds until it is in a block or has failed.
+TEST_F(ScriptedChainClient, APurchaseIsFollowedEveryThreeSecondsUntilItsBlockOrItsFailure) {
+    const auto purchases = Services().Create<ResourcePurchaseClient>(static_cast<IGraphQLClient&>(server));
+    const auto answer = [&](const char* block, const char* error) {
+        server.Answer(fmt::format(R"({{"account": {{"transferById": {{"id": "7", "type": "DEPOSIT", "blockNumber": {},
+            "resource": {{"symbol": "MUD", "amount": 3}}, "errorReason": {}}}}}}})",
+                                  block, error));
+    };
+    for (const auto& [last, error] : {std::pair{"1", "null"}, {"null", R"("refused")"}}) {
+        SCOPED_TRACE(error);
+        server.Queries.clear();
+        answer("null", "null");
+        answer("null", "null");
+        answer(last, error);
+        const auto followed = purchases->WaitForTransferToFinish("7");
+        for (size_t look = 2; look <= 3; ++look) {
+            ASSERT_EQ(server.Queries.size(), look - 1);
+            Advance(2999ms);
+            EXPECT_EQ(server.Queries.size(), look - 1);
+            Advance(1ms);
+            ASSERT_EQ(server.Queries.size(), look);
+        }
+        ASSERT_TRUE(followed.IsCompleted());
+        EXPECT_EQ(followed.Result()->ErrorReason.Value(), error == std::string("null") ? "" : "refused");
+        Advance(10s);
+        EXPECT_EQ(server.Queries.size(), 3u);
+    }
+
+    auto& account = Resolve<AccountModel>();
+    std::vector<std::string> held;
+    for (const auto& resource : account.Resources) {
+        held.push_back(fmt::format(R"({{"symbol": "{}", "amount": {}}})", resource->Symbol.Value(),
+                                   resource->Symbol.Value() == "MUD" ? 77 : resource->Amount.Value()));
+    }
+    server.Answer(fmt::format(R"({{"account": {{"resources": [{}]}}}})", fmt::join(held, ",")));
+    Await(purchases->FetchResources());
+    EXPECT_EQ(GetBySymbol(account.Resources, "MUD")->Amount.Value(), 77);
+    server.Answer(R"({"account": {"resources": null}})");
+    Await(purchases->FetchResources());
+    EXPECT_EQ(GetBySymbol(account.Resources, "MUD")->Amount.Value(), 77) << "an answer without the list keeps it";
+}
+
 TEST_F(ScriptedChainClient, ABalanceListWithAHoleKeepsWhatCameBeforeIt) {
     server.Answer(R"({"account": {"resourcesOnChain": [{"symbol": "MUD", "amount": 4}, null]}})");
     ExpectFailure(client->FetchOnChainResources(), "DTO was null");
     EXPECT_EQ(balances.GetById("MUD")->Amount.Value(), 4);
+}
+
+/// A token whose approvals always go through, on the chain that its row of the mapping names.
+class ApprovingToken : public MockChainToken {
+public:
+    ApprovingToken(std::string address, BigInteger chainId)
+        : MockChainToken(std::move(address)), _chainId(std::move(chainId)) {}
+    Task<TransactionReceipt> Approve(WalletHandle, std::string, double) override {
+        return FromResult(TransactionReceipt{"0xa99", 1});
+    }
+    const BigInteger& ChainId() const override { return _chainId; }
+
+private:
+    BigInteger _chainId;
+};
+
+class ApprovingTokenFactory : public ITokenFactory {
+    Task<std::shared_ptr<IChainToken>> Create(std::string address, std::string, std::string, BigInteger chainId,
+                                              std::string) override {
+        return FromResult<std::shared_ptr<IChainToken>>(std::make_shared<ApprovingToken>(address, chainId));
+    }
+};
+
+TEST_F(ChainClient, EachDepositGoesToTheEscrowAtTheAddressFetchedForItOnItsTokensChain) {
+    Launch("mid");
+    auto& game = Resolve<OnChainResourceClient>();
+    Await(game.FetchResourceMapping());
+    const BigInteger chain = Resolve<OnChainResourceMappingModel>().Contracts->At("FIRE")->ChainId();
+    const BigInteger elsewhere = chain + 1;
+    ScriptedGraphQL server;
+    OnChainResourceMappingModel mapping;
+    ApprovingTokenFactory tokens;
+    Repository<ChainResourceModel> balances;
+    Repository<ChainTransferHistoryModel> histories;
+    const auto client = Services().Create<OnChainResourceClient>(
+        static_cast<IGraphQLClient&>(server), mapping, static_cast<ITokenFactory&>(tokens),
+        static_cast<IRepository<ChainResourceModel>&>(balances),
+        static_cast<IRepository<ChainTransferHistoryModel>&>(histories));
+    server.Answer(fmt::format(R"({{"resources": [
+        {{"symbol": "MUD", "contractAddress": "0x00000000000000000000000000000000000000a1", "chainId": {}}},
+        {{"symbol": "CLAY", "contractAddress": "0x00000000000000000000000000000000000000a2", "chainId": {}}}]}})",
+                              chain.ToString(), elsewhere.ToString()));
+    const std::string first = "0x00000000000000000000000000000000000000e1";
+    const std::string second = "0x00000000000000000000000000000000000000e2";
+    Backend().ForgetRequests();
+
+    const auto relayed = [&] {
+        std::vector<std::pair<std::string, std::string>> sent;
+        for (const auto& request : Backend().Requests()) {
+            if (request.Path == "/wallet/v1/relay") {
+                const Json body = Json::Parse(request.Body);
+                sent.emplace_back(ToLower(body["to"].AsString()), body["chainId"].ToString());
+            }
+        }
+        return sent;
+    };
+    const auto deposit = [&](const char* symbol, const std::string& address) {
+        server.Answer(fmt::format(R"({{"depositAddress": "{}"}})", address));
+        try {
+            Await(client->Deposit(symbol, 1));
+        } catch (const std::exception& failure) {
+            return std::string(failure.what());
+        }
+        return std::string();
+    };
+
+    deposit("MUD", first);
+    deposit("MUD", second);
+    using Sent = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(relayed(), (Sent{{first, chain.ToString()}, {second, chain.ToString()}}))
+        << "the escrow follows the address that the approval went to";
+    EXPECT_THAT(deposit("CLAY", second), HasSubstr(elsewhere.ToString()))
+        << "a token of another chain has its escrow on that chain, even at the same address";
+    EXPECT_EQ(relayed().size(), 2u);
 }
 
 /// Contract handles are made without a word to the network.
@@ -249,7 +435,8 @@ TEST(ChainLinks, ATransactionLinksToTheExplorerOnlyWithAHashOnAChain) {
 TEST(ChainAmounts, WholeTokensGoOnTheChainAndTypedAmountsAreClamped) {
     EXPECT_EQ(ToTokenUnits(2.9), BigInteger::Pow(10, 18) * 2);
     EXPECT_EQ(ToTokenUnits(0.5), BigInteger());
-    const std::tuple<double, double, double> clamps[] = {{10, 12.7, 10}, {10, 3.6, 3}, {10, -1, 0}, {5.5, 7.8, 5}};
+    const std::tuple<double, double, double> clamps[] = {{10, 12.7, 10}, {10, 3.6, 3}, {10, -1, 0},
+                                                         {5.5, 7.8, 5},  {0.5, 3, 0},  {0, 3, 0}};
     for (const auto& [maximum, amount, expected] : clamps) {
         EXPECT_EQ(EthUtils::ValidateInputForTransfer(maximum, amount), expected) << maximum << " " << amount;
     }

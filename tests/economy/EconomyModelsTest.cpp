@@ -124,6 +124,27 @@ TEST(TradeModels, AnEmptySideTakesTheFreshResourceAndAHeldOneItsValues) {
     EXPECT_EQ(held.Input.Value()->Amount.Value(), 7) << "an answer without the side leaves it";
 }
 
+// An execution that had no trade yet takes the one that arrives, and then keeps that object for later answers.
+TEST(TradeModels, AnExecutionTakesItsFirstTradeAndThenItsValues) {
+    TradeExecutionModel held;
+    TradeExecutionModel fresh;
+    held.UpdateFrom(fresh);
+    EXPECT_EQ(held.Trade.Value(), nullptr);
+
+    fresh.Trade.Set(std::make_shared<TradeModel>());
+    fresh.Trade.Value()->BlockNumber.Set(7);
+    held.UpdateFrom(fresh);
+    const auto trade = held.Trade.Value();
+    ASSERT_EQ(trade, fresh.Trade.Value());
+
+    TradeExecutionModel later;
+    later.Trade.Set(std::make_shared<TradeModel>());
+    later.Trade.Value()->BlockNumber.Set(8);
+    held.UpdateFrom(later);
+    EXPECT_EQ(held.Trade.Value(), trade);
+    EXPECT_EQ(trade->BlockNumber.Value(), 8);
+}
+
 TEST(BankModels, ExactAmountsComeFromTheirWei) {
     EXPECT_EQ(ResourceV2DTO({"COIN", "", "1500000000000000000"}).AsModel()->Amount.Value(), Decimal::Parse("1.5"));
     EXPECT_EQ(ResourceV2DTO({"COIN", "", "1"}).AsModel()->Amount.Value(), Decimal::Parse("0.000000000000000001"));
@@ -144,11 +165,12 @@ TEST(VaultModels, FreshSlotsGoIntoTheHeldOnesByPosition) {
     const auto first = vault.Items[0];
     EXPECT_FALSE(vault.HasClaimable());
 
-    vault.UpdateFrom(*read({{"MUD", 3, 200, false, 2}}));
+    vault.UpdateFrom(*read({{"MUD", 1, 200, false, 2}}));
     EXPECT_EQ(vault.Items.Count(), 1);
     EXPECT_EQ(vault.Items[0], first);
     EXPECT_EQ(first->Capacity.Value(), 200);
-    EXPECT_TRUE(vault.HasClaimable()) << "a locked slot that holds something counts";
+    EXPECT_EQ(first->BuildingUnlockLevel.Value(), 2);
+    EXPECT_TRUE(vault.HasClaimable()) << "a locked slot that holds a single unit counts";
 
     const VaultUpgradePerkConverter perks;
     const auto fresh = perks.Convert(VaultUpgradePerkDTO{"SAND", 500, 500});

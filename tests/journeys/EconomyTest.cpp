@@ -67,11 +67,16 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     Advance(0.5s);
     SavePicture("exchange-pending");
     EXPECT_TRUE(IsShown("ExchangePage/PendingTrades"));
+    const auto rowAlpha = [&] {
+        return Image(Find("ExchangePage/PendingTrades/TradeRow(Clone)/Background")).GetColor().A;
+    };
+    EXPECT_FLOAT_EQ(rowAlpha(), 0.4f) << "a pending trade's row is faded";
     EXPECT_DOUBLE_EQ(Held("EARTH"), earth - 2.5);
     EXPECT_DOUBLE_EQ(Held("COIN"), coins);
 
     // The sandbox's block comes before the client's first look, 2 s after the trade; the row shows that it is done.
     EXPECT_TRUE(AdvanceUntil([&] { return IsShown("ExchangePage/PendingTrades/TradeRow(Clone)/Completed"); }, 2.5s));
+    EXPECT_FLOAT_EQ(rowAlpha(), 1);
     SavePicture("exchange-done");
     EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ExchangePage/PendingTrades"); }, 1.5s));
     Sync();
@@ -124,6 +129,9 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     Resolve<ExchangeModel>().CurrentPriceList.Set(list);
     Step();
     EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 95");
+    list->Prices.Remove(list->GetBySymbol("EARTH"));
+    Step();
+    EXPECT_EQ(TextOf("ExchangePage/NetWorth"), "Everything you hold: 5") << "a resource without a price counts nothing";
     account.Resources.RemoveAt(
         account.Resources.FindIndex([](const auto& held) { return held->Symbol.Value() == "EARTH"; }));
     Step();
@@ -193,6 +201,9 @@ TEST_F(Economy, TheExchangeBuildingOpensTheFirstEconomyPageThatIsOn) {
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::TRANSFER);
     // The transfer page keeps the building's tabs, so the other pages are a tap away; the exchange's is grey now.
     EXPECT_FALSE(IsShown("TransferPage/ExchangeTab"));
+    EXPECT_TRUE(IsShown("TransferPage/ExchangeTabOff"));
+    EXPECT_FALSE(IsShown("TransferPage/TransferTabOff")) << "a page that is on has no grey tab";
+    EXPECT_FALSE(IsShown("TransferPage/BankTabOff"));
     Tap("TransferPage/BankTab");
     Advance(2s);
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::BANK);
@@ -270,6 +281,48 @@ TEST_F(Economy, AMissingResourceTradeThatTheServerRefusesShowsItsFailureAndBuysN
     EXPECT_TRUE(Tracked("trade").empty());
 }
 
+// A single unit short is offered, even when it costs a single coin; an upgrade that is paid for in full offers nothing.
+TEST_F(Economy, AMissingResourceTradeOffersEvenASingleUnitForASingleCoin) {
+    Launch("mid");
+    const auto mine = Resolve<HalvoraModel>().Mines[0];
+    const auto cost = mine->CurrentUpgradeCost();
+    const std::string symbol = cost->Symbol.Value();
+    const auto held = GetBySymbol(Resolve<AccountModel>().Resources, symbol);
+    const std::string reply = fmt::format(R"({{"data": {{"exactOutputQuote": {{"type": "EXACT_OUTPUT",
+        "input": {{"symbol": "COIN", "amount": 1}}, "output": {{"symbol": "{}", "amount": 1}}}}}}}})",
+                                          symbol);
+    Backend().DamageReplies(
+        [reply](const std::string& text) { return text.find("exactOutputQuote") != std::string::npos ? reply : text; });
+    held->Amount.Set(cost->Amount.Value() - 1);
+    Await(CreateUpgradeMineModal(Resolve<ModalFactory>(), mine, Resolve<MineController>()));
+    Advance(1s);
+    EXPECT_TRUE(IsShown("MissingResourceTrade/BuyMissing"));
+    EXPECT_THAT(TextOf("MissingResourceTrade/Missing"), testing::MatchesRegex("1[^0-9.,].*"));
+    EXPECT_TRUE(IsShown("MissingResourceTrade/Price"));
+    EXPECT_THAT(TextOf("MissingResourceTrade/Price"), testing::MatchesRegex("1[^0-9.,].*"));
+    Backend().DamageReplies({});
+
+    Resolve<ModalFactory>().CloseAllModals();
+    Step();
+    held->Amount.Set(cost->Amount.Value());
+    Await(CreateUpgradeMineModal(Resolve<ModalFactory>(), mine, Resolve<MineController>()));
+    Advance(1s);
+    EXPECT_FALSE(IsShown("MissingResourceTrade")) << "nothing is missing";
+    EXPECT_TRUE(IsShown("Upgrade"));
+
+    // A resource that the market does not price cannot be bought: no quote is asked for.
+    Resolve<ModalFactory>().CloseAllModals();
+    Step();
+    auto& prices = *Resolve<ExchangeModel>().CurrentPriceList.Value();
+    prices.Prices.Remove(prices.GetBySymbol(symbol));
+    held->Amount.Set(cost->Amount.Value() - 1);
+    const int quotes = Backend().CountRequests("exactOutputQuote");
+    Await(CreateUpgradeMineModal(Resolve<ModalFactory>(), mine, Resolve<MineController>()));
+    Advance(1s);
+    EXPECT_FALSE(IsShown("MissingResourceTrade"));
+    EXPECT_EQ(Backend().CountRequests("exactOutputQuote"), quotes);
+}
+
 TEST_F(Economy, TheShopOpensAtItsLevelAndTheHudCoinFollowsTheBalance) {
     Launch("new");
     SavePicture("shop-locked");
@@ -315,6 +368,7 @@ TEST_F(Economy, AVaultSlotIsUnlockedFillsUpAndIsClaimedIntoTheAccount) {
     Open(Page::VAULT);
     SavePicture("vault");
     EXPECT_TRUE(IsShown("VaultSlot_EARTH/Unlock"));
+    EXPECT_FALSE(IsShown("VaultSlot_EARTH/Locked")) << "a slot is open to unlock from its own level";
     EXPECT_TRUE(IsShown("VaultSlot_CLAY/Locked"));
     EXPECT_EQ(TextOf("VaultSlot_GLASS/Locked"), "4");
     EXPECT_TRUE(IsShown("VaultPage/NothingToClaim"));
@@ -324,6 +378,7 @@ TEST_F(Economy, AVaultSlotIsUnlockedFillsUpAndIsClaimedIntoTheAccount) {
     SavePicture("vault-unlocked");
     EXPECT_TRUE(IsShown("KonfettiFlash"));
     EXPECT_TRUE(IsShown("VaultSlot_EARTH/Unlocked"));
+    EXPECT_FALSE(IsShown("VaultSlot_EARTH/Unlock")) << "an open slot is not offered again";
 
     Advance(2h);
     Open(Page::HALVORA);
@@ -369,6 +424,11 @@ TEST_F(Economy, AVaultSlotsGaugeIsTheShareOfItsCapacityThatIsStored) {
         EXPECT_EQ(view.FindDescendant("Bubbles").IsActive(), bubbles)
             << "bubbles rise only while the slot fills: " << stored;
     }
+    slot->ProvidedResource->Amount.Set(0);
+    EXPECT_FLOAT_EQ(Image(view.Find("Background")).GetColor().A, 1) << "an open slot is drawn whole";
+    EXPECT_FLOAT_EQ(Text(view.Find("Stored/Amount")).GetColor().A, 1) << "and so is its amount, even of nothing";
+    slot->IsUnlocked.Set(false);
+    EXPECT_NEAR(Image(view.Find("Background")).GetColor().A, 0.5, 0.01) << "a closed slot is faded";
     view.Destroy();
 }
 

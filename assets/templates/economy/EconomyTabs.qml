@@ -41,9 +41,9 @@ TabBar {
     }
 
     PageTab { id: exchange; objectName: "ExchangeTab"; page: "EXCHANGE"; text: Texts.get("economy.tab_exchange"); tone: Theme.coral }
-    OffTab { id: exchangeOff; text: exchange.text }
+    OffTab { id: exchangeOff; objectName: "ExchangeTabOff"; text: exchange.text }
     PageTab { id: transfer; objectName: "TransferTab"; page: "TRANSFER"; text: Texts.get("economy.tab_transfer"); tone: Theme.sky }
-    OffTab { id: transferOff; text: transfer.text }
+    OffTab { id: transferOff; objectName: "TransferTabOff"; text: transfer.text }
     PageTab { id: pool; objectName: "BankTab"; page: "BANK"; text: Texts.get("economy.tab_bank"); tone: Theme.sky }
-    OffTab { id: poolOff; text: pool.text }
+    OffTab { id: poolOff; objectName: "BankTabOff"; text: pool.text }
 }

@@ -22,7 +22,7 @@ Card {
 
         Plate { anchors.fill: parent; radius: 18; minorRadius: 8; color: Theme.white; outline: 2; outlineColor: Theme.edge; lip: 3 }
         Icon { id: icon; x: 10; y: 8; size: 34 }
-        Icon { id: chevron; x: 58; y: 16; size: 20; source: "icons/chevron_down_dark" }
+        Icon { id: chevron; objectName: "Chevron"; x: 58; y: 16; size: 20; source: "icons/chevron_down_dark" }
     }
 
     component Side: Well {

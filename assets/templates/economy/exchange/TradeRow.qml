@@ -54,6 +54,7 @@ TapArea {
     Plate {
         id: background
 
+        objectName: "Background"
         property string source
         property color tint: Theme.white
 

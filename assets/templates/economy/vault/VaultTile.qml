@@ -40,6 +40,7 @@ Item {
     Plate {
         id: background
 
+        objectName: "Background"
         property string source
         property color tint: Theme.white
 
