@@ -11,6 +11,7 @@
 #include "state/models/LandPlotRepository.h"
 #include "support/Game.h"
 #include "ui/models/PageModel.h"
+#include "ui/views/progress/StarsRenderer.h"
 #include "world/models/PlayerBaseModel.h"
 
 namespace Trelk::Testing {
@@ -31,6 +32,16 @@ protected:
         return Resolve<LandPlotRepository>().GetAllAreasBySymbol(symbol).at(0);
     }
     std::shared_ptr<FactoryModel> FactoryOf(const std::string& symbol) { return AreaOf(symbol)->Factories[0]; }
+
+    /// Each star of the row under the node as the player sees it: "star", "half" or "star_empty".
+    std::vector<std::string> StarsUnder(const std::string& path) {
+        std::vector<std::string> stars;
+        for (const auto& star : Find(path).GetComponentsInChildren<StarStateRenderer>()) {
+            const auto images = star.GetNode().GetComponentsInChildren<Image>();
+            stars.push_back(images.size() == 2 ? "half" : images.at(0).GetSprite().Name());
+        }
+        return stars;
+    }
 
     void Collect(const std::string& symbol, double amount) {
         Backend().As(Uid(),
@@ -111,25 +122,39 @@ TEST_F(Progression, ARefusedResearchIsReportedAndCanBeStartedAgain) {
 
 TEST_F(Progression, AWorkshopSkillIsBoughtUpToItsTopAndShortensTheRun) {
     Launch("mid");
-    Backend().As(Uid(), [](const Sandbox::Context& player) { player.Own<Sandbox::Account>().SkillPoints = 17; });
+    Backend().As(Uid(), [](const Sandbox::Context& player) { player.Own<Sandbox::Account>().SkillPoints = 16; });
     Restart();
     const auto fullRun = FactoryOf("CLAY")->CurrentDurationInMilliseconds();
     Open(Page::WORKSHOP);
     SavePicture("workshop");
     EXPECT_FALSE(IsShown("Skill_GLASS"));
+    EXPECT_THAT(StarsUnder("Skill_CLAY"), testing::ElementsAre("star_empty", "star_empty", "star_empty"))
+        << "a skill not yet learned has no star";
+    EXPECT_TRUE(IsShown("Skill_MUD/Upgrade/Badge"));
 
     Tap("Skill_CLAY/Upgrade");
     for (int level = 1; level <= 6; ++level) {
         Tap("WorkshopSkillUpgradeModal/Buy");
         Advance(1s);
+        if (level == 1) {
+            EXPECT_THAT(StarsUnder("Skill_CLAY"), testing::ElementsAre("half", "star_empty", "star_empty"));
+        }
+        if (level == 5) {
+            EXPECT_TRUE(IsShown("Skill_CLAY/Upgrade/Badge")) << "the points left are exactly the last level's price";
+        }
         if (level == 3) {
             SavePicture("workshop-modal");
             EXPECT_THAT(ShownTexts(Find("WorkshopSkillUpgradeModal/Speed")), testing::IsSupersetOf({"+17%", "+7%"}));
+            EXPECT_THAT(ShownTexts(Find("WorkshopSkillUpgradeModal/Time")), testing::IsSupersetOf({"15%", "20%"}));
+            EXPECT_TRUE(IsShown("WorkshopSkillUpgradeModal/Time/Arrow"));
         }
     }
     SavePicture("workshop-modal-max");
     EXPECT_TRUE(IsShown("WorkshopSkillUpgradeModal/Mastered"));
-    EXPECT_EQ(TextOf("WorkshopSkillUpgradeModal/Points"), "1");
+    EXPECT_THAT(ShownTexts(Find("WorkshopSkillUpgradeModal/Time")), Contains("30%").Times(1))
+        << "the top level has no next one";
+    EXPECT_FALSE(IsShown("WorkshopSkillUpgradeModal/Time/Arrow"));
+    EXPECT_EQ(TextOf("WorkshopSkillUpgradeModal/Points"), "0");
     EXPECT_NEAR(FactoryOf("CLAY")->CurrentDurationInMilliseconds(), fullRun * 0.7, 1);
 
     Tap("WorkshopSkillUpgradeModal/Close");
@@ -137,6 +162,8 @@ TEST_F(Progression, AWorkshopSkillIsBoughtUpToItsTopAndShortensTheRun) {
     SavePicture("workshop-after");
     EXPECT_TRUE(IsShown("Skill_CLAY/Max"));
     EXPECT_EQ(TextOf("Skill_CLAY/Bonus"), "+42%");
+    EXPECT_THAT(StarsUnder("Skill_CLAY"), testing::ElementsAre("star", "star", "star"));
+    EXPECT_FALSE(IsShown("Skill_MUD/Upgrade/Badge")) << "no points are left for its first level";
 }
 
 TEST_F(Progression, TheWorkshopIsUpgradedFromItsPageAndGrantsTheNextLevelsSkillPoints) {
