@@ -69,9 +69,14 @@ TEST_F(WebSocket, GivesUpAfterFourAnswersWithoutAToken) {
     WebSocketFactory real(harness, endpoints, api);
     const auto socket = real.Make(Forever());
     for (const char* body : {"{}", R"({"token":""})", R"({"token":null})", "[]"}) {
+        ASSERT_EQ(http.Open(), 1);
         http.Answer(200, body);
-        Pass(2001ms);
+        // Each attempt follows the last one's answer once two seconds have passed.
+        Pass(2000ms);
+        EXPECT_EQ(http.Open(), 0);
+        Pass(1ms);
     }
+    EXPECT_EQ(http.Open(), 0);
     EXPECT_THAT(FailureOf(socket), HasSubstr("no socket token"));
 }
 
