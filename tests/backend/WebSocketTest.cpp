@@ -65,6 +65,17 @@ TEST_F(WebSocket, ReconnectsOnceForEachEndButNotAfterADisconnect) {
     EXPECT_EQ(sockets[2]->Now, WebSocketState::Closed);
 }
 
+TEST_F(WebSocket, AConnectFailsWithItsSocketButEndsQuietlyWhenDisconnected) {
+    const auto refused = client.Connect(false);
+    sockets.at(0)->Ended.SetException(std::make_exception_ptr(std::runtime_error("Refused")));
+    EXPECT_THAT(FailureOf(refused), HasSubstr("Refused"));
+
+    const auto dropped = client.Connect(true);
+    client.Disconnect();
+    Pass(1ms);
+    EXPECT_TRUE(dropped.IsSucceeded());
+}
+
 TEST_F(WebSocket, GivesUpAfterFourAnswersWithoutAToken) {
     WebSocketFactory real(harness, endpoints, api);
     const auto socket = real.Make(Forever());
