@@ -1,5 +1,6 @@
 #include "auth/models/AuthUserModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
+#include "platform/di/Container.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Clock.h"
 #include "progression/clients/ProficiencyClient.h"
@@ -8,10 +9,13 @@
 #include "progression/converters/ProficiencyConverter.h"
 #include "progression/converters/ResearchConverter.h"
 #include "progression/converters/WorkshopConverter.h"
+#include "progression/installers/ProgressionInstallers.h"
+#include "progression/models/ProductionBonuses.h"
 #include "progression/models/ProficiencyLeaderboardModel.h"
 #include "progression/models/ResearchProgress.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "progression/utils/ProficiencyExtensions.h"
+#include "progression/views/proficiency/ProficiencyResourceBadgeContainer.h"
 #include "state/controllers/ResourceController.h"
 #include "state/models/AccountModel.h"
 #include "state/models/GameBalancingModel.h"
@@ -326,6 +330,46 @@ TEST(Proficiency, AResourceWithoutLevelsStartsWithNoneAndAnAnswerWithoutItsRecor
     server.Answer(R"({"claimProficiencyLevel": {"proficiencyState": null}})");
     EXPECT_THROW(client.ClaimLevel("CLAY").Result(), std::invalid_argument);
     EXPECT_EQ(server.Queries.size(), 2);
+}
+
+// What a player collects counts towards that product's proficiency alone, and a factory follows its product's skill
+// and proficiency once they are known.
+TEST(Proficiency, CollectingRaisesTheProductsProgressAndAFactoryFollowsItsBonuses) {
+    WorkshopModel workshop;
+    ProficiencyModel proficiencies;
+    ProductionBonuses bonuses(workshop, proficiencies);
+    const auto follower = bonuses.Follow("CLAY", Forever());
+    EXPECT_EQ(follower->ProductionTimeBonus(), 0);
+
+    const auto clay = proficiencies.Upsert(std::make_shared<ProficiencyResourceModel>("CLAY"));
+    clay->CollectedAmount.Set(50);
+    bonuses.AddCollected("CLAY", 20);
+    bonuses.AddCollected("MUD", 5);
+    EXPECT_EQ(clay->CollectedAmount.Value(), 70);
+
+    WorkshopConfigurationModel configuration;
+    configuration.Upsert(WorkshopConfigurationConverter().Convert({"clay", {{.SpeedBonusPercentage = 0.2f}}}));
+    workshop.Upsert(WorkshopConverter(configuration).Convert({"CLAY", 0}));
+    EXPECT_FLOAT_EQ(follower->ProductionTimeBonus(), 0.2f);
+}
+
+// Levels 0 to 10 each have a badge, from the third on one that sparkles; a level past the table wears the last.
+TEST(Proficiency, EachLevelWearsItsBadgeAndTheHigherOnesSparkle) {
+    Container container;
+    ProficiencyInstaller::InstallBindings(container);
+    const auto& badges = container.Resolve<ProficiencyResourceBadgeContainer>();
+    EXPECT_EQ(badges.Configs.size(), 11);
+    const struct {
+        int Level;
+        std::string Badge;
+        bool Sparkles;
+    } cases[] = {{-1, "proficiency_0", false}, {0, "proficiency_0", false},  {2, "proficiency_2", false},
+                 {3, "proficiency_3", true},   {10, "proficiency_10", true}, {11, "proficiency_10", true}};
+    for (const auto& [level, badge, sparkles] : cases) {
+        const auto& config = badges.GetConfigByLevel(level);
+        EXPECT_EQ(config.Image.Name(), badge) << level;
+        EXPECT_EQ(config.ShineAnimation, sparkles) << level;
+    }
 }
 
 } // namespace
