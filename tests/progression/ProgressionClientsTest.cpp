@@ -105,6 +105,10 @@ TEST_F(Research, AClaimOpensOnlyTheDependantsWhosePrerequisitesAreAllDone) {
     const Lifetime life;
     int available = 0;
     tree.WhenResearchAvailable(life, "mud", [&](const auto&) { ++available; });
+    std::vector<std::string> arrived;
+    tree.WhenResearchAvailable(life, "glass", [&](const auto& research) { arrived.push_back(research->Symbol); });
+    tree.Upsert(std::make_shared<ResearchModel>(ResearchConfigurationDTO::Entry{"GLASS"}));
+    EXPECT_THAT(arrived, ElementsAre("GLASS")) << "one not yet known is handed over as it arrives, and alone";
 
     EXPECT_THROW(client.ClaimResearch("MUD", "area", "plot", 1).Result(), std::exception);
     EXPECT_THAT(Next(), ElementsAre("PETAL", "MUD"));
@@ -114,6 +118,8 @@ TEST_F(Research, AClaimOpensOnlyTheDependantsWhosePrerequisitesAreAllDone) {
     client.ClaimResearch("MUD", "area", "plot", 1).Result();
     EXPECT_THAT(Next(), ElementsAre("PETAL", "CLAY"));
     EXPECT_EQ(available, 1);
+    tree.WhenResearchAvailable(life, "MUD", [&](const auto&) { ++available; });
+    EXPECT_EQ(available, 2) << "one already done is handed over at once";
 }
 
 // The configuration came with the town; a refresh of the tree asks the server for the player's state alone.
