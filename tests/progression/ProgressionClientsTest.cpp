@@ -62,6 +62,8 @@ protected:
 
 TEST_F(Research, EachWorldCountsDownItsOwn) {
     const auto town = tree.GetRunningResearchModel("Halvora");
+    EXPECT_EQ(town, tree.TownResearch) << "the town's views follow this one";
+    EXPECT_NE(tree.GetRunningResearchModel("Blossom"), tree.TownResearch);
     EXPECT_EQ(town->Symbol.Value(), "MUD");
     EXPECT_EQ(town->Countdown.Value(), 4000);
     EXPECT_EQ(tree.GetRunningResearchModel("Blossom")->Countdown.Value(), 500);
@@ -346,6 +348,7 @@ TEST(Proficiency, CollectingRaisesTheProductsProgressAndAFactoryFollowsItsBonuse
     ProductionBonuses bonuses(workshop, proficiencies);
     const auto follower = bonuses.Follow("CLAY", Forever());
     EXPECT_EQ(follower->ProductionTimeBonus(), 0);
+    EXPECT_EQ(follower->AdjustInput({MakeResource("MUD", 10)}).at(0)->Amount.Value(), 10);
 
     const auto clay = proficiencies.Upsert(std::make_shared<ProficiencyResourceModel>("CLAY"));
     clay->CollectedAmount.Set(50);
