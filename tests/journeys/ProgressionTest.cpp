@@ -218,6 +218,10 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     SavePicture("proficiency-modal");
     EXPECT_EQ(TextOf("CurrentInputs"), "100%");
     EXPECT_EQ(TextOf("NextInputs"), "98%");
+    EXPECT_THAT(ShownTexts(Find("ProficiencyInfoModal/Yield")), testing::IsSupersetOf({"100%", "2.04%"}))
+        << "the same inputs give 100% now and 1 / 0.98 of it at the next level";
+    EXPECT_FALSE(IsShown("ProficiencyInfoModal/NotYet"));
+    EXPECT_FALSE(IsShown("ProficiencyInfoModal/Max"));
     EXPECT_EQ(Find("Leaderboard").GetComponentsInChildren<ProficiencyLeaderboardListElementView>().size(), 100);
     EXPECT_TRUE(IsShown("OwnRow"));
 
@@ -251,6 +255,8 @@ TEST_F(Progression, TheLastProficiencyLevelShowsItsMaxState) {
     Advance(2s);
     SavePicture("proficiency-modal-max");
     EXPECT_TRUE(IsShown("ProficiencyInfoModal/Max"));
+    EXPECT_FALSE(IsShown("ProficiencyInfoModal/Claim"));
+    EXPECT_FALSE(IsShown("ProficiencyInfoModal/NotYet"));
     EXPECT_FALSE(IsShown("NextInputs"));
     EXPECT_EQ(TextOf("OwnRow/Rank"), "1");
 }
