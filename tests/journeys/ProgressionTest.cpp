@@ -232,12 +232,14 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     SavePicture("proficiency-claimed");
     EXPECT_EQ(Backend().CountRequests("claimProficiencyLevel"), 1);
     EXPECT_EQ(TextOf("ProficiencyLevelClaimedModal/Numeral"), "I");
+    EXPECT_THAT(TextOf("ProficiencyLevelClaimedModal/Info"), testing::EndsWith(">2%"));
     EXPECT_DOUBLE_EQ(FactoryOf("MUD")->EffectiveInputCost().at(0)->Amount.Value(), fullInput * 0.98);
 
     Tap("Continue");
     Resolve<SignalBus>().Fire(VisitFriendSignal{.IsOpening = true});
     Advance(1s);
     EXPECT_FALSE(IsShown("ProficiencyInfoModal"));
+    EXPECT_FALSE(IsShown("ProficiencyLevelClaimedModal")) << "Continue closes the celebration once it has opened";
     EXPECT_EQ(TextOf("Proficiency_MUD/Numeral"), "I");
     EXPECT_FALSE(name.Get("centred").As<bool>());
 }
