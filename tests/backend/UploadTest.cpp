@@ -141,7 +141,9 @@ TEST_F(Upload, AFailedBatchIsReportedAndNotSentAgain) {
 TEST_F(Upload, AFullQueueBlocksTheGameUntilItDrainsOrTheSceneEnds) {
     Act(14);
     EXPECT_EQ(Loader::PendingCount(), 0);
-    Act(2);
+    Act(1);
+    EXPECT_EQ(Loader::PendingCount(), 1) << "fifteen waiting";
+    Act(1);
     Pass(1ms);
     EXPECT_EQ(Loader::PendingCount(), 1);
     http.Answer(200);

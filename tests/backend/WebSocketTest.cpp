@@ -65,13 +65,29 @@ TEST_F(WebSocket, ReconnectsOnceForEachEndButNotAfterADisconnect) {
     EXPECT_EQ(sockets[2]->Now, WebSocketState::Closed);
 }
 
+TEST_F(WebSocket, AConnectFailsWithItsSocketButEndsQuietlyWhenDisconnected) {
+    const auto refused = client.Connect(false);
+    sockets.at(0)->Ended.SetException(std::make_exception_ptr(std::runtime_error("Refused")));
+    EXPECT_THAT(FailureOf(refused), HasSubstr("Refused"));
+
+    const auto dropped = client.Connect(true);
+    client.Disconnect();
+    Pass(1ms);
+    EXPECT_TRUE(dropped.IsSucceeded());
+}
+
 TEST_F(WebSocket, GivesUpAfterFourAnswersWithoutAToken) {
     WebSocketFactory real(harness, endpoints, api);
     const auto socket = real.Make(Forever());
     for (const char* body : {"{}", R"({"token":""})", R"({"token":null})", "[]"}) {
+        ASSERT_EQ(http.Open(), 1);
         http.Answer(200, body);
-        Pass(2001ms);
+        // Each attempt follows the last one's answer once two seconds have passed.
+        Pass(2000ms);
+        EXPECT_EQ(http.Open(), 0);
+        Pass(1ms);
     }
+    EXPECT_EQ(http.Open(), 0);
     EXPECT_THAT(FailureOf(socket), HasSubstr("no socket token"));
 }
 

@@ -11,6 +11,7 @@
 #include "state/models/LandPlotRepository.h"
 #include "support/Game.h"
 #include "ui/models/PageModel.h"
+#include "ui/views/progress/StarsRenderer.h"
 #include "world/models/PlayerBaseModel.h"
 
 namespace Trelk::Testing {
@@ -31,6 +32,16 @@ protected:
         return Resolve<LandPlotRepository>().GetAllAreasBySymbol(symbol).at(0);
     }
     std::shared_ptr<FactoryModel> FactoryOf(const std::string& symbol) { return AreaOf(symbol)->Factories[0]; }
+
+    /// Each star of the row under the node as the player sees it: "star", "half" or "star_empty".
+    std::vector<std::string> StarsUnder(const std::string& path) {
+        std::vector<std::string> stars;
+        for (const auto& star : Find(path).GetComponentsInChildren<StarStateRenderer>()) {
+            const auto images = star.GetNode().GetComponentsInChildren<Image>();
+            stars.push_back(images.size() == 2 ? "half" : images.at(0).GetSprite().Name());
+        }
+        return stars;
+    }
 
     void Collect(const std::string& symbol, double amount) {
         Backend().As(Uid(),
@@ -111,25 +122,39 @@ TEST_F(Progression, ARefusedResearchIsReportedAndCanBeStartedAgain) {
 
 TEST_F(Progression, AWorkshopSkillIsBoughtUpToItsTopAndShortensTheRun) {
     Launch("mid");
-    Backend().As(Uid(), [](const Sandbox::Context& player) { player.Own<Sandbox::Account>().SkillPoints = 17; });
+    Backend().As(Uid(), [](const Sandbox::Context& player) { player.Own<Sandbox::Account>().SkillPoints = 16; });
     Restart();
     const auto fullRun = FactoryOf("CLAY")->CurrentDurationInMilliseconds();
     Open(Page::WORKSHOP);
     SavePicture("workshop");
     EXPECT_FALSE(IsShown("Skill_GLASS"));
+    EXPECT_THAT(StarsUnder("Skill_CLAY"), testing::ElementsAre("star_empty", "star_empty", "star_empty"))
+        << "a skill not yet learned has no star";
+    EXPECT_TRUE(IsShown("Skill_MUD/Upgrade/Badge"));
 
     Tap("Skill_CLAY/Upgrade");
     for (int level = 1; level <= 6; ++level) {
         Tap("WorkshopSkillUpgradeModal/Buy");
         Advance(1s);
+        if (level == 1) {
+            EXPECT_THAT(StarsUnder("Skill_CLAY"), testing::ElementsAre("half", "star_empty", "star_empty"));
+        }
+        if (level == 5) {
+            EXPECT_TRUE(IsShown("Skill_CLAY/Upgrade/Badge")) << "the points left are exactly the last level's price";
+        }
         if (level == 3) {
             SavePicture("workshop-modal");
             EXPECT_THAT(ShownTexts(Find("WorkshopSkillUpgradeModal/Speed")), testing::IsSupersetOf({"+17%", "+7%"}));
+            EXPECT_THAT(ShownTexts(Find("WorkshopSkillUpgradeModal/Time")), testing::IsSupersetOf({"15%", "20%"}));
+            EXPECT_TRUE(IsShown("WorkshopSkillUpgradeModal/Time/Arrow"));
         }
     }
     SavePicture("workshop-modal-max");
     EXPECT_TRUE(IsShown("WorkshopSkillUpgradeModal/Mastered"));
-    EXPECT_EQ(TextOf("WorkshopSkillUpgradeModal/Points"), "1");
+    EXPECT_THAT(ShownTexts(Find("WorkshopSkillUpgradeModal/Time")), Contains("30%").Times(1))
+        << "the top level has no next one";
+    EXPECT_FALSE(IsShown("WorkshopSkillUpgradeModal/Time/Arrow"));
+    EXPECT_EQ(TextOf("WorkshopSkillUpgradeModal/Points"), "0");
     EXPECT_NEAR(FactoryOf("CLAY")->CurrentDurationInMilliseconds(), fullRun * 0.7, 1);
 
     Tap("WorkshopSkillUpgradeModal/Close");
@@ -137,6 +162,8 @@ TEST_F(Progression, AWorkshopSkillIsBoughtUpToItsTopAndShortensTheRun) {
     SavePicture("workshop-after");
     EXPECT_TRUE(IsShown("Skill_CLAY/Max"));
     EXPECT_EQ(TextOf("Skill_CLAY/Bonus"), "+42%");
+    EXPECT_THAT(StarsUnder("Skill_CLAY"), testing::ElementsAre("star", "star", "star"));
+    EXPECT_FALSE(IsShown("Skill_MUD/Upgrade/Badge")) << "no points are left for its first level";
 }
 
 TEST_F(Progression, TheWorkshopIsUpgradedFromItsPageAndGrantsTheNextLevelsSkillPoints) {
@@ -191,6 +218,10 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     SavePicture("proficiency-modal");
     EXPECT_EQ(TextOf("CurrentInputs"), "100%");
     EXPECT_EQ(TextOf("NextInputs"), "98%");
+    EXPECT_THAT(ShownTexts(Find("ProficiencyInfoModal/Yield")), testing::IsSupersetOf({"100%", "2.04%"}))
+        << "the same inputs give 100% now and 1 / 0.98 of it at the next level";
+    EXPECT_FALSE(IsShown("ProficiencyInfoModal/NotYet"));
+    EXPECT_FALSE(IsShown("ProficiencyInfoModal/Max"));
     EXPECT_EQ(Find("Leaderboard").GetComponentsInChildren<ProficiencyLeaderboardListElementView>().size(), 100);
     EXPECT_TRUE(IsShown("OwnRow"));
 
@@ -201,12 +232,14 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     SavePicture("proficiency-claimed");
     EXPECT_EQ(Backend().CountRequests("claimProficiencyLevel"), 1);
     EXPECT_EQ(TextOf("ProficiencyLevelClaimedModal/Numeral"), "I");
+    EXPECT_THAT(TextOf("ProficiencyLevelClaimedModal/Info"), testing::EndsWith(">2%"));
     EXPECT_DOUBLE_EQ(FactoryOf("MUD")->EffectiveInputCost().at(0)->Amount.Value(), fullInput * 0.98);
 
     Tap("Continue");
     Resolve<SignalBus>().Fire(VisitFriendSignal{.IsOpening = true});
     Advance(1s);
     EXPECT_FALSE(IsShown("ProficiencyInfoModal"));
+    EXPECT_FALSE(IsShown("ProficiencyLevelClaimedModal")) << "Continue closes the celebration once it has opened";
     EXPECT_EQ(TextOf("Proficiency_MUD/Numeral"), "I");
     EXPECT_FALSE(name.Get("centred").As<bool>());
 }
@@ -224,6 +257,8 @@ TEST_F(Progression, TheLastProficiencyLevelShowsItsMaxState) {
     Advance(2s);
     SavePicture("proficiency-modal-max");
     EXPECT_TRUE(IsShown("ProficiencyInfoModal/Max"));
+    EXPECT_FALSE(IsShown("ProficiencyInfoModal/Claim"));
+    EXPECT_FALSE(IsShown("ProficiencyInfoModal/NotYet"));
     EXPECT_FALSE(IsShown("NextInputs"));
     EXPECT_EQ(TextOf("OwnRow/Rank"), "1");
 }

@@ -1,5 +1,6 @@
 #include "auth/models/AuthUserModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
+#include "platform/di/Container.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Clock.h"
 #include "progression/clients/ProficiencyClient.h"
@@ -8,10 +9,13 @@
 #include "progression/converters/ProficiencyConverter.h"
 #include "progression/converters/ResearchConverter.h"
 #include "progression/converters/WorkshopConverter.h"
+#include "progression/installers/ProgressionInstallers.h"
+#include "progression/models/ProductionBonuses.h"
 #include "progression/models/ProficiencyLeaderboardModel.h"
 #include "progression/models/ResearchProgress.h"
 #include "progression/models/ResearchTreeModel.h"
 #include "progression/utils/ProficiencyExtensions.h"
+#include "progression/views/proficiency/ProficiencyResourceBadgeContainer.h"
 #include "state/controllers/ResourceController.h"
 #include "state/models/AccountModel.h"
 #include "state/models/GameBalancingModel.h"
@@ -58,6 +62,8 @@ protected:
 
 TEST_F(Research, EachWorldCountsDownItsOwn) {
     const auto town = tree.GetRunningResearchModel("Halvora");
+    EXPECT_EQ(town, tree.TownResearch) << "the town's views follow this one";
+    EXPECT_NE(tree.GetRunningResearchModel("Blossom"), tree.TownResearch);
     EXPECT_EQ(town->Symbol.Value(), "MUD");
     EXPECT_EQ(town->Countdown.Value(), 4000);
     EXPECT_EQ(tree.GetRunningResearchModel("Blossom")->Countdown.Value(), 500);
@@ -101,6 +107,10 @@ TEST_F(Research, AClaimOpensOnlyTheDependantsWhosePrerequisitesAreAllDone) {
     const Lifetime life;
     int available = 0;
     tree.WhenResearchAvailable(life, "mud", [&](const auto&) { ++available; });
+    std::vector<std::string> arrived;
+    tree.WhenResearchAvailable(life, "glass", [&](const auto& research) { arrived.push_back(research->Symbol); });
+    tree.Upsert(std::make_shared<ResearchModel>(ResearchConfigurationDTO::Entry{"GLASS"}));
+    EXPECT_THAT(arrived, ElementsAre("GLASS")) << "one not yet known is handed over as it arrives, and alone";
 
     EXPECT_THROW(client.ClaimResearch("MUD", "area", "plot", 1).Result(), std::exception);
     EXPECT_THAT(Next(), ElementsAre("PETAL", "MUD"));
@@ -110,6 +120,8 @@ TEST_F(Research, AClaimOpensOnlyTheDependantsWhosePrerequisitesAreAllDone) {
     client.ClaimResearch("MUD", "area", "plot", 1).Result();
     EXPECT_THAT(Next(), ElementsAre("PETAL", "CLAY"));
     EXPECT_EQ(available, 1);
+    tree.WhenResearchAvailable(life, "MUD", [&](const auto&) { ++available; });
+    EXPECT_EQ(available, 2) << "one already done is handed over at once";
 }
 
 // The configuration came with the town; a refresh of the tree asks the server for the player's state alone.
@@ -326,6 +338,47 @@ TEST(Proficiency, AResourceWithoutLevelsStartsWithNoneAndAnAnswerWithoutItsRecor
     server.Answer(R"({"claimProficiencyLevel": {"proficiencyState": null}})");
     EXPECT_THROW(client.ClaimLevel("CLAY").Result(), std::invalid_argument);
     EXPECT_EQ(server.Queries.size(), 2);
+}
+
+// What a player collects counts towards that product's proficiency alone, and a factory follows its product's skill
+// and proficiency once they are known.
+TEST(Proficiency, CollectingRaisesTheProductsProgressAndAFactoryFollowsItsBonuses) {
+    WorkshopModel workshop;
+    ProficiencyModel proficiencies;
+    ProductionBonuses bonuses(workshop, proficiencies);
+    const auto follower = bonuses.Follow("CLAY", Forever());
+    EXPECT_EQ(follower->ProductionTimeBonus(), 0);
+    EXPECT_EQ(follower->AdjustInput({MakeResource("MUD", 10)}).at(0)->Amount.Value(), 10);
+
+    const auto clay = proficiencies.Upsert(std::make_shared<ProficiencyResourceModel>("CLAY"));
+    clay->CollectedAmount.Set(50);
+    bonuses.AddCollected("CLAY", 20);
+    bonuses.AddCollected("MUD", 5);
+    EXPECT_EQ(clay->CollectedAmount.Value(), 70);
+
+    WorkshopConfigurationModel configuration;
+    configuration.Upsert(WorkshopConfigurationConverter().Convert({"clay", {{.SpeedBonusPercentage = 0.2f}}}));
+    workshop.Upsert(WorkshopConverter(configuration).Convert({"CLAY", 0}));
+    EXPECT_FLOAT_EQ(follower->ProductionTimeBonus(), 0.2f);
+}
+
+// Levels 0 to 10 each have a badge, from the third on one that sparkles; a level past the table wears the last.
+TEST(Proficiency, EachLevelWearsItsBadgeAndTheHigherOnesSparkle) {
+    Container container;
+    ProficiencyInstaller::InstallBindings(container);
+    const auto& badges = container.Resolve<ProficiencyResourceBadgeContainer>();
+    EXPECT_EQ(badges.Configs.size(), 11);
+    const struct {
+        int Level;
+        std::string Badge;
+        bool Sparkles;
+    } cases[] = {{-1, "proficiency_0", false}, {0, "proficiency_0", false},  {2, "proficiency_2", false},
+                 {3, "proficiency_3", true},   {10, "proficiency_10", true}, {11, "proficiency_10", true}};
+    for (const auto& [level, badge, sparkles] : cases) {
+        const auto& config = badges.GetConfigByLevel(level);
+        EXPECT_EQ(config.Image.Name(), badge) << level;
+        EXPECT_EQ(config.ShineAnimation, sparkles) << level;
+    }
 }
 
 } // namespace

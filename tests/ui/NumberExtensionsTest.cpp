@@ -26,6 +26,7 @@ TEST_F(Numbers, AmountsInEveryForm) {
         {3.004, "3", "3", "3", "3.01"},
         {9.25, "9", "9.25", "9.25", "9.25"},
         {9.999, "9", "10", "9.99", "10"},
+        {10.001, "10", "10", "10", "10.1"},
         {12.345, "12", "12.3", "12.3", "12.4"},
         {99.95, "99", "100", "99.9", "100"},
         {10.25, "10", "10.3", "10.2", "10.3"},
@@ -40,8 +41,10 @@ TEST_F(Numbers, AmountsInEveryForm) {
         {10000, "10k", "10k", "10k", "10k"},
         {12345, "12.3k", "12.3k", "12.3k", "12.4k"},
         {99999, "99.9k", "99.9k", "99.9k", "100.0k"},
+        {100500, "100k", "100k", "100k", "101k"},
         {123456, "123k", "123k", "123k", "124k"},
         {999999, "999k", "999k", "999k", "1000k"},
+        {1e6, "1M", "1M", "1M", "1M"},
         {1234567, "1.2M", "1.2M", "1.23M", "1.24M"},
         {5.5e9, "5.5G", "5.5G", "5.5G", "5.5G"},
         {999.5e12, "999T", "999T", "999T", "1000T"},
@@ -58,6 +61,9 @@ TEST_F(Numbers, AmountsInEveryForm) {
         EXPECT_EQ(ToGameStringWith3Digits(c.Value), c.Down);
         EXPECT_EQ(ToGameStringWith3Digits(c.Value, false, false), c.Up);
     }
+    // A fraction under a hundredth is dropped, also below zero, and one of exactly a hundredth is kept.
+    EXPECT_EQ(ToDecimalGameString(-1000.004), "-1,000");
+    EXPECT_EQ(ToDecimalGameString(0.01), "0.01");
     EXPECT_EQ(ToGameStringWith3Digits(2.01f), "2");
     EXPECT_EQ(ToDecimalGameString(-1.5, true), "1.5");
     EXPECT_EQ(ToGameStringWith3Digits(-1.234, true), "1.24") << "cut down, then unsigned";
@@ -80,7 +86,7 @@ TEST_F(Numbers, ACheapPriceNeverReadsAsFree) {
 }
 
 TEST_F(Numbers, RatesPickTheirUnit) {
-    const std::pair<double, std::string> cases[] = {{0.01, "1.68/w"}, {1.0 / 24, "1/d"}, {1, "1/h"},
+    const std::pair<double, std::string> cases[] = {{0.01, "1.68/w"}, {0.041, "6.89/w"}, {1.0 / 24, "1/d"}, {1, "1/h"},
                                                     {59, "59/h"},     {60, "1/min"},     {90, "1.5/min"}};
     for (const auto& [perHour, text] : cases) {
         EXPECT_EQ(ToProductionString(perHour), text);
@@ -93,6 +99,7 @@ TEST_F(Numbers, RatesPickTheirUnit) {
 
 TEST_F(Numbers, PercentagesAndNumerals) {
     EXPECT_EQ(ToPercent(0.256f), "25%");
+    EXPECT_EQ(ToPercent(0.256f, 1), "25.6%");
     EXPECT_EQ(ToPercent(0.256f, 2), "25.6%");
     // Between them these use every numeral and every subtractive pair.
     for (const auto& [number, roman] : {std::pair{1994, "MCMXCIV"},
@@ -115,6 +122,7 @@ TEST_F(Numbers, ExactTradeAmountsSurviveRounding) {
     EXPECT_EQ(CeilingToLast5Digits(Decimal(0.123451)), Decimal(0.12346));
     EXPECT_EQ(FloorToLast5Digits(Decimal(0.123459)), Decimal(0.12345));
     EXPECT_EQ(FloorToLast5Digits(0.5f), 0.5f);
+    EXPECT_EQ(FloorToLast5Digits(2.f), 2.f);
     EXPECT_FLOAT_EQ(FloorToLast5Digits(0.123456f), 0.12345f);
 }
 

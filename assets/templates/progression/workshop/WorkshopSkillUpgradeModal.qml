@@ -74,7 +74,7 @@ Modal {
         }
 
         Body { id: now }
-        Icon { id: arrow; anchors.verticalCenter: parent.verticalCenter; size: 22; source: "icons/arrow_right_dark" }
+        Icon { id: arrow; objectName: "Arrow"; anchors.verticalCenter: parent.verticalCenter; size: 22; source: "icons/arrow_right_dark" }
         Body { id: next; color: Theme.good }
     }
     SkillPoints { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 4 }
