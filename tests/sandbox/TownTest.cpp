@@ -330,7 +330,61 @@ TEST_F(SandboxTown, AVaultLevelWidensTheSlotsAndOpensThoseThatStartAtIt) {
     sandbox.Become("ann");
     EXPECT_THAT(perks(1), testing::ElementsAre("EARTH 600 +600", "MUD 200 +200"));
     EXPECT_THAT(perks(2), testing::ElementsAre("EARTH 1200 +600", "MUD 400 +200", "CLAY 100 +100", "SAND 50 +50"));
+    EXPECT_THAT(perks(3), testing::ElementsAre("EARTH 1800 +600", "MUD 600 +200", "CLAY 200 +100", "SAND 100 +50",
+                                               "COPPER 30 +30"));
     EXPECT_REFUSED(perks(0), "The vault has no level 0");
+}
+
+// A claim empties each slot that holds a whole unit, even just one, and leaves the others filling; a slot opens once,
+// at the vault's level for it, and those of earlier levels come half full with a ready-made account.
+TEST_F(SandboxTown, AVaultClaimEmptiesEverySlotHoldingAUnitAndLeavesTheRestFilling) {
+    const std::array<const char*, 7> symbols = {"EARTH", "MUD", "CLAY", "SAND", "COPPER", "GLASS", "STEEL"};
+    const auto slots = [&] {
+        std::vector<std::string> shown;
+        const Json vaults = Fetch("vaults { symbol amount capacity isUnlocked }");
+        for (const auto& slot : vaults.Items()) {
+            shown.push_back(fmt::format("{} {}/{}{}", slot["symbol"].AsString(), slot["amount"].AsDouble(),
+                                        slot["capacity"].AsInt(), slot["isUnlocked"].AsBool() ? "" : " locked"));
+        }
+        return shown;
+    };
+    const auto claimed = [&] {
+        std::vector<double> gained;
+        for (const auto* symbol : symbols) {
+            gained.push_back(-sandbox.Balance(symbol));
+        }
+        Mutate("claimVault { __typename }");
+        for (std::size_t at = 0; at < symbols.size(); ++at) {
+            gained[at] += sandbox.Balance(symbols.at(at));
+        }
+        return gained;
+    };
+    sandbox.Become("bob", "mid");
+    EXPECT_THAT(slots(),
+                testing::ElementsAre("EARTH 0/600 locked", "MUD 0/200 locked", "CLAY 0/100 locked", "SAND 0/50 locked",
+                                     "COPPER 0/30 locked", "GLASS 0/20 locked", "STEEL 0/10 locked"))
+        << "a slot out of reach shows what it will start with";
+    EXPECT_REFUSED(Mutate(R"(unlockVault(symbol: "CLAY") { __typename })"), "The vault needs level 2 for CLAY");
+
+    sandbox.Become("ann", "late");
+    EXPECT_THAT(slots(), testing::ElementsAre("EARTH 1500/3000", "MUD 500/1000", "CLAY 200/400", "SAND 100/200",
+                                              "COPPER 45/90", "GLASS 20/40", "STEEL 0/10 locked"));
+    Mutate(R"(unlockVault(symbol: "STEEL") { __typename })");
+    EXPECT_REFUSED(Mutate(R"(unlockVault(symbol: "STEEL") { __typename })"), "The vault slot of STEEL is open already");
+
+    // STEEL gains a unit every 48 minutes, GLASS every 12.
+    Clock::Advance(2000s);
+    EXPECT_THAT(claimed(), testing::ElementsAre(1708, 569, 227, 113, 51, 22, 0));
+    Clock::Advance(1000s);
+    EXPECT_THAT(slots(), testing::ElementsAre("EARTH 104/3000", "MUD 34/1000", "CLAY 13/400", "SAND 6/200",
+                                              "COPPER 3/90", "GLASS 1/40", "STEEL 1/10"))
+        << "STEEL kept filling through the claim that found it short of a unit";
+    EXPECT_THAT(claimed(), testing::ElementsAre(104, 34, 13, 6, 3, 1, 1));
+    EXPECT_THAT(slots(), testing::ElementsAre("EARTH 0/3000", "MUD 0/1000", "CLAY 0/400", "SAND 0/200", "COPPER 0/90",
+                                              "GLASS 0/40", "STEEL 0/10"));
+    Clock::Advance(9h);
+    EXPECT_THAT(slots(), testing::ElementsAre("EARTH 3000/3000", "MUD 1000/1000", "CLAY 400/400", "SAND 200/200",
+                                              "COPPER 90/90", "GLASS 40/40", "STEEL 10/10"));
 }
 
 } // namespace
