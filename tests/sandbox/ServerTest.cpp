@@ -439,10 +439,30 @@ TEST_F(SandboxFiles, FaultyContentStopsTheStartAndNamesTheEntry) {
         {"quests.json", R"("startsAfterHours": 0, "lastsHours": 72)", R"("startsAfterHours": 0)",
          "needs both a start and a length, or neither"},
         {"vaults.json", R"("hoursToFill": 8)", R"("hoursToFill": 0)", "vaults.json: needs hoursToFill"},
+        {"vaults.json", R"("hoursToFill": 8,)", "", "vaults.json: needs hoursToFill"},
+        {"vaults.json", R"(, "capacityPerLevel": 600})", "}", "vaults.json: EARTH: an amount must be above 0"},
+        {"plots.json", R"("refundFactor": 0.5)", R"("refundFactor": 1.5)", "plots.json: Lagoon: flexible area"},
     };
     for (const auto& [file, from, to, message] : cases) {
         const auto options = Edited(file, from, to);
         EXPECT_REFUSED(Server{options}, message) << to;
+    }
+}
+
+TEST_F(SandboxFiles, AMineNeedsALevelToUpgradeTo) {
+    for (const std::size_t levels : {1, 2}) {
+        const auto options = Edited("mines.json", "", "");
+        const auto path = options.ContentDirectory + "/mines.json";
+        auto content = Json::Parse(Files::Read(path));
+        auto& petal = content["mineDefinitions"][1];
+        ASSERT_EQ(petal["id"], "PETAL");
+        petal["levels"].Items().resize(levels);
+        Files::Write(path, content.ToIndentedString());
+        if (levels == 1) {
+            EXPECT_REFUSED(Server{options}, "mines.json: PETAL: needs at least two levels");
+        } else {
+            EXPECT_NO_THROW(Server{options});
+        }
     }
 }
 
@@ -458,6 +478,12 @@ TEST_F(SandboxFiles, ContentAtTheEdgeOfItsLimitsStillStarts) {
         {"masterpieces.json", R"("rivalsPerBuild": 24)", R"("rivalsPerBuild": 1)"},
         {"quests.json", R"("subRank": 3, "requiredPoints": 250)", R"("subRank": 3, "requiredPoints": 101)"},
         {"quests.json", R"("steps": [10, 40, 100])", R"("steps": [10, 40, 40])"},
+        {"vaults.json", R"("hoursToFill": 8)", R"("hoursToFill": 0.5)"},
+        {"proficiencies.json", R"({"requiredAmount": 0, "inputDiscountFactor": 1})", R"({"inputDiscountFactor": 1})"},
+        // A flexible area may give back all that it cost.
+        {"plots.json", R"("refundFactor": 0.5)", R"("refundFactor": 1)"},
+        {"mines.json", R"("output": {"symbol": "EARTH", "amount": 15})",
+         R"("output": {"symbol": "EARTH", "amount": 1})"},
     };
     for (const auto& [file, from, to] : cases) {
         const auto options = Edited(file, from, to);
