@@ -97,10 +97,46 @@ TEST_F(SandboxProgression, CollectingRaisesAProficiencyAndItsRank) {
     EXPECT_REFUSED(Mutate(claim), "needs 200 MUD");
     EXPECT_EQ(board()["leaderboard"].Size(), 100u);
     EXPECT_GT(board()["entryByUserId"]["position"].AsInt(), 100);
+    collect(1);
+    EXPECT_EQ(Mutate(claim)["proficiencyState"]["claimedLevel"], 1) << "at exactly the amount needed";
 
     collect(1e6);
-    EXPECT_EQ(Mutate(claim)["proficiencyState"]["claimedLevel"], 1);
+    EXPECT_EQ(Mutate(claim)["proficiencyState"]["claimedLevel"], 2);
     EXPECT_EQ(board()["leaderboard"][0]["profile"]["uid"], "ann");
+}
+
+// By the last level a player has collected about half of a proficiency's last amount, rivals from none to all of it by
+// their luck; nobody has collected any before the level that researches it.
+TEST_F(SandboxProgression, RivalsAndReadyMadeAccountsHaveCollectedByTheirLevel) {
+    sandbox.Become("ann");
+    const auto ranking = [&](const char* symbol) {
+        return sandbox.Query(fmt::format(
+            R"({{ proficiencyLeaderboard(symbol: "{}") {{ leaderboard(count: 1000) {{ collectedAmount profile {{ uid }} }} }} }})",
+            symbol))["proficiencyLeaderboard"]["leaderboard"];
+    };
+    const auto ranked = [](const Json& board, const char* uid) {
+        return std::ranges::any_of(board.Items(), [&](const Json& entry) { return entry["profile"]["uid"] == uid; });
+    };
+    EXPECT_EQ(
+        sandbox
+            .Query(
+                R"({ proficiencyLeaderboard(symbol: "MUD") { leaderboard { position } } })")["proficiencyLeaderboard"]
+                                                                                            ["leaderboard"]
+            .Size(),
+        100u)
+        << "the top hundred unless asked for more";
+    const Json mud = ranking("MUD");
+    EXPECT_EQ(mud.Size(), 300u) << "every rival has made mud";
+    EXPECT_TRUE(ranked(mud, "rival-0"));
+    EXPECT_TRUE(ranked(mud, "rival-299"));
+    EXPECT_GT(mud[0]["collectedAmount"].AsDouble(), 0.8 * 60000) << "the luckiest rivals of the last levels";
+    EXPECT_LT(mud[0]["collectedAmount"].AsDouble(), 60000);
+    EXPECT_EQ(ranking("SAND").Size(), 298u) << "sand is researched at level 4, which two rivals have not passed";
+
+    sandbox.Become("bob", "mid");
+    EXPECT_EQ(Fetch("proficiencies { symbol collectedAmount }")[4].ToString(),
+              R"({"symbol":"MUD","collectedAmount":5136})")
+        << "60000 * (12 / 29)^2 / 2 at level 12 of 29";
 }
 
 TEST_F(SandboxProgression, RivalsFinishAMasterpieceWhoseRewardsAreClaimedOnce) {
