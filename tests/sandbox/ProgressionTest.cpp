@@ -1,3 +1,4 @@
+#include "platform/storage/Files.h"
 #include "sandbox/SandboxTest.h"
 #include "sandbox/masterpieces/Masterpieces.h"
 
@@ -274,8 +275,12 @@ TEST_F(SandboxProgression, AWeeklyQuestComesRoundAWeekLaterWhileAQuestForOnceSta
         EXPECT_EQ(Mutate(fmt::format(R"(completeQuest(questId: "{}") {{ success error }})", id))["success"], true)
             << id;
         EXPECT_EQ(status(id), "CLAIMED") << id;
+        EXPECT_EQ(Mutate(fmt::format(R"(completeQuest(questId: "{}") {{ success error }})", id))["success"], false)
+            << id << " claimed twice";
     }
-    Clock::Advance(std::chrono::days(7));
+    Clock::Advance(std::chrono::days(7) - 1ms);
+    EXPECT_EQ(status("weekly-mud"), "CLAIMED") << "the last instant of the first week";
+    Clock::Advance(1ms);
     EXPECT_EQ(status("weekly-mud"), "IN_PROGRESS");
     EXPECT_EQ(status("start-earth-mine"), "CLAIMED");
 }
@@ -335,6 +340,194 @@ TEST_F(SandboxProgression, ATimedQuestCountsOnlyWhileItRuns) {
     Clock::Advance(1ms);
     collect(13);
     EXPECT_EQ(progress(), "IN_PROGRESS 18") << "after the end";
+}
+
+// A group moves from step to step: each claim shows the next target with the one before it, and the last claim
+// leaves it claimed at its last target, its stars all done.
+TEST_F(SandboxProgression, AQuestWithStepsIsClaimedOnceForEachStep) {
+    sandbox.Become("ann");
+    const auto standing = [&] {
+        const Json progresses = Fetch("questProgresses { status progress quest { id target previousTarget groupId "
+                                      "starsInProgress starsComplete } }");
+        for (const auto& entry : progresses.Items()) {
+            if (entry["quest"]["id"] == "master-mud") {
+                const auto& quest = entry["quest"];
+                return fmt::format("{} {}/{} after {} {} {}/{}", entry["status"].AsString(), entry["progress"].AsInt(),
+                                   quest["target"].AsInt(), quest["previousTarget"].ToString(),
+                                   quest["groupId"].AsString(), quest["starsInProgress"].AsInt(),
+                                   quest["starsComplete"].AsInt());
+            }
+        }
+        return std::string("missing");
+    };
+    const auto collect = [&](double amount) {
+        Change([&](const Context& player) { player.Raise({"RESOURCE_COLLECTED", "MUD", amount}); });
+    };
+    const auto complete = [&] {
+        return Mutate(R"(completeQuest(questId: "master-mud") { success error })")["success"].AsBool();
+    };
+    EXPECT_EQ(standing(), "IN_PROGRESS 0/10 after null master-mud 0/1");
+    collect(9);
+    EXPECT_FALSE(complete());
+    collect(1);
+    EXPECT_EQ(standing(), "READY_TO_CLAIM 10/10 after null master-mud 0/1");
+    EXPECT_TRUE(complete());
+    EXPECT_EQ(standing(), "IN_PROGRESS 10/40 after 10 master-mud 1/2");
+    collect(30);
+    EXPECT_TRUE(complete());
+    EXPECT_EQ(standing(), "IN_PROGRESS 40/100 after 40 master-mud 2/3");
+    collect(60);
+    EXPECT_EQ(standing(), "READY_TO_CLAIM 100/100 after 40 master-mud 2/3");
+    EXPECT_TRUE(complete());
+    EXPECT_EQ(standing(), "CLAIMED 100/100 after 40 master-mud 3/3");
+    EXPECT_FALSE(complete()) << "the last step is claimed once";
+    collect(5);
+    EXPECT_EQ(standing(), "CLAIMED 100/100 after 40 master-mud 3/3");
+    EXPECT_EQ(Fetch("questPoints"), 3 * 55);
+}
+
+/// Plays on the game's content with ready-made accounts holding the quest points named, and two quests more: one
+/// that names neither a reward nor a target, and one from rank 3 on that needs nothing done.
+class SandboxQuestRanks : public SandboxTest {
+protected:
+    SandboxQuestRanks() {
+        std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+        std::string presets;
+        for (const int points : {55, 56, 99, 100, 449, 450, 3200}) {
+            presets += fmt::format(R"({{"name": "p{}", "levelIndex": 0, "questPoints": {}}},)", points, points);
+        }
+        for (const int level : {1, 2}) {
+            presets += fmt::format(R"({{"name": "level{}", "levelIndex": {}, "isDeveloped": true}},)", level, level);
+        }
+        Edit("accounts.json", R"("presets": [)", R"("presets": [)" + presets);
+        Edit("quests.json", R"("quests": [)", R"("quests": [
+            {"id": "bare", "kind": "MINE_STARTED", "tab": "ONCE", "period": "ONCE"},
+            {"id": "far-off", "reward": 100, "kind": "FACTORY_BUILT", "target": 0, "tab": "ONCE", "period": "ONCE",
+             "requiredRank": 3},)");
+    }
+    ~SandboxQuestRanks() override {
+        edited.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    void Edit(const std::string& file, const std::string& from, const std::string& to) {
+        auto text = Files::Read(folder + "/" + file);
+        ASSERT_NE(text.find(from), std::string::npos) << file;
+        Files::Write(folder + "/" + file, text.replace(text.find(from), from.size(), to));
+    }
+    TestSandbox& Edited() {
+        if (!edited) {
+            edited = std::make_unique<TestSandbox>(ServerOptions{.ContentDirectory = folder});
+        }
+        return *edited;
+    }
+    Json Account(const std::string& uid, const std::string& preset, const std::string& selection) {
+        Edited().Become(uid, preset);
+        return Edited().Query("{ account { " + selection + " } }")["account"];
+    }
+    /// Each quest's status, and whether it is shown ahead of its rank.
+    std::map<std::string, std::string> Quests() {
+        std::map<std::string, std::string> quests;
+        const Json progresses = Edited().Query("{ account { questProgresses { status isForeshadowed progress "
+                                               "quest { id target } } } }")["account"]["questProgresses"];
+        for (const auto& entry : progresses.Items()) {
+            quests[entry["quest"]["id"].AsString()] =
+                fmt::format("{} {}/{}{}", entry["status"].AsString(), entry["progress"].AsInt(),
+                            entry["quest"]["target"].AsInt(), entry["isForeshadowed"].AsBool() ? " ahead" : "");
+        }
+        return quests;
+    }
+    void Raise(const GameplayEvent& event) {
+        Edited().As(Edited().LatestPlayer(), [&](const Context& player) { player.Raise(event); });
+    }
+    bool Complete(const std::string& id) {
+        return Edited()
+            .Query(fmt::format(R"(mutation {{ completeQuest(questId: "{}") {{ success }} }})",
+                               id))["completeQuest"]["success"]
+            .AsBool();
+    }
+
+    const std::string folder = testing::TempDir() + "halvora-quest-ranks-" + Uuid::V4();
+    std::unique_ptr<TestSandbox> edited;
+};
+
+// A rank is reached at exactly its points; the last rank has none after it.
+TEST_F(SandboxQuestRanks, ARankIsReachedAtItsPointsAndTheLastHasNoneAfter) {
+    const std::string rank = "rank { rankId name subRank nextRankId nextRank nextSubRank nextRankRequiredPoints }";
+    const std::pair<const char*, const char*> cases[] = {
+        {"p99", R"({"rankId":1,"name":"Sprout","subRank":1,"nextRankId":2,"nextRank":"Sprout","nextSubRank":2,)"
+                R"("nextRankRequiredPoints":100})"},
+        {"p100", R"({"rankId":2,"name":"Sprout","subRank":2,"nextRankId":3,"nextRank":"Sprout","nextSubRank":3,)"
+                 R"("nextRankRequiredPoints":250})"},
+        {"p450", R"({"rankId":4,"name":"Lantern Keeper","subRank":1,"nextRankId":5,"nextRank":"Lantern Keeper",)"
+                 R"("nextSubRank":2,"nextRankRequiredPoints":700})"},
+        {"p3200", R"({"rankId":10,"name":"Warden","subRank":1,"nextRankId":null,"nextRank":"","nextSubRank":null,)"
+                  R"("nextRankRequiredPoints":null})"},
+    };
+    for (const auto& [preset, expected] : cases) {
+        EXPECT_EQ(Account(preset, preset, rank)["rank"], Json::Parse(expected)) << preset;
+    }
+}
+
+// A quest of a rank more than one above the player's is shown ahead, counts nothing and cannot be claimed, even
+// done; from the rank just below it, it counts.
+TEST_F(SandboxQuestRanks, AQuestAheadOfTheRankCountsNothingUntilTheRankBelowIt) {
+    for (const auto* preset : {"p449", "p450"}) {
+        SCOPED_TRACE(preset);
+        Edited().Become(preset, preset);
+        Raise({"RESOURCE_COLLECTED", "GLASS", 1});
+        const bool ahead = std::string_view(preset) == "p449";
+        EXPECT_EQ(Quests()["first-glass"], ahead ? "IN_PROGRESS 0/1 ahead" : "READY_TO_CLAIM 1/1");
+        EXPECT_EQ(Complete("first-glass"), !ahead);
+    }
+    Edited().Become("nia", "new");
+    EXPECT_EQ(Quests()["far-off"], "READY_TO_CLAIM 0/0 ahead");
+    EXPECT_FALSE(Complete("far-off"));
+    EXPECT_EQ(Account("nia", "new", "questPoints hasEquipmentUpgrades").ToString(),
+              R"({"questPoints":0,"hasEquipmentUpgrades":false})")
+        << "the reward of a quest ahead of the rank brings no upgrade";
+}
+
+// Only an event of the quest's kind, and of its resource where it names one, counts towards it; a quest that names
+// neither a reward nor a target is done once and earns nothing.
+TEST_F(SandboxQuestRanks, AQuestCountsOnlyItsKindAndResource) {
+    Edited().Become("nia", "new");
+    Raise({"RESOURCE_COLLECTED", "EARTH", 5});
+    Raise({"RESOURCE_COLLECTED", "MUD", 7});
+    auto quests = Quests();
+    EXPECT_EQ(quests["start-earth-mine"], "IN_PROGRESS 0/1") << "earth collected starts no mine";
+    EXPECT_EQ(quests["collect-earth"], "IN_PROGRESS 5/30");
+    EXPECT_EQ(quests["master-mud"], "IN_PROGRESS 7/10");
+    EXPECT_EQ(quests["bare"], "IN_PROGRESS 0/1");
+    Raise({"MINE_STARTED", "PETAL"});
+    quests = Quests();
+    EXPECT_EQ(quests["start-earth-mine"], "IN_PROGRESS 0/1") << "a petal mine is no earth mine";
+    EXPECT_EQ(quests["bare"], "READY_TO_CLAIM 1/1");
+    EXPECT_TRUE(Complete("bare"));
+    EXPECT_EQ(Account("nia", "new", "questPoints").ToString(), R"({"questPoints":0})");
+}
+
+// The next rank's equipment is on offer once the rewards of the quests ready to claim reach it, with their bonus.
+TEST_F(SandboxQuestRanks, AnEquipmentUpgradeIsOfferedOnceTheReadyRewardsReachTheNextRank) {
+    const std::pair<const char*, bool> cases[] = {{"p55", false}, {"p56", true}, {"p99", true}};
+    for (const auto& [preset, offered] : cases) {
+        EXPECT_FALSE(Account(preset, preset, "hasEquipmentUpgrades")["hasEquipmentUpgrades"].AsBool()) << preset;
+        Raise({"MINE_STARTED", "EARTH"});
+        EXPECT_EQ(Account(preset, preset, "hasEquipmentUpgrades")["hasEquipmentUpgrades"].AsBool(), offered)
+            << preset << " with 40 and 4 more to claim";
+    }
+}
+
+// A developed account has claimed the quests of levels it has reached, and none ahead of its rank.
+TEST_F(SandboxQuestRanks, AReadyMadeAccountHasClaimedTheLevelsItReached) {
+    const std::pair<const char*, const char*> cases[] = {{"level1", "IN_PROGRESS 0/2"}, {"level2", "CLAIMED 2/2"}};
+    for (const auto& [preset, growTogether] : cases) {
+        Edited().Become(preset, preset);
+        const auto quests = Quests();
+        EXPECT_EQ(quests.at("grow-together"), growTogether) << preset;
+        EXPECT_EQ(quests.at("build-factory"), "CLAIMED 1/1") << preset;
+        EXPECT_EQ(quests.at("far-off"), "READY_TO_CLAIM 0/0 ahead") << preset;
+    }
 }
 
 TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymbolAsAWhole) {
@@ -398,6 +591,7 @@ TEST_F(SandboxProgression, AReadyMadePlayerHasClaimedTheQuestsItOutgrewAndHoldsI
          "mid",
          6,
          {{"research-mud", "CLAIMED"},
+          {"collect-earth", "CLAIMED"},
           {"master-mud", "CLAIMED"},
           {"grow-together", "CLAIMED"},
           {"daily-runs", "IN_PROGRESS"},
