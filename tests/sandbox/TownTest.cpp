@@ -118,6 +118,8 @@ TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
         {Action("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"eventAmount", 1}}), "No event worker"},
         {Action("ASSIGN_AREA_SYMBOL", {{"areaId", "pit"}, {"symbol", "OIL"}}), "not flexible"},
         {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", -1}}), "has no area -1"},
+        {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", 0}}),
+         "Only flexible areas can be bought"},
         {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", 4}}), "has no area 4"},
         {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", 99}}), "has no area 99"},
         {Action("UNLOCK_LANDPLOT", {{"landPlotId", "p"}, {"name", "Lagoon"}}), "needs level 15"},
