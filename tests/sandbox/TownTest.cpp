@@ -87,6 +87,7 @@ TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
     sandbox.Become("bob", "late");
     const auto bobsMine = Fetch("mines { id }")[0]["id"];
     StartWithOneFactory();
+    const auto annsMine = Fetch("mines { id }")[0]["id"].AsString();
     const auto state = [&] {
         return sandbox.Query("{ account { power resources { amount } landPlots { areas { id factories { crafting { "
                              "startedAt } } } } } }");
@@ -110,6 +111,9 @@ TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
         {build("MUD", "f", 0), "slot is taken"},
         {build("MUD", "f", 3), "no slot 3"},
         {build("MUD", "mill", 1), "is taken"},
+        {build("MUD", "pit", 1), "is taken"},
+        {build("MUD", "meadow", 1), "is taken"},
+        {build("MUD", annsMine.c_str(), 1), "is taken"},
         {build("CLAY", "f", 1), "does not make"},
         {build("MUD", "", 1), "1 to 64 characters"},
         {build("MUD", std::string(65, 'f').c_str(), 1), "1 to 64 characters"},
