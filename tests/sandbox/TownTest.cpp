@@ -321,6 +321,44 @@ TEST_F(SandboxTown, TheAdNetworksCallbackRewardsOnlyThePlayerWhoseBearerItCarrie
     EXPECT_NE(Fetch("power"), bobsPower);
 }
 
+// A ready-made town has the plots that its level has passed, each area that it has researched, the flexible areas
+// given the researched symbols in turn, and the slots that have opened; a producer has gained a level for every two
+// since it opened, up to its last.
+TEST_F(SandboxTown, AReadyMadeTownHasWhatItsLevelOpenedAtTheLevelsItGrewTo) {
+    const auto town = [&] {
+        std::vector<std::string> shown;
+        const Json account = sandbox.Query("{ account { landPlots { name areas { landPlotPosition symbol factories { "
+                                           "factory { level } } } } mines { definition { id } level } } }")["account"];
+        for (const auto& plot : account["landPlots"].Items()) {
+            std::string line = plot["name"].AsString();
+            for (const auto& area : plot["areas"].Items()) {
+                line += fmt::format(" {}{}", area["landPlotPosition"].AsInt(), area["symbol"].AsString());
+                for (const auto& factory : area["factories"].Items()) {
+                    line += fmt::format(":{}", factory["factory"]["level"].AsInt());
+                }
+            }
+            shown.push_back(line);
+        }
+        for (const auto& mine : account["mines"].Items()) {
+            shown.push_back(fmt::format("mine {}:{}", mine["definition"]["id"].AsString(), mine["level"].AsInt()));
+        }
+        return shown;
+    };
+    sandbox.Become("nia");
+    EXPECT_THAT(town(), testing::ElementsAre("Meadow 0EARTH"));
+    sandbox.Become("ann", "mid");
+    EXPECT_THAT(town(), testing::ElementsAre("Meadow 0EARTH 1MUD:6:5:3 2CLAY:5:4:3 3SAND:4:3:1",
+                                             "Riverside 0WATER 1COPPER:3:2:0 2SEAWATER:2:1 3CERAMICS:2:1",
+                                             "Cinderfield 0FIRE 1HEAT:1 2STONE:0", "mine EARTH:6"));
+    sandbox.Become("bob", "late");
+    EXPECT_THAT(town(), testing::ElementsAre("Meadow 0EARTH 1MUD:9:9:9 2CLAY:9:9:9 3SAND:9:9:9",
+                                             "Riverside 0WATER 1COPPER:9:9:9 2SEAWATER:9:9:8 3CERAMICS:9:9:8",
+                                             "Cinderfield 0FIRE 1HEAT:9:8:7 2STONE:9:8:6 3GLASS:8:7:6",
+                                             "Lagoon 0ALGAE:7:6:5 1OXYGEN:7:6:4 2CEMENT:6:6:6",
+                                             "Ironworks 0LAVA:5:4:3 1STEEL:5:4:2 2STEAM:4:4:4",
+                                             "Highlands 0GAS:3:2:0 1SCREWS:4:4:4 2FUEL:2:2:2", "mine EARTH:14"));
+}
+
 // Each vault level widens every slot by its share and opens the slots that start at it; the vault has no level 0.
 TEST_F(SandboxTown, AVaultLevelWidensTheSlotsAndOpensThoseThatStartAtIt) {
     const auto perks = [&](int level) {
