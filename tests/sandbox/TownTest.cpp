@@ -170,6 +170,44 @@ TEST_F(SandboxTown, FewerWorkersStopTheRunAndRefundWhatWasNotMade) {
     EXPECT_EQ(sandbox.Balance("EARTH"), 598);
 }
 
+// The game's clock is finer than the times it sends: a run may start again up to 2 ms before the last ends. One
+// worker cuts a tenth from the run.
+TEST_F(SandboxTown, ARunStartsAgainWithinTwoMillisecondsOfItsEnd) {
+    StartWithOneFactory();
+    StartMill();
+    Clock::Advance(15s - 3ms);
+    EXPECT_REFUSED(StartMill(), "already running");
+    Clock::Advance(1ms);
+    EXPECT_NO_THROW(StartMill());
+    Clock::Advance(15s);
+    ClaimPit();
+    EXPECT_EQ(sandbox.Balance("MUD"), 2 * 3);
+
+    SetWorkers(1);
+    StartMill();
+    Clock::Advance(13400ms);
+    EXPECT_REFUSED(StartMill(), "already running");
+    Clock::Advance(100ms);
+    EXPECT_NO_THROW(StartMill());
+}
+
+// A claim takes from the slots in turn: what the first fills leaves the others' runs as they were, and an empty slot
+// between them adds nothing.
+TEST_F(SandboxTown, AClaimTakesFromTheSlotsInTurn) {
+    StartWithOneFactory();
+    Change([](const Context& player) { player.Own<Account>().Balances["MUD"] = 60; });
+    Act("BUILD_FACTORY", {{"definitionId", "MUD"}, {"factoryId", "kiln"}, {"areaPosition", 2}, {"areaId", "pit"}});
+    StartMill();
+    Act("START_FACTORY", {{"factoryId", "kiln"}});
+    Clock::Advance(15s);
+    ClaimPit(3);
+    EXPECT_EQ(
+        Fetch("landPlots { areas { factories { crafting { claimedAt } } } }")[0]["areas"][1].ToString(),
+        R"({"factories":[{"crafting":{"claimedAt":"2031-05-04T12:00:15.000Z"}},null,{"crafting":{"claimedAt":null}}]})");
+    ClaimPit();
+    EXPECT_EQ(sandbox.Balance("MUD"), 6);
+}
+
 TEST_F(SandboxTown, SkillProficiencyAndPlotBoosterAllActOnARun) {
     StartWithOneFactory();
     Mutate(R"(upgradeWorkshopSkill(symbol: "MUD") { __typename })");
