@@ -237,6 +237,55 @@ TEST_F(SandboxProgression, WhoeverGaveTheMostTakesTheTrophyOfEveryTierThatCovers
                         {"badgeName":"trophy_silver"},{"badgeName":"trophy_bronze"}])"));
 }
 
+// Each reward stage is reached at exactly its points; an avatar earned is offered from then on.
+TEST_F(SandboxProgression, AMasterpiecesRewardStageIsReachedAtExactlyItsPoints) {
+    sandbox.Become("ann");
+    const auto first = sandbox.Query("{ masterpieces { id } }")["masterpieces"][0]["id"];
+    const std::pair<const char*, double> givers[] = {{"nia", 9}, {"bob", 10}, {"cid", 100}, {"dan", 1200}};
+    for (const auto& [uid, mud] : givers) {
+        sandbox.Become(uid);
+        Change([&, mud = mud](const Context& player) {
+            RequireMasterpiece(player, first.AsInt()).Gifts[player.Uid()]["MUD"] = mud;
+        });
+    }
+    // Players who gave more than a hundred places hold are left off the leaderboard.
+    Change([&](const Context& player) {
+        for (int giver = 0; giver < 100; ++giver) {
+            RequireMasterpiece(player, first.AsInt()).Gifts[fmt::format("giver-{}", giver)]["MUD"] = 1;
+        }
+    });
+    EXPECT_EQ(sandbox
+                  .Query(fmt::format("{{ masterpiece(id: {}) {{ leaderboard {{ position }} }} }}",
+                                     first.ToString()))["masterpiece"]["leaderboard"]
+                  .Size(),
+              100u);
+    Clock::Advance(4h);
+    const auto claim = [&] { return Act("CLAIM_MASTERPIECE_REWARDS", {{"masterpieceId", first}}); };
+    const auto avatars = [&] { return Fetch("availableAvatars { avatarUrl }").ToString(); };
+    sandbox.Become("nia");
+    const auto freeAvatars = avatars();
+    EXPECT_REFUSED(claim(), "No reward stage");
+    const struct {
+        const char* Uid;
+        std::array<double, 4> Resources;
+        bool Avatar;
+    } cases[] = {
+        {"bob", {100, 0, 0, 0}, false},
+        {"cid", {100, 80, 0, 0}, false},
+        {"dan", {100, 80, 80, 90}, true},
+    };
+    for (const auto& [uid, resources, avatar] : cases) {
+        SCOPED_TRACE(uid);
+        sandbox.Become(uid);
+        EXPECT_NO_THROW(claim());
+        EXPECT_THAT((std::array{sandbox.Balance("EARTH"), sandbox.Balance("MUD"), sandbox.Balance("CLAY"),
+                                sandbox.Balance("SAND")}),
+                    testing::ElementsAreArray(resources));
+        EXPECT_EQ(avatars().find("avatar_11") != std::string::npos, avatar);
+        EXPECT_EQ(avatars() == freeAvatars, !avatar);
+    }
+}
+
 TEST_F(SandboxProgression, ASquadBuildJustBegunListsOnlyTheSquadsOfThoseWhoGave) {
     sandbox.Become("ann");
     const auto squadBuild = [&] {
