@@ -602,7 +602,7 @@ TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymb
     const auto power = [&] { return Fetch("power").AsDouble(); };
     const double powerBefore = power();
 
-    EXPECT_REFUSED(spend(needed, needed), "needs no more than");
+    EXPECT_REFUSED(spend(needed, needed), fmt::format("needs no more than {}", needed));
     EXPECT_EQ(sandbox.Balance("CERAMICS"), 2 * needed);
     EXPECT_EQ(power(), powerBefore);
 
@@ -626,6 +626,50 @@ TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymb
         EXPECT_LE(shared, collected) << "no rival's share is negative";
         EXPECT_GE(shared, collected - player.Config<MasterpieceContent>().RivalsPerBuild);
     });
+}
+
+// A contribution is foretold before it is made; only whole amounts above 0 are given, to a build under way.
+TEST_F(SandboxProgression, AContributionIsForetoldAndTakesOnlyWholeAmountsToABuildUnderWay) {
+    sandbox.Become("ann");
+    const auto id = sandbox.Query("{ masterpieces { id } }")["masterpieces"][0]["id"].ToString();
+    const Json predicted =
+        sandbox.Query(fmt::format(R"({{ masterpiece(id: {}) {{ predictReward(resources: [{{symbol: "MUD", amount: 10}},
+            {{symbol: "CLAY", amount: 2}}]) {{ masterpiecePoints experiencePoints requiredPower }} }} }})",
+                                  id))["masterpiece"]["predictReward"];
+    EXPECT_EQ(predicted["masterpiecePoints"], 10 * 1 + 2 * 3);
+    EXPECT_EQ(predicted["experiencePoints"], 10 * 1 + 2 * 2);
+    EXPECT_NEAR(predicted["requiredPower"].AsDouble(), 10 * 0.05 + 2 * 0.1, 1e-6);
+    sandbox.Give("MUD", 10);
+    const auto spend = [&](const std::string& resources) {
+        return Mutate(
+            fmt::format("spendResources(masterpieceId: {}, resources: [{}]) {{ account {{ id }} }}", id, resources));
+    };
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({symbol: "MUD", amount: 0})", "MUD: 0 is not a whole amount"},
+        {R"({symbol: "MUD", amount: -1})", "MUD: -1 is not a whole amount"},
+        {R"({symbol: "MUD", amount: 1.5})", "MUD: 1.5 is not a whole amount"},
+        {"", "Nothing to give"},
+    };
+    for (const auto& [resources, reason] : refused) {
+        EXPECT_REFUSED(spend(resources), reason);
+    }
+    EXPECT_NO_THROW(spend(R"({symbol: "MUD", amount: 1})"));
+    EXPECT_EQ(sandbox.Balance("MUD"), 9);
+    Clock::Advance(4h);
+    EXPECT_REFUSED(spend(R"({symbol: "MUD", amount: 1})"), "is already finished");
+}
+
+// The prize pool grows by what players, not rivals, give to the event builds.
+TEST_F(SandboxProgression, ThePrizePoolGrowsByWhatPlayersGiveToEventBuilds) {
+    sandbox.Become("ann");
+    const auto pool = [&] { return sandbox.Query("{ prizePool { symbol amount } }")["prizePool"].ToString(); };
+    EXPECT_EQ(pool(), R"({"symbol":"DRISK","amount":25000})");
+    const Json builds = sandbox.Query("{ masterpieces { id } }")["masterpieces"];
+    Change([&](const Context& player) {
+        RequireMasterpiece(player, builds[0]["id"].AsInt()).Gifts["ann"]["MUD"] = 7;
+        RequireMasterpiece(player, builds[1]["id"].AsInt()).Gifts["ann"]["PETAL"] = 30;
+    });
+    EXPECT_EQ(pool(), R"({"symbol":"DRISK","amount":25030})") << "the town's own build is no event's";
 }
 
 TEST_F(SandboxProgression, AReadyMadePlayerHasClaimedTheQuestsItOutgrewAndHoldsItsRank) {
