@@ -435,8 +435,9 @@ TEST_F(SandboxProgression, AQuestWithStepsIsClaimedOnceForEachStep) {
     EXPECT_EQ(Fetch("questPoints"), 3 * 55);
 }
 
-/// Plays on the game's content with ready-made accounts holding the quest points named, and two quests more: one
-/// that names neither a reward nor a target, and one from rank 3 on that needs nothing done.
+/// Plays on the game's content with ready-made accounts holding the quest points named, a last rank that names no
+/// sub-rank, and two quests more: one that names neither a reward nor a target, and one from rank 3 on that needs
+/// nothing done.
 class SandboxQuestRanks : public SandboxTest {
 protected:
     SandboxQuestRanks() {
@@ -449,6 +450,9 @@ protected:
             presets += fmt::format(R"({{"name": "level{}", "levelIndex": {}, "isDeveloped": true}},)", level, level);
         }
         Edit("accounts.json", R"("presets": [)", R"("presets": [)" + presets);
+        // The last rank names no sub-rank: it is the first of its name.
+        Edit("quests.json", R"({"name": "Warden", "subRank": 1, "requiredPoints": 3200})",
+             R"({"name": "Warden", "requiredPoints": 3200})");
         Edit("quests.json", R"("quests": [)", R"("quests": [
             {"id": "bare", "kind": "MINE_STARTED", "tab": "ONCE", "period": "ONCE"},
             {"id": "far-off", "reward": 100, "kind": "FACTORY_BUILT", "target": 0, "tab": "ONCE", "period": "ONCE",
