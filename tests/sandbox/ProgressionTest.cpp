@@ -38,7 +38,7 @@ TEST_F(SandboxProgression, ResearchNeedsItsPrerequisitesAndTakesItsTime) {
     sandbox.Become("ann", "mid");
     const auto claim = [&](int position) {
         return Mutate(fmt::format(
-            R"(claimResearchByAreaId(symbol: "GLASS", areaId: "kiln", landPlotId: {}, landPlotPosition: {}) {{ researchState {{ claimed }} }})",
+            R"(claimResearchByAreaId(symbol: "GLASS", areaId: "kiln", landPlotId: {}, landPlotPosition: {}) {{ researchState {{ claimed remainingInMilliseconds }} }})",
             Fetch("landPlots { id }")[2]["id"].ToString(), position));
     };
     StartResearch("GLASS");
@@ -52,8 +52,15 @@ TEST_F(SandboxProgression, ResearchNeedsItsPrerequisitesAndTakesItsTime) {
     Clock::Advance(10min);
     EXPECT_REFUSED(claim(3), "not finished");
     Mutate(R"(skipAdWatch(input: {adPlacement: "skipResearchTime_halvora", customData: "GLASS"}) { success })");
+    const auto glass = [&] {
+        const Json researches = Fetch("researches { symbol remainingInMilliseconds }");
+        return *std::ranges::find_if(researches.Items(), [](const Json& study) { return study["symbol"] == "GLASS"; });
+    };
+    EXPECT_EQ(glass()["remainingInMilliseconds"], 0) << "the ad skipped the ten minutes left";
+    Clock::Advance(1min);
+    EXPECT_EQ(glass()["remainingInMilliseconds"], 0);
     EXPECT_REFUSED(claim(1), "already unlocked");
-    EXPECT_EQ(claim(3)["researchState"]["claimed"], true);
+    EXPECT_EQ(claim(3)["researchState"].ToString(), R"({"claimed":true,"remainingInMilliseconds":0})");
     EXPECT_REFUSED(claim(3), "is not running");
     EXPECT_EQ(Fetch("landPlots { areas { id symbol } }")[2]["areas"][3].ToString(),
               R"({"id":"kiln","symbol":"GLASS"})");
