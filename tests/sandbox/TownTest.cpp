@@ -234,6 +234,41 @@ TEST_F(SandboxTown, SkillProficiencyAndPlotBoosterAllActOnARun) {
     EXPECT_NO_THROW(StartMill()) << "the boosted run is over, though its plain length is not";
 }
 
+// A booster starts when the game says, within 10 s of the server's time.
+TEST_F(SandboxTown, APlotBoosterStartsWithinTenSecondsOfNow) {
+    StartWithOneFactory();
+    const std::pair<TimeSpan, const char*> cases[] = {{11s, "2031-05-04T12:10:10.000Z"},
+                                                      {9s, "2031-05-04T12:10:09.000Z"},
+                                                      {-9s, "2031-05-04T12:09:51.000Z"},
+                                                      {-11s, "2031-05-04T12:09:50.000Z"}};
+    for (const auto& [offset, end] : cases) {
+        WatchAd("landPlotBooster_halvora", "meadow");
+        EXPECT_EQ(
+            Mutate(fmt::format(R"(updateLandPlotBoosterStartTime(landPlotId: "meadow", startTime: "{}") {{ endTime }})",
+                               (Clock::UtcNow() + offset).ToUnixMilliseconds()))["endTime"],
+            end);
+    }
+}
+
+// A mine's run, as a factory's, may start again up to 2 ms before the last ends; a single unit can be claimed.
+TEST_F(SandboxTown, AMineStartsAgainWithinTwoMillisecondsOfItsEndAndGivesUpASingleUnit) {
+    sandbox.Become("ann");
+    const Json::MemberList mine = {{"mineId", "shaft"}, {"definitionId", "EARTH"}};
+    Act("BUILD_MINE", mine);
+    Act("START_MINE", mine);
+    EXPECT_REFUSED(Act("CLAIM_MINE", mine), "Nothing to claim on the mine");
+    // 15 units in 30 s: one every 2 s.
+    Clock::Advance(2s);
+    Act("CLAIM_MINE", mine);
+    EXPECT_EQ(sandbox.Balance("EARTH"), 1);
+    Clock::Advance(28s - 3ms);
+    EXPECT_REFUSED(Act("START_MINE", mine), "already running");
+    Clock::Advance(1ms);
+    EXPECT_NO_THROW(Act("START_MINE", mine));
+    Act("CLAIM_MINE", mine);
+    EXPECT_EQ(sandbox.Balance("EARTH"), 15);
+}
+
 TEST_F(SandboxTown, PowerRefillsPeriodByPeriodUpToTheCap) {
     StartWithOneFactory();
     Change([](const Context& player) { SpendPower(player, 60); });
