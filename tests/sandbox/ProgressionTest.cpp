@@ -519,6 +519,8 @@ TEST_F(SandboxQuestRanks, ARankIsReachedAtItsPointsAndTheLastHasNoneAfter) {
                 R"("nextRankRequiredPoints":100})"},
         {"p100", R"({"rankId":2,"name":"Sprout","subRank":2,"nextRankId":3,"nextRank":"Sprout","nextSubRank":3,)"
                  R"("nextRankRequiredPoints":250})"},
+        {"p449", R"({"rankId":3,"name":"Sprout","subRank":3,"nextRankId":4,"nextRank":"Lantern Keeper",)"
+                 R"("nextSubRank":1,"nextRankRequiredPoints":450})"},
         {"p450", R"({"rankId":4,"name":"Lantern Keeper","subRank":1,"nextRankId":5,"nextRank":"Lantern Keeper",)"
                  R"("nextSubRank":2,"nextRankRequiredPoints":700})"},
         {"p3200", R"({"rankId":10,"name":"Warden","subRank":1,"nextRankId":null,"nextRank":"","nextSubRank":null,)"
