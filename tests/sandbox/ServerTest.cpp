@@ -440,6 +440,8 @@ TEST_F(SandboxFiles, FaultyContentStopsTheStartAndNamesTheEntry) {
          "needs both a start and a length, or neither"},
         {"vaults.json", R"("hoursToFill": 8)", R"("hoursToFill": 0)", "vaults.json: needs hoursToFill"},
         {"vaults.json", R"("hoursToFill": 8,)", "", "vaults.json: needs hoursToFill"},
+        {"quests.json", R"("subRank": 2, "requiredPoints": 100)", R"("subRank": 2, "requiredPoints": 0)",
+         "quests.json: Sprout: must need more points than the rank before"},
         {"vaults.json", R"(, "capacityPerLevel": 600})", "}", "vaults.json: EARTH: an amount must be above 0"},
         {"plots.json", R"("refundFactor": 0.5)", R"("refundFactor": 1.5)", "plots.json: Lagoon: flexible area"},
     };
@@ -479,6 +481,8 @@ TEST_F(SandboxFiles, ContentAtTheEdgeOfItsLimitsStillStarts) {
         {"quests.json", R"("subRank": 3, "requiredPoints": 250)", R"("subRank": 3, "requiredPoints": 101)"},
         {"quests.json", R"("steps": [10, 40, 100])", R"("steps": [10, 40, 40])"},
         {"vaults.json", R"("hoursToFill": 8)", R"("hoursToFill": 0.5)"},
+        {"quests.json", R"({"name": "Sprout", "subRank": 1, "requiredPoints": 0})",
+         R"({"name": "Sprout", "subRank": 1})"},
         {"proficiencies.json", R"({"requiredAmount": 0, "inputDiscountFactor": 1})", R"({"inputDiscountFactor": 1})"},
         // A flexible area may give back all that it cost.
         {"plots.json", R"("refundFactor": 0.5)", R"("refundFactor": 1)"},
