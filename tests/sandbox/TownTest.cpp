@@ -208,6 +208,27 @@ TEST_F(SandboxTown, AClaimTakesFromTheSlotsInTurn) {
     EXPECT_EQ(sandbox.Balance("MUD"), 6);
 }
 
+// A town has eight workers for the areas with a worker hut, four at most in one.
+TEST_F(SandboxTown, ATownHasEightWorkersForTheAreasWithAHut) {
+    sandbox.Become("ann", "mid");
+    const auto workers = [&](const std::string& area, int amount) {
+        return Act("SET_AREA_BOOSTER", {{"areaId", area}, {"amount", amount}, {"eventAmount", 0}})["assignedWorkers"];
+    };
+    const auto areaOf = [&](const char* symbol) {
+        const Json areas = Fetch("landPlots { areas { id symbol } }")[0]["areas"];
+        return (*std::ranges::find_if(areas.Items(), [&](const Json& area) { return area["symbol"] == symbol; }))["id"]
+            .AsString();
+    };
+    EXPECT_REFUSED(workers(areaOf("EARTH"), 1), "The area has no worker hut");
+    EXPECT_EQ(workers(areaOf("MUD"), 4), 4);
+    EXPECT_EQ(workers(areaOf("CLAY"), 3), 7);
+    EXPECT_EQ(workers(areaOf("SAND"), 1), 8);
+    EXPECT_REFUSED(workers(areaOf("CLAY"), 4), "No worker is free");
+    EXPECT_EQ(workers(areaOf("MUD"), 0), 4);
+    EXPECT_EQ(workers(areaOf("CLAY"), 4), 5) << "the workers set free are free again";
+    EXPECT_REFUSED(workers(areaOf("SAND"), -1), "0 to 4 workers");
+}
+
 TEST_F(SandboxTown, SkillProficiencyAndPlotBoosterAllActOnARun) {
     StartWithOneFactory();
     Mutate(R"(upgradeWorkshopSkill(symbol: "MUD") { __typename })");
