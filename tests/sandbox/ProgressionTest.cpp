@@ -176,6 +176,32 @@ TEST_F(SandboxProgression, RivalsFinishAMasterpieceWhoseRewardsAreClaimedOnce) {
 }
 
 // The history pages through the finished builds, newest first, at most twenty to a page.
+// The builds are numbered from 1 in the order they began, and the rivals of a build are the 24 that follow its
+// number: a few give most of what the build has gathered.
+TEST_F(SandboxProgression, TheRivalsOfABuildFollowItsNumberAndAFewGiveTheMost) {
+    sandbox.Become("ann");
+    EXPECT_EQ(sandbox.Query("{ masterpieceHistory(offset: 0) { id name } }")["masterpieceHistory"],
+              Json::Parse(R"([{"id":4,"name":"Terrace Watcher"},{"id":3,"name":"Keeper of Seeds"},
+                              {"id":2,"name":"Garden Guardian"},{"id":1,"name":"The Founder"}])"));
+    const Json build = sandbox.Query(
+        "{ masterpieces { id name leaderboard { position masterpiecePoints profile { uid } } } }")["masterpieces"][0];
+    EXPECT_EQ(build["id"], 5);
+    EXPECT_EQ(build["name"], "The Great Zib");
+    std::vector<std::string> ranked;
+    std::set<std::string> rivals;
+    for (const auto& entry : build["leaderboard"].Items()) {
+        ranked.push_back(fmt::format("{} {}", entry["profile"]["uid"].AsString(), entry["masterpiecePoints"].AsInt()));
+        rivals.insert(entry["profile"]["uid"].AsString());
+    }
+    ASSERT_EQ(ranked.size(), 24u);
+    EXPECT_THAT(std::vector(ranked.begin(), ranked.begin() + 3),
+                testing::ElementsAre("rival-130 845", "rival-125 839", "rival-126 610"));
+    EXPECT_EQ(ranked.back(), "rival-140 10");
+    // Build 5 takes the rivals from 5 x 24 on.
+    EXPECT_TRUE(rivals.contains("rival-120"));
+    EXPECT_TRUE(rivals.contains("rival-143"));
+}
+
 TEST_F(SandboxProgression, TheMasterpieceHistoryPagesThroughFinishedBuildsNewestFirst) {
     sandbox.Become("ann");
     const auto page = [&](const std::string& arguments) {
