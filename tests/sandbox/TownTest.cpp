@@ -487,13 +487,13 @@ TEST_F(SandboxTown, AVaultClaimEmptiesEverySlotHoldingAUnitAndLeavesTheRestFilli
         return shown;
     };
     const auto claimed = [&] {
-        std::vector<double> gained;
-        for (const auto* symbol : symbols) {
-            gained.push_back(-sandbox.Balance(symbol));
+        std::array<double, symbols.size()> gained{};
+        for (std::size_t at = 0; at < symbols.size(); ++at) {
+            gained.at(at) = -sandbox.Balance(symbols.at(at));
         }
         Mutate("claimVault { __typename }");
         for (std::size_t at = 0; at < symbols.size(); ++at) {
-            gained[at] += sandbox.Balance(symbols.at(at));
+            gained.at(at) += sandbox.Balance(symbols.at(at));
         }
         return gained;
     };
