@@ -100,6 +100,8 @@ TEST_F(SandboxProgression, CollectingRaisesAProficiencyAndItsRank) {
     EXPECT_TRUE(board()["entryByUserId"].IsNull());
     collect(50, "CLAY");
     EXPECT_TRUE(board()["entryByUserId"].IsNull()) << "clay counts for no mud";
+    Change([](const Context& player) { player.Raise({"FACTORY_STARTED", "MUD", 5}); });
+    EXPECT_TRUE(board()["entryByUserId"].IsNull()) << "a mud factory started has collected nothing";
 
     collect(199);
     EXPECT_REFUSED(Mutate(claim), "needs 200 MUD");
