@@ -427,6 +427,8 @@ TEST_F(SandboxFiles, FaultyContentStopsTheStartAndNamesTheEntry) {
         {"masterpieces.json", R"("hoursToBuild": 4)", R"("hoursToBuild": 0)",
          "masterpieces.json: the town: needs names, resources and hoursToBuild"},
         {"masterpieces.json", R"("pointsPerUnit": 1)", R"("pointsPerUnit": 0)", "the town: MUD: earns no points"},
+        {"masterpieces.json", R"("__typename": "Badge")", R"("__typename": "Trophy")",
+         "masterpieces.json: the town: has a reward of an unknown kind"},
         {"quests.json", R"("subRank": 1, "requiredPoints": 0)", R"("subRank": 1, "requiredPoints": 1)",
          "the first rank must need no points"},
         {"quests.json", R"("subRank": 3, "requiredPoints": 250)", R"("subRank": 3, "requiredPoints": 100)",
@@ -439,10 +441,32 @@ TEST_F(SandboxFiles, FaultyContentStopsTheStartAndNamesTheEntry) {
         {"quests.json", R"("startsAfterHours": 0, "lastsHours": 72)", R"("startsAfterHours": 0)",
          "needs both a start and a length, or neither"},
         {"vaults.json", R"("hoursToFill": 8)", R"("hoursToFill": 0)", "vaults.json: needs hoursToFill"},
+        {"vaults.json", R"("hoursToFill": 8,)", "", "vaults.json: needs hoursToFill"},
+        {"quests.json", R"("subRank": 2, "requiredPoints": 100)", R"("subRank": 2, "requiredPoints": 0)",
+         "quests.json: Sprout: must need more points than the rank before"},
+        {"vaults.json", R"(, "capacityPerLevel": 600})", "}", "vaults.json: EARTH: an amount must be above 0"},
+        {"plots.json", R"("refundFactor": 0.5)", R"("refundFactor": 1.5)", "plots.json: Lagoon: flexible area"},
     };
     for (const auto& [file, from, to, message] : cases) {
         const auto options = Edited(file, from, to);
         EXPECT_REFUSED(Server{options}, message) << to;
+    }
+}
+
+TEST_F(SandboxFiles, AMineNeedsALevelToUpgradeTo) {
+    for (const std::size_t levels : {1, 2}) {
+        const auto options = Edited("mines.json", "", "");
+        const auto path = options.ContentDirectory + "/mines.json";
+        auto content = Json::Parse(Files::Read(path));
+        auto& petal = content["mineDefinitions"][1];
+        ASSERT_EQ(petal["id"], "PETAL");
+        petal["levels"].Items().resize(levels);
+        Files::Write(path, content.ToIndentedString());
+        if (levels == 1) {
+            EXPECT_REFUSED(Server{options}, "mines.json: PETAL: needs at least two levels");
+        } else {
+            EXPECT_NO_THROW(Server{options});
+        }
     }
 }
 
@@ -458,6 +482,15 @@ TEST_F(SandboxFiles, ContentAtTheEdgeOfItsLimitsStillStarts) {
         {"masterpieces.json", R"("rivalsPerBuild": 24)", R"("rivalsPerBuild": 1)"},
         {"quests.json", R"("subRank": 3, "requiredPoints": 250)", R"("subRank": 3, "requiredPoints": 101)"},
         {"quests.json", R"("steps": [10, 40, 100])", R"("steps": [10, 40, 40])"},
+        {"vaults.json", R"("hoursToFill": 8)", R"("hoursToFill": 0.5)"},
+        {"masterpieces.json", R"("hoursToBuild": 4)", R"("hoursToBuild": 1)"},
+        {"quests.json", R"({"name": "Sprout", "subRank": 1, "requiredPoints": 0})",
+         R"({"name": "Sprout", "subRank": 1})"},
+        {"proficiencies.json", R"({"requiredAmount": 0, "inputDiscountFactor": 1})", R"({"inputDiscountFactor": 1})"},
+        // A flexible area may give back all that it cost.
+        {"plots.json", R"("refundFactor": 0.5)", R"("refundFactor": 1)"},
+        {"mines.json", R"("output": {"symbol": "EARTH", "amount": 15})",
+         R"("output": {"symbol": "EARTH", "amount": 1})"},
     };
     for (const auto& [file, from, to] : cases) {
         const auto options = Edited(file, from, to);

@@ -87,6 +87,7 @@ TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
     sandbox.Become("bob", "late");
     const auto bobsMine = Fetch("mines { id }")[0]["id"];
     StartWithOneFactory();
+    const auto annsMine = Fetch("mines { id }")[0]["id"].AsString();
     const auto state = [&] {
         return sandbox.Query("{ account { power resources { amount } landPlots { areas { id factories { crafting { "
                              "startedAt } } } } } }");
@@ -110,6 +111,9 @@ TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
         {build("MUD", "f", 0), "slot is taken"},
         {build("MUD", "f", 3), "no slot 3"},
         {build("MUD", "mill", 1), "is taken"},
+        {build("MUD", "pit", 1), "is taken"},
+        {build("MUD", "meadow", 1), "is taken"},
+        {build("MUD", annsMine.c_str(), 1), "is taken"},
         {build("CLAY", "f", 1), "does not make"},
         {build("MUD", "", 1), "1 to 64 characters"},
         {build("MUD", std::string(65, 'f').c_str(), 1), "1 to 64 characters"},
@@ -118,6 +122,8 @@ TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
         {Action("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"eventAmount", 1}}), "No event worker"},
         {Action("ASSIGN_AREA_SYMBOL", {{"areaId", "pit"}, {"symbol", "OIL"}}), "not flexible"},
         {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", -1}}), "has no area -1"},
+        {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", 0}}),
+         "Only flexible areas can be bought"},
         {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", 4}}), "has no area 4"},
         {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", 99}}), "has no area 99"},
         {Action("UNLOCK_LANDPLOT", {{"landPlotId", "p"}, {"name", "Lagoon"}}), "needs level 15"},
@@ -164,6 +170,65 @@ TEST_F(SandboxTown, FewerWorkersStopTheRunAndRefundWhatWasNotMade) {
     EXPECT_EQ(sandbox.Balance("EARTH"), 598);
 }
 
+// The game's clock is finer than the times it sends: a run may start again up to 2 ms before the last ends. One
+// worker cuts a tenth from the run.
+TEST_F(SandboxTown, ARunStartsAgainWithinTwoMillisecondsOfItsEnd) {
+    StartWithOneFactory();
+    StartMill();
+    Clock::Advance(15s - 3ms);
+    EXPECT_REFUSED(StartMill(), "already running");
+    Clock::Advance(1ms);
+    EXPECT_NO_THROW(StartMill());
+    Clock::Advance(15s);
+    ClaimPit();
+    EXPECT_EQ(sandbox.Balance("MUD"), 2 * 3);
+
+    SetWorkers(1);
+    StartMill();
+    Clock::Advance(13400ms);
+    EXPECT_REFUSED(StartMill(), "already running");
+    Clock::Advance(100ms);
+    EXPECT_NO_THROW(StartMill());
+}
+
+// A claim takes from the slots in turn: what the first fills leaves the others' runs as they were, and an empty slot
+// between them adds nothing.
+TEST_F(SandboxTown, AClaimTakesFromTheSlotsInTurn) {
+    StartWithOneFactory();
+    Change([](const Context& player) { player.Own<Account>().Balances["MUD"] = 60; });
+    Act("BUILD_FACTORY", {{"definitionId", "MUD"}, {"factoryId", "kiln"}, {"areaPosition", 2}, {"areaId", "pit"}});
+    StartMill();
+    Act("START_FACTORY", {{"factoryId", "kiln"}});
+    Clock::Advance(15s);
+    ClaimPit(3);
+    EXPECT_EQ(
+        Fetch("landPlots { areas { factories { crafting { claimedAt } } } }")[0]["areas"][1].ToString(),
+        R"({"factories":[{"crafting":{"claimedAt":"2031-05-04T12:00:15.000Z"}},null,{"crafting":{"claimedAt":null}}]})");
+    ClaimPit();
+    EXPECT_EQ(sandbox.Balance("MUD"), 6);
+}
+
+// A town has eight workers for the areas with a worker hut, four at most in one.
+TEST_F(SandboxTown, ATownHasEightWorkersForTheAreasWithAHut) {
+    sandbox.Become("ann", "mid");
+    const auto workers = [&](const std::string& area, int amount) {
+        return Act("SET_AREA_BOOSTER", {{"areaId", area}, {"amount", amount}, {"eventAmount", 0}})["assignedWorkers"];
+    };
+    const auto areaOf = [&](const char* symbol) {
+        const Json areas = Fetch("landPlots { areas { id symbol } }")[0]["areas"];
+        return (*std::ranges::find_if(areas.Items(), [&](const Json& area) { return area["symbol"] == symbol; }))["id"]
+            .AsString();
+    };
+    EXPECT_REFUSED(workers(areaOf("EARTH"), 1), "The area has no worker hut");
+    EXPECT_EQ(workers(areaOf("MUD"), 4), 4);
+    EXPECT_EQ(workers(areaOf("CLAY"), 3), 7);
+    EXPECT_EQ(workers(areaOf("SAND"), 1), 8);
+    EXPECT_REFUSED(workers(areaOf("CLAY"), 4), "No worker is free");
+    EXPECT_EQ(workers(areaOf("MUD"), 0), 4);
+    EXPECT_EQ(workers(areaOf("CLAY"), 4), 5) << "the workers set free are free again";
+    EXPECT_REFUSED(workers(areaOf("SAND"), -1), "0 to 4 workers");
+}
+
 TEST_F(SandboxTown, SkillProficiencyAndPlotBoosterAllActOnARun) {
     StartWithOneFactory();
     Mutate(R"(upgradeWorkshopSkill(symbol: "MUD") { __typename })");
@@ -188,6 +253,41 @@ TEST_F(SandboxTown, SkillProficiencyAndPlotBoosterAllActOnARun) {
     ClaimPit();
     EXPECT_EQ(sandbox.Balance("MUD"), 3);
     EXPECT_NO_THROW(StartMill()) << "the boosted run is over, though its plain length is not";
+}
+
+// A booster starts when the game says, within 10 s of the server's time.
+TEST_F(SandboxTown, APlotBoosterStartsWithinTenSecondsOfNow) {
+    StartWithOneFactory();
+    const std::pair<TimeSpan, const char*> cases[] = {{11s, "2031-05-04T12:10:10.000Z"},
+                                                      {9s, "2031-05-04T12:10:09.000Z"},
+                                                      {-9s, "2031-05-04T12:09:51.000Z"},
+                                                      {-11s, "2031-05-04T12:09:50.000Z"}};
+    for (const auto& [offset, end] : cases) {
+        WatchAd("landPlotBooster_halvora", "meadow");
+        EXPECT_EQ(
+            Mutate(fmt::format(R"(updateLandPlotBoosterStartTime(landPlotId: "meadow", startTime: "{}") {{ endTime }})",
+                               (Clock::UtcNow() + offset).ToUnixMilliseconds()))["endTime"],
+            end);
+    }
+}
+
+// A mine's run, as a factory's, may start again up to 2 ms before the last ends; a single unit can be claimed.
+TEST_F(SandboxTown, AMineStartsAgainWithinTwoMillisecondsOfItsEndAndGivesUpASingleUnit) {
+    sandbox.Become("ann");
+    const Json::MemberList mine = {{"mineId", "shaft"}, {"definitionId", "EARTH"}};
+    Act("BUILD_MINE", mine);
+    Act("START_MINE", mine);
+    EXPECT_REFUSED(Act("CLAIM_MINE", mine), "Nothing to claim on the mine");
+    // 15 units in 30 s: one every 2 s.
+    Clock::Advance(2s);
+    Act("CLAIM_MINE", mine);
+    EXPECT_EQ(sandbox.Balance("EARTH"), 1);
+    Clock::Advance(28s - 3ms);
+    EXPECT_REFUSED(Act("START_MINE", mine), "already running");
+    Clock::Advance(1ms);
+    EXPECT_NO_THROW(Act("START_MINE", mine));
+    Act("CLAIM_MINE", mine);
+    EXPECT_EQ(sandbox.Balance("EARTH"), 15);
 }
 
 TEST_F(SandboxTown, PowerRefillsPeriodByPeriodUpToTheCap) {
@@ -315,6 +415,44 @@ TEST_F(SandboxTown, TheAdNetworksCallbackRewardsOnlyThePlayerWhoseBearerItCarrie
     EXPECT_NE(Fetch("power"), bobsPower);
 }
 
+// A ready-made town has the plots that its level has passed, each area that it has researched, the flexible areas
+// given the researched symbols in turn, and the slots that have opened; a producer has gained a level for every two
+// since it opened, up to its last.
+TEST_F(SandboxTown, AReadyMadeTownHasWhatItsLevelOpenedAtTheLevelsItGrewTo) {
+    const auto town = [&] {
+        std::vector<std::string> shown;
+        const Json account = sandbox.Query("{ account { landPlots { name areas { landPlotPosition symbol factories { "
+                                           "factory { level } } } } mines { definition { id } level } } }")["account"];
+        for (const auto& plot : account["landPlots"].Items()) {
+            std::string line = plot["name"].AsString();
+            for (const auto& area : plot["areas"].Items()) {
+                line += fmt::format(" {}{}", area["landPlotPosition"].AsInt(), area["symbol"].AsString());
+                for (const auto& factory : area["factories"].Items()) {
+                    line += fmt::format(":{}", factory["factory"]["level"].AsInt());
+                }
+            }
+            shown.push_back(line);
+        }
+        for (const auto& mine : account["mines"].Items()) {
+            shown.push_back(fmt::format("mine {}:{}", mine["definition"]["id"].AsString(), mine["level"].AsInt()));
+        }
+        return shown;
+    };
+    sandbox.Become("nia");
+    EXPECT_THAT(town(), testing::ElementsAre("Meadow 0EARTH"));
+    sandbox.Become("ann", "mid");
+    EXPECT_THAT(town(), testing::ElementsAre("Meadow 0EARTH 1MUD:6:5:3 2CLAY:5:4:3 3SAND:4:3:1",
+                                             "Riverside 0WATER 1COPPER:3:2:0 2SEAWATER:2:1 3CERAMICS:2:1",
+                                             "Cinderfield 0FIRE 1HEAT:1 2STONE:0", "mine EARTH:6"));
+    sandbox.Become("bob", "late");
+    EXPECT_THAT(town(), testing::ElementsAre("Meadow 0EARTH 1MUD:9:9:9 2CLAY:9:9:9 3SAND:9:9:9",
+                                             "Riverside 0WATER 1COPPER:9:9:9 2SEAWATER:9:9:8 3CERAMICS:9:9:8",
+                                             "Cinderfield 0FIRE 1HEAT:9:8:7 2STONE:9:8:6 3GLASS:8:7:6",
+                                             "Lagoon 0ALGAE:7:6:5 1OXYGEN:7:6:4 2CEMENT:6:6:6",
+                                             "Ironworks 0LAVA:5:4:3 1STEEL:5:4:2 2STEAM:4:4:4",
+                                             "Highlands 0GAS:3:2:0 1SCREWS:4:4:4 2FUEL:2:2:2", "mine EARTH:14"));
+}
+
 // Each vault level widens every slot by its share and opens the slots that start at it; the vault has no level 0.
 TEST_F(SandboxTown, AVaultLevelWidensTheSlotsAndOpensThoseThatStartAtIt) {
     const auto perks = [&](int level) {
@@ -330,7 +468,61 @@ TEST_F(SandboxTown, AVaultLevelWidensTheSlotsAndOpensThoseThatStartAtIt) {
     sandbox.Become("ann");
     EXPECT_THAT(perks(1), testing::ElementsAre("EARTH 600 +600", "MUD 200 +200"));
     EXPECT_THAT(perks(2), testing::ElementsAre("EARTH 1200 +600", "MUD 400 +200", "CLAY 100 +100", "SAND 50 +50"));
+    EXPECT_THAT(perks(3), testing::ElementsAre("EARTH 1800 +600", "MUD 600 +200", "CLAY 200 +100", "SAND 100 +50",
+                                               "COPPER 30 +30"));
     EXPECT_REFUSED(perks(0), "The vault has no level 0");
+}
+
+// A claim empties each slot that holds a whole unit, even just one, and leaves the others filling; a slot opens once,
+// at the vault's level for it, and those of earlier levels come half full with a ready-made account.
+TEST_F(SandboxTown, AVaultClaimEmptiesEverySlotHoldingAUnitAndLeavesTheRestFilling) {
+    const std::array<const char*, 7> symbols = {"EARTH", "MUD", "CLAY", "SAND", "COPPER", "GLASS", "STEEL"};
+    const auto slots = [&] {
+        std::vector<std::string> shown;
+        const Json vaults = Fetch("vaults { symbol amount capacity isUnlocked }");
+        for (const auto& slot : vaults.Items()) {
+            shown.push_back(fmt::format("{} {}/{}{}", slot["symbol"].AsString(), slot["amount"].AsDouble(),
+                                        slot["capacity"].AsInt(), slot["isUnlocked"].AsBool() ? "" : " locked"));
+        }
+        return shown;
+    };
+    const auto claimed = [&] {
+        std::array<double, symbols.size()> gained{};
+        for (std::size_t at = 0; at < symbols.size(); ++at) {
+            gained.at(at) = -sandbox.Balance(symbols.at(at));
+        }
+        Mutate("claimVault { __typename }");
+        for (std::size_t at = 0; at < symbols.size(); ++at) {
+            gained.at(at) += sandbox.Balance(symbols.at(at));
+        }
+        return gained;
+    };
+    sandbox.Become("bob", "mid");
+    EXPECT_THAT(slots(),
+                testing::ElementsAre("EARTH 0/600 locked", "MUD 0/200 locked", "CLAY 0/100 locked", "SAND 0/50 locked",
+                                     "COPPER 0/30 locked", "GLASS 0/20 locked", "STEEL 0/10 locked"))
+        << "a slot out of reach shows what it will start with";
+    EXPECT_REFUSED(Mutate(R"(unlockVault(symbol: "CLAY") { __typename })"), "The vault needs level 2 for CLAY");
+
+    sandbox.Become("ann", "late");
+    EXPECT_THAT(slots(), testing::ElementsAre("EARTH 1500/3000", "MUD 500/1000", "CLAY 200/400", "SAND 100/200",
+                                              "COPPER 45/90", "GLASS 20/40", "STEEL 0/10 locked"));
+    Mutate(R"(unlockVault(symbol: "STEEL") { __typename })");
+    EXPECT_REFUSED(Mutate(R"(unlockVault(symbol: "STEEL") { __typename })"), "The vault slot of STEEL is open already");
+
+    // STEEL gains a unit every 48 minutes, GLASS every 12.
+    Clock::Advance(2000s);
+    EXPECT_THAT(claimed(), testing::ElementsAre(1708, 569, 227, 113, 51, 22, 0));
+    Clock::Advance(1000s);
+    EXPECT_THAT(slots(), testing::ElementsAre("EARTH 104/3000", "MUD 34/1000", "CLAY 13/400", "SAND 6/200",
+                                              "COPPER 3/90", "GLASS 1/40", "STEEL 1/10"))
+        << "STEEL kept filling through the claim that found it short of a unit";
+    EXPECT_THAT(claimed(), testing::ElementsAre(104, 34, 13, 6, 3, 1, 1));
+    EXPECT_THAT(slots(), testing::ElementsAre("EARTH 0/3000", "MUD 0/1000", "CLAY 0/400", "SAND 0/200", "COPPER 0/90",
+                                              "GLASS 0/40", "STEEL 0/10"));
+    Clock::Advance(9h);
+    EXPECT_THAT(slots(), testing::ElementsAre("EARTH 3000/3000", "MUD 1000/1000", "CLAY 400/400", "SAND 200/200",
+                                              "COPPER 90/90", "GLASS 40/40", "STEEL 10/10"));
 }
 
 } // namespace
