@@ -374,24 +374,46 @@ TEST_F(SandboxMarketAndQuests, APositionShowsTheFeesThatCollectingThemPays) {
     EXPECT_GT(coins + mud, 0);
     const double heldCoins = sandbox.Balance("COIN");
     const double heldMud = sandbox.Balance("MUD");
-    ASSERT_TRUE(Confirmed(fmt::format(R"(collectFee(positionId: "{}") {{ id }})", id))["errorReason"].IsNull());
+    // A position write takes its block six seconds after it is placed.
+    const auto collect = Mutate(fmt::format(R"(collectFee(positionId: "{}") {{ id }})", id))["id"].AsString();
+    const auto block = [&] {
+        return sandbox.Query(fmt::format(R"({{ liquidityPositionExecution(id: "{}") {{ blockNumber }} }})",
+                                         collect))["liquidityPositionExecution"]["blockNumber"];
+    };
+    Clock::Advance(6s - 1ms);
+    EXPECT_TRUE(block().IsNull()) << "a moment before its block";
+    EXPECT_EQ(sandbox.Balance("COIN"), heldCoins);
+    Clock::Advance(1ms);
+    EXPECT_TRUE(block().IsNumber());
     EXPECT_NEAR(sandbox.Balance("COIN") - heldCoins, coins, 1e-12);
     EXPECT_NEAR(sandbox.Balance("MUD") - heldMud, mud, 1e-12);
     const auto [again, left, leftMud] = fees();
     EXPECT_EQ(left, 0);
     EXPECT_EQ(leftMud, 0);
+}
 
-    for (const char* wei : {"-1", "1.5", "lots"}) {
-        EXPECT_THAT(
-            [&] {
-                Mutate(fmt::format(
-                    R"(mintLiquidityPosition(input: {{token0: {{symbol: "COIN", amount: "1", amountWei: "{}"}},
-                token1: {{symbol: "MUD", amount: "1", amountWei: "1000000000000000000"}}}}) {{ id }})",
-                    wei));
-            },
-            testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is no amount of COIN")))
-            << wei;
+// A position pairs a resource with coins, in amounts above nothing to invest and in whole smallest units to put in.
+TEST_F(SandboxMarketAndQuests, APositionIsAskedForInAmountsThatItsPoolCanTake) {
+    const auto predict = [&](const char* amount, const char* paired) {
+        return sandbox.Query(fmt::format(R"({{ predictMintLiquidityPosition(input: {{tokenASymbol: "MUD", amountA: "{}",
+            tokenBSymbol: "{}"}}) {{ token1 {{ symbol amount }} }} }})",
+                                         amount, paired))["predictMintLiquidityPosition"]["token1"];
+    };
+    const auto mint = [&](const char* wei) {
+        return Mutate(
+            fmt::format(R"(mintLiquidityPosition(input: {{token0: {{symbol: "COIN", amount: "1", amountWei: "{}"}},
+            token1: {{symbol: "MUD", amount: "1", amountWei: "1000000000000000000"}}}}) {{ id }})",
+                        wei));
+    };
+    for (const char* amount : {"0", "-1", "lots"}) {
+        EXPECT_REFUSED(predict(amount, "COIN"), "is no amount to invest") << amount;
     }
+    EXPECT_REFUSED(predict("1", "EARTH"), "pairs a resource with COIN");
+    EXPECT_EQ(predict("0.5", "COIN")["amount"], "0.5") << "the resource, after the coins";
+    for (const char* wei : {"-1", "1.5", "lots"}) {
+        EXPECT_REFUSED(mint(wei), "is no amount of COIN") << wei;
+    }
+    EXPECT_TRUE(mint("0")["id"].IsString()) << "nothing is an amount, though it buys no share";
 }
 
 // The market's blocks are counted from one, and each settled trade and each position write takes the next; a trade
