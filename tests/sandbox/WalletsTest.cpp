@@ -1,6 +1,7 @@
 #include "platform/storage/Files.h"
 #include "platform/wallet/Abi.h"
 #include "platform/wallet/SignInMessage.h"
+#include "platform/wallet/Transaction.h"
 #include "sandbox/SandboxTest.h"
 #include "sandbox/chain/Ledger.h"
 #include "sandbox/core/Tokens.h"
@@ -495,6 +496,47 @@ TEST_F(SandboxWallets, AGrantLinksToThePlayerWhoAsksFirstAndToNoOther) {
     EXPECT_EQ(types(Post("/wallet/v1/linked-accounts", {{"session", ada["session"]}})).size(), 2u) << "for a year";
     Clock::Advance(1s);
     EXPECT_REFUSED(Post("/wallet/v1/linked-accounts", {{"session", ada["session"]}}), "valid token");
+}
+
+// The game's node answers as any node would: its chain, gas that costs nothing but is still counted, a receipt or
+// nothing, and each failure with the code that says what kind it is.
+TEST_F(SandboxWallets, TheNodeAnswersEachMethodAndEachFailureWithItsCode) {
+    const auto ask = [&](const std::string& method, const Json& params) {
+        const auto body = Json::Object({{"jsonrpc", "2.0"}, {"id", 9}, {"method", method}, {"params", params}});
+        const Json answer =
+            Json::Parse(sandbox.Send({.Method = "POST", .Path = "/chain", .Body = body.ToString()}).Body);
+        EXPECT_EQ(answer["jsonrpc"], "2.0");
+        EXPECT_EQ(answer["id"], 9);
+        return answer.Contains("error") ? answer["error"]["code"] : answer["result"];
+    };
+    const Wallets::AbiFunction balanceOf{"balanceOf", {"address"}, {"uint256"}};
+    const auto draft = [&](const std::string& data) {
+        return Json::Array({Json::Object({{"from", address}, {"to", Ledger::TokenAddress("MUD")}, {"data", data}})});
+    };
+    const std::string balance = Crypto::ToHexData(balanceOf.EncodeCall({address}));
+    const auto held = [&] {
+        return std::get<BigInteger>(
+            balanceOf.DecodeResult(Crypto::ParseHexData(ask("eth_call", draft(balance)).AsString())).at(0));
+    };
+    EXPECT_EQ(ask("eth_chainId", Json::Array()), "0x7a69");
+    EXPECT_EQ(ask("eth_gasPrice", Json::Array()), "0x0");
+    EXPECT_EQ(ask("eth_estimateGas", draft(balance)), Wallets::ToQuantity(21'000 + (16 * 36))) << "16 for each byte";
+    EXPECT_EQ(held(), BigInteger());
+    Fund(address);
+    EXPECT_EQ(held(), BigInteger(1));
+    EXPECT_EQ(ask("eth_getTransactionCount", Json::Array({address})), "0x0");
+    EXPECT_TRUE(ask("eth_getTransactionReceipt", Json::Array({"0x" + std::string(64, '0')})).IsNull());
+
+    const std::pair<std::pair<const char*, Json>, int> failures[] = {
+        {{"eth_mine", Json::Array()}, -32601},
+        {{"eth_call", draft("0x12345678")}, 3},
+        {{"eth_getTransactionCount", Json::Array({"no address"})}, -32000},
+        {{"eth_call", draft("not hex")}, -32602},
+        {{"eth_getTransactionCount", Json::Array()}, -32602},
+    };
+    for (const auto& [request, code] : failures) {
+        EXPECT_EQ(ask(request.first, request.second), code) << request.first << " " << request.second.ToString();
+    }
 }
 
 TEST_F(SandboxWallets, AMixedCaseAddressWithAWrongChecksumIsNoAddress) {
