@@ -282,7 +282,7 @@ TEST_F(SandboxMarketAndQuests, ATradeSettlesASecondOnWithinTwoHundredthsOfItsQuo
 }
 
 // A price more than a hundredth below its resource's worth is worth buying, one more than a hundredth above it worth
-// selling, and one in between worth holding.
+// selling, and one in between worth holding, up to exactly a hundredth either way.
 TEST_F(SandboxMarketAndQuests, APriceAHundredthOffItsWorthIsWorthBuyingOrSelling) {
     double worth = 0;
     Change([&](const Context& context) {
@@ -292,6 +292,7 @@ TEST_F(SandboxMarketAndQuests, APriceAHundredthOffItsWorthIsWorthBuyingOrSelling
         Change([&](const Context& context) {
             Pool& pool = PoolOf(OpenMarket(context), "MUD");
             pool.Units = pool.Coins / (worth * ratio);
+            EXPECT_EQ(pool.Price() / worth, ratio) << "exactly";
         });
         const Json prices = sandbox.Query("{ exchangePriceList { prices { referenceSymbol recommendation } } }");
         for (const auto& price : prices["exchangePriceList"]["prices"].Items()) {
@@ -302,7 +303,8 @@ TEST_F(SandboxMarketAndQuests, APriceAHundredthOffItsWorthIsWorthBuyingOrSelling
         return std::string("none");
     };
     const std::pair<double, const char*> ratios[] = {
-        {0.5, "BUY"}, {0.985, "BUY"}, {0.995, "HOLD"}, {1, "HOLD"}, {1.005, "HOLD"}, {1.015, "SELL"}, {2, "SELL"},
+        {0.5, "BUY"},    {0.985, "BUY"}, {0.99, "HOLD"},  {0.995, "HOLD"}, {1, "HOLD"},
+        {1.005, "HOLD"}, {1.01, "HOLD"}, {1.015, "SELL"}, {2, "SELL"},
     };
     for (const auto& [ratio, expected] : ratios) {
         EXPECT_EQ(recommendation(ratio), expected) << ratio;
