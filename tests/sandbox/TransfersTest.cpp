@@ -175,5 +175,48 @@ TEST_F(SandboxTransfers, APurchasePaysFromTheSmartWalletAndArrivesOnceItIsMined)
     EXPECT_TRUE(Fetch("transfers { id }").Items().empty()) << "purchases are no transfers";
 }
 
+// The indexer credits a deposit into the player's escrow in whole units, a few seconds after the chain has mined it,
+// and lists it among the player's transfers.
+TEST_F(SandboxTransfers, AnEscrowDepositIsCreditedInWholeUnitsFourSecondsAfterItIsMined) {
+    const auto key = Crypto::PrivateKey::Generate();
+    const std::string sender = key.GetAddress().ToString();
+    const std::string escrow = sandbox.Query(R"({ depositAddress(accountUid: "ann") })")["depositAddress"].AsString();
+    const auto token = Crypto::Address::Parse(Ledger::TokenAddress("MUD"));
+    Mint("MUD", sender, 10);
+    int64_t nonce = 0;
+    const auto send = [&](const Wallets::AbiFunction& function, const Crypto::Address& to,
+                          const Wallets::AbiValues& values) {
+        const Wallets::ContractCall call{to, function.EncodeCall(values)};
+        const auto raw = Crypto::ToHexData(Wallets::Transaction{31337, nonce++, 0, 100'000, call}.Sign(key));
+        const auto body =
+            Json::Object({{"id", 1}, {"method", "eth_sendRawTransaction"}, {"params", Json::Array({raw})}});
+        const Json answer =
+            Json::Parse(sandbox.Send({.Method = "POST", .Path = "/chain", .Body = body.ToString()}).Body);
+        ASSERT_TRUE(answer.Contains("result")) << answer;
+    };
+    send(Wallets::AbiFunction{"approve", {"address", "uint256"}}, token, {escrow, Ledger::ToUnits(10)});
+    const double held = sandbox.Balance("MUD");
+    send(Wallets::AbiFunction{"deposit", {"address", "uint256"}}, Crypto::Address::Parse(escrow),
+         {token.ToString(), BigInteger::Parse("2500000000000000000")});
+    EXPECT_TRUE(Fetch("transfers { id }").Items().empty()) << "the indexer sees the deposit at the next request";
+    EXPECT_EQ(OnChain("MUD", sender), 7.5);
+    Clock::Advance(4s - 1ms);
+    EXPECT_EQ(sandbox.Balance("MUD"), held) << "a moment before the indexer has seen it long enough";
+    EXPECT_TRUE(Fetch("transfers { id }").Items().empty());
+    Clock::Advance(1ms);
+    Fetch("transfers { id }");
+    EXPECT_EQ(sandbox.Balance("MUD"), held + 2) << "whole units";
+    for (int tick = 0; tick < 3; ++tick) {
+        Clock::Advance(1s);
+        Fetch("transfers { id }");
+    }
+    EXPECT_EQ(sandbox.Balance("MUD"), held + 2) << "once";
+    const Json listed = Fetch("transfers { type blockNumber resource { symbol amount } }");
+    ASSERT_EQ(listed.Size(), 1u);
+    EXPECT_EQ(listed[0]["type"], "DEPOSIT");
+    EXPECT_EQ(listed[0]["resource"]["amount"], 2);
+    EXPECT_TRUE(listed[0]["blockNumber"].IsNumber());
+}
+
 } // namespace
 } // namespace Trelk::Sandbox
