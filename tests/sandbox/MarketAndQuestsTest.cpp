@@ -2,6 +2,11 @@
 #include "sandbox/SandboxTest.h"
 #include "sandbox/exchange/Pools.h"
 
+#include <cmath>
+#include <functional>
+#include <set>
+#include <tuple>
+
 namespace Trelk::Sandbox {
 namespace {
 
@@ -71,6 +76,82 @@ TEST_F(SandboxMarketAndQuests, TheOtherTradersKeepEachPriceNearItsWorth) {
     }
 }
 
+// Before anyone trades, each resource that has a worth has a pool of 20000 coins, its price some way off that worth
+// but within a tenth of it.
+TEST_F(SandboxMarketAndQuests, TheMarketOpensWithAPoolForEachResourceWithinATenthOfItsWorth) {
+    std::map<std::string, double> worths;
+    std::vector<Pool> pools;
+    Change([&](const Context& context) {
+        for (const auto& kind : context.Config<ResourceContent>().Resources) {
+            worths[kind.Symbol] = kind.Worth;
+        }
+        pools = OpenMarket(context).Pools;
+    });
+    std::set<std::string> symbols;
+    int skewed = 0;
+    for (const auto& pool : pools) {
+        SCOPED_TRACE(pool.Symbol);
+        symbols.insert(pool.Symbol);
+        EXPECT_EQ(pool.Coins, 20000);
+        const double worth = worths.at(pool.Symbol);
+        EXPECT_NEAR(pool.Price(), worth, worth * 0.1);
+        skewed += std::abs(pool.Price() / worth - 1) > 0.01 ? 1 : 0;
+    }
+    std::set<std::string> priced;
+    for (const auto& [symbol, worth] : worths) {
+        priced.insert(symbol);
+    }
+    priced.erase(BaseSymbol);
+    EXPECT_EQ(symbols, priced) << "coins have no pool of their own";
+    EXPECT_GT(skewed, static_cast<int>(pools.size()) / 2) << "most open off their worth";
+}
+
+// The other traders move no pool by more than a few thousandths of its coins in a round, however far its price is
+// from its worth, and lean it back towards that worth.
+TEST_F(SandboxMarketAndQuests, APriceFarFromItsWorthLeansBackAFewThousandthsARound) {
+    double worth = 0;
+    Change([&](const Context& context) {
+        worth = FindBy(context.Config<ResourceContent>().Resources, &ResourceKind::Symbol, "MUD")->Worth;
+    });
+    for (const double off : {4.0, 0.25}) {
+        SCOPED_TRACE(fmt::format("{} times its worth", off));
+        const auto mud = [&] {
+            Pool pool;
+            Change([&](const Context& context) { pool = PoolOf(OpenMarket(context), "MUD"); });
+            return pool;
+        };
+        Change([&](const Context& context) {
+            Pool& pool = PoolOf(OpenMarket(context), "MUD");
+            pool.Units = pool.Coins / (worth * off);
+        });
+        const double opening = mud().Price();
+        for (int round = 0; round < 30; ++round) {
+            const Pool before = mud();
+            Clock::Advance(1min);
+            const Pool after = mud();
+            EXPECT_LE(std::abs(after.Coins / before.Coins - 1), 1.6 * 0.004 + 1e-12) << round;
+        }
+        const double moved = std::log(mud().Price() / opening) / std::log(worth / opening);
+        EXPECT_GT(moved, 0.05) << "towards its worth";
+        EXPECT_LT(moved, 0.3) << "slowly";
+    }
+}
+
+// Away for exactly a day, the market plays every round of it, as if it had been watched all along.
+TEST_F(SandboxMarketAndQuests, ADayAwayIsPlayedInFull) {
+    TestSandbox watched;
+    watched.Become("ann");
+    const auto prices = [](TestSandbox& market) {
+        return market.Query("{ exchangePriceList { prices { amount } } }")["exchangePriceList"]["prices"];
+    };
+    ASSERT_EQ(prices(sandbox), prices(watched));
+    for (int hour = 0; hour < 24; ++hour) {
+        Clock::Advance(1h);
+        prices(watched);
+    }
+    EXPECT_EQ(prices(sandbox), prices(watched));
+}
+
 // After a long absence the other traders play only the latest day of rounds: a market that missed more than a day ends
 // as one whose rounds up to the start of that day had left it as it was.
 TEST_F(SandboxMarketAndQuests, AfterADayAwayOnlyTheLatestDayOfRoundsIsPlayed) {
@@ -125,6 +206,111 @@ TEST_F(SandboxMarketAndQuests, AnExactOutputTakesItsCostOfTheOfferOrRefusesAnOff
     }
 }
 
+// A trade settles a second after it is placed. An exact input settles while it gives at least its asked output less
+// two hundredths, and an exact output while it costs at most its offer and two hundredths more; the five decimals
+// that the client cuts amounts to are forgiven, and an offer within that cut of the cost still buys the whole output.
+TEST_F(SandboxMarketAndQuests, ATradeSettlesASecondOnWithinTwoHundredthsOfItsQuoteAndTheCut) {
+    sandbox.Give("MUD", 1000);
+    const auto quoted = [&](const char* kind, double amount) {
+        const bool exactInput = std::string(kind) == "Input";
+        const Json quote = sandbox.Query(
+            fmt::format(R"({{ exact{}Quote(input: {{inputSymbol: "MUD", outputSymbol: "COIN", {}: {}}})
+            {{ input {{ amount }} output {{ amount }} }} }})",
+                        kind, exactInput ? "inputAmount" : "outputAmount", amount))[fmt::format("exact{}Quote", kind)];
+        return quote[exactInput ? "output" : "input"]["amount"].AsDouble();
+    };
+    const auto trade = [&](const char* type, double mud, double coins) {
+        const Json placed = Mutate(fmt::format(R"(executeTrade(quote: {{type: {},
+        input: {{symbol: "MUD", amount: {:.17g}}}, output: {{symbol: "COIN", amount: {:.17g}}}}}) {{ tradeExecution {{ id }} }})",
+                                               type, mud, coins));
+        return placed["tradeExecution"]["id"].AsString();
+    };
+    const auto traded = [&](const std::string& id) {
+        return Fetch(fmt::format(R"(tradeExecutionById(id: "{}") {{ errorReason trade {{ input {{ amount }}
+            output {{ amount }} }} }})",
+                                 id));
+    };
+
+    const double gives = quoted("Input", 40);
+    const std::string first = trade("EXACT_INPUT", 40, gives);
+    Clock::Advance(1s - 1ms);
+    EXPECT_TRUE(traded(first)["trade"].IsNull()) << "a moment before its second is up";
+    Clock::Advance(1ms);
+    EXPECT_NEAR(traded(first)["trade"]["output"]["amount"].AsDouble(), gives, 1e-12);
+
+    const struct {
+        const char* Name;
+        bool Settles;
+        /// Whether it gets the whole output asked for, rather than what its input gives.
+        bool Whole;
+        /// What the trade puts in and asks for, from what the same amount is quoted at.
+        std::function<std::pair<double, double>(double)> Amounts;
+        const char* Quoted;
+        double Amount;
+    } cases[] = {
+        {"an exact input asking two hundredths and a half cut more", true, false,
+         [](double out) { return std::pair(40.0, (out + 0.5e-5) / 0.98); }, "Input", 40},
+        {"an exact input asking two hundredths and two cuts more", false, false,
+         [](double out) { return std::pair(40.0, (out + 2e-5) / 0.98); }, "Input", 40},
+        {"an exact output offering half a cut less", true, true, [](double in) { return std::pair(in - 0.5e-5, 1.0); },
+         "Output", 1},
+        {"an exact output offering two hundredths less, but for half a cut", true, false,
+         [](double in) { return std::pair((in - 0.5e-5) / 1.02, 1.0); }, "Output", 1},
+        {"an exact output offering two hundredths less, and two cuts", false, false,
+         [](double in) { return std::pair((in - 2e-5) / 1.02, 1.0); }, "Output", 1},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.Name);
+        const auto [mud, coins] = tried.Amounts(quoted(tried.Quoted, tried.Amount));
+        const bool exactInput = std::string(tried.Quoted) == "Input";
+        const double heldMud = sandbox.Balance("MUD");
+        const double heldCoins = sandbox.Balance("COIN");
+        const double wouldGive = quoted("Input", mud);
+        const std::string id = trade(exactInput ? "EXACT_INPUT" : "EXACT_OUTPUT", mud, coins);
+        Clock::Advance(1s);
+        const Json settled = traded(id);
+        ASSERT_EQ(settled["trade"].IsNull(), !tried.Settles) << settled;
+        if (!tried.Settles) {
+            EXPECT_THAT(settled["errorReason"].AsString(), testing::HasSubstr("moved too far"));
+            EXPECT_NEAR(sandbox.Balance("MUD"), heldMud, 1e-9);
+            continue;
+        }
+        // Within the cut the whole output is bought for the offer; below it, what the offer buys.
+        EXPECT_NEAR(sandbox.Balance("COIN") - heldCoins, tried.Whole ? 1 : wouldGive, 1e-12);
+        EXPECT_NEAR(sandbox.Balance("MUD"), heldMud - mud, 1e-9);
+    }
+}
+
+// A price more than a hundredth below its resource's worth is worth buying, one more than a hundredth above it worth
+// selling, and one in between worth holding, up to exactly a hundredth either way.
+TEST_F(SandboxMarketAndQuests, APriceAHundredthOffItsWorthIsWorthBuyingOrSelling) {
+    double worth = 0;
+    Change([&](const Context& context) {
+        worth = FindBy(context.Config<ResourceContent>().Resources, &ResourceKind::Symbol, "MUD")->Worth;
+    });
+    const auto recommendation = [&](double ratio) {
+        Change([&](const Context& context) {
+            Pool& pool = PoolOf(OpenMarket(context), "MUD");
+            pool.Units = pool.Coins / (worth * ratio);
+            EXPECT_EQ(pool.Price() / worth, ratio) << "exactly";
+        });
+        const Json prices = sandbox.Query("{ exchangePriceList { prices { referenceSymbol recommendation } } }");
+        for (const auto& price : prices["exchangePriceList"]["prices"].Items()) {
+            if (price["referenceSymbol"] == "MUD") {
+                return price["recommendation"].AsString();
+            }
+        }
+        return std::string("none");
+    };
+    const std::pair<double, const char*> ratios[] = {
+        {0.5, "BUY"},    {0.985, "BUY"}, {0.99, "HOLD"},  {0.995, "HOLD"}, {1, "HOLD"},
+        {1.005, "HOLD"}, {1.01, "HOLD"}, {1.015, "SELL"}, {2, "SELL"},
+    };
+    for (const auto& [ratio, expected] : ratios) {
+        EXPECT_EQ(recommendation(ratio), expected) << ratio;
+    }
+}
+
 // A position put into a pool and taken out again leaves the pool, and so its price, as it was. The pair comes in
 // the order of its symbols, so the coins come first with EARTH and second with CLAY.
 TEST_F(SandboxMarketAndQuests, ABurntPositionTakesFromThePoolWhatItPutIn) {
@@ -164,6 +350,72 @@ TEST_F(SandboxMarketAndQuests, ABurntPositionTakesFromThePoolWhatItPutIn) {
         EXPECT_TRUE(Fetch("liquidityPositions { id }").Items().empty());
         EXPECT_NEAR(price(symbol), before, before * 1e-9) << symbol;
     }
+}
+
+// A position earns the fees of the trades made while it is in the pool: what it shows is what collecting them pays,
+// and once collected it shows none until the next trade. A position write names an amount in whole smallest units.
+TEST_F(SandboxMarketAndQuests, APositionShowsTheFeesThatCollectingThemPays) {
+    sandbox.Give("MUD", 1000);
+    sandbox.Give("COIN", 1000);
+    const auto fees = [&] {
+        const Json position =
+            Fetch("liquidityPositions { id token0Fees { symbol amount } token1Fees { symbol amount } }")[0];
+        EXPECT_EQ(position["token0Fees"]["symbol"], "COIN");
+        EXPECT_EQ(position["token1Fees"]["symbol"], "MUD");
+        return std::tuple(position["id"].AsString(), std::stod(position["token0Fees"]["amount"].AsString()),
+                          std::stod(position["token1Fees"]["amount"].AsString()));
+    };
+    // The other traders pay fees into the pool before the position is put in, and after.
+    Clock::Advance(1min);
+    ASSERT_TRUE(MintMud("100")["errorReason"].IsNull());
+    const auto [id, noCoins, noMud] = fees();
+    EXPECT_EQ(noCoins, 0);
+    EXPECT_EQ(noMud, 0);
+    Clock::Advance(1min);
+    const auto [same, coins, mud] = fees();
+    EXPECT_GT(coins + mud, 0);
+    const double heldCoins = sandbox.Balance("COIN");
+    const double heldMud = sandbox.Balance("MUD");
+    // A position write takes its block six seconds after it is placed.
+    const auto collect = Mutate(fmt::format(R"(collectFee(positionId: "{}") {{ id }})", id))["id"].AsString();
+    const auto block = [&] {
+        return sandbox.Query(fmt::format(R"({{ liquidityPositionExecution(id: "{}") {{ blockNumber }} }})",
+                                         collect))["liquidityPositionExecution"]["blockNumber"];
+    };
+    Clock::Advance(6s - 1ms);
+    EXPECT_TRUE(block().IsNull()) << "a moment before its block";
+    EXPECT_EQ(sandbox.Balance("COIN"), heldCoins);
+    Clock::Advance(1ms);
+    EXPECT_TRUE(block().IsNumber());
+    EXPECT_NEAR(sandbox.Balance("COIN") - heldCoins, coins, 1e-12);
+    EXPECT_NEAR(sandbox.Balance("MUD") - heldMud, mud, 1e-12);
+    const auto [again, left, leftMud] = fees();
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(leftMud, 0);
+}
+
+// A position pairs a resource with coins, in amounts above nothing to invest and in whole smallest units to put in.
+TEST_F(SandboxMarketAndQuests, APositionIsAskedForInAmountsThatItsPoolCanTake) {
+    const auto predict = [&](const char* amount, const char* paired) {
+        return sandbox.Query(fmt::format(R"({{ predictMintLiquidityPosition(input: {{tokenASymbol: "MUD", amountA: "{}",
+            tokenBSymbol: "{}"}}) {{ token1 {{ symbol amount }} }} }})",
+                                         amount, paired))["predictMintLiquidityPosition"]["token1"];
+    };
+    const auto mint = [&](const char* wei) {
+        return Mutate(
+            fmt::format(R"(mintLiquidityPosition(input: {{token0: {{symbol: "COIN", amount: "1", amountWei: "{}"}},
+            token1: {{symbol: "MUD", amount: "1", amountWei: "1000000000000000000"}}}}) {{ id }})",
+                        wei));
+    };
+    for (const char* amount : {"0", "-1", "lots"}) {
+        EXPECT_REFUSED(predict(amount, "COIN"), "is no amount to invest") << amount;
+    }
+    EXPECT_REFUSED(predict("1", "EARTH"), "pairs a resource with COIN");
+    EXPECT_EQ(predict("0.5", "COIN")["amount"], "0.5") << "the resource, after the coins";
+    for (const char* wei : {"-1", "1.5", "lots"}) {
+        EXPECT_REFUSED(mint(wei), "is no amount of COIN") << wei;
+    }
+    EXPECT_TRUE(mint("0")["id"].IsString()) << "nothing is an amount, though it buys no share";
 }
 
 // The market's blocks are counted from one, and each settled trade and each position write takes the next; a trade

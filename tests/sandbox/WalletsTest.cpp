@@ -1,8 +1,10 @@
 #include "platform/storage/Files.h"
 #include "platform/wallet/Abi.h"
 #include "platform/wallet/SignInMessage.h"
+#include "platform/wallet/Transaction.h"
 #include "sandbox/SandboxTest.h"
 #include "sandbox/chain/Ledger.h"
+#include "sandbox/core/Tokens.h"
 #include "sandbox/graphql/Endpoint.h"
 
 #include <filesystem>
@@ -339,6 +341,10 @@ TEST_F(SandboxWallets, CodesAskedForManyNewAddressesShutNoReturningPlayerOut) {
         ASSERT_EQ(SendCode(fmt::format("stranger{}@example.com", stranger)), 200) << stranger;
     }
     EXPECT_EQ(SendCode("newcomer@example.com"), 429) << "thirty codes a minute to new addresses, ada's first one too";
+    Clock::Advance(1min - 1ms);
+    EXPECT_EQ(SendCode("newcomer@example.com"), 429) << "within the minute";
+    Clock::Advance(1ms);
+    EXPECT_EQ(SendCode("newcomer@example.com"), 200) << "a minute on";
     EXPECT_EQ(SendCode("Ada@Example.com"), 200);
     EXPECT_TRUE(LoginWithCode("ada@example.com", sandbox.LatestCodeFor("Ada@Example.com")).IsString());
 }
@@ -402,6 +408,135 @@ TEST_F(SandboxWallets, WrongGuessesSpendACodeAndCodesAreRationed) {
     EXPECT_TRUE(
         Post("/wallet/v1/login", {{"type", "phone"}, {"recipient", phone}, {"proof", texted}})["secret"].IsString());
     EXPECT_EQ(outbox(), "{}") << "a used code leaves the outbox under the spelling it was sent to";
+}
+
+// A code opens its wallet for ten minutes and holds through four wrong guesses; asked for again, it is handed out
+// again while two minutes of it are left, and a new one is sent after that.
+TEST_F(SandboxWallets, ACodeHoldsForTenMinutesAndIsHandedOutAgainWhileTwoAreLeft) {
+    ASSERT_EQ(SendCode("ada@example.com"), 200);
+    const std::string first = sandbox.LatestCodeFor("ada@example.com");
+    Clock::Advance(8min);
+    ASSERT_EQ(SendCode("ada@example.com"), 200);
+    EXPECT_EQ(sandbox.LatestCodeFor("ada@example.com"), first) << "two minutes left";
+    Clock::Advance(1ms);
+    ASSERT_EQ(SendCode("ada@example.com"), 200);
+    const std::string second = sandbox.LatestCodeFor("ada@example.com");
+    EXPECT_NE(second, first) << "less than two minutes left";
+    EXPECT_REFUSED(LoginWithCode("ada@example.com", first), "code is wrong") << "the first of four wrong guesses";
+    for (int guess = 2; guess <= 4; ++guess) {
+        EXPECT_REFUSED(LoginWithCode("ada@example.com", second == "000000" ? "111111" : "000000"), "code is wrong");
+    }
+    Clock::Advance(10min - 1ms);
+    EXPECT_TRUE(LoginWithCode("ada@example.com", second).IsString()) << "a moment before it expires";
+
+    ASSERT_EQ(SendCode("bob@example.com"), 200);
+    Clock::Advance(10min);
+    EXPECT_REFUSED(LoginWithCode("bob@example.com", sandbox.LatestCodeFor("bob@example.com")), "expired");
+
+    const struct {
+        const char* Type;
+        const char* Recipient;
+        const char* Refusal;
+    } strangers[] = {
+        {"email", "bob.example.com", "Invalid e-mail address"},
+        {"phone", "+1555", "Invalid phone number"},
+        {"phone", "+0555010099", "Invalid phone number"},
+        {"fax", "+1555010099", "Invalid phone number"},
+    };
+    for (const auto& stranger : strangers) {
+        EXPECT_REFUSED(Post("/wallet/v1/codes", {{"type", stranger.Type}, {"recipient", stranger.Recipient}}),
+                       stranger.Refusal)
+            << stranger.Recipient;
+    }
+}
+
+// A provider's grant opens the wallet of the made-up user that follows from it, and an ID token the wallet of its
+// player. A method that opened no player's wallet yet links to the first player to ask, and then to no other.
+TEST_F(SandboxWallets, AGrantLinksToThePlayerWhoAsksFirstAndToNoOther) {
+    const auto idToken = [&](const std::string& uid) {
+        std::string token;
+        sandbox.As(uid, [&](const Context& context) {
+            token = context.Signer().Sign(Tokens::IdAudience, uid, context.Now(), 1h);
+        });
+        return token;
+    };
+    const auto login = [&](const std::string& type, const std::string& proof) {
+        return Post("/wallet/v1/login", {{"type", type}, {"proof", proof}});
+    };
+    const auto link = [&](const Json& session, const std::string& type, const std::string& proof) {
+        return Post("/wallet/v1/link", {{"session", session["session"]},
+                                        {"credential", Json::Object({{"type", type}, {"proof", proof}})}});
+    };
+    const auto types = [](const Json& methods) {
+        std::vector<std::string> found;
+        for (const auto& method : methods.Items()) {
+            found.push_back(method["type"].AsString());
+        }
+        return found;
+    };
+    const std::string grant(32, 'g');
+    EXPECT_REFUSED(login("google", std::string(31, 'g')), "Invalid grant");
+    EXPECT_REFUSED(login("Google", grant), "Unknown sign-in method");
+    EXPECT_REFUSED(login("nonsense", grant), "Unknown sign-in method");
+    const Json byGrant = login("google", grant);
+    EXPECT_EQ(login("google", grant)["secret"], byGrant["secret"]);
+
+    sandbox.Become("bob");
+    const Json ada = login("custom_jwt", idToken("ada"));
+    const Json bob = login("custom_jwt", idToken("bob"));
+    EXPECT_NE(ada["secret"], bob["secret"]);
+    EXPECT_EQ(types(link(ada, "google", grant)), (std::vector<std::string>{"custom_jwt", "google"}));
+    EXPECT_EQ(types(link(ada, "google", grant)), (std::vector<std::string>{"custom_jwt", "google"})) << "once";
+    EXPECT_EQ(login("google", grant)["secret"], ada["secret"]) << "the grant now opens ada's wallet";
+    EXPECT_REFUSED(link(bob, "google", grant), "already linked to another account");
+    EXPECT_EQ(types(Post("/wallet/v1/linked-accounts", {{"session", bob["session"]}})),
+              (std::vector<std::string>{"custom_jwt"}));
+    EXPECT_REFUSED(Post("/wallet/v1/linked-accounts", {{"session", byGrant["secret"]}}), "valid token");
+    Clock::Advance(std::chrono::years(1) - 1s);
+    EXPECT_EQ(types(Post("/wallet/v1/linked-accounts", {{"session", ada["session"]}})).size(), 2u) << "for a year";
+    Clock::Advance(1s);
+    EXPECT_REFUSED(Post("/wallet/v1/linked-accounts", {{"session", ada["session"]}}), "valid token");
+}
+
+// The game's node answers as any node would: its chain, gas that costs nothing but is still counted, a receipt or
+// nothing, and each failure with the code that says what kind it is.
+TEST_F(SandboxWallets, TheNodeAnswersEachMethodAndEachFailureWithItsCode) {
+    const auto ask = [&](const std::string& method, const Json& params) {
+        const auto body = Json::Object({{"jsonrpc", "2.0"}, {"id", 9}, {"method", method}, {"params", params}});
+        const Json answer =
+            Json::Parse(sandbox.Send({.Method = "POST", .Path = "/chain", .Body = body.ToString()}).Body);
+        EXPECT_EQ(answer["jsonrpc"], "2.0");
+        EXPECT_EQ(answer["id"], 9);
+        return answer.Contains("error") ? answer["error"]["code"] : answer["result"];
+    };
+    const Wallets::AbiFunction balanceOf{"balanceOf", {"address"}, {"uint256"}};
+    const auto draft = [&](const std::string& data) {
+        return Json::Array({Json::Object({{"from", address}, {"to", Ledger::TokenAddress("MUD")}, {"data", data}})});
+    };
+    const std::string balance = Crypto::ToHexData(balanceOf.EncodeCall({address}));
+    const auto held = [&] {
+        return std::get<BigInteger>(
+            balanceOf.DecodeResult(Crypto::ParseHexData(ask("eth_call", draft(balance)).AsString())).at(0));
+    };
+    EXPECT_EQ(ask("eth_chainId", Json::Array()), "0x7a69");
+    EXPECT_EQ(ask("eth_gasPrice", Json::Array()), "0x0");
+    EXPECT_EQ(ask("eth_estimateGas", draft(balance)), Wallets::ToQuantity(21'000 + (16 * 36))) << "16 for each byte";
+    EXPECT_EQ(held(), BigInteger());
+    Fund(address);
+    EXPECT_EQ(held(), BigInteger(1));
+    EXPECT_EQ(ask("eth_getTransactionCount", Json::Array({address})), "0x0");
+    EXPECT_TRUE(ask("eth_getTransactionReceipt", Json::Array({"0x" + std::string(64, '0')})).IsNull());
+
+    const std::pair<std::pair<const char*, Json>, int> failures[] = {
+        {{"eth_mine", Json::Array()}, -32601},
+        {{"eth_call", draft("0x12345678")}, 3},
+        {{"eth_getTransactionCount", Json::Array({"no address"})}, -32000},
+        {{"eth_call", draft("not hex")}, -32602},
+        {{"eth_getTransactionCount", Json::Array()}, -32602},
+    };
+    for (const auto& [request, code] : failures) {
+        EXPECT_EQ(ask(request.first, request.second), code) << request.first << " " << request.second.ToString();
+    }
 }
 
 TEST_F(SandboxWallets, AMixedCaseAddressWithAWrongChecksumIsNoAddress) {
