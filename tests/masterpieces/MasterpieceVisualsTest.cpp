@@ -4,6 +4,7 @@
 #include "platform/reactive/ScopeExit.h"
 #include "platform/storage/Files.h"
 #include "support/Game.h"
+#include "support/LoggedErrors.h"
 
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,13 @@ TEST_F(MasterpieceVisualsInGame, ALookThatDoesNotLoadGivesWayToTheDefault) {
     masterpiece->Name.Set("Unloadable");
     masterpiece->AddressableLabel.Set("unloadable");
     EXPECT_NO_THROW(Await(Resolve<WorldMapFactory>().CreateMasterpieceVisual(masterpiece, true, Node())));
+    EXPECT_EQ(Testing::TimesLogged("Failed to load masterpiece visual for Unloadable"), 1);
+
+    // A look that loads says nothing of it.
+    masterpiece->Name.Set("Statue");
+    masterpiece->AddressableLabel.Set("statue");
+    Await(Resolve<WorldMapFactory>().CreateMasterpieceVisual(masterpiece, true, Node()));
+    EXPECT_EQ(Testing::TimesLogged("Failed to load masterpiece visual for Statue"), 0);
 }
 
 } // namespace
