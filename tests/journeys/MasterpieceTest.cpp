@@ -504,12 +504,24 @@ TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
     OpenMap();
     Tap("MasterpieceUI/Contribute");
     Advance(1s);
+    EXPECT_FALSE(IsShown("SpendResourcesModal/Cost")) << "nothing typed costs no power";
     Type("Input_MUD/AmountInput", "10");
     Advance(1s);
     EXPECT_TRUE(IsShown("SpendResourcesModal/Spend"));
     // Power is written as it is: half a unit is no whole one.
     EXPECT_THAT(TextOf("SpendResourcesModal/PowerLine"),
                 testing::AllOf(testing::StartsWith("60 "), testing::HasSubstr(">-0.5<")));
+    EXPECT_EQ(TextOf("SpendResourcesModal/Cost"), "0.5");
+    // The spend button's cost shows a single unit of power as it shows any other.
+    Type("Input_MUD/AmountInput", "20");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("SpendResourcesModal/Cost"));
+    EXPECT_EQ(TextOf("SpendResourcesModal/Cost"), "1");
+    // A field emptied again gives nothing.
+    Type("Input_MUD/AmountInput", "");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
+    EXPECT_FALSE(IsShown("SpendResourcesModal/Cost"));
 
     // More than the player holds: the button goes at once, before any forecast.
     Type("Input_MUD/AmountInput", "100000");

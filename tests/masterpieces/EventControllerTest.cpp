@@ -101,6 +101,14 @@ TEST_F(TimedEvents, OfTwoStartingAtOnceTheFirstListedIsShown) {
     EXPECT_EQ(Current(), std::pair(1, 0));
 }
 
+// One announced later that starts earlier is shown in place of the shown one, though both end at once.
+TEST_F(TimedEvents, AnEarlierOneAnnouncedLaterIsShownThoughBothEndAtOnce) {
+    Announce({Festival(2, 100, 200)});
+    EXPECT_EQ(Current(), std::pair(2, 0));
+    Announce({Festival(2, 100, 200), Festival(1, 10, 200)});
+    EXPECT_EQ(Current(), std::pair(1, 0));
+}
+
 TEST_F(TimedEvents, OneThatPassesWholeDuringAPauseDoesNotStartTheNextEarly) {
     Announce({Festival(1, 10, 20), Festival(2, 100, 200)});
     GoToSecond(30);

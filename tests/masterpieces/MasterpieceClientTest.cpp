@@ -178,5 +178,27 @@ TEST(MasterpieceLeaderboard, ARowTakesItsProfileAsTheServerSendsIt) {
     EXPECT_EQ(held->Profile.Value(), fresh->Profile.Value());
 }
 
+// The forecast stands out only once the planned contribution earns something: a point, an experience point or a
+// resource back, each on its own.
+TEST(MasterpieceForecast, ItHasAnOutcomeOnceItEarnsAnything) {
+    const struct {
+        float Points;
+        float Experience;
+        bool ResourceBack;
+        bool Outcome;
+    } cases[] = {
+        {0, 0, false, false}, {1, 0, false, true}, {0, 1, false, true}, {0, 0, true, true}, {-1, -1, false, false},
+    };
+    for (const auto& [points, experience, resourceBack, outcome] : cases) {
+        MasterpiecePredictionModel forecast;
+        forecast.MasterpiecePoints.Set(points);
+        forecast.ExperiencePoints.Set(experience);
+        if (resourceBack) {
+            forecast.Resources.Add(std::make_shared<ResourceModel>("MUD", 1));
+        }
+        EXPECT_EQ(forecast.HasOutcome(), outcome) << points << " points, " << experience << " experience";
+    }
+}
+
 } // namespace
 } // namespace Trelk::Core

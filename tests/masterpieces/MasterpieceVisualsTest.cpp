@@ -4,6 +4,7 @@
 #include "platform/reactive/ScopeExit.h"
 #include "platform/storage/Files.h"
 #include "support/Game.h"
+#include "support/LoggedErrors.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,8 +13,19 @@
 namespace Trelk::Core {
 namespace {
 
-// The server names a build's look; only a look of the catalogue is ever loaded.
+// The server names a build's look; only a look of the catalogue is ever loaded, even where a label that names a
+// drive or holds a backslash would reach a file that is there.
 TEST(MasterpieceVisuals, ALabelLeadsOnlyToALookOfTheCatalogue) {
+    const std::filesystem::path catalogue = AssetPath("templates/masterpieces");
+    const ScopeExit removed([&] {
+        std::filesystem::remove_all(catalogue / "c:statue");
+        std::filesystem::remove_all(catalogue / "c\\statue");
+    });
+    for (const char* folder : {"c:statue", "c\\statue"}) {
+        std::filesystem::create_directories(catalogue / folder);
+        std::filesystem::copy_file(catalogue / "statue/Visuals.qml", catalogue / folder / "Visuals.qml");
+        ASSERT_TRUE(Template::Exists(fmt::format("masterpieces/{}/Visuals", folder))) << folder;
+    }
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
         {"statue", "masterpieces/statue/Visuals"},
         {"palace", "masterpieces/palace/Visuals"},
@@ -23,6 +35,8 @@ TEST(MasterpieceVisuals, ALabelLeadsOnlyToALookOfTheCatalogue) {
         {"statue/../../ui", std::nullopt},
         {"/etc", std::nullopt},
         {"C:statue", std::nullopt},
+        {"c:statue", std::nullopt},
+        {"c\\statue", std::nullopt},
     };
     for (const auto& [label, expected] : cases) {
         const auto visual = WorldMapFactory::VisualOf(label);
@@ -45,6 +59,13 @@ TEST_F(MasterpieceVisualsInGame, ALookThatDoesNotLoadGivesWayToTheDefault) {
     masterpiece->Name.Set("Unloadable");
     masterpiece->AddressableLabel.Set("unloadable");
     EXPECT_NO_THROW(Await(Resolve<WorldMapFactory>().CreateMasterpieceVisual(masterpiece, true, Node())));
+    EXPECT_EQ(Testing::TimesLogged("Failed to load masterpiece visual for Unloadable"), 1);
+
+    // A look that loads says nothing of it.
+    masterpiece->Name.Set("Statue");
+    masterpiece->AddressableLabel.Set("statue");
+    Await(Resolve<WorldMapFactory>().CreateMasterpieceVisual(masterpiece, true, Node()));
+    EXPECT_EQ(Testing::TimesLogged("Failed to load masterpiece visual for Statue"), 0);
 }
 
 } // namespace
