@@ -494,6 +494,15 @@ TEST_F(Quests, NewPointsFillTheBarAfterAMomentAndOverASecond) {
     EXPECT_EQ(TextOf("RankHeader/PointsText"), "60");
 }
 
+// A rank that a single point reaches starts with an empty bar, as any other.
+TEST_F(Quests, ARankOfASinglePointStartsWithAnEmptyBar) {
+    EditQuests(R"("subRank": 2, "requiredPoints": 100)", R"("subRank": 2, "requiredPoints": 1)");
+    Launch();
+    OpenQuests();
+    EXPECT_EQ(TextOf("RankHeader/RankProgress"), "0/1");
+    EXPECT_FLOAT_EQ(Bar(), 0);
+}
+
 TEST_F(Quests, ATabWithoutQuestsSaysSo) {
     // The community's quest moves to the story, so that the social tab keeps only the partner's, which stay out.
     EditQuests(R"("target": 2, "tab": "SOCIAL")", R"("target": 2, "tab": "ONCE")");
