@@ -1,6 +1,8 @@
 #include "app/utils/ServiceKitDependencyInitializer.h"
 #include "auth/controllers/AuthController.h"
+#include "backend/models/TimeProvider.h"
 #include "engagement/clients/NotificationClient.h"
+#include "engagement/controllers/NotificationController.h"
 #include "platform/kits/Device.h"
 #include "platform/kits/LocalNotifications.h"
 #include "platform/net/Http.h"
@@ -13,6 +15,8 @@
 #include "state/controllers/FactoryController.h"
 #include "state/models/AreaModel.h"
 #include "state/models/FactoryModel.h"
+#include "state/models/GameBalancingModel.h"
+#include "state/models/HalvoraModel.h"
 #include "state/models/LandPlotRepository.h"
 #include "support/Game.h"
 #include "ui/models/PageModel.h"
@@ -164,6 +168,89 @@ TEST_F(Notifications, APromptThatComesUnderATapInFlightStaysOpenAndTheNextTapsGo
     ClickAt(Find("SettingsModal").ScreenRect().Min() + Vector2{4, 4});
     Advance(1s);
     EXPECT_FALSE(IsShown("SettingsModal")) << "a modal the player opened waited to be seen";
+}
+
+// On leaving, the player is reminded of the run that ends first, factory or mine, among those that end later than
+// the configured limit (half an hour when none is set), at its whole second.
+TEST_F(Notifications, LeavingRemindsOfTheFirstRunToEndAfterTheLimit) {
+    Launch("late");
+    auto factories = Resolve<LandPlotRepository>().GetAllFactories();
+    std::vector<std::shared_ptr<MineModel>> mines;
+    for (const auto& mine : Resolve<HalvoraModel>().Mines) {
+        mines.push_back(mine);
+    }
+    const auto byLength = [](const auto& a, const auto& b) {
+        return a->CurrentDurationInMilliseconds() > b->CurrentDurationInMilliseconds();
+    };
+    std::ranges::sort(factories, byLength);
+    std::ranges::sort(mines, byLength);
+    ASSERT_GE(factories.size(), 2u);
+    ASSERT_FALSE(mines.empty());
+    ASSERT_GT(factories[1]->CurrentDurationInMilliseconds(), 151000) << "runs long enough for every case";
+    ASSERT_GT(mines[0]->CurrentDurationInMilliseconds(), 26000);
+
+    constexpr auto factory = "Your factory is done";
+    constexpr auto mine = "Your mine is full";
+    const struct {
+        int Limit;
+        std::vector<double> Factories, Mines; // seconds left
+        std::string Title;
+        int Seconds;
+    } cases[] = {
+        {10, {20.5}, {}, factory, 20},
+        {10, {}, {20.5}, mine, 20},
+        {10, {25.5}, {20.5}, mine, 20},
+        {10, {20.5}, {25.5}, factory, 20},
+        {10, {20.5, 25.5}, {}, factory, 20},
+        {10, {25.5, 20.5}, {}, factory, 20},
+        {10, {9.5}, {}, "", 0},
+        {10, {}, {9.5}, "", 0},
+        {10, {9.5, 20.5}, {}, factory, 20},
+        {10, {20.5}, {9.5}, factory, 20},
+        {10, {9.5}, {20.5}, mine, 20},
+        {10, {10.005}, {}, factory, 10},
+        {10, {9.995}, {}, "", 0},
+        {10, {139.9}, {}, factory, 139},
+        {10, {150.1}, {}, factory, 150},
+        {1, {1.5}, {}, factory, 1},
+        {0, {150.5}, {20.5}, "", 0},
+    };
+    auto& kit = Resolve<INotificationKit>();
+    auto& limit = Resolve<GameBalancingModel>().Configuration.FactoryCompleteNotifLimitSeconds;
+    const DateTime now = Resolve<TimeProvider>().Now();
+    for (const auto& [seconds, factoryLefts, mineLefts, title, fireIn] : cases) {
+        SCOPED_TRACE(testing::Message() << "limit " << seconds << " s, factories "
+                                        << testing::PrintToString(factoryLefts) << ", mines "
+                                        << testing::PrintToString(mineLefts));
+        limit = seconds;
+        for (std::size_t i = 0; i < factories.size(); ++i) {
+            auto& factory = *factories[i];
+            const double length = factory.CurrentDurationInMilliseconds();
+            const double elapsed = i < factoryLefts.size() ? length - factoryLefts[i] * 1000 : 0;
+            factory.StartedAt.Set(i < factoryLefts.size() ? now - TimeSpan::FromMilliseconds(elapsed)
+                                                          : DateTime::MinValue);
+            factory.CurrentProgress = elapsed / length;
+        }
+        for (std::size_t i = 0; i < mines.size(); ++i) {
+            const double length = mines[i]->CurrentDurationInMilliseconds();
+            const double elapsed = i < mineLefts.size() ? length - mineLefts[i] * 1000 : 2 * length;
+            mines[i]->StartedAt.Set(now - TimeSpan::FromMilliseconds(elapsed));
+        }
+        for (const auto& notification : kit.Pending()) {
+            kit.Cancel(notification.Id);
+        }
+        Resolve<NotificationController>().ScheduleFactoryMineComplete();
+        std::vector<std::pair<std::string, int>> reminders;
+        for (const auto& notification : kit.Pending()) {
+            reminders.emplace_back(notification.Title, static_cast<int>(std::lround(
+                                                           (notification.FireAt - Clock::UtcNow()).TotalSeconds())));
+        }
+        if (title.empty()) {
+            EXPECT_THAT(reminders, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(reminders, testing::ElementsAre(std::pair{title, fireIn}));
+        }
+    }
 }
 
 /// A device's notification service that only notes what it was asked to do.

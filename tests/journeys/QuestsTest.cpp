@@ -121,6 +121,7 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
     EXPECT_FALSE(IsShown("Quest_first-glass/Progress")) << "without a bar";
     Tap("HalvoraButton");
     Advance(2s);
+    EXPECT_FALSE(IsShown("QuestsButton/Calls/Claimable")) << "nothing to claim, no glow";
 
     StartTheEarthMine();
     Advance(31s);
@@ -494,6 +495,15 @@ TEST_F(Quests, NewPointsFillTheBarAfterAMomentAndOverASecond) {
     EXPECT_EQ(TextOf("RankHeader/PointsText"), "60");
 }
 
+// A rank that a single point reaches starts with an empty bar, as any other.
+TEST_F(Quests, ARankOfASinglePointStartsWithAnEmptyBar) {
+    EditQuests(R"("subRank": 2, "requiredPoints": 100)", R"("subRank": 2, "requiredPoints": 1)");
+    Launch();
+    OpenQuests();
+    EXPECT_EQ(TextOf("RankHeader/RankProgress"), "0/1");
+    EXPECT_FLOAT_EQ(Bar(), 0);
+}
+
 TEST_F(Quests, ATabWithoutQuestsSaysSo) {
     // The community's quest moves to the story, so that the social tab keeps only the partner's, which stay out.
     EditQuests(R"("target": 2, "tab": "SOCIAL")", R"("target": 2, "tab": "ONCE")");
@@ -507,6 +517,16 @@ TEST_F(Quests, ATabWithoutQuestsSaysSo) {
     Advance(1s);
     EXPECT_FALSE(IsShown("NoQuests"));
     EXPECT_TRUE(IsShown("Quest_grow-together"));
+    Tap("QuestsPage/SOCIAL");
+    Advance(1s);
+    Tap("QuestsPage/SOCIAL");
+    Advance(1s);
+    const Node rows = Find("NoQuests").Parent();
+    EXPECT_EQ(std::ranges::count_if(
+                  rows.Children(),
+                  [](const Node& row) { return row.IsActiveInHierarchy() && row.Name().starts_with("NoQuests"); }),
+              1)
+        << "a second visit, and a second tap, say so once";
 }
 
 // A claimed step brings the group's next one, whose bar and numbers are drawn against its own target at once.
@@ -639,6 +659,15 @@ TEST_F(Quests, TheInfoModalsLinkGoesToTheBrowserOrBackToTheTown) {
         EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), with.after) << with.link;
     }
     EXPECT_EQ(TimesLogged("Refused to open a link"), 1);
+    // A quest that waits for its rank, or one without a link, shows no way there.
+    for (const auto& [link, foreshadowed] : {std::pair{"town", true}, {"", false}}) {
+        Await(CreateMissionsInfoModal(Resolve<ModalFactory>(), "Title", "Description", link, foreshadowed, rank));
+        Advance(1s);
+        EXPECT_FALSE(IsShown("MissionsInfoModal/GoThere")) << link;
+        EXPECT_EQ(IsShown("MissionsInfoModal/RequiredRank"), foreshadowed) << link;
+        Tap("MissionsInfoModal/Close");
+        Advance(1s);
+    }
 }
 
 } // namespace
