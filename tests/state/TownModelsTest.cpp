@@ -457,6 +457,12 @@ TEST_F(TownModels, CreaturesAreHousedByProductWithTheBestFirst) {
     EXPECT_FLOAT_EQ(hut->CurrentProgress(), 0.25f);
     SetTime(2min);
     EXPECT_EQ(hut->CurrentRemainingTimeInMilliseconds(), 0);
+
+    // The cycle is over when its length has passed, and not a millisecond before.
+    SetTime(59'999ms);
+    EXPECT_FALSE(hut->ProductionCycle.IsFinishedCycle(Get<TimeProvider>()));
+    SetTime(1min);
+    EXPECT_TRUE(hut->ProductionCycle.IsFinishedCycle(Get<TimeProvider>()));
 }
 
 TEST_F(TownModels, ARecordThatDoesNotFitTheTownIsRefused) {
