@@ -499,6 +499,18 @@ TEST_F(TownModels, OnlyThePlotsMarkedAlwaysVisibleAreListedAsSuch) {
     }
     EXPECT_THAT(names, ElementsAre("Blossom", "Harvest"));
     EXPECT_EQ(plots.size(), 4);
+
+    // A plot is found by its name, and an event's plots by the event's, whatever their case.
+    const auto& content = Get<HalvoraConfigurationModel>();
+    const auto frost = content.GetLandPlotDefinitionsByEventName("frost");
+    ASSERT_EQ(frost.size(), 1);
+    EXPECT_EQ(frost[0]->Name, "Frost");
+    EXPECT_EQ(content.GetLandPlotDefinitionByName("harvest")->Name, "Harvest");
+    EXPECT_EQ(content.GetLandPlotDefinitionByName("Nowhere"), nullptr);
+    // A producer's kind is found by its exact id, or by any case of it when asked so.
+    EXPECT_THROW(content.GetFactoryDefinition("mud", Casing::Exact), std::runtime_error);
+    EXPECT_EQ(content.GetFactoryDefinition("mud", Casing::Ignore)->Id, "MUD");
+    EXPECT_EQ(content.GetMineDefinition("EARTH", Casing::Exact)->Id, "EARTH");
 }
 
 TEST(Highlights, AreStoredAndReadBackInOrder) {
