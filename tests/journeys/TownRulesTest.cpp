@@ -185,6 +185,19 @@ TEST_F(TownRules, ANewPlayerMinesBuildsProducesAndLevelsUp) {
     EXPECT_EQ(EarthMine().Output.Value()->Amount.Value(), 32);
     EXPECT_EQ(Held("MUD"), made - 6);
     ExpectTheServerToAgree();
+
+    // A run spends its point of power, and the first unit that it delivers, three in fifteen seconds, can be claimed
+    // on its own.
+    const float power = Player().Power.Value();
+    FactoryActions().StartFactory(area, *area.Factories[0]);
+    EXPECT_EQ(Player().Power.Value(), power - 1);
+    Sync();
+    Pass(6s);
+    EXPECT_TRUE(FactoryActions().ReadyToClaim(area.PresentFactories()));
+    const double mud = Held("MUD");
+    Claim(area);
+    EXPECT_EQ(Held("MUD") - mud, 1);
+    ExpectTheServerToAgree();
 }
 
 TEST_F(TownRules, CarriedAndOfflineUnitsAreClaimableAfterARestart) {
