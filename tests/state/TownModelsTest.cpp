@@ -442,6 +442,7 @@ TEST_F(TownModels, CreaturesAreHousedByProductWithTheBestFirst) {
         return ZibDTO{ResourceDTO{symbol, production}, ResourceDTO{symbol, held}, {}, ZibMetaDTO{.Rarity = "Rare"}};
     };
     HalvoraDTO record{.Zibs = std::vector{zib("WATER", 5, 2.7), zib("FIRE", 1, 0), zib("WATER", 12, 1.6)}};
+    record.Zibs->at(0).Meta->DisplayName = "Ripple";
     EXPECT_TRUE(Get<HalvoraConverter>().Convert(record)->ZibHuts.IsEmpty());
 
     record.ZibProductionCycle = {Noon, 60'000};
@@ -449,6 +450,14 @@ TEST_F(TownModels, CreaturesAreHousedByProductWithTheBestFirst) {
     EXPECT_EQ(hut->Zibs[0]->ProductionAmount(), 12);
     EXPECT_EQ(hut->OutputPerCycle()->Amount.Value(), 17);
     EXPECT_EQ(hut->ComputeClaimableUnits(), 3);
+
+    // Creatures that produce as much keep the order they came in.
+    record.Zibs->push_back(zib("WATER", 5, 0));
+    record.Zibs->back().Meta->DisplayName = "Drizzle";
+    const auto equals = Get<HalvoraConverter>().Convert(record)->GetZibHutBySymbol("water");
+    ASSERT_EQ(equals->Zibs.Count(), 3);
+    EXPECT_EQ(equals->Zibs[1]->Meta.Value()->DisplayName.Value(), "Ripple");
+    EXPECT_EQ(equals->Zibs[2]->Meta.Value()->DisplayName.Value(), "Drizzle");
     EXPECT_EQ(hut->MillisecondsPerCompletion(), 60'000);
 
     // The countdown shrinks as the cycle runs and stops at zero once it is over.
@@ -484,6 +493,23 @@ TEST_F(TownModels, ARecordThatDoesNotFitTheTownIsRefused) {
     EXPECT_THROW(Get<FactoryConverter>().Convert(Factory("factory", -1)), JsonException);
     EXPECT_ANY_THROW(Get<AreaConverter>().Convert({.LandPlotPosition = 1, .LandPlotName = "Meadow"}));
     EXPECT_ANY_THROW(Area({CraftingFactoryDTO()}));
+}
+
+// A record that leaves out a producer's run level or its boost runs the first level without a boost.
+TEST_F(TownModels, AProducerWithoutItsRunLevelOrBoostRunsItsFirstLevelUnboosted) {
+    SetTime(90s);
+    const auto mine =
+        Get<MineConverter>().Convert({.Id = "mine", .Definition = MineDefinitionDTO{"EARTH"}, .StartedAt = Noon});
+    EXPECT_EQ(mine->CurrentRunLevel.Value(), 0);
+    EXPECT_EQ(mine->BoostValue.Value(), 0);
+    EXPECT_FALSE(mine->IsCurrentlyBoostedByAd.Value());
+    EXPECT_EQ(mine->ComputeClaimableUnits(), 1);
+
+    const auto factory =
+        Get<FactoryConverter>().Convert({FactoryDTO{"factory", 1, FactoryDefinitionDTO{"MUD"}},
+                                         FactoryCraftingStateDTO{.StartedAt = Noon}, std::vector<BoosterDTO>()});
+    EXPECT_EQ(factory->CurrentRunLevel.Value(), 0);
+    EXPECT_EQ(factory->CurrentRunLevelDefinition().RunOutput().Amount.Value(), 4);
 }
 
 // The plots that show even while their event is not running are those marked so, in the content's order.
