@@ -61,6 +61,13 @@ TEST_F(AccountSync, APushIsAppliedAndAcknowledgedUnlessItIsOlderThanTheLastActio
     PushEarth(2, stamp);
     EXPECT_EQ(Earth(), 2);
     EXPECT_EQ(Player().Resources.Count(), 1);
+
+    // A push without a time is refused even by an account that has not acted yet; the first millisecond is a time.
+    Player().LastUserActionEpochTimeMs = 0;
+    PushEarth(3, 0);
+    EXPECT_EQ(Earth(), 2);
+    PushEarth(4, 1);
+    EXPECT_EQ(Earth(), 4);
 }
 
 TEST_F(AccountSync, AMessageThatCannotBeHandledIsLoggedAndDropped) {

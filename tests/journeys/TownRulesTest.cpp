@@ -185,6 +185,19 @@ TEST_F(TownRules, ANewPlayerMinesBuildsProducesAndLevelsUp) {
     EXPECT_EQ(EarthMine().Output.Value()->Amount.Value(), 32);
     EXPECT_EQ(Held("MUD"), made - 6);
     ExpectTheServerToAgree();
+
+    // A run spends its point of power, and the first unit that it delivers, three in fifteen seconds, can be claimed
+    // on its own.
+    const float power = Player().Power.Value();
+    FactoryActions().StartFactory(area, *area.Factories[0]);
+    EXPECT_EQ(Player().Power.Value(), power - 1);
+    Sync();
+    Pass(6s);
+    EXPECT_TRUE(FactoryActions().ReadyToClaim(area.PresentFactories()));
+    const double mud = Held("MUD");
+    Claim(area);
+    EXPECT_EQ(Held("MUD") - mud, 1);
+    ExpectTheServerToAgree();
 }
 
 TEST_F(TownRules, CarriedAndOfflineUnitsAreClaimableAfterARestart) {
@@ -235,12 +248,25 @@ TEST_F(TownRules, AWorkerJoiningBesideAnEventWorkerLeavesTheRunGoing) {
     auto& factory = *area.Factories[0];
     auto& workers = Resolve<AreaBoosterController>();
     workers.SetBooster(area, 0, 1);
+    EXPECT_EQ(area.EventBoosterAmount.Value(), 1);
     FactoryActions().StartFactory(area, factory);
     Pass(TimeSpan::FromMilliseconds(factory.CurrentDurationInMilliseconds() / 3));
 
     workers.SetBooster(area, 1, 1);
     EXPECT_TRUE(factory.IsRunning());
     EXPECT_EQ(area.TotalAssignedBoosters(), 2);
+    // An event worker speeds the next run as much as any other.
+    const float mixed = factory.NextProductionTimeBoostFactor();
+    workers.SetBooster(area, 2, 0);
+    EXPECT_FLOAT_EQ(factory.NextProductionTimeBoostFactor(), mixed);
+
+    // An area takes workers up to its limit, and the account up to its last one, counting those already there.
+    auto& configuration = Resolve<AreaBoosterConfigurationModel>();
+    const int limit = configuration.LimitPerArea();
+    configuration.UnlockedAmount = Player().AssignedNormalWorkers.Value() - area.BoosterAmount.Value() + limit - 1;
+    workers.SetBooster(area, limit - 1, 1);
+    EXPECT_EQ(area.TotalAssignedBoosters(), limit);
+    EXPECT_EQ(Player().AssignedNormalWorkers.Value(), configuration.UnlockedAmount);
 }
 
 TEST_F(TownRules, ARefusedActionChangesNothingAndSendsNothing) {
@@ -347,6 +373,7 @@ TEST_F(TownRules, ReassigningAnAreaSettlesItsOutputItsWorkersAndItsCosts) {
     EXPECT_GT(refund, 0);
     EXPECT_EQ(Held("CEMENT") - waiting.at("CEMENT"), factory->Output->Amount.Value() + refund);
     EXPECT_EQ(Player().AssignedNormalWorkers.Value(), before.at("workers"));
+    EXPECT_EQ(area.TotalAssignedBoosters(), 0);
     EXPECT_TRUE(area.Factories.IsEmpty());
     ExpectTheServerToAgree();
 }

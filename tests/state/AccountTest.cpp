@@ -5,6 +5,9 @@
 #include "progression/models/ResearchTreeModel.h"
 #include "state/clients/AccountClient.h"
 #include "state/clients/UnlockClient.h"
+#include "state/controllers/BatteryController.h"
+#include "state/controllers/IBatteryFillModal.h"
+#include "state/controllers/IRewardedAdOffers.h"
 #include "state/converters/AccountConverter.h"
 #include "state/converters/BalancingConverters.h"
 #include "state/models/AdWatchCountModel.h"
@@ -92,6 +95,81 @@ TEST_F(AccountRules, PowerRefillsPeriodByPeriodUpToTheCap) {
     EXPECT_EQ(account.Power.Value(), 9);
     account.IncreasePowerBy(5);
     EXPECT_EQ(account.Power.Value(), 10);
+}
+
+class AdOffers : public IRewardedAdOffers {
+public:
+    bool IsSupported() const override { return Supported; }
+    int BatteryFillValue() const override { return Fill; }
+    float MineBoostValue() const override { return 0; }
+
+    bool Supported = true;
+    int Fill = 1;
+};
+
+/// Notes each placement that it is opened for; it shows only while a test says so.
+class BatteryFillModal : public IBatteryFillModal {
+public:
+    void Open(const std::string& placement) override { Placements.push_back(placement); }
+    bool IsOpen() const override { return Shown; }
+
+    std::vector<std::string> Placements;
+    bool Shown = false;
+};
+
+TEST_F(AccountRules, PowerIsOfferedOnlyWhereAnAdGivesSomeAndNoOfferIsOpen) {
+    struct Case {
+        const char* Name;
+        bool Supported;
+        int Fill;
+        bool AlreadyOpen;
+        bool Opens;
+    };
+    const Case cases[] = {
+        {"an ad gives one point", true, 1, false, true},
+        {"an ad gives nothing", true, 0, false, false},
+        {"no ads here", false, 1, false, false},
+        {"already open", true, 1, true, false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Name);
+        AdOffers ads;
+        ads.Supported = expected.Supported;
+        ads.Fill = expected.Fill;
+        BatteryFillModal modal;
+        modal.Shown = expected.AlreadyOpen;
+        BatteryController battery(account, ads, modal);
+        battery.TryOpenBatteryFillModal(BatteryController::BatteryTapPlacement);
+        EXPECT_EQ(modal.Placements.size(), expected.Opens ? 1 : 0);
+    }
+}
+
+TEST_F(AccountRules, AnEmptyBatteryOffersAFillOnceWhatEmptiedItHasBeenShown) {
+    AdOffers ads;
+    BatteryFillModal modal;
+    BatteryController battery(account, ads, modal);
+    account.DecreasePowerBy(9);
+    EXPECT_TRUE(modal.Placements.empty()) << "one point left";
+    account.DecreasePowerBy(1);
+    EXPECT_THAT(modal.Placements, ElementsAre(BatteryController::ZeroBatteryPlacement));
+
+    // While a result is shown the offer waits for it, and comes only if the battery is still empty then.
+    for (const int refilled : {0, 1}) {
+        SCOPED_TRACE(refilled);
+        modal.Placements.clear();
+        account.IncreasePowerBy(1);
+        bool shown = false;
+        battery.HoldEmptyBatteryOffer(WaitUntil([&] { return shown; }, Life()));
+        account.DecreasePowerBy(1);
+        EXPECT_TRUE(modal.Placements.empty());
+        account.IncreasePowerBy(refilled);
+        shown = true;
+        Pass(1s);
+        EXPECT_EQ(modal.Placements.size(), refilled == 0 ? 1 : 0);
+    }
+    // Once it has been shown, the battery offers again as it empties.
+    account.DecreasePowerBy(1);
+    EXPECT_THAT(modal.Placements, ElementsAre(BatteryController::ZeroBatteryPlacement));
 }
 
 TEST_F(AccountRules, TheCountdownRunsOnFromASnapshotThatIsGone) {

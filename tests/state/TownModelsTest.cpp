@@ -442,6 +442,7 @@ TEST_F(TownModels, CreaturesAreHousedByProductWithTheBestFirst) {
         return ZibDTO{ResourceDTO{symbol, production}, ResourceDTO{symbol, held}, {}, ZibMetaDTO{.Rarity = "Rare"}};
     };
     HalvoraDTO record{.Zibs = std::vector{zib("WATER", 5, 2.7), zib("FIRE", 1, 0), zib("WATER", 12, 1.6)}};
+    record.Zibs->at(0).Meta->DisplayName = "Ripple";
     EXPECT_TRUE(Get<HalvoraConverter>().Convert(record)->ZibHuts.IsEmpty());
 
     record.ZibProductionCycle = {Noon, 60'000};
@@ -449,6 +450,14 @@ TEST_F(TownModels, CreaturesAreHousedByProductWithTheBestFirst) {
     EXPECT_EQ(hut->Zibs[0]->ProductionAmount(), 12);
     EXPECT_EQ(hut->OutputPerCycle()->Amount.Value(), 17);
     EXPECT_EQ(hut->ComputeClaimableUnits(), 3);
+
+    // Creatures that produce as much keep the order they came in.
+    record.Zibs->push_back(zib("WATER", 5, 0));
+    record.Zibs->back().Meta->DisplayName = "Drizzle";
+    const auto equals = Get<HalvoraConverter>().Convert(record)->GetZibHutBySymbol("water");
+    ASSERT_EQ(equals->Zibs.Count(), 3);
+    EXPECT_EQ(equals->Zibs[1]->Meta.Value()->DisplayName.Value(), "Ripple");
+    EXPECT_EQ(equals->Zibs[2]->Meta.Value()->DisplayName.Value(), "Drizzle");
     EXPECT_EQ(hut->MillisecondsPerCompletion(), 60'000);
 
     // The countdown shrinks as the cycle runs and stops at zero once it is over.
@@ -457,6 +466,12 @@ TEST_F(TownModels, CreaturesAreHousedByProductWithTheBestFirst) {
     EXPECT_FLOAT_EQ(hut->CurrentProgress(), 0.25f);
     SetTime(2min);
     EXPECT_EQ(hut->CurrentRemainingTimeInMilliseconds(), 0);
+
+    // The cycle is over when its length has passed, and not a millisecond before.
+    SetTime(59'999ms);
+    EXPECT_FALSE(hut->ProductionCycle.IsFinishedCycle(Get<TimeProvider>()));
+    SetTime(1min);
+    EXPECT_TRUE(hut->ProductionCycle.IsFinishedCycle(Get<TimeProvider>()));
 }
 
 TEST_F(TownModels, ARecordThatDoesNotFitTheTownIsRefused) {
@@ -480,6 +495,23 @@ TEST_F(TownModels, ARecordThatDoesNotFitTheTownIsRefused) {
     EXPECT_ANY_THROW(Area({CraftingFactoryDTO()}));
 }
 
+// A record that leaves out a producer's run level or its boost runs the first level without a boost.
+TEST_F(TownModels, AProducerWithoutItsRunLevelOrBoostRunsItsFirstLevelUnboosted) {
+    SetTime(90s);
+    const auto mine =
+        Get<MineConverter>().Convert({.Id = "mine", .Definition = MineDefinitionDTO{"EARTH"}, .StartedAt = Noon});
+    EXPECT_EQ(mine->CurrentRunLevel.Value(), 0);
+    EXPECT_EQ(mine->BoostValue.Value(), 0);
+    EXPECT_FALSE(mine->IsCurrentlyBoostedByAd.Value());
+    EXPECT_EQ(mine->ComputeClaimableUnits(), 1);
+
+    const auto factory =
+        Get<FactoryConverter>().Convert({FactoryDTO{"factory", 1, FactoryDefinitionDTO{"MUD"}},
+                                         FactoryCraftingStateDTO{.StartedAt = Noon}, std::vector<BoosterDTO>()});
+    EXPECT_EQ(factory->CurrentRunLevel.Value(), 0);
+    EXPECT_EQ(factory->CurrentRunLevelDefinition().RunOutput().Amount.Value(), 4);
+}
+
 // The plots that show even while their event is not running are those marked so, in the content's order.
 TEST_F(TownModels, OnlyThePlotsMarkedAlwaysVisibleAreListedAsSuch) {
     auto& plots = Get<HalvoraConfigurationModel>().LandPlotDefinitions;
@@ -493,6 +525,18 @@ TEST_F(TownModels, OnlyThePlotsMarkedAlwaysVisibleAreListedAsSuch) {
     }
     EXPECT_THAT(names, ElementsAre("Blossom", "Harvest"));
     EXPECT_EQ(plots.size(), 4);
+
+    // A plot is found by its name, and an event's plots by the event's, whatever their case.
+    const auto& content = Get<HalvoraConfigurationModel>();
+    const auto frost = content.GetLandPlotDefinitionsByEventName("frost");
+    ASSERT_EQ(frost.size(), 1);
+    EXPECT_EQ(frost[0]->Name, "Frost");
+    EXPECT_EQ(content.GetLandPlotDefinitionByName("harvest")->Name, "Harvest");
+    EXPECT_EQ(content.GetLandPlotDefinitionByName("Nowhere"), nullptr);
+    // A producer's kind is found by its exact id, or by any case of it when asked so.
+    EXPECT_THROW(content.GetFactoryDefinition("mud", Casing::Exact), std::runtime_error);
+    EXPECT_EQ(content.GetFactoryDefinition("mud", Casing::Ignore)->Id, "MUD");
+    EXPECT_EQ(content.GetMineDefinition("EARTH", Casing::Exact)->Id, "EARTH");
 }
 
 TEST(Highlights, AreStoredAndReadBackInOrder) {
