@@ -494,6 +494,11 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     SavePicture("bank");
     EXPECT_FALSE(IsShown("BankPage/Positions"));
 
+    const int predictions = Backend().CountRequests("predictMintLiquidityPosition");
+    Type("Invest_EARTH/Amount/Input", "-5");
+    Advance(1s);
+    EXPECT_EQ(TextOf("Invest_EARTH/CoinsNeeded"), "0") << "less than nothing is nothing";
+    EXPECT_EQ(Backend().CountRequests("predictMintLiquidityPosition"), predictions);
     Type("Invest_EARTH/Amount/Input", "150000");
     Advance(1s);
     EXPECT_NE(TextOf("Invest_EARTH/CoinsNeeded"), "0");
@@ -509,6 +514,10 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     const auto interestColour = [&](const std::string& side) {
         return Text(Find("BankPage/Positions/" + side + "/Interest")).GetColor().ToString();
     };
+    const auto iconAlpha = [&](const std::string& side) {
+        return Image(Find("BankPage/Positions/" + side + "/Current/Icon")).GetColor().A;
+    };
+    EXPECT_FLOAT_EQ(iconAlpha("Resource"), 1) << "no fees cover the amount's icon";
     const std::string even = interestColour("Resource");
     for (const std::string side : {"Resource", "Coin"}) {
         EXPECT_EQ(TextOf("BankPage/Positions/" + side + "/Interest"), "0") << side << " is worth what was put in";
@@ -537,14 +546,25 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     EXPECT_EQ(colours.size(), 3u) << "a gain, a loss and an even side each have their colour";
     EXPECT_TRUE(IsShown("BankPage/Positions/Fees"));
     EXPECT_TRUE(canCollect());
+    for (const std::string side : {"Resource", "Coin"}) {
+        EXPECT_EQ(iconAlpha(side), IsShown("BankPage/Positions/" + side + "/Fees") ? 0 : 1)
+            << side << ": the fees take the place of the amount's icon";
+    }
     const double beforeFees = Held("COIN") + Held("EARTH");
+    const auto rowOpacity = [&] { return Find("BankPage/Positions/Position").Get("opacity").As<double>(); };
     Tap("BankPage/Positions/CollectFees");
+    Advance(0.2s);
+    EXPECT_NEAR(rowOpacity(), 0.4, 0.01) << "a position whose fees are being collected is faded";
+    EXPECT_FLOAT_EQ(iconAlpha("Resource"), 1) << "and its icons come back from under the fees";
     Advance(10s);
     Sync();
     EXPECT_GT(Held("COIN") + Held("EARTH"), beforeFees);
     EXPECT_FALSE(IsShown("BankPage/Positions/Fees"));
+    EXPECT_NEAR(rowOpacity(), 1, 0.01);
 
     Tap("BankPage/Positions/Burn");
+    Advance(0.2s);
+    EXPECT_NEAR(rowOpacity(), 0.4, 0.01) << "a position being closed is faded";
     Advance(10s);
     Sync();
     SavePicture("bank-closed");
