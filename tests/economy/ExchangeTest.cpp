@@ -13,6 +13,7 @@
 #include "ui/models/PageModel.h"
 
 #include <regex>
+#include <set>
 
 namespace Trelk::Testing {
 namespace {
@@ -374,6 +375,24 @@ TEST_F(Exchange, TheRateAndTheReceivedAmountReadTheQuoteAsItCame) {
         EXPECT_TRUE(IsShown("ExchangePage/Swap"));
     }
     Backend().DamageReplies({});
+}
+
+// Each price shows the server's hint, and a dash where there is none.
+TEST_F(Exchange, EachPriceShowsTheServersHint) {
+    Resolve<PageModel>().CurrentPage.Set(Page::EXCHANGE);
+    Advance(2s);
+    const auto& prices = Resolve<ExchangeModel>().CurrentPriceList.Value()->Prices;
+    ASSERT_FALSE(prices.IsEmpty());
+    std::set<std::string> hints;
+    for (const auto recommendation : {Recommendation::SELL, Recommendation::BUY, Recommendation::Unknown}) {
+        for (const auto& price : prices) {
+            price->Recommendation.Set(recommendation);
+        }
+        Step();
+        hints.insert(TextOf("ExchangePage/Prices/Hint"));
+    }
+    EXPECT_EQ(hints.size(), 3u) << "selling, buying and no hint each read their own way";
+    EXPECT_EQ(TextOf("ExchangePage/Prices/Hint"), "-");
 }
 
 TEST_F(Exchange, RefreshingThePricesAsksForThemAndAFailureSaysSo) {
