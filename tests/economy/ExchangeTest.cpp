@@ -296,11 +296,13 @@ TEST_F(Exchange, TheFormGivesWhatIsHeldAndAsksWhatAWantedOutputCosts) {
     EXPECT_EQ(TextOf("ExchangePage/Get"), "0.5");
     EXPECT_NEAR(given(), 0.5 / std::stod(quoted[1]), 0.01 * given()) << "the cost of half a coin";
 
-    const auto chevron = [&](const std::string& side) {
-        return Image(Find("ExchangePage/" + side + "/Chevron")).GetColor().A;
+    const auto chevronTint = [&](const std::string& side) {
+        return Image(Find("ExchangePage/" + side + "/Chevron")).GetColor();
     };
+    const auto chevron = [&](const std::string& side) { return chevronTint(side).A; };
     EXPECT_FLOAT_EQ(chevron("GiveSymbol"), 1);
     EXPECT_FLOAT_EQ(chevron("GetSymbol"), 0.4f) << "the coin side's chevron is greyed";
+    EXPECT_EQ(chevronTint("GiveSymbol"), chevronTint("GetSymbol").WithAlpha(1)) << "both chevrons keep their colour";
     Tap("ExchangePage/GetSymbol");
     Advance(1s);
     EXPECT_FALSE(IsShown("Choice_MUD")) << "the coin side offers no choice";

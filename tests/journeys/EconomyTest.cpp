@@ -67,16 +67,19 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     Advance(0.5s);
     SavePicture("exchange-pending");
     EXPECT_TRUE(IsShown("ExchangePage/PendingTrades"));
-    const auto rowAlpha = [&] {
-        return Image(Find("ExchangePage/PendingTrades/TradeRow(Clone)/Background")).GetColor().A;
+    const auto rowTint = [&] {
+        return Image(Find("ExchangePage/PendingTrades/TradeRow(Clone)/Background")).GetColor();
     };
+    const auto rowAlpha = [&] { return rowTint().A; };
     EXPECT_FLOAT_EQ(rowAlpha(), 0.4f) << "a pending trade's row is faded";
+    const Color pendingTint = rowTint();
     EXPECT_DOUBLE_EQ(Held("EARTH"), earth - 2.5);
     EXPECT_DOUBLE_EQ(Held("COIN"), coins);
 
     // The sandbox's block comes before the client's first look, 2 s after the trade; the row shows that it is done.
     EXPECT_TRUE(AdvanceUntil([&] { return IsShown("ExchangePage/PendingTrades/TradeRow(Clone)/Completed"); }, 2.5s));
     EXPECT_FLOAT_EQ(rowAlpha(), 1);
+    EXPECT_EQ(rowTint(), pendingTint.WithAlpha(1)) << "the settled row keeps its colour";
     SavePicture("exchange-done");
     EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ExchangePage/PendingTrades"); }, 1.5s));
     Sync();
@@ -425,10 +428,12 @@ TEST_F(Economy, AVaultSlotsGaugeIsTheShareOfItsCapacityThatIsStored) {
             << "bubbles rise only while the slot fills: " << stored;
     }
     slot->ProvidedResource->Amount.Set(0);
-    EXPECT_FLOAT_EQ(Image(view.Find("Background")).GetColor().A, 1) << "an open slot is drawn whole";
+    EXPECT_EQ(Image(view.Find("Background")).GetColor(), Color::White) << "an open slot is drawn whole";
     EXPECT_FLOAT_EQ(Text(view.Find("Stored/Amount")).GetColor().A, 1) << "and so is its amount, even of nothing";
     slot->IsUnlocked.Set(false);
-    EXPECT_NEAR(Image(view.Find("Background")).GetColor().A, 0.5, 0.01) << "a closed slot is faded";
+    const Color closed = Image(view.Find("Background")).GetColor();
+    EXPECT_NEAR(closed.A, 0.5, 0.01) << "a closed slot is faded";
+    EXPECT_EQ(closed.WithAlpha(1), Color::White) << "but keeps its colour";
     view.Destroy();
 }
 
