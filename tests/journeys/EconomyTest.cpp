@@ -578,5 +578,31 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     EXPECT_GT(Held("EARTH"), 200400 - 150000);
 }
 
+TEST_F(Economy, AnInvestmentThatTheServerDoesNotListYetLeavesItsRowEmpty) {
+    Backend("mid");
+    Launch("mid");
+    Backend().Give("EARTH", 200000);
+    Backend().Give("COIN", 5000);
+    Resolve<AccountController>().RequestAccountUpdate();
+    Sync();
+    Open(Page::BANK);
+    Type("Invest_EARTH/Amount/Input", "150000");
+    Advance(1s);
+    // The list of positions lags behind the mint, so the resource still reads as not invested.
+    Backend().DamageReplies(
+        [](const std::string&) { return std::string(R"({"data":{"account":{"liquidityPositions":[]}}})"); },
+        "GetLiquidityPositions");
+    const int predictions = Backend().CountRequests("predictMintLiquidityPosition");
+    Tap("Invest_EARTH/Invest/Enabled");
+    Advance(10s);
+    Sync();
+    Backend().DamageReplies({});
+    EXPECT_DOUBLE_EQ(Held("EARTH"), 200400 - 150000) << "the mint went through";
+    ASSERT_TRUE(IsShown("Invest_EARTH"));
+    EXPECT_EQ(TextOf("Invest_EARTH/Amount/Input"), "0") << "what was invested is not offered again";
+    EXPECT_EQ(TextOf("Invest_EARTH/CoinsNeeded"), "0");
+    EXPECT_EQ(Backend().CountRequests("predictMintLiquidityPosition"), predictions) << "and nothing is predicted";
+}
+
 } // namespace
 } // namespace Trelk::Testing
