@@ -13,6 +13,7 @@
 #include "ui/models/PageModel.h"
 
 #include <regex>
+#include <set>
 
 namespace Trelk::Testing {
 namespace {
@@ -295,11 +296,13 @@ TEST_F(Exchange, TheFormGivesWhatIsHeldAndAsksWhatAWantedOutputCosts) {
     EXPECT_EQ(TextOf("ExchangePage/Get"), "0.5");
     EXPECT_NEAR(given(), 0.5 / std::stod(quoted[1]), 0.01 * given()) << "the cost of half a coin";
 
-    const auto chevron = [&](const std::string& side) {
-        return Image(Find("ExchangePage/" + side + "/Chevron")).GetColor().A;
+    const auto chevronTint = [&](const std::string& side) {
+        return Image(Find("ExchangePage/" + side + "/Chevron")).GetColor();
     };
+    const auto chevron = [&](const std::string& side) { return chevronTint(side).A; };
     EXPECT_FLOAT_EQ(chevron("GiveSymbol"), 1);
     EXPECT_FLOAT_EQ(chevron("GetSymbol"), 0.4f) << "the coin side's chevron is greyed";
+    EXPECT_EQ(chevronTint("GiveSymbol"), chevronTint("GetSymbol").WithAlpha(1)) << "both chevrons keep their colour";
     Tap("ExchangePage/GetSymbol");
     Advance(1s);
     EXPECT_FALSE(IsShown("Choice_MUD")) << "the coin side offers no choice";
@@ -374,6 +377,24 @@ TEST_F(Exchange, TheRateAndTheReceivedAmountReadTheQuoteAsItCame) {
         EXPECT_TRUE(IsShown("ExchangePage/Swap"));
     }
     Backend().DamageReplies({});
+}
+
+// Each price shows the server's hint, and a dash where there is none.
+TEST_F(Exchange, EachPriceShowsTheServersHint) {
+    Resolve<PageModel>().CurrentPage.Set(Page::EXCHANGE);
+    Advance(2s);
+    const auto& prices = Resolve<ExchangeModel>().CurrentPriceList.Value()->Prices;
+    ASSERT_FALSE(prices.IsEmpty());
+    std::set<std::string> hints;
+    for (const auto recommendation : {Recommendation::SELL, Recommendation::BUY, Recommendation::Unknown}) {
+        for (const auto& price : prices) {
+            price->Recommendation.Set(recommendation);
+        }
+        Step();
+        hints.insert(TextOf("ExchangePage/Prices/Hint"));
+    }
+    EXPECT_EQ(hints.size(), 3u) << "selling, buying and no hint each read their own way";
+    EXPECT_EQ(TextOf("ExchangePage/Prices/Hint"), "-");
 }
 
 TEST_F(Exchange, RefreshingThePricesAsksForThemAndAFailureSaysSo) {

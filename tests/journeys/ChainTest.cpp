@@ -412,6 +412,7 @@ TEST_F(Chain, BothFieldsFollowTheRateAndARefusedPurchaseReturnsToTheFilledModal)
     Advance(1s);
     const auto field = [&](const char* path) { return Find(path).GetComponentInChildren<InputField>(); };
     EXPECT_TRUE(IsShown("BuyTokensModal/BuyDisabled"));
+    EXPECT_EQ(TextOf("BuyTokensModal/RateInput"), "1") << "the rate is told for a single token";
     Type("BuyTokensModal/Pay", "7");
     Advance(1s);
     EXPECT_EQ(field("BuyTokensModal/Get").GetText(), "3");
@@ -484,6 +485,9 @@ TEST_F(Chain, ATopUpWithoutASmartWalletSendsNothingAndKeepsTheModal) {
     Await(CreateTopUpTokenModal(Resolve<ModalFactory>(), "DRISK", "COIN", {}));
     const std::string external = ConnectTopUpSource();
     ASSERT_EQ(OnChain(external, "DRISK"), 1000);
+    Type("TopUpAmount/Input", "1");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("Send/Enabled")) << "a single token can be sent";
     Type("TopUpAmount/Input", "200");
     Advance(1s);
     ExpectLoggedError("no smart wallet");

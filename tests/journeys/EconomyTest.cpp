@@ -67,16 +67,19 @@ TEST_F(Economy, ASwapTakesTheInputAtOnceAndBringsTheOutputWhenItSettles) {
     Advance(0.5s);
     SavePicture("exchange-pending");
     EXPECT_TRUE(IsShown("ExchangePage/PendingTrades"));
-    const auto rowAlpha = [&] {
-        return Image(Find("ExchangePage/PendingTrades/TradeRow(Clone)/Background")).GetColor().A;
+    const auto rowTint = [&] {
+        return Image(Find("ExchangePage/PendingTrades/TradeRow(Clone)/Background")).GetColor();
     };
+    const auto rowAlpha = [&] { return rowTint().A; };
     EXPECT_FLOAT_EQ(rowAlpha(), 0.4f) << "a pending trade's row is faded";
+    const Color pendingTint = rowTint();
     EXPECT_DOUBLE_EQ(Held("EARTH"), earth - 2.5);
     EXPECT_DOUBLE_EQ(Held("COIN"), coins);
 
     // The sandbox's block comes before the client's first look, 2 s after the trade; the row shows that it is done.
     EXPECT_TRUE(AdvanceUntil([&] { return IsShown("ExchangePage/PendingTrades/TradeRow(Clone)/Completed"); }, 2.5s));
     EXPECT_FLOAT_EQ(rowAlpha(), 1);
+    EXPECT_EQ(rowTint(), pendingTint.WithAlpha(1)) << "the settled row keeps its colour";
     SavePicture("exchange-done");
     EXPECT_TRUE(AdvanceUntil([&] { return !IsShown("ExchangePage/PendingTrades"); }, 1.5s));
     Sync();
@@ -425,10 +428,12 @@ TEST_F(Economy, AVaultSlotsGaugeIsTheShareOfItsCapacityThatIsStored) {
             << "bubbles rise only while the slot fills: " << stored;
     }
     slot->ProvidedResource->Amount.Set(0);
-    EXPECT_FLOAT_EQ(Image(view.Find("Background")).GetColor().A, 1) << "an open slot is drawn whole";
+    EXPECT_EQ(Image(view.Find("Background")).GetColor(), Color::White) << "an open slot is drawn whole";
     EXPECT_FLOAT_EQ(Text(view.Find("Stored/Amount")).GetColor().A, 1) << "and so is its amount, even of nothing";
     slot->IsUnlocked.Set(false);
-    EXPECT_NEAR(Image(view.Find("Background")).GetColor().A, 0.5, 0.01) << "a closed slot is faded";
+    const Color closed = Image(view.Find("Background")).GetColor();
+    EXPECT_NEAR(closed.A, 0.5, 0.01) << "a closed slot is faded";
+    EXPECT_EQ(closed.WithAlpha(1), Color::White) << "but keeps its colour";
     view.Destroy();
 }
 
@@ -494,6 +499,11 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     SavePicture("bank");
     EXPECT_FALSE(IsShown("BankPage/Positions"));
 
+    const int predictions = Backend().CountRequests("predictMintLiquidityPosition");
+    Type("Invest_EARTH/Amount/Input", "-5");
+    Advance(1s);
+    EXPECT_EQ(TextOf("Invest_EARTH/CoinsNeeded"), "0") << "less than nothing is nothing";
+    EXPECT_EQ(Backend().CountRequests("predictMintLiquidityPosition"), predictions);
     Type("Invest_EARTH/Amount/Input", "150000");
     Advance(1s);
     EXPECT_NE(TextOf("Invest_EARTH/CoinsNeeded"), "0");
@@ -509,6 +519,10 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     const auto interestColour = [&](const std::string& side) {
         return Text(Find("BankPage/Positions/" + side + "/Interest")).GetColor().ToString();
     };
+    const auto iconAlpha = [&](const std::string& side) {
+        return Image(Find("BankPage/Positions/" + side + "/Current/Icon")).GetColor().A;
+    };
+    EXPECT_FLOAT_EQ(iconAlpha("Resource"), 1) << "no fees cover the amount's icon";
     const std::string even = interestColour("Resource");
     for (const std::string side : {"Resource", "Coin"}) {
         EXPECT_EQ(TextOf("BankPage/Positions/" + side + "/Interest"), "0") << side << " is worth what was put in";
@@ -537,20 +551,57 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
     EXPECT_EQ(colours.size(), 3u) << "a gain, a loss and an even side each have their colour";
     EXPECT_TRUE(IsShown("BankPage/Positions/Fees"));
     EXPECT_TRUE(canCollect());
+    for (const std::string side : {"Resource", "Coin"}) {
+        EXPECT_EQ(iconAlpha(side), IsShown("BankPage/Positions/" + side + "/Fees") ? 0 : 1)
+            << side << ": the fees take the place of the amount's icon";
+    }
     const double beforeFees = Held("COIN") + Held("EARTH");
+    const auto rowOpacity = [&] { return Find("BankPage/Positions/Position").Get("opacity").As<double>(); };
     Tap("BankPage/Positions/CollectFees");
+    Advance(0.2s);
+    EXPECT_NEAR(rowOpacity(), 0.4, 0.01) << "a position whose fees are being collected is faded";
+    EXPECT_FLOAT_EQ(iconAlpha("Resource"), 1) << "and its icons come back from under the fees";
     Advance(10s);
     Sync();
     EXPECT_GT(Held("COIN") + Held("EARTH"), beforeFees);
     EXPECT_FALSE(IsShown("BankPage/Positions/Fees"));
+    EXPECT_NEAR(rowOpacity(), 1, 0.01);
 
     Tap("BankPage/Positions/Burn");
+    Advance(0.2s);
+    EXPECT_NEAR(rowOpacity(), 0.4, 0.01) << "a position being closed is faded";
     Advance(10s);
     Sync();
     SavePicture("bank-closed");
     EXPECT_FALSE(IsShown("BankPage/Positions"));
     EXPECT_TRUE(IsShown("Invest_EARTH"));
     EXPECT_GT(Held("EARTH"), 200400 - 150000);
+}
+
+TEST_F(Economy, AnInvestmentThatTheServerDoesNotListYetLeavesItsRowEmpty) {
+    Backend("mid");
+    Launch("mid");
+    Backend().Give("EARTH", 200000);
+    Backend().Give("COIN", 5000);
+    Resolve<AccountController>().RequestAccountUpdate();
+    Sync();
+    Open(Page::BANK);
+    Type("Invest_EARTH/Amount/Input", "150000");
+    Advance(1s);
+    // The list of positions lags behind the mint, so the resource still reads as not invested.
+    Backend().DamageReplies(
+        [](const std::string&) { return std::string(R"({"data":{"account":{"liquidityPositions":[]}}})"); },
+        "GetLiquidityPositions");
+    const int predictions = Backend().CountRequests("predictMintLiquidityPosition");
+    Tap("Invest_EARTH/Invest/Enabled");
+    Advance(10s);
+    Sync();
+    Backend().DamageReplies({});
+    EXPECT_DOUBLE_EQ(Held("EARTH"), 200400 - 150000) << "the mint went through";
+    ASSERT_TRUE(IsShown("Invest_EARTH"));
+    EXPECT_EQ(TextOf("Invest_EARTH/Amount/Input"), "0") << "what was invested is not offered again";
+    EXPECT_EQ(TextOf("Invest_EARTH/CoinsNeeded"), "0");
+    EXPECT_EQ(Backend().CountRequests("predictMintLiquidityPosition"), predictions) << "and nothing is predicted";
 }
 
 } // namespace

@@ -8,6 +8,7 @@ import Halvora.Widgets
 Card {
     id: row
 
+    objectName: "Position"
     padding: 8
     spacing: 4
 
