@@ -133,11 +133,17 @@ TEST_F(Progression, AWorkshopSkillIsBoughtUpToItsTopAndShortensTheRun) {
     EXPECT_TRUE(IsShown("Skill_MUD/Upgrade/Badge"));
 
     Tap("Skill_CLAY/Upgrade");
+    EXPECT_THAT(StarsUnder("WorkshopSkillUpgradeModal"),
+                testing::ElementsAre("star_empty", "star_empty", "star_empty"));
     for (int level = 1; level <= 6; ++level) {
         Tap("WorkshopSkillUpgradeModal/Buy");
         Advance(1s);
         if (level == 1) {
             EXPECT_THAT(StarsUnder("Skill_CLAY"), testing::ElementsAre("half", "star_empty", "star_empty"));
+            EXPECT_THAT(StarsUnder("WorkshopSkillUpgradeModal"),
+                        testing::ElementsAre("half", "star_empty", "star_empty"));
+            EXPECT_FALSE(IsShown("WorkshopSkillUpgradeModal/TooDear"));
+            EXPECT_FALSE(IsShown("WorkshopSkillUpgradeModal/Crown"));
         }
         if (level == 5) {
             EXPECT_TRUE(IsShown("Skill_CLAY/Upgrade/Badge")) << "the points left are exactly the last level's price";
@@ -151,6 +157,12 @@ TEST_F(Progression, AWorkshopSkillIsBoughtUpToItsTopAndShortensTheRun) {
     }
     SavePicture("workshop-modal-max");
     EXPECT_TRUE(IsShown("WorkshopSkillUpgradeModal/Mastered"));
+    EXPECT_TRUE(IsShown("WorkshopSkillUpgradeModal/Crown"));
+    EXPECT_THAT(ShownTexts(Find("WorkshopSkillUpgradeModal/Speed")), Contains(testing::StartsWith("+")).Times(1))
+        << "the top level's bonus alone, no further gain";
+    EXPECT_FALSE(IsShown("WorkshopSkillUpgradeModal/Buy"));
+    EXPECT_FALSE(IsShown("WorkshopSkillUpgradeModal/TooDear"));
+    EXPECT_THAT(StarsUnder("WorkshopSkillUpgradeModal"), testing::ElementsAre("star", "star", "star"));
     EXPECT_THAT(ShownTexts(Find("WorkshopSkillUpgradeModal/Time")), Contains("30%").Times(1))
         << "the top level has no next one";
     EXPECT_FALSE(IsShown("WorkshopSkillUpgradeModal/Time/Arrow"));
@@ -164,6 +176,10 @@ TEST_F(Progression, AWorkshopSkillIsBoughtUpToItsTopAndShortensTheRun) {
     EXPECT_EQ(TextOf("Skill_CLAY/Bonus"), "+42%");
     EXPECT_THAT(StarsUnder("Skill_CLAY"), testing::ElementsAre("star", "star", "star"));
     EXPECT_FALSE(IsShown("Skill_MUD/Upgrade/Badge")) << "no points are left for its first level";
+    Tap("Skill_MUD/Upgrade");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("WorkshopSkillUpgradeModal/TooDear"));
+    EXPECT_FALSE(IsShown("WorkshopSkillUpgradeModal/Buy"));
 }
 
 TEST_F(Progression, TheWorkshopIsUpgradedFromItsPageAndGrantsTheNextLevelsSkillPoints) {
