@@ -75,6 +75,7 @@ TEST_F(Research, EachWorldCountsDownItsOwn) {
     server.Answer(R"({"cancelResearch": {}})");
     client.CancelResearch("MUD").Result();
     EXPECT_EQ(town->Symbol.Value(), "");
+    EXPECT_EQ(town->Countdown.Value(), 0);
     EXPECT_EQ(tree.GetRunningResearchModel("Blossom")->Symbol.Value(), "PETAL");
 }
 
