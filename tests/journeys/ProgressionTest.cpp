@@ -91,6 +91,19 @@ TEST_F(Progression, ResearchCardsFollowTheCentreAndTheRunningResearch) {
     EXPECT_FALSE(IsShown("FinishedResearch"));
 }
 
+// A watched ad takes its ten minutes off the town's countdown at once.
+TEST_F(Progression, AWatchedAdTakesItsTimeOffTheRunningResearch) {
+    Launch("mid");
+    Open(Page::RESEARCH);
+    Tap("Research_GLASS/Start");
+    Advance(1s);
+    auto& running = *Resolve<ResearchTreeModel>().TownResearch;
+    const float before = running.Countdown.Value();
+    ASSERT_GT(before, 600'000);
+    Resolve<ResearchController>().SkipResearchTimeByAd(running);
+    EXPECT_NEAR(running.Countdown.Value(), before - 600'000, 1);
+}
+
 TEST_F(Progression, AResearchIsBlockedByARunningOneAndByItsPrerequisites) {
     Launch("mid");
     const auto centre = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER);
