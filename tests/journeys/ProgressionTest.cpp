@@ -82,6 +82,7 @@ TEST_F(Progression, ResearchCardsFollowTheCentreAndTheRunningResearch) {
     Advance(2s);
     SavePicture("research-finished");
     EXPECT_TRUE(IsShown("ResearchPage"));
+    EXPECT_FALSE(IsShown("ResearchPage/Progress")) << "a research that has run its time shows no bar";
 
     const auto area = AreaOf("GLASS");
     Await(Resolve<ResearchController>().ClaimResearch("GLASS", area->Id, area->LandPlot.lock()->Id(),
@@ -89,6 +90,15 @@ TEST_F(Progression, ResearchCardsFollowTheCentreAndTheRunningResearch) {
     EXPECT_TRUE(IsShown("ResourceUnlockedModal"));
     EXPECT_TRUE(IsShown("Research_GLASS/Done"));
     EXPECT_FALSE(IsShown("FinishedResearch"));
+
+    // Between two ticks the bar moves by exactly the time that passed, as a share of the research's duration.
+    auto& running = *Resolve<ResearchTreeModel>().TownResearch;
+    running.Duration.Set(2000);
+    running.Countdown.Set(2000);
+    Advance(100ms);
+    const float early = Slider(Find("ResearchPage/Progress")).GetValue();
+    Advance(500ms);
+    EXPECT_NEAR(Slider(Find("ResearchPage/Progress")).GetValue() - early, 0.25, 1e-4);
 }
 
 // A watched ad takes its ten minutes off the town's countdown at once.
