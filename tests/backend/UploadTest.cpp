@@ -48,6 +48,15 @@ TEST_F(Rest, TheRepeatAfterA401CarriesTheRefreshedToken) {
     EXPECT_THAT(FailureOf(api.ExecuteRequest("http://x", "GET")), EndsWith("Auth token has not been set"));
 }
 
+TEST_F(Rest, OnlyANewTokenIsAnnounced) {
+    std::vector<std::string> announced;
+    tokens.OnTokenChanged.Subscribe(Forever(), [&](const std::string& token) { announced.push_back(token); });
+    tokens.SetToken("first");
+    tokens.SetToken("second");
+    tokens.SetToken("second");
+    EXPECT_THAT(announced, ElementsAre("second"));
+}
+
 class Upload : public BackendTest {
 protected:
     Upload() { uploader.Initialize(); }

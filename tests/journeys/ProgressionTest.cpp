@@ -82,6 +82,7 @@ TEST_F(Progression, ResearchCardsFollowTheCentreAndTheRunningResearch) {
     Advance(2s);
     SavePicture("research-finished");
     EXPECT_TRUE(IsShown("ResearchPage"));
+    EXPECT_FALSE(IsShown("ResearchPage/Progress")) << "a research that has run its time shows no bar";
 
     const auto area = AreaOf("GLASS");
     Await(Resolve<ResearchController>().ClaimResearch("GLASS", area->Id, area->LandPlot.lock()->Id(),
@@ -89,6 +90,28 @@ TEST_F(Progression, ResearchCardsFollowTheCentreAndTheRunningResearch) {
     EXPECT_TRUE(IsShown("ResourceUnlockedModal"));
     EXPECT_TRUE(IsShown("Research_GLASS/Done"));
     EXPECT_FALSE(IsShown("FinishedResearch"));
+
+    // Between two ticks the bar moves by exactly the time that passed, as a share of the research's duration.
+    auto& running = *Resolve<ResearchTreeModel>().TownResearch;
+    running.Duration.Set(2000);
+    running.Countdown.Set(2000);
+    Advance(100ms);
+    const float early = Slider(Find("ResearchPage/Progress")).GetValue();
+    Advance(500ms);
+    EXPECT_NEAR(Slider(Find("ResearchPage/Progress")).GetValue() - early, 0.25, 1e-4);
+}
+
+// A watched ad takes its ten minutes off the town's countdown at once.
+TEST_F(Progression, AWatchedAdTakesItsTimeOffTheRunningResearch) {
+    Launch("mid");
+    Open(Page::RESEARCH);
+    Tap("Research_GLASS/Start");
+    Advance(1s);
+    auto& running = *Resolve<ResearchTreeModel>().TownResearch;
+    const float before = running.Countdown.Value();
+    ASSERT_GT(before, 600'000);
+    Resolve<ResearchController>().SkipResearchTimeByAd(running);
+    EXPECT_NEAR(running.Countdown.Value(), before - 600'000, 1);
 }
 
 TEST_F(Progression, AResearchIsBlockedByARunningOneAndByItsPrerequisites) {
@@ -133,11 +156,17 @@ TEST_F(Progression, AWorkshopSkillIsBoughtUpToItsTopAndShortensTheRun) {
     EXPECT_TRUE(IsShown("Skill_MUD/Upgrade/Badge"));
 
     Tap("Skill_CLAY/Upgrade");
+    EXPECT_THAT(StarsUnder("WorkshopSkillUpgradeModal"),
+                testing::ElementsAre("star_empty", "star_empty", "star_empty"));
     for (int level = 1; level <= 6; ++level) {
         Tap("WorkshopSkillUpgradeModal/Buy");
         Advance(1s);
         if (level == 1) {
             EXPECT_THAT(StarsUnder("Skill_CLAY"), testing::ElementsAre("half", "star_empty", "star_empty"));
+            EXPECT_THAT(StarsUnder("WorkshopSkillUpgradeModal"),
+                        testing::ElementsAre("half", "star_empty", "star_empty"));
+            EXPECT_FALSE(IsShown("WorkshopSkillUpgradeModal/TooDear"));
+            EXPECT_FALSE(IsShown("WorkshopSkillUpgradeModal/Crown"));
         }
         if (level == 5) {
             EXPECT_TRUE(IsShown("Skill_CLAY/Upgrade/Badge")) << "the points left are exactly the last level's price";
@@ -151,6 +180,12 @@ TEST_F(Progression, AWorkshopSkillIsBoughtUpToItsTopAndShortensTheRun) {
     }
     SavePicture("workshop-modal-max");
     EXPECT_TRUE(IsShown("WorkshopSkillUpgradeModal/Mastered"));
+    EXPECT_TRUE(IsShown("WorkshopSkillUpgradeModal/Crown"));
+    EXPECT_THAT(ShownTexts(Find("WorkshopSkillUpgradeModal/Speed")), Contains(testing::StartsWith("+")).Times(1))
+        << "the top level's bonus alone, no further gain";
+    EXPECT_FALSE(IsShown("WorkshopSkillUpgradeModal/Buy"));
+    EXPECT_FALSE(IsShown("WorkshopSkillUpgradeModal/TooDear"));
+    EXPECT_THAT(StarsUnder("WorkshopSkillUpgradeModal"), testing::ElementsAre("star", "star", "star"));
     EXPECT_THAT(ShownTexts(Find("WorkshopSkillUpgradeModal/Time")), Contains("30%").Times(1))
         << "the top level has no next one";
     EXPECT_FALSE(IsShown("WorkshopSkillUpgradeModal/Time/Arrow"));
@@ -164,6 +199,10 @@ TEST_F(Progression, AWorkshopSkillIsBoughtUpToItsTopAndShortensTheRun) {
     EXPECT_EQ(TextOf("Skill_CLAY/Bonus"), "+42%");
     EXPECT_THAT(StarsUnder("Skill_CLAY"), testing::ElementsAre("star", "star", "star"));
     EXPECT_FALSE(IsShown("Skill_MUD/Upgrade/Badge")) << "no points are left for its first level";
+    Tap("Skill_MUD/Upgrade");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("WorkshopSkillUpgradeModal/TooDear"));
+    EXPECT_FALSE(IsShown("WorkshopSkillUpgradeModal/Buy"));
 }
 
 TEST_F(Progression, TheWorkshopIsUpgradedFromItsPageAndGrantsTheNextLevelsSkillPoints) {

@@ -1,5 +1,6 @@
 #include "auth/models/AuthUserModel.h"
 #include "masterpieces/models/EventCollectionModel.h"
+#include "platform/async/Frame.h"
 #include "platform/di/Container.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Clock.h"
@@ -68,13 +69,19 @@ TEST_F(Research, EachWorldCountsDownItsOwn) {
     EXPECT_EQ(town->Countdown.Value(), 4000);
     EXPECT_EQ(tree.GetRunningResearchModel("Blossom")->Countdown.Value(), 500);
 
-    Clock::Advance(std::chrono::seconds(1));
+    // The countdowns tick once a second.
+    for (const auto& [step, left] : {std::pair{999, 4000.f}, {1, 3000.f}}) {
+        Clock::Advance(std::chrono::milliseconds(step));
+        Frame::Step(std::chrono::milliseconds(step));
+        EXPECT_EQ(town->Countdown.Value(), left);
+    }
     EXPECT_TRUE(tree.GetById("PETAL")->IsClaimable());
     EXPECT_FALSE(tree.GetById("MUD")->IsClaimable());
 
     server.Answer(R"({"cancelResearch": {}})");
     client.CancelResearch("MUD").Result();
     EXPECT_EQ(town->Symbol.Value(), "");
+    EXPECT_EQ(town->Countdown.Value(), 0);
     EXPECT_EQ(tree.GetRunningResearchModel("Blossom")->Symbol.Value(), "PETAL");
 }
 

@@ -47,7 +47,7 @@ Modal {
 
             ResourceGlyph { id: glyph; anchors.centerIn: parent; size: 44 }
         }
-        MaxLevel { id: crown; x: parent.width - width - 12; y: 12 }
+        MaxLevel { id: crown; objectName: "Crown"; x: parent.width - width - 12; y: 12 }
     }
     RowLayout {
         ResourceName { id: name; Layout.fillWidth: true; size: 36 }
