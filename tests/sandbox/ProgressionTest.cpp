@@ -141,7 +141,7 @@ TEST_F(SandboxProgression, RivalsAndReadyMadeAccountsHaveCollectedByTheirLevel) 
     EXPECT_TRUE(ranked(mud, "rival-299"));
     EXPECT_GT(mud[0]["collectedAmount"].AsDouble(), 0.8 * 60000) << "the luckiest rivals of the last levels";
     EXPECT_LT(mud[0]["collectedAmount"].AsDouble(), 60000);
-    EXPECT_EQ(ranking("SAND").Size(), 298u) << "sand is researched at level 4, which two rivals have not passed";
+    EXPECT_EQ(ranking("STEAM").Size(), 69u) << "steam is researched at level 20, which most rivals have not passed";
 
     sandbox.Become("bob", "mid");
     EXPECT_EQ(Fetch("proficiencies { symbol collectedAmount }")[4].ToString(),
