@@ -462,6 +462,32 @@ TEST_F(SandboxFiles, FaultyContentStopsTheStartAndNamesTheEntry) {
     }
 }
 
+// A number that the content leaves out takes the value that asks nothing of the player: a vault slot opens with the
+// first level, a proficiency level takes nothing off, quests earn no loyalty bonus and a run uses one unit of power.
+TEST_F(SandboxFiles, ANumberLeftOutOfTheContentAsksNothingOfThePlayer) {
+    auto options = Edited("vaults.json", R"("buildingUnlockLevel": 1, )", "");
+    const auto edit = [&](const std::string& file, const std::string& from) {
+        const auto path = options.ContentDirectory + "/" + file;
+        auto text = Files::Read(path);
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        Files::Write(path, text.erase(text.find(from), from.size()));
+    };
+    edit("proficiencies.json", R"(, "inputDiscountFactor": 1)");
+    edit("quests.json", R"("loyaltyMultiplier": 1.1,)");
+    edit("factories.json", R"(, "batteryCost": 1)");
+    TestSandbox sandbox(options);
+    sandbox.Become("ann");
+    const Json answer = sandbox.Query(R"({
+        vaultUpgrade(vaultLevel: 1) { upgradePerks { symbol capacity } }
+        proficiencyConfiguration { resources { levels { inputDiscountFactor } } }
+        factoryDefinitions { levels { batteryCost } }
+        account { loyaltyMultiplier } })");
+    EXPECT_EQ(answer["vaultUpgrade"]["upgradePerks"][0].ToString(), R"({"symbol":"EARTH","capacity":600})");
+    EXPECT_EQ(answer["proficiencyConfiguration"]["resources"][0]["levels"][0]["inputDiscountFactor"], 1);
+    EXPECT_EQ(answer["factoryDefinitions"][0]["levels"][0]["batteryCost"], 1);
+    EXPECT_EQ(answer["account"]["loyaltyMultiplier"], 1);
+}
+
 TEST_F(SandboxFiles, AMineNeedsALevelToUpgradeTo) {
     for (const std::size_t levels : {1, 2}) {
         const auto options = Edited("mines.json", "", "");
