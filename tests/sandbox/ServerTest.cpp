@@ -238,7 +238,7 @@ TEST_F(SandboxFiles, WhatIsWrittenReachesTheWorldsFileWhileTheSandboxRunsAndItsJ
             largestJournal = std::max(largestJournal, size("-wal"));
         }
     };
-    constexpr std::uintmax_t Written = 7000 * 4096;
+    constexpr std::uintmax_t Written = std::uintmax_t{7000} * 4096;
     write(0, 7000);
     EXPECT_LE(largestJournal, 20u << 20) << "a writer that never pauses keeps the journal bounded";
     // The copy goes on beside the writer: wait for it as long as a loaded machine needs, not for a set time.
