@@ -115,6 +115,18 @@ TEST_F(SandboxProgression, CollectingRaisesAProficiencyAndItsRank) {
     EXPECT_EQ(board()["leaderboard"][0]["profile"]["uid"], "ann");
 }
 
+// A proficiency's levels are claimed one by one up to the last, which a claim past it leaves as it was.
+TEST_F(SandboxProgression, AProficiencyIsClaimedUpToItsLastLevel) {
+    sandbox.Become("ann");
+    Change([](const Context& player) { player.Raise({"RESOURCE_COLLECTED", "MUD", 1e6}); });
+    const std::string claim = R"(claimProficiencyLevel(symbol: "MUD") { proficiencyState { claimedLevel } })";
+    for (int level = 1; level <= 5; ++level) {
+        EXPECT_EQ(Mutate(claim)["proficiencyState"]["claimedLevel"], level);
+    }
+    EXPECT_REFUSED(Mutate(claim), "The MUD proficiency is at its last level");
+    EXPECT_EQ(Fetch("proficiencies { symbol claimedLevel }").ToString(), R"([{"symbol":"MUD","claimedLevel":5}])");
+}
+
 // By the last level a player has collected about half of a proficiency's last amount, rivals from none to all of it by
 // their luck; nobody has collected any before the level that researches it.
 TEST_F(SandboxProgression, RivalsAndReadyMadeAccountsHaveCollectedByTheirLevel) {
