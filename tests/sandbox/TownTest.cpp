@@ -191,6 +191,17 @@ TEST_F(SandboxTown, ARunStartsAgainWithinTwoMillisecondsOfItsEnd) {
     EXPECT_NO_THROW(StartMill());
 }
 
+// A factory whose resource has no proficiency takes its inputs in full.
+TEST_F(SandboxTown, AFactoryWithoutAProficiencyTakesItsInputsInFull) {
+    StartWithOneFactory();
+    Change([](const Context& player) {
+        player.Own<Town>().Plots.front().Areas.at(1).Symbol = "NECTAR";
+        player.Own<Account>().Balances = {{"PETAL", 10}};
+    });
+    StartMill();
+    EXPECT_EQ(sandbox.Balance("PETAL"), 6);
+}
+
 // A claim takes from the slots in turn: what the first fills leaves the others' runs as they were, and an empty slot
 // between them adds nothing.
 TEST_F(SandboxTown, AClaimTakesFromTheSlotsInTurn) {
