@@ -1,4 +1,5 @@
 #include "sandbox/town/Town.h"
+#include "platform/storage/Files.h"
 #include "sandbox/SandboxTest.h"
 
 namespace Trelk::Sandbox {
@@ -200,6 +201,40 @@ TEST_F(SandboxTown, AFactoryWithoutAProficiencyTakesItsInputsInFull) {
     });
     StartMill();
     EXPECT_EQ(sandbox.Balance("PETAL"), 6);
+}
+
+// A run that costs no power leaves a full battery full, with no refill to wait for.
+TEST_F(SandboxTown, ARunThatCostsNoPowerLeavesAFullBatteryAlone) {
+    const std::string folder = testing::TempDir() + "halvora-free-runs-" + Uuid::V4();
+    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+    auto factories = Files::Read(folder + "/factories.json");
+    const std::string paid = R"("millisecondsPerCompletion": 15000, "batteryCost": 1)";
+    ASSERT_NE(factories.find(paid), std::string::npos);
+    Files::Write(folder + "/factories.json",
+                 factories.replace(factories.find(paid), paid.size(),
+                                   R"("millisecondsPerCompletion": 15000, "batteryCost": 0)"));
+    {
+        TestSandbox edited({.ContentDirectory = folder});
+        edited.Become("ann", "mid");
+        edited.As(edited.LatestPlayer(), [](const Context& player) {
+            player.Own<Town>().Plots.front().Areas.at(1) = {
+                .Id = "pit", .LandPlotPosition = 1, .Symbol = "MUD", .Factories = {Factory{{"mill"}}}};
+            player.Own<Account>().Balances = {{"EARTH", 600}};
+        });
+        const auto body =
+            Json::Object({{"data", Json::Array({Action("START_FACTORY", {{"factoryId", "mill"}})})}}).ToString();
+        const auto reply = Json::Parse(
+            edited.SendAsPlayer({.Method = "POST", .Path = "/api/1/user-actions/ingest", .Body = body}).Body);
+        EXPECT_EQ(reply["data"]["account"]["powerMillisecondsUntilRefill"].ToString(), "null");
+        EXPECT_EQ(edited.Balance("EARTH"), 594);
+        Clock::Advance(10s);
+        edited.As(edited.LatestPlayer(), [](const Context& player) { SpendPower(player, 1); });
+        EXPECT_EQ(
+            edited.Query("{ account { powerMillisecondsUntilRefill } }")["account"]["powerMillisecondsUntilRefill"],
+            30'000)
+            << "the refill waits from the first power spent";
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // A claim takes from the slots in turn: what the first fills leaves the others' runs as they were, and an empty slot
