@@ -488,6 +488,25 @@ TEST_F(SandboxFiles, ANumberLeftOutOfTheContentAsksNothingOfThePlayer) {
     EXPECT_EQ(answer["account"]["loyaltyMultiplier"], 1);
 }
 
+// A research that leaves out its time, its level and its research centre takes no time and needs nothing, even of
+// a town without a research centre.
+TEST_F(SandboxFiles, AResearchThatLeavesOutItsNeedsStartsAtOnceAndIsReadyAtOnce) {
+    const auto options = Edited(
+        "researches.json",
+        R"({"symbol": "MUD", "durationInMilliseconds": 10000, "requiredLevel": 0, "requirement": {"researchedSymbols": ["EARTH"], "researchLevel": 1}})",
+        R"({"symbol": "MUD", "requirement": {"researchedSymbols": ["EARTH"]}})");
+    const auto path = options.ContentDirectory + "/buildings.json";
+    auto buildings = Files::Read(path);
+    const std::string centre = R"("RESEARCH_CENTER", )";
+    ASSERT_NE(buildings.find(centre), std::string::npos);
+    Files::Write(path, buildings.erase(buildings.find(centre), centre.size()));
+    TestSandbox sandbox(options);
+    sandbox.Become("ann");
+    const Json started =
+        sandbox.Query(R"(mutation { startResearch(symbol: "MUD") { researchState { remainingInMilliseconds } } })");
+    EXPECT_EQ(started["startResearch"]["researchState"]["remainingInMilliseconds"], 0);
+}
+
 TEST_F(SandboxFiles, AMineNeedsALevelToUpgradeTo) {
     for (const std::size_t levels : {1, 2}) {
         const auto options = Edited("mines.json", "", "");
