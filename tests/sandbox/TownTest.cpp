@@ -34,6 +34,7 @@ TEST_F(SandboxTown, ANewPlayerGetsThroughTheFirstLessonsInThreeMinutes) {
     const auto began = Clock::UtcNow();
     const Json::MemberList mine = {{"mineId", "shaft"}, {"definitionId", "EARTH"}};
     Act("BUILD_MINE", mine);
+    EXPECT_EQ(Fetch("mines { boostValue }")[0]["boostValue"], 0) << "a new mine has no boost";
     Act("START_MINE", mine);
     Clock::Advance(30s);
     EXPECT_EQ(Act("CLAIM_MINE", mine)["experiencePoints"], 0);
@@ -123,6 +124,7 @@ TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
         {Action("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"eventAmount", 1}}), "No event worker"},
         {Action("ASSIGN_AREA_SYMBOL", {{"areaId", "pit"}, {"symbol", "OIL"}}), "not flexible"},
         {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", -1}}), "has no area -1"},
+        {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}}), "has no area -1"},
         {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", 0}}),
          "Only flexible areas can be bought"},
         {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", 4}}), "has no area 4"},
