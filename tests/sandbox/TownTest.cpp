@@ -112,6 +112,7 @@ TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
         {Action("BUILD_MINE", {{"mineId", "m"}, {"definitionId", "PETAL"}}), "No unlocked plot"},
         {build("MUD", "f", 0), "slot is taken"},
         {build("MUD", "f", 3), "no slot 3"},
+        {Action("BUILD_FACTORY", {{"definitionId", "MUD"}, {"factoryId", "f"}, {"areaId", "pit"}}), "no slot -1"},
         {build("MUD", "mill", 1), "is taken"},
         {build("MUD", "pit", 1), "is taken"},
         {build("MUD", "meadow", 1), "is taken"},
