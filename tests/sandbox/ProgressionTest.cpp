@@ -646,7 +646,7 @@ TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymb
         Credit(player, {"CERAMICS", 2 * needed});
         player.Own<Account>().Charge.Power = 1000;
     });
-    ASSERT_GT(needed, 2);
+    ASSERT_GT(needed, 3);
     const auto spend = [&](double first, double second) {
         Mutate(fmt::format(R"(spendResources(masterpieceId: {}, resources: [{{symbol: "CERAMICS", amount: {}}},
                               {{symbol: "CERAMICS", amount: {}}}]) {{ account {{ id }} }})",
@@ -659,7 +659,10 @@ TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymb
     EXPECT_EQ(sandbox.Balance("CERAMICS"), 2 * needed);
     EXPECT_EQ(power(), powerBefore);
 
-    spend(needed - 1, 1);
+    spend(1, 1);
+    EXPECT_REFUSED(spend(needed - 2, 1), fmt::format("needs no more than {}", needed - 2))
+        << "what was given counts against what is left";
+    spend(needed - 3, 1);
     EXPECT_EQ(sandbox.Balance("CERAMICS"), needed);
     EXPECT_DOUBLE_EQ(power(), powerBefore - needed * 0.5);
     Change([&](const Context& player) {
