@@ -115,6 +115,18 @@ TEST_F(SandboxProgression, CollectingRaisesAProficiencyAndItsRank) {
     EXPECT_EQ(board()["leaderboard"][0]["profile"]["uid"], "ann");
 }
 
+// A proficiency's levels are claimed one by one up to the last, which a claim past it leaves as it was.
+TEST_F(SandboxProgression, AProficiencyIsClaimedUpToItsLastLevel) {
+    sandbox.Become("ann");
+    Change([](const Context& player) { player.Raise({"RESOURCE_COLLECTED", "MUD", 1e6}); });
+    const std::string claim = R"(claimProficiencyLevel(symbol: "MUD") { proficiencyState { claimedLevel } })";
+    for (int level = 1; level <= 5; ++level) {
+        EXPECT_EQ(Mutate(claim)["proficiencyState"]["claimedLevel"], level);
+    }
+    EXPECT_REFUSED(Mutate(claim), "The MUD proficiency is at its last level");
+    EXPECT_EQ(Fetch("proficiencies { symbol claimedLevel }").ToString(), R"([{"symbol":"MUD","claimedLevel":5}])");
+}
+
 // By the last level a player has collected about half of a proficiency's last amount, rivals from none to all of it by
 // their luck; nobody has collected any before the level that researches it.
 TEST_F(SandboxProgression, RivalsAndReadyMadeAccountsHaveCollectedByTheirLevel) {
@@ -141,7 +153,7 @@ TEST_F(SandboxProgression, RivalsAndReadyMadeAccountsHaveCollectedByTheirLevel) 
     EXPECT_TRUE(ranked(mud, "rival-299"));
     EXPECT_GT(mud[0]["collectedAmount"].AsDouble(), 0.8 * 60000) << "the luckiest rivals of the last levels";
     EXPECT_LT(mud[0]["collectedAmount"].AsDouble(), 60000);
-    EXPECT_EQ(ranking("SAND").Size(), 298u) << "sand is researched at level 4, which two rivals have not passed";
+    EXPECT_EQ(ranking("STEAM").Size(), 69u) << "steam is researched at level 20, which most rivals have not passed";
 
     sandbox.Become("bob", "mid");
     EXPECT_EQ(Fetch("proficiencies { symbol collectedAmount }")[4].ToString(),
@@ -634,7 +646,7 @@ TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymb
         Credit(player, {"CERAMICS", 2 * needed});
         player.Own<Account>().Charge.Power = 1000;
     });
-    ASSERT_GT(needed, 2);
+    ASSERT_GT(needed, 3);
     const auto spend = [&](double first, double second) {
         Mutate(fmt::format(R"(spendResources(masterpieceId: {}, resources: [{{symbol: "CERAMICS", amount: {}}},
                               {{symbol: "CERAMICS", amount: {}}}]) {{ account {{ id }} }})",
@@ -647,7 +659,10 @@ TEST_F(SandboxProgression, AContributionIsHeldAgainstWhatTheBuildNeedsOfEachSymb
     EXPECT_EQ(sandbox.Balance("CERAMICS"), 2 * needed);
     EXPECT_EQ(power(), powerBefore);
 
-    spend(needed - 1, 1);
+    spend(1, 1);
+    EXPECT_REFUSED(spend(needed - 2, 1), fmt::format("needs no more than {}", needed - 2))
+        << "what was given counts against what is left";
+    spend(needed - 3, 1);
     EXPECT_EQ(sandbox.Balance("CERAMICS"), needed);
     EXPECT_DOUBLE_EQ(power(), powerBefore - needed * 0.5);
     Change([&](const Context& player) {

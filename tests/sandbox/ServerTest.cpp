@@ -238,7 +238,7 @@ TEST_F(SandboxFiles, WhatIsWrittenReachesTheWorldsFileWhileTheSandboxRunsAndItsJ
             largestJournal = std::max(largestJournal, size("-wal"));
         }
     };
-    constexpr std::uintmax_t Written = 7000 * 4096;
+    constexpr std::uintmax_t Written = std::uintmax_t{7000} * 4096;
     write(0, 7000);
     // Left to grow, the journal holds several times what was written; copied as it goes, it peaks near the 16 MiB
     // at which the writer copies it, and on a loaded machine, where the copying thread is held up, somewhat above.
@@ -444,6 +444,15 @@ TEST_F(SandboxFiles, FaultyContentStopsTheStartAndNamesTheEntry) {
          "needs both a start and a length, or neither"},
         {"vaults.json", R"("hoursToFill": 8)", R"("hoursToFill": 0)", "vaults.json: needs hoursToFill"},
         {"vaults.json", R"("hoursToFill": 8,)", "", "vaults.json: needs hoursToFill"},
+        // A number left out of the content is 0, and so refused where 0 is.
+        {"factories.json", R"("millisecondsPerCompletion": 15000, )", "",
+         "factories.json: MUD: level 0: a run takes some time"},
+        {"zibs.json", R"("millisecondsPerCompletion": 60000,)", "", "the cycle needs a length"},
+        {"plots.json", R"("refundFactor": 0.5, )", "", "plots.json: Lagoon: flexible area"},
+        {"masterpieces.json", R"("rivalsPerBuild": 24,)", "", "needs rivals and squads"},
+        {"masterpieces.json", R"("hoursToBuild": 4,)", "", "the town: needs names, resources and hoursToBuild"},
+        {"masterpieces.json", R"("target": 6000, )", "", "masterpieces.json: the town: an amount must be above 0"},
+        {"masterpieces.json", R"(, "pointsPerUnit": 1)", "", "the town: MUD: earns no points"},
         {"quests.json", R"("subRank": 2, "requiredPoints": 100)", R"("subRank": 2, "requiredPoints": 0)",
          "quests.json: Sprout: must need more points than the rank before"},
         {"vaults.json", R"(, "capacityPerLevel": 600})", "}", "vaults.json: EARTH: an amount must be above 0"},
@@ -453,6 +462,51 @@ TEST_F(SandboxFiles, FaultyContentStopsTheStartAndNamesTheEntry) {
         const auto options = Edited(file, from, to);
         EXPECT_REFUSED(Server{options}, message) << to;
     }
+}
+
+// A number that the content leaves out takes the value that asks nothing of the player: a vault slot opens with the
+// first level, a proficiency level takes nothing off, quests earn no loyalty bonus and a run uses one unit of power.
+TEST_F(SandboxFiles, ANumberLeftOutOfTheContentAsksNothingOfThePlayer) {
+    auto options = Edited("vaults.json", R"("buildingUnlockLevel": 1, )", "");
+    const auto edit = [&](const std::string& file, const std::string& from) {
+        const auto path = options.ContentDirectory + "/" + file;
+        auto text = Files::Read(path);
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        Files::Write(path, text.erase(text.find(from), from.size()));
+    };
+    edit("proficiencies.json", R"(, "inputDiscountFactor": 1)");
+    edit("quests.json", R"("loyaltyMultiplier": 1.1,)");
+    edit("factories.json", R"(, "batteryCost": 1)");
+    TestSandbox sandbox(options);
+    sandbox.Become("ann");
+    const Json answer = sandbox.Query(R"({
+        vaultUpgrade(vaultLevel: 1) { upgradePerks { symbol capacity } }
+        proficiencyConfiguration { resources { levels { inputDiscountFactor } } }
+        factoryDefinitions { levels { batteryCost } }
+        account { loyaltyMultiplier } })");
+    EXPECT_EQ(answer["vaultUpgrade"]["upgradePerks"][0].ToString(), R"({"symbol":"EARTH","capacity":600})");
+    EXPECT_EQ(answer["proficiencyConfiguration"]["resources"][0]["levels"][0]["inputDiscountFactor"], 1);
+    EXPECT_EQ(answer["factoryDefinitions"][0]["levels"][0]["batteryCost"], 1);
+    EXPECT_EQ(answer["account"]["loyaltyMultiplier"], 1);
+}
+
+// A research that leaves out its time, its level and its research centre takes no time and needs nothing, even of
+// a town without a research centre.
+TEST_F(SandboxFiles, AResearchThatLeavesOutItsNeedsStartsAtOnceAndIsReadyAtOnce) {
+    const auto options = Edited(
+        "researches.json",
+        R"({"symbol": "MUD", "durationInMilliseconds": 10000, "requiredLevel": 0, "requirement": {"researchedSymbols": ["EARTH"], "researchLevel": 1}})",
+        R"({"symbol": "MUD", "requirement": {"researchedSymbols": ["EARTH"]}})");
+    const auto path = options.ContentDirectory + "/buildings.json";
+    auto buildings = Files::Read(path);
+    const std::string centre = R"("RESEARCH_CENTER", )";
+    ASSERT_NE(buildings.find(centre), std::string::npos);
+    Files::Write(path, buildings.erase(buildings.find(centre), centre.size()));
+    TestSandbox sandbox(options);
+    sandbox.Become("ann");
+    const Json started =
+        sandbox.Query(R"(mutation { startResearch(symbol: "MUD") { researchState { remainingInMilliseconds } } })");
+    EXPECT_EQ(started["startResearch"]["researchState"]["remainingInMilliseconds"], 0);
 }
 
 TEST_F(SandboxFiles, AMineNeedsALevelToUpgradeTo) {

@@ -1,4 +1,5 @@
 #include "sandbox/town/Town.h"
+#include "platform/storage/Files.h"
 #include "sandbox/SandboxTest.h"
 
 namespace Trelk::Sandbox {
@@ -33,6 +34,7 @@ TEST_F(SandboxTown, ANewPlayerGetsThroughTheFirstLessonsInThreeMinutes) {
     const auto began = Clock::UtcNow();
     const Json::MemberList mine = {{"mineId", "shaft"}, {"definitionId", "EARTH"}};
     Act("BUILD_MINE", mine);
+    EXPECT_EQ(Fetch("mines { boostValue }")[0]["boostValue"], 0) << "a new mine has no boost";
     Act("START_MINE", mine);
     Clock::Advance(30s);
     EXPECT_EQ(Act("CLAIM_MINE", mine)["experiencePoints"], 0);
@@ -110,6 +112,7 @@ TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
         {Action("BUILD_MINE", {{"mineId", "m"}, {"definitionId", "PETAL"}}), "No unlocked plot"},
         {build("MUD", "f", 0), "slot is taken"},
         {build("MUD", "f", 3), "no slot 3"},
+        {Action("BUILD_FACTORY", {{"definitionId", "MUD"}, {"factoryId", "f"}, {"areaId", "pit"}}), "no slot -1"},
         {build("MUD", "mill", 1), "is taken"},
         {build("MUD", "pit", 1), "is taken"},
         {build("MUD", "meadow", 1), "is taken"},
@@ -122,6 +125,7 @@ TEST_F(SandboxTown, ABadActionFailsItsBatchAndChangesNothing) {
         {Action("SET_AREA_BOOSTER", {{"areaId", "pit"}, {"eventAmount", 1}}), "No event worker"},
         {Action("ASSIGN_AREA_SYMBOL", {{"areaId", "pit"}, {"symbol", "OIL"}}), "not flexible"},
         {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", -1}}), "has no area -1"},
+        {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}}), "has no area -1"},
         {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", 0}}),
          "Only flexible areas can be bought"},
         {Action("BUY_AREA", {{"areaId", "a"}, {"landPlotId", "meadow"}, {"landPlotPosition", 4}}), "has no area 4"},
@@ -189,6 +193,51 @@ TEST_F(SandboxTown, ARunStartsAgainWithinTwoMillisecondsOfItsEnd) {
     EXPECT_REFUSED(StartMill(), "already running");
     Clock::Advance(100ms);
     EXPECT_NO_THROW(StartMill());
+}
+
+// A factory whose resource has no proficiency takes its inputs in full.
+TEST_F(SandboxTown, AFactoryWithoutAProficiencyTakesItsInputsInFull) {
+    StartWithOneFactory();
+    Change([](const Context& player) {
+        player.Own<Town>().Plots.front().Areas.at(1).Symbol = "NECTAR";
+        player.Own<Account>().Balances = {{"PETAL", 10}};
+    });
+    StartMill();
+    EXPECT_EQ(sandbox.Balance("PETAL"), 6);
+}
+
+// A run that costs no power leaves a full battery full, with no refill to wait for.
+TEST_F(SandboxTown, ARunThatCostsNoPowerLeavesAFullBatteryAlone) {
+    const std::string folder = testing::TempDir() + "halvora-free-runs-" + Uuid::V4();
+    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+    auto factories = Files::Read(folder + "/factories.json");
+    const std::string paid = R"("millisecondsPerCompletion": 15000, "batteryCost": 1)";
+    ASSERT_NE(factories.find(paid), std::string::npos);
+    Files::Write(folder + "/factories.json",
+                 factories.replace(factories.find(paid), paid.size(),
+                                   R"("millisecondsPerCompletion": 15000, "batteryCost": 0)"));
+    {
+        TestSandbox edited({.ContentDirectory = folder});
+        edited.Become("ann", "mid");
+        edited.As(edited.LatestPlayer(), [](const Context& player) {
+            player.Own<Town>().Plots.front().Areas.at(1) = {
+                .Id = "pit", .LandPlotPosition = 1, .Symbol = "MUD", .Factories = {Factory{{"mill"}}}};
+            player.Own<Account>().Balances = {{"EARTH", 600}};
+        });
+        const auto body =
+            Json::Object({{"data", Json::Array({Action("START_FACTORY", {{"factoryId", "mill"}})})}}).ToString();
+        const auto reply = Json::Parse(
+            edited.SendAsPlayer({.Method = "POST", .Path = "/api/1/user-actions/ingest", .Body = body}).Body);
+        EXPECT_EQ(reply["data"]["account"]["powerMillisecondsUntilRefill"].ToString(), "null");
+        EXPECT_EQ(edited.Balance("EARTH"), 594);
+        Clock::Advance(10s);
+        edited.As(edited.LatestPlayer(), [](const Context& player) { SpendPower(player, 1); });
+        EXPECT_EQ(
+            edited.Query("{ account { powerMillisecondsUntilRefill } }")["account"]["powerMillisecondsUntilRefill"],
+            30'000)
+            << "the refill waits from the first power spent";
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // A claim takes from the slots in turn: what the first fills leaves the others' runs as they were, and an empty slot
