@@ -224,6 +224,7 @@ TEST_F(SandboxTransfers, AnEscrowDepositIsCreditedInWholeUnitsFourSecondsAfterIt
          {token.ToString(), BigInteger::Parse("2500000000000000000")});
     EXPECT_TRUE(Fetch("transfers { id }").Items().empty()) << "the indexer sees the deposit at the next request";
     EXPECT_EQ(OnChain("MUD", sender), 7.5);
+    EXPECT_EQ(OnChain("MUD", escrow), 2.5) << "the escrow holds what was deposited";
     EXPECT_EQ(read(allowance, token.ToString(), {sender, escrow}), BigInteger::Parse("7500000000000000000"));
     EXPECT_EQ(read(deposited, escrow, {sender, token.ToString()}), BigInteger::Parse("2500000000000000000"));
     EXPECT_EQ(read(deposited, escrow, {token.ToString(), sender}), BigInteger());
