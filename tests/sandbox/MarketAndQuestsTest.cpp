@@ -365,7 +365,11 @@ TEST_F(SandboxMarketAndQuests, APositionShowsTheFeesThatCollectingThemPays) {
         return std::tuple(position["id"].AsString(), std::stod(position["token0Fees"]["amount"].AsString()),
                           std::stod(position["token1Fees"]["amount"].AsString()));
     };
-    // The other traders pay fees into the pool before the position is put in, and after.
+    // Trades pay fees into the pool, on both sides, before the position is put in, and after.
+    Change([](const Context& context) {
+        SwapExactInput(OpenMarket(context), {"COIN", 10}, "MUD");
+        SwapExactInput(OpenMarket(context), {"MUD", 10}, "COIN");
+    });
     Clock::Advance(1min);
     ASSERT_TRUE(MintMud("100")["errorReason"].IsNull());
     const auto [id, noCoins, noMud] = fees();

@@ -72,6 +72,7 @@ TEST_F(SandboxTransfers, AWithdrawalReachesItsWalletOnceWhenItsTimeHasCome) {
         return Mutate(fmt::format(R"(withdraw(amount: {}, resource: "{}"{}) {})", amount, symbol, destination, Fields));
     };
     sandbox.Give("MUD", 10);
+    sandbox.Give("EARTH", 10);
     sandbox.Give("DRISK", 10);
     const std::string primary = NewAddress();
     const std::string other = NewAddress();
@@ -87,6 +88,7 @@ TEST_F(SandboxTransfers, AWithdrawalReachesItsWalletOnceWhenItsTimeHasCome) {
 
     const Json toPrimary = withdraw(1, "MUD");
     const Json toOther = withdraw(4, "MUD", other);
+    withdraw(3, "EARTH");
     EXPECT_EQ(toPrimary["type"], "WITHDRAW");
     EXPECT_EQ(sandbox.Balance("MUD"), 5);
     EXPECT_TRUE(ById(toPrimary)["blockNumber"].IsNull());
@@ -101,9 +103,16 @@ TEST_F(SandboxTransfers, AWithdrawalReachesItsWalletOnceWhenItsTimeHasCome) {
     }
     EXPECT_EQ(OnChain("MUD", primary), 1);
     EXPECT_EQ(OnChain("MUD", other), 4);
+    std::map<std::string, double> own;
+    const Json holdings = Fetch("resourcesOnChain { symbol amount }");
+    for (const auto& held : holdings.Items()) {
+        own[held["symbol"].AsString()] = held["amount"].AsDouble();
+    }
+    EXPECT_EQ(own["EARTH"], 3) << "what the player's own wallets hold, the first token too";
+    EXPECT_EQ(own["MUD"], 1) << "the other wallet is nobody's";
     const Json listed = Fetch("transfers { id }");
-    ASSERT_EQ(listed.Size(), 2u);
-    EXPECT_EQ(listed[0]["id"], toOther["id"]) << "newest first";
+    ASSERT_EQ(listed.Size(), 3u);
+    EXPECT_EQ(listed[1]["id"], toOther["id"]) << "newest first";
     const Json filtered = sandbox.Query(
         fmt::format(R"({{ resourcesOnChain(walletAddress: "{}", filteredBySymbols: ["MUD"]) {{ symbol amount }} }})",
                     other))["resourcesOnChain"];
@@ -195,11 +204,30 @@ TEST_F(SandboxTransfers, AnEscrowDepositIsCreditedInWholeUnitsFourSecondsAfterIt
         ASSERT_TRUE(answer.Contains("result")) << answer;
     };
     send(Wallets::AbiFunction{"approve", {"address", "uint256"}}, token, {escrow, Ledger::ToUnits(10)});
+    const auto read = [&](const Wallets::AbiFunction& function, const std::string& to,
+                          const Wallets::AbiValues& values) {
+        const auto body = Json::Object(
+            {{"id", 1},
+             {"method", "eth_call"},
+             {"params",
+              Json::Array({Json::Object({{"to", to}, {"data", Crypto::ToHexData(function.EncodeCall(values))}})})}});
+        const Json answer =
+            Json::Parse(sandbox.Send({.Method = "POST", .Path = "/chain", .Body = body.ToString()}).Body);
+        return std::get<BigInteger>(function.DecodeResult(Crypto::ParseHexData(answer["result"].AsString())).at(0));
+    };
+    const Wallets::AbiFunction allowance{"allowance", {"address", "address"}, {"uint256"}};
+    const Wallets::AbiFunction deposited{"userDeposits", {"address", "address"}, {"uint256"}};
+    EXPECT_EQ(read(allowance, token.ToString(), {sender, escrow}), Ledger::ToUnits(10));
+    EXPECT_EQ(read(allowance, token.ToString(), {escrow, sender}), BigInteger());
     const double held = sandbox.Balance("MUD");
     send(Wallets::AbiFunction{"deposit", {"address", "uint256"}}, Crypto::Address::Parse(escrow),
          {token.ToString(), BigInteger::Parse("2500000000000000000")});
     EXPECT_TRUE(Fetch("transfers { id }").Items().empty()) << "the indexer sees the deposit at the next request";
     EXPECT_EQ(OnChain("MUD", sender), 7.5);
+    EXPECT_EQ(OnChain("MUD", escrow), 2.5) << "the escrow holds what was deposited";
+    EXPECT_EQ(read(allowance, token.ToString(), {sender, escrow}), BigInteger::Parse("7500000000000000000"));
+    EXPECT_EQ(read(deposited, escrow, {sender, token.ToString()}), BigInteger::Parse("2500000000000000000"));
+    EXPECT_EQ(read(deposited, escrow, {token.ToString(), sender}), BigInteger());
     Clock::Advance(4s - 1ms);
     EXPECT_EQ(sandbox.Balance("MUD"), held) << "a moment before the indexer has seen it long enough";
     EXPECT_TRUE(Fetch("transfers { id }").Items().empty());

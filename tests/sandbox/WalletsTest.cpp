@@ -32,6 +32,15 @@ protected:
     }
     std::string Nonce() { return Nonce(address); }
 
+    /// Asks a node as a wallet does, and returns the result, or the code of the failure.
+    Json Ask(const std::string& node, const std::string& method, const Json& params) {
+        const auto body = Json::Object({{"jsonrpc", "2.0"}, {"id", 7}, {"method", method}, {"params", params}});
+        const Json answer = Json::Parse(sandbox.Send({.Method = "POST", .Path = node, .Body = body.ToString()}).Body);
+        EXPECT_EQ(answer["jsonrpc"], "2.0");
+        EXPECT_EQ(answer["id"], 7);
+        return answer.Contains("error") ? answer["error"]["code"] : answer["result"];
+    }
+
     int SendCode(const std::string& recipient) {
         const auto body = Json::Object({{"type", "email"}, {"recipient", recipient}}).ToString();
         return sandbox.Send({.Method = "POST", .Path = "/wallet/v1/codes", .Body = body}).Status;
@@ -241,12 +250,7 @@ TEST_F(SandboxWallets, TheTestNetworkAnswersTheTestWalletsBalancesAlone) {
         return Json::Object({{"to", token}, {"data", Crypto::ToHexData(balanceOf.EncodeCall({owner}))}});
     };
     const auto ask = [&](const std::string& method, const Json& params) {
-        const auto body = Json::Object({{"jsonrpc", "2.0"}, {"id", 7}, {"method", method}, {"params", params}});
-        const Json answer =
-            Json::Parse(sandbox.Send({.Method = "POST", .Path = "/test-network", .Body = body.ToString()}).Body);
-        EXPECT_EQ(answer["jsonrpc"], "2.0");
-        EXPECT_EQ(answer["id"], 7);
-        return answer.Contains("error") ? answer["error"]["code"] : answer["result"];
+        return Ask("/test-network", method, params);
     };
     const auto balance = [&](const Json& result) {
         return std::get<BigInteger>(balanceOf.DecodeResult(Crypto::ParseHexData(result.AsString())).at(0));
@@ -501,14 +505,7 @@ TEST_F(SandboxWallets, AGrantLinksToThePlayerWhoAsksFirstAndToNoOther) {
 // The game's node answers as any node would: its chain, gas that costs nothing but is still counted, a receipt or
 // nothing, and each failure with the code that says what kind it is.
 TEST_F(SandboxWallets, TheNodeAnswersEachMethodAndEachFailureWithItsCode) {
-    const auto ask = [&](const std::string& method, const Json& params) {
-        const auto body = Json::Object({{"jsonrpc", "2.0"}, {"id", 9}, {"method", method}, {"params", params}});
-        const Json answer =
-            Json::Parse(sandbox.Send({.Method = "POST", .Path = "/chain", .Body = body.ToString()}).Body);
-        EXPECT_EQ(answer["jsonrpc"], "2.0");
-        EXPECT_EQ(answer["id"], 9);
-        return answer.Contains("error") ? answer["error"]["code"] : answer["result"];
-    };
+    const auto ask = [&](const std::string& method, const Json& params) { return Ask("/chain", method, params); };
     const Wallets::AbiFunction balanceOf{"balanceOf", {"address"}, {"uint256"}};
     const auto draft = [&](const std::string& data) {
         return Json::Array({Json::Object({{"from", address}, {"to", Ledger::TokenAddress("MUD")}, {"data", data}})});
