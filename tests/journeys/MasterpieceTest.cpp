@@ -1271,6 +1271,31 @@ TEST_F(Masterpieces, BackFromTheMapOfAnEventThatHasGoneLeadsHome) {
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
 }
 
+// The end of an event sends the player home from its build's map, and leaves the town's build's map open.
+TEST_F(Masterpieces, TheEndOfAnEventClosesTheMapOfItsBuildOnly) {
+    Launch("late");
+    auto& events = Resolve<EventCollectionModel>();
+    const auto& page = Resolve<PageModel>().CurrentPage;
+    const auto event = events.CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    OpenMap();
+    ASSERT_EQ(page.Value(), Page::MASTERPIECE_MAP);
+    events.CurrentRunningEvent.Set(nullptr);
+    Advance(1s);
+    EXPECT_EQ(page.Value(), Page::MASTERPIECE_MAP) << "the town's build has no event";
+
+    events.CurrentRunningEvent.Set(event);
+    Tap("OwnBase/Back");
+    Advance(3s);
+    GoToTheEventPlot();
+    TapInWorld("MasterpieceEventBuilding");
+    Advance(3s);
+    ASSERT_EQ(page.Value(), Page::MASTERPIECE_MAP);
+    events.CurrentRunningEvent.Set(nullptr);
+    Advance(1s);
+    EXPECT_EQ(page.Value(), Page::HALVORA);
+}
+
 TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAndBoosters) {
     Launch("late");
     const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
