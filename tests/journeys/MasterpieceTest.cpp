@@ -622,6 +622,9 @@ TEST_F(Masterpieces, AResourceGivenInFullTakesNoMore) {
     SavePicture("masterpiece-resource-complete");
     EXPECT_TRUE(IsShown("Input_CERAMICS/Complete"));
     EXPECT_FALSE(IsShown("Input_CERAMICS/AmountInput"));
+    // Its bar turns gold; a resource still wanted keeps the bar's own colour.
+    EXPECT_EQ(Find("Input_CERAMICS/Progress").Get("tone").As<Color>().ToHexRgba(), "FFC518FF");
+    EXPECT_NE(Find("Input_MUD/Progress").Get("tone").As<Color>().ToHexRgba(), "FFC518FF");
     // Its max button stays in the row, out of use.
     EXPECT_TRUE(IsShown("Input_CERAMICS/Max"));
     EXPECT_FALSE(Find("Input_CERAMICS/Max").IsInteractable());
