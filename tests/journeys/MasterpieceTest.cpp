@@ -622,6 +622,9 @@ TEST_F(Masterpieces, AResourceGivenInFullTakesNoMore) {
     SavePicture("masterpiece-resource-complete");
     EXPECT_TRUE(IsShown("Input_CERAMICS/Complete"));
     EXPECT_FALSE(IsShown("Input_CERAMICS/AmountInput"));
+    // Its bar turns gold; a resource still wanted keeps the bar's own colour.
+    EXPECT_EQ(Find("Input_CERAMICS/Progress").Get("tone").As<Color>().ToHexRgba(), "FFC518FF");
+    EXPECT_NE(Find("Input_MUD/Progress").Get("tone").As<Color>().ToHexRgba(), "FFC518FF");
     // Its max button stays in the row, out of use.
     EXPECT_TRUE(IsShown("Input_CERAMICS/Max"));
     EXPECT_FALSE(Find("Input_CERAMICS/Max").IsInteractable());
@@ -1269,6 +1272,31 @@ TEST_F(Masterpieces, BackFromTheMapOfAnEventThatHasGoneLeadsHome) {
     Tap("OwnBase/Back");
     Advance(3s);
     EXPECT_EQ(Resolve<PageModel>().CurrentPage.Value(), Page::HALVORA);
+}
+
+// The end of an event sends the player home from its build's map, and leaves the town's build's map open.
+TEST_F(Masterpieces, TheEndOfAnEventClosesTheMapOfItsBuildOnly) {
+    Launch("late");
+    auto& events = Resolve<EventCollectionModel>();
+    const auto& page = Resolve<PageModel>().CurrentPage;
+    const auto event = events.CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    OpenMap();
+    ASSERT_EQ(page.Value(), Page::MASTERPIECE_MAP);
+    events.CurrentRunningEvent.Set(nullptr);
+    Advance(1s);
+    EXPECT_EQ(page.Value(), Page::MASTERPIECE_MAP) << "the town's build has no event";
+
+    events.CurrentRunningEvent.Set(event);
+    Tap("OwnBase/Back");
+    Advance(3s);
+    GoToTheEventPlot();
+    TapInWorld("MasterpieceEventBuilding");
+    Advance(3s);
+    ASSERT_EQ(page.Value(), Page::MASTERPIECE_MAP);
+    events.CurrentRunningEvent.Set(nullptr);
+    Advance(1s);
+    EXPECT_EQ(page.Value(), Page::HALVORA);
 }
 
 TEST_F(Masterpieces, TheEventButtonLeadsToTheEventPlotWhoseBuildingsOpenItsMapAndBoosters) {
