@@ -138,6 +138,29 @@ TEST_F(Notifications, LevelFourAsksForPushAndLevelSixAsksOnceForARatingThenForFe
     EXPECT_TRUE(IsShown("RateUsModal"));
 }
 
+// Push is asked for from the fifth level on (index 4), the rating from the sixth (index 5): neither before.
+TEST_F(Notifications, ThePromptsWaitForTheirLevels) {
+    ThisDevice.PushToken.clear();
+    HasAnsweredRating = false;
+    Launch();
+    const struct {
+        int64_t Points;
+        bool AsksForPush;
+    } levels[] = {{80, false}, {169, false}, {170, true}};
+    for (const auto& [points, asksForPush] : levels) {
+        SCOPED_TRACE(points);
+        SetExperience(points);
+        Restart();
+        Advance(4s);
+        if (IsShown("AnnouncementModal/OkButton")) {
+            Tap("AnnouncementModal/OkButton");
+        }
+        Advance(5s);
+        EXPECT_EQ(IsShown("NotificationPermissionModal"), asksForPush);
+        EXPECT_FALSE(IsShown("RateUsModal"));
+    }
+}
+
 TEST_F(Notifications, APromptThatComesUnderATapInFlightStaysOpenAndTheNextTapsGoWhereTheyAreAimed) {
     // A ready-made account asks for push at once and for a rating 3 s later: the player has just closed the first
     // and taps the world tab as the second appears.
