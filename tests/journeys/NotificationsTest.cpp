@@ -138,6 +138,29 @@ TEST_F(Notifications, LevelFourAsksForPushAndLevelSixAsksOnceForARatingThenForFe
     EXPECT_TRUE(IsShown("RateUsModal"));
 }
 
+// Every research has a reminder of its own, however many run at once.
+TEST_F(Notifications, EveryResearchIsRemindedOfOnItsOwn) {
+    Launch();
+    auto& kit = Resolve<INotificationKit>();
+    for (const auto& notification : kit.Pending()) {
+        kit.Cancel(notification.Id);
+    }
+    constexpr int researches = 10;
+    for (int i = 1; i <= researches; ++i) {
+        Resolve<NotificationController>().ScheduleAreaClearedNotification(i * 60);
+        Clock::Advance(TimeSpan::FromMilliseconds(1));
+    }
+    std::vector<int> minutes;
+    for (const auto& notification : kit.Pending()) {
+        if (notification.Title == "Research complete") {
+            minutes.push_back(
+                static_cast<int>(std::lround((notification.FireAt - Clock::UtcNow()).TotalSeconds() / 60)));
+        }
+    }
+    std::ranges::sort(minutes);
+    EXPECT_THAT(minutes, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+}
+
 // Push is asked for from the fifth level on (index 4), the rating from the sixth (index 5): neither before.
 TEST_F(Notifications, ThePromptsWaitForTheirLevels) {
     ThisDevice.PushToken.clear();
