@@ -159,6 +159,16 @@ TEST_F(Notifications, EveryResearchIsRemindedOfOnItsOwn) {
     }
     std::ranges::sort(minutes);
     EXPECT_THAT(minutes, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+
+    // One that ends within the second still gets its reminder; one that is already over gets none.
+    for (const int seconds : {1, 0, -1}) {
+        SCOPED_TRACE(seconds);
+        for (const auto& notification : kit.Pending()) {
+            kit.Cancel(notification.Id);
+        }
+        Resolve<NotificationController>().ScheduleAreaClearedNotification(seconds);
+        EXPECT_EQ(kit.Pending().size(), seconds > 0 ? 1u : 0u);
+    }
 }
 
 // Push is asked for from the fifth level on (index 4), the rating from the sixth (index 5): neither before.
