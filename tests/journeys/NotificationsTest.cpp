@@ -138,6 +138,62 @@ TEST_F(Notifications, LevelFourAsksForPushAndLevelSixAsksOnceForARatingThenForFe
     EXPECT_TRUE(IsShown("RateUsModal"));
 }
 
+// Every research has a reminder of its own, however many run at once.
+TEST_F(Notifications, EveryResearchIsRemindedOfOnItsOwn) {
+    Launch();
+    auto& kit = Resolve<INotificationKit>();
+    for (const auto& notification : kit.Pending()) {
+        kit.Cancel(notification.Id);
+    }
+    constexpr int researches = 10;
+    for (int i = 1; i <= researches; ++i) {
+        Resolve<NotificationController>().ScheduleAreaClearedNotification(i * 60);
+        Clock::Advance(TimeSpan::FromMilliseconds(1));
+    }
+    std::vector<int> minutes;
+    for (const auto& notification : kit.Pending()) {
+        if (notification.Title == "Research complete") {
+            minutes.push_back(
+                static_cast<int>(std::lround((notification.FireAt - Clock::UtcNow()).TotalSeconds() / 60)));
+        }
+    }
+    std::ranges::sort(minutes);
+    EXPECT_THAT(minutes, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+
+    // One that ends within the second still gets its reminder; one that is already over gets none.
+    for (const int seconds : {1, 0, -1}) {
+        SCOPED_TRACE(seconds);
+        for (const auto& notification : kit.Pending()) {
+            kit.Cancel(notification.Id);
+        }
+        Resolve<NotificationController>().ScheduleAreaClearedNotification(seconds);
+        EXPECT_EQ(kit.Pending().size(), seconds > 0 ? 1u : 0u);
+    }
+}
+
+// Push is asked for from the fifth level on (index 4), the rating from the sixth (index 5): neither before.
+TEST_F(Notifications, ThePromptsWaitForTheirLevels) {
+    ThisDevice.PushToken.clear();
+    HasAnsweredRating = false;
+    Launch();
+    const struct {
+        int64_t Points;
+        bool AsksForPush;
+    } levels[] = {{80, false}, {169, false}, {170, true}};
+    for (const auto& [points, asksForPush] : levels) {
+        SCOPED_TRACE(points);
+        SetExperience(points);
+        Restart();
+        Advance(4s);
+        if (IsShown("AnnouncementModal/OkButton")) {
+            Tap("AnnouncementModal/OkButton");
+        }
+        Advance(5s);
+        EXPECT_EQ(IsShown("NotificationPermissionModal"), asksForPush);
+        EXPECT_FALSE(IsShown("RateUsModal"));
+    }
+}
+
 TEST_F(Notifications, APromptThatComesUnderATapInFlightStaysOpenAndTheNextTapsGoWhereTheyAreAimed) {
     // A ready-made account asks for push at once and for a rating 3 s later: the player has just closed the first
     // and taps the world tab as the second appears.
