@@ -304,6 +304,15 @@ TEST_F(AvailableResources, AResourceJoinsInRankOrderWhenItIsHeldResearchedOrReme
     EXPECT_EQ(researched[0]->Id(), "CLAY");
 }
 
+// Rank zero is a rank like any other: such a resource comes before those ranked after it, and not after them.
+TEST_F(AvailableResources, AResourceOfRankZeroIsListedFirst) {
+    metadata.UpdateFrom({{"ASH", 0}, {"EARTH", 1}, {"MUD", 2}, {"CLAY", 3}});
+    Hold("ASH", 1);
+    EXPECT_EQ(Listed(), "ASH EARTH MUD");
+    Hold("CLAY", 1);
+    EXPECT_EQ(Listed(), "ASH EARTH MUD CLAY");
+}
+
 TEST_F(AvailableResources, AnEventsResourcesAreListedOnlyWhileItRuns) {
     for (const EventDefinitionDTO& definition : {EventDefinitionDTO{"Blossom", {"PETAL"}}, {"Frost", {"FROST"}}}) {
         events.EventDefinitions.Add(std::make_shared<EventDefinitionModel>(definition));

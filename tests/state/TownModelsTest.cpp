@@ -512,6 +512,26 @@ TEST_F(TownModels, AProducerWithoutItsRunLevelOrBoostRunsItsFirstLevelUnboosted)
     EXPECT_EQ(factory->CurrentRunLevelDefinition().RunOutput().Amount.Value(), 4);
 }
 
+// Only a product with building costs can be built, and a flexible area builds from the first level whatever its slot.
+TEST_F(TownModels, AnAreaBuildsOnlyAProductWithCostsAndAFlexibleOneFromTheFirstLevel) {
+    auto& configuration = Get<HalvoraConfigurationModel>();
+    configuration.FactoryBuildingCosts = {
+        FactoryBuildingCostModel(ParseJson<FactoryBuildingCostDTO>(R"({"symbol": "MUD",
+        "flexibleBuildingCost": {"symbol": "EARTH", "amount": 3},
+        "fixedBuildingCosts": [{"cost": {"symbol": "EARTH", "amount": 5}, "requiredLevel": 4}]})"))};
+    const auto area = [&](const char* symbol) {
+        return Get<AreaConverter>().Convert(
+            {symbol, "area", std::vector<std::optional<CraftingFactoryDTO>>(), 0, 0, "plot", 0, "meadow"});
+    };
+    const auto mud = area("mud");
+    ASSERT_TRUE(mud->IsFlexibleArea());
+    EXPECT_TRUE(configuration.HasFactoryBuildingCosts(*mud));
+    EXPECT_EQ(configuration.GetLevelForBuildingFactory(*mud, 0), 0);
+    EXPECT_EQ(configuration.GetFactoryBuildCost(*mud, 0)->Amount.Value(), 3);
+    EXPECT_FALSE(configuration.HasFactoryBuildingCosts(*area("CLAY")));
+    EXPECT_FALSE(configuration.HasFactoryBuildingCosts(*area("")));
+}
+
 // The plots that show even while their event is not running are those marked so, in the content's order.
 TEST_F(TownModels, OnlyThePlotsMarkedAlwaysVisibleAreListedAsSuch) {
     auto& plots = Get<HalvoraConfigurationModel>().LandPlotDefinitions;
