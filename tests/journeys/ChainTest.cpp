@@ -206,18 +206,18 @@ TEST_F(Chain, TheAmountIsReadAsThePlayersLanguageWritesItAndConfirmedInFull) {
         const char* culture;
         const char* typed;
         const char* kept;
+        bool sendable = true;
     } cases[] = {
-        {"en-US", "1,000", "1000"},
-        {"en-US", "+5", "5"},
-        {"de-DE", "2,5", "2"},
-        {"de-DE", "1.000", "1000"},
+        {"en-US", "1,000", "1000"}, {"en-US", "+5", "5"},         {"de-DE", "2,5", "2"},
+        {"de-DE", "1.000", "1000"}, {"en-US", "1", "1"},          {"en-US", "x", "0", false},
+        {"en-US", "0", "0", false}, {"en-US", "0.5", "0", false},
     };
     for (const auto& typed : cases) {
         Culture::SetCurrent(Culture::Named(typed.culture));
         Type("GameToWallet/AmountInput", typed.typed);
         Advance(1s);
         EXPECT_EQ(TextOf("GameToWallet/AmountInput"), typed.kept) << typed.typed << " in " << typed.culture;
-        EXPECT_FALSE(IsShown("GameToWallet/TransferDisabled")) << typed.typed;
+        EXPECT_EQ(IsShown("GameToWallet/TransferDisabled"), !typed.sendable) << typed.typed;
     }
     Culture::SetCurrent(Culture::Named("en-US"));
 
