@@ -130,6 +130,8 @@ TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
         fire - 2);
     EXPECT_EQ(OnChain(Friend, "FIRE"), 2);
     EXPECT_TRUE(IsShown("TransferRow/Done"));
+    EXPECT_TRUE(IsShown("TransferRow/Out")) << "a withdrawal goes out";
+    EXPECT_FALSE(IsShown("TransferRow/In"));
     const std::string link = *Find("TransferRow").Require<Link>()->URL;
     EXPECT_THAT(link, testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/explorer/tx/0x[0-9a-f]{64}"));
     EXPECT_EQ(TextOf("GameToWallet/AmountInput"), "0");
@@ -276,6 +278,8 @@ TEST_F(Chain, ADepositAsksForAWalletSurvivesARejectionAndIsCreditedOnceIndexed) 
     EXPECT_EQ(Backend().Balance("FIRE"), fire + 50);
     EXPECT_TRUE(IsShown("TransferRow/Done"));
     EXPECT_FALSE(IsShown("TransferRow/Pending"));
+    EXPECT_TRUE(IsShown("TransferRow/In")) << "a deposit comes in";
+    EXPECT_FALSE(IsShown("TransferRow/Out"));
     EXPECT_EQ(Tracked("deposit").size(), 1u);
 
     Await(Resolve<IWeb3Client>().Disconnect());
