@@ -130,6 +130,8 @@ TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
         fire - 2);
     EXPECT_EQ(OnChain(Friend, "FIRE"), 2);
     EXPECT_TRUE(IsShown("TransferRow/Done"));
+    EXPECT_TRUE(IsShown("TransferRow/Out")) << "a withdrawal goes out";
+    EXPECT_FALSE(IsShown("TransferRow/In"));
     const std::string link = *Find("TransferRow").Require<Link>()->URL;
     EXPECT_THAT(link, testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/explorer/tx/0x[0-9a-f]{64}"));
     EXPECT_EQ(TextOf("GameToWallet/AmountInput"), "0");
@@ -206,18 +208,18 @@ TEST_F(Chain, TheAmountIsReadAsThePlayersLanguageWritesItAndConfirmedInFull) {
         const char* culture;
         const char* typed;
         const char* kept;
+        bool sendable = true;
     } cases[] = {
-        {"en-US", "1,000", "1000"},
-        {"en-US", "+5", "5"},
-        {"de-DE", "2,5", "2"},
-        {"de-DE", "1.000", "1000"},
+        {"en-US", "1,000", "1000"}, {"en-US", "+5", "5"},         {"de-DE", "2,5", "2"},
+        {"de-DE", "1.000", "1000"}, {"en-US", "1", "1"},          {"en-US", "x", "0", false},
+        {"en-US", "0", "0", false}, {"en-US", "0.5", "0", false},
     };
     for (const auto& typed : cases) {
         Culture::SetCurrent(Culture::Named(typed.culture));
         Type("GameToWallet/AmountInput", typed.typed);
         Advance(1s);
         EXPECT_EQ(TextOf("GameToWallet/AmountInput"), typed.kept) << typed.typed << " in " << typed.culture;
-        EXPECT_FALSE(IsShown("GameToWallet/TransferDisabled")) << typed.typed;
+        EXPECT_EQ(IsShown("GameToWallet/TransferDisabled"), !typed.sendable) << typed.typed;
     }
     Culture::SetCurrent(Culture::Named("en-US"));
 
@@ -276,6 +278,8 @@ TEST_F(Chain, ADepositAsksForAWalletSurvivesARejectionAndIsCreditedOnceIndexed) 
     EXPECT_EQ(Backend().Balance("FIRE"), fire + 50);
     EXPECT_TRUE(IsShown("TransferRow/Done"));
     EXPECT_FALSE(IsShown("TransferRow/Pending"));
+    EXPECT_TRUE(IsShown("TransferRow/In")) << "a deposit comes in";
+    EXPECT_FALSE(IsShown("TransferRow/Out"));
     EXPECT_EQ(Tracked("deposit").size(), 1u);
 
     Await(Resolve<IWeb3Client>().Disconnect());

@@ -41,6 +41,17 @@ protected:
 
     double Held(const std::string& symbol) { return GetValueBySymbol(Resolve<AccountModel>().Resources, symbol); }
 
+    /// A mid-game account with 200400 earth and coins to match, on the bank's page.
+    void OpenTheBankWithEnoughToInvest() {
+        Backend("mid");
+        Launch("mid");
+        Backend().Give("EARTH", 200000);
+        Backend().Give("COIN", 5000);
+        Resolve<AccountController>().RequestAccountUpdate();
+        Sync();
+        Open(Page::BANK);
+    }
+
     void TapBuilding(const std::string& name) {
         Find(name).GetComponentInChildren<AbstractBuildingReactiveView>(Inactive::Include)->OnBuildingClick();
         Advance(1s);
@@ -489,13 +500,7 @@ TEST_F(Economy, WhatTheServerLeavesOutGivesAPlainOrDisabledViewAndNoCrash) {
 }
 
 TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
-    Backend("mid");
-    Launch("mid");
-    Backend().Give("EARTH", 200000);
-    Backend().Give("COIN", 5000);
-    Resolve<AccountController>().RequestAccountUpdate();
-    Sync();
-    Open(Page::BANK);
+    OpenTheBankWithEnoughToInvest();
     SavePicture("bank");
     EXPECT_FALSE(IsShown("BankPage/Positions"));
 
@@ -579,13 +584,7 @@ TEST_F(Economy, ABankPositionIsOpenedEarnsFeesAndIsClosedAgain) {
 }
 
 TEST_F(Economy, AnInvestmentThatTheServerDoesNotListYetLeavesItsRowEmpty) {
-    Backend("mid");
-    Launch("mid");
-    Backend().Give("EARTH", 200000);
-    Backend().Give("COIN", 5000);
-    Resolve<AccountController>().RequestAccountUpdate();
-    Sync();
-    Open(Page::BANK);
+    OpenTheBankWithEnoughToInvest();
     Type("Invest_EARTH/Amount/Input", "150000");
     Advance(1s);
     // The list of positions lags behind the mint, so the resource still reads as not invested.
