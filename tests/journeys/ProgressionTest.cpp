@@ -99,6 +99,13 @@ TEST_F(Progression, ResearchCardsFollowTheCentreAndTheRunningResearch) {
     const float early = Slider(Find("ResearchPage/Progress")).GetValue();
     Advance(500ms);
     EXPECT_NEAR(Slider(Find("ResearchPage/Progress")).GetValue() - early, 0.25, 1e-4);
+    EXPECT_EQ(TextOf("ResearchPage/Progress"), "2s");
+    // In its last millisecond the research still shows its bar, full, and its label follows.
+    running.Countdown.Set(0.5F);
+    Advance(100ms);
+    EXPECT_TRUE(IsShown("ResearchPage/Progress"));
+    EXPECT_FLOAT_EQ(Slider(Find("ResearchPage/Progress")).GetValue(), 1);
+    EXPECT_EQ(TextOf("ResearchPage/Progress"), "0s");
 }
 
 // A watched ad takes its ten minutes off the town's countdown at once.
