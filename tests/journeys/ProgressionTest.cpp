@@ -125,9 +125,28 @@ TEST_F(Progression, AResearchIsBlockedByARunningOneAndByItsPrerequisites) {
     Launch("mid");
     const auto centre = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER);
     Open(Page::RESEARCH);
+    // Each research wears exactly one face: done, locked above the centre's level, or ready or blocked at it.
+    const auto faces = [&](const std::string& research) {
+        std::vector<std::string> shown;
+        for (const std::string face : {"Done", "Locked", "Ready", "Blocked"}) {
+            std::string path = "Research_" + research;
+            path.append("/").append(face);
+            if (IsShown(path)) {
+                shown.push_back(face);
+            }
+        }
+        return shown;
+    };
+    using Faces = std::vector<std::string>;
+    EXPECT_EQ(faces("CLAY"), Faces{"Done"});
+    EXPECT_EQ(faces("GLASS"), Faces{"Ready"});
+    EXPECT_EQ(faces("ALGAE"), Faces{"Locked"});
+    EXPECT_EQ(faces("STEEL"), Faces{"Locked"});
     centre->Definition.Set(centre->UpgradeDefinition());
-    EXPECT_TRUE(IsShown("Research_ALGAE/Ready"));
-    EXPECT_TRUE(IsShown("Research_OXYGEN/Blocked"));
+    EXPECT_EQ(faces("CLAY"), Faces{"Done"});
+    EXPECT_EQ(faces("ALGAE"), Faces{"Ready"}) << "a research at exactly the centre's level is no longer locked";
+    EXPECT_EQ(faces("OXYGEN"), Faces{"Blocked"});
+    EXPECT_EQ(faces("STEEL"), Faces{"Locked"});
     EXPECT_EQ(TextOf("Research_STEEL/Locked"), "STEEL");
 
     Tap("Research_GLASS/Start");
