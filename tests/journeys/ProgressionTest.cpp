@@ -273,7 +273,13 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     Open(Page::PROFICIENCY);
     SavePicture("proficiency");
     EXPECT_TRUE(IsShown("Proficiency_GLASS/Locked"));
+    EXPECT_FALSE(IsShown("Proficiency_GLASS/Requirement"));
     EXPECT_FALSE(IsShown("Proficiency_MUD/Numeral"));
+    // The requirement's bar is green while a level can be claimed (and lilac at the top).
+    const auto barColour = [&] {
+        return Find("Proficiency_MUD/Requirement").Children().at(0).Get("color").As<Color>().ToHexRgb();
+    };
+    EXPECT_EQ(barColour(), "5FC845");
     // Without a numeral beside it, the name stands in the middle.
     const Node name = Find("Proficiency_MUD").FindDescendant("Numeral").Parent().Children().at(0);
     EXPECT_TRUE(name.Get("centred").As<bool>());
@@ -317,6 +323,8 @@ TEST_F(Progression, TheLastProficiencyLevelShowsItsMaxState) {
     }
     Open(Page::PROFICIENCY);
     EXPECT_EQ(TextOf("Proficiency_MUD/Required"), "MAX");
+    EXPECT_EQ(Find("Proficiency_MUD/Requirement").Children().at(0).Get("color").As<Color>().ToHexRgb(), "B6A1EF")
+        << "the top level's bar is lilac";
 
     Tap("Proficiency_MUD/Details");
     Advance(2s);
