@@ -99,6 +99,13 @@ TEST_F(Progression, ResearchCardsFollowTheCentreAndTheRunningResearch) {
     const float early = Slider(Find("ResearchPage/Progress")).GetValue();
     Advance(500ms);
     EXPECT_NEAR(Slider(Find("ResearchPage/Progress")).GetValue() - early, 0.25, 1e-4);
+    EXPECT_EQ(TextOf("ResearchPage/Progress"), "2s");
+    // In its last millisecond the research still shows its bar, full, and its label follows.
+    running.Countdown.Set(0.5F);
+    Advance(100ms);
+    EXPECT_TRUE(IsShown("ResearchPage/Progress"));
+    EXPECT_FLOAT_EQ(Slider(Find("ResearchPage/Progress")).GetValue(), 1);
+    EXPECT_EQ(TextOf("ResearchPage/Progress"), "0s");
 }
 
 // A watched ad takes its ten minutes off the town's countdown at once.
@@ -118,9 +125,28 @@ TEST_F(Progression, AResearchIsBlockedByARunningOneAndByItsPrerequisites) {
     Launch("mid");
     const auto centre = Resolve<PlayerBaseModel>().GetBuilding(BuildingType::RESEARCH_CENTER);
     Open(Page::RESEARCH);
+    // Each research wears exactly one face: done, locked above the centre's level, or ready or blocked at it.
+    const auto faces = [&](const std::string& research) {
+        std::vector<std::string> shown;
+        for (const std::string face : {"Done", "Locked", "Ready", "Blocked"}) {
+            std::string path = "Research_" + research;
+            path.append("/").append(face);
+            if (IsShown(path)) {
+                shown.push_back(face);
+            }
+        }
+        return shown;
+    };
+    using Faces = std::vector<std::string>;
+    EXPECT_EQ(faces("CLAY"), Faces{"Done"});
+    EXPECT_EQ(faces("GLASS"), Faces{"Ready"});
+    EXPECT_EQ(faces("ALGAE"), Faces{"Locked"});
+    EXPECT_EQ(faces("STEEL"), Faces{"Locked"});
     centre->Definition.Set(centre->UpgradeDefinition());
-    EXPECT_TRUE(IsShown("Research_ALGAE/Ready"));
-    EXPECT_TRUE(IsShown("Research_OXYGEN/Blocked"));
+    EXPECT_EQ(faces("CLAY"), Faces{"Done"});
+    EXPECT_EQ(faces("ALGAE"), Faces{"Ready"}) << "a research at exactly the centre's level is no longer locked";
+    EXPECT_EQ(faces("OXYGEN"), Faces{"Blocked"});
+    EXPECT_EQ(faces("STEEL"), Faces{"Locked"});
     EXPECT_EQ(TextOf("Research_STEEL/Locked"), "STEEL");
 
     Tap("Research_GLASS/Start");
@@ -247,7 +273,13 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     Open(Page::PROFICIENCY);
     SavePicture("proficiency");
     EXPECT_TRUE(IsShown("Proficiency_GLASS/Locked"));
+    EXPECT_FALSE(IsShown("Proficiency_GLASS/Requirement"));
     EXPECT_FALSE(IsShown("Proficiency_MUD/Numeral"));
+    // The requirement's bar is green while a level can be claimed (and lilac at the top).
+    const auto barColour = [&] {
+        return Find("Proficiency_MUD/Requirement").Children().at(0).Get("color").As<Color>().ToHexRgb();
+    };
+    EXPECT_EQ(barColour(), "5FC845");
     // Without a numeral beside it, the name stands in the middle.
     const Node name = Find("Proficiency_MUD").FindDescendant("Numeral").Parent().Children().at(0);
     EXPECT_TRUE(name.Get("centred").As<bool>());
@@ -291,6 +323,8 @@ TEST_F(Progression, TheLastProficiencyLevelShowsItsMaxState) {
     }
     Open(Page::PROFICIENCY);
     EXPECT_EQ(TextOf("Proficiency_MUD/Required"), "MAX");
+    EXPECT_EQ(Find("Proficiency_MUD/Requirement").Children().at(0).Get("color").As<Color>().ToHexRgb(), "B6A1EF")
+        << "the top level's bar is lilac";
 
     Tap("Proficiency_MUD/Details");
     Advance(2s);
