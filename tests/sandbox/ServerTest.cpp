@@ -465,7 +465,8 @@ TEST_F(SandboxFiles, FaultyContentStopsTheStartAndNamesTheEntry) {
 }
 
 // A number that the content leaves out takes the value that asks nothing of the player: a vault slot opens with the
-// first level, a proficiency level takes nothing off, quests earn no loyalty bonus and a run uses one unit of power.
+// first level, a proficiency level takes nothing off, quests earn no loyalty bonus, a run uses one unit of power,
+// and a factory's experience, a plot's level, a mine area's slots, a build's power and the builds before it are none.
 TEST_F(SandboxFiles, ANumberLeftOutOfTheContentAsksNothingOfThePlayer) {
     auto options = Edited("vaults.json", R"("buildingUnlockLevel": 1, )", "");
     const auto edit = [&](const std::string& file, const std::string& from) {
@@ -477,17 +478,30 @@ TEST_F(SandboxFiles, ANumberLeftOutOfTheContentAsksNothingOfThePlayer) {
     edit("proficiencies.json", R"(, "inputDiscountFactor": 1)");
     edit("quests.json", R"("loyaltyMultiplier": 1.1,)");
     edit("factories.json", R"(, "batteryCost": 1)");
+    edit("factories.json", R"("experiencePerOutput": 1,)");
+    edit("plots.json", R"("unlockLevel": 0,)");
+    edit("plots.json", R"(, "factorySlotsCount": 0)");
+    edit("masterpieces.json", R"("consumedPowerPerUnit": 0.05, )");
+    edit("masterpieces.json", R"("earlierBuilds": 4,)");
     TestSandbox sandbox(options);
     sandbox.Become("ann");
     const Json answer = sandbox.Query(R"({
         vaultUpgrade(vaultLevel: 1) { upgradePerks { symbol capacity } }
         proficiencyConfiguration { resources { levels { inputDiscountFactor } } }
-        factoryDefinitions { levels { batteryCost } }
+        factoryDefinitions { experiencePerOutput levels { batteryCost } }
+        landPlotDefinitions { unlockLevel areas { factorySlotsCount } }
+        masterpieces { resources { consumedPowerPerUnit } }
+        masterpieceHistory { id }
         account { loyaltyMultiplier } })");
     EXPECT_EQ(answer["vaultUpgrade"]["upgradePerks"][0].ToString(), R"({"symbol":"EARTH","capacity":600})");
     EXPECT_EQ(answer["proficiencyConfiguration"]["resources"][0]["levels"][0]["inputDiscountFactor"], 1);
     EXPECT_EQ(answer["factoryDefinitions"][0]["levels"][0]["batteryCost"], 1);
     EXPECT_EQ(answer["account"]["loyaltyMultiplier"], 1);
+    EXPECT_EQ(answer["factoryDefinitions"][0]["experiencePerOutput"], 0);
+    EXPECT_EQ(answer["landPlotDefinitions"][0]["unlockLevel"], 0);
+    EXPECT_EQ(answer["landPlotDefinitions"][0]["areas"][0]["factorySlotsCount"], 0);
+    EXPECT_EQ(answer["masterpieces"][0]["resources"][0]["consumedPowerPerUnit"], 0);
+    EXPECT_EQ(answer["masterpieceHistory"].Size(), 0u) << "no build came before the first";
 }
 
 // A research that leaves out its time, its level and its research centre takes no time and needs nothing, even of

@@ -36,7 +36,8 @@ TEST_F(SandboxTown, ANewPlayerGetsThroughTheFirstLessonsInThreeMinutes) {
     Act("BUILD_MINE", mine);
     EXPECT_EQ(Fetch("mines { boostValue }")[0]["boostValue"], 0) << "a new mine has no boost";
     Act("START_MINE", mine);
-    Clock::Advance(30s);
+    // Left for twice its run, the mine still gives one run's output.
+    Clock::Advance(1min);
     EXPECT_EQ(Act("CLAIM_MINE", mine)["experiencePoints"], 0);
 
     Mutate(R"(startResearch(symbol: "MUD") { __typename })");
