@@ -19,7 +19,8 @@ QuestWithProgressDto Record(std::string status, int progress, int target, std::o
     return record;
 }
 
-// A quest's bar fills from the previous step's target, or from nothing, to its own, and stays full beyond it.
+// A quest's bar fills from the previous step's target, or from nothing, to its own, and stays full beyond it; a step
+// with nothing to do (a target of nothing, or one equal to the step before) shows a full bar.
 TEST(QuestProgress, TheBarFillsFromThePreviousTargetAndStaysFullBeyondItsOwn) {
     const struct {
         int Progress, Target;
@@ -28,7 +29,7 @@ TEST(QuestProgress, TheBarFillsFromThePreviousTargetAndStaysFullBeyondItsOwn) {
     } cases[] = {
         {0, 10, {}, 0},  {1, 10, {}, 0.1f}, {5, 10, {}, 0.5f},  {9, 10, {}, 0.9f},       {10, 10, {}, 1},
         {12, 10, {}, 1}, {10, 40, 10, 0},   {25, 40, 10, 0.5f}, {39, 40, 10, 29.f / 30}, {40, 40, 10, 1},
-        {55, 40, 10, 1}, {1, 2, 1, 0},      {2, 2, 1, 1},
+        {55, 40, 10, 1}, {1, 2, 1, 0},      {2, 2, 1, 1},       {0, 0, {}, 1},           {10, 10, 10, 1},
     };
     for (const auto& [progress, target, previous, fill] : cases) {
         EXPECT_FLOAT_EQ(QuestModel(Record("IN_PROGRESS", progress, target, previous)).CalculateProgress(), fill)

@@ -50,6 +50,29 @@ TEST_F(Admin, OnlyTheAdminTokenMayCheatAndTheCheatActsOnTheNamedPlayer) {
     EXPECT_EQ(sandbox.Query("{ account { power } }")["account"]["power"].AsDouble(), 2.5);
 }
 
+// The cheat that finishes research ends every study still running at once, so that it can be claimed.
+TEST_F(Admin, FinishingResearchEndsTheRunningStudiesAtOnce) {
+    sandbox.Become("ann", "mid");
+    Mutate(R"(startResearch(symbol: "GLASS") { __typename })");
+    const auto remaining = [&] {
+        const Json researches = Fetch("researches { symbol remainingInMilliseconds }");
+        for (const Json& study : researches.Items()) {
+            if (study["symbol"] == "GLASS") {
+                return study["remainingInMilliseconds"].AsInt64();
+            }
+        }
+        return int64_t{-1};
+    };
+    EXPECT_EQ(remaining(), 1'200'000);
+    const std::vector<FormPart> form{{.Name = "user-id", .Content = "ann"}};
+    EXPECT_EQ(sandbox.Send(Cheat("research/finish-research", form, "Bearer " + sandbox.AdminToken())).Status, 200);
+    EXPECT_EQ(remaining(), 0);
+    const Json claimed = Mutate(fmt::format(
+        R"(claimResearchByAreaId(symbol: "GLASS", areaId: "kiln", landPlotId: {}, landPlotPosition: 3) {{ researchState {{ claimed }} }})",
+        Fetch("landPlots { id }")[2]["id"].ToString()));
+    EXPECT_EQ(claimed["researchState"]["claimed"], true);
+}
+
 TEST(AdminToken, IsMadeOnceAndKeptWhereOnlyItsOwnerCanReadIt) {
     const auto folder = std::filesystem::temp_directory_path() / ("halvora-admin-" + Uuid::V4());
     const ScopeExit removed([&] { std::filesystem::remove_all(folder); });

@@ -504,6 +504,30 @@ TEST_F(SandboxFiles, ANumberLeftOutOfTheContentAsksNothingOfThePlayer) {
     EXPECT_EQ(answer["masterpieceHistory"].Size(), 0u) << "no build came before the first";
 }
 
+// A quest's loyalty bonus is its reward times what the multiplier adds, rounded down: a multiplier a hair under two
+// earns a reward of one nothing, while one that only misses two by the rounding of its digits earns the whole unit.
+TEST_F(SandboxFiles, ALoyaltyBonusIsRoundedDownAndForgivesOnlyTheRoundingOfTheMultiplier) {
+    const struct {
+        std::string Multiplier;
+        int Bonus;
+    } cases[] = {{"1.5", 0}, {"1.99999999", 0}, {"1.9999999995", 1}, {"2", 1}, {"3", 2}};
+    for (const auto& [multiplier, bonus] : cases) {
+        const auto options =
+            Edited("quests.json", R"("loyaltyMultiplier": 1.1,)", R"("loyaltyMultiplier": )" + multiplier + ",");
+        const auto path = options.ContentDirectory + "/quests.json";
+        auto quests = Files::Read(path);
+        const std::string reward = R"("reward": 40,)";
+        ASSERT_NE(quests.find(reward), std::string::npos);
+        Files::Write(path, quests.replace(quests.find(reward), reward.size(), R"("reward": 1,)"));
+        TestSandbox sandbox(options);
+        sandbox.Become("ann");
+        const Json progresses = sandbox.Query(
+            "{ account { questProgresses { multiplierBonus quest { id } } } }")["account"]["questProgresses"];
+        ASSERT_EQ(progresses[0]["quest"]["id"], "start-earth-mine");
+        EXPECT_EQ(progresses[0]["multiplierBonus"], bonus) << multiplier;
+    }
+}
+
 // A research that leaves out its time, its level and its research centre takes no time and needs nothing, even of
 // a town without a research centre.
 TEST_F(SandboxFiles, AResearchThatLeavesOutItsNeedsStartsAtOnceAndIsReadyAtOnce) {

@@ -204,6 +204,8 @@ TEST_F(SandboxTransfers, AnEscrowDepositIsCreditedInWholeUnitsFourSecondsAfterIt
         ASSERT_TRUE(answer.Contains("result")) << answer;
     };
     send(Wallets::AbiFunction{"approve", {"address", "uint256"}}, token, {escrow, Ledger::ToUnits(10)});
+    Clock::Advance(1s);
+    Fetch("transfers { id }"); // the indexer looks in between, before anything is deposited
     const auto read = [&](const Wallets::AbiFunction& function, const std::string& to,
                           const Wallets::AbiValues& values) {
         const auto body = Json::Object(
