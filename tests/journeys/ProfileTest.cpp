@@ -2,7 +2,14 @@
 #include "auth/clients/ProfileClient.h"
 #include "auth/factories/AuthModals.h"
 #include "auth/models/LiteProfileModel.h"
+#include "engagement/views/badges/AchievementBadgeRenderer.h"
+#include "platform/engine/Widgets.h"
+#include "sandbox/core/Context.h"
+#include "sandbox/players/Players.h"
+#include "sandbox/wallets/AccountWallets.h"
+#include "state/models/AccountModel.h"
 #include "support/Game.h"
+#include "ui/views/dialogs/TooltipView.h"
 
 namespace Trelk::Testing {
 namespace {
@@ -120,6 +127,68 @@ TEST_F(Profile, TheOwnProfileShowsWhileItsLinkedServicesCannotBeRead) {
     EXPECT_EQ(Backend().FaultsDealt(), 1);
     // The trophies take the place of an offer to link, which needs the answer that failed.
     EXPECT_THAT(ShownTexts(), testing::Contains("No trophies yet."));
+}
+
+// A trophy on the own profile tells on a tap what it is, with its link where it has one; one without a description
+// tells nothing. While no wallet is linked every trophy is greyed and offers to link one.
+TEST_F(Profile, ATrophyTellsWhatItIsAndIsGreyedWhileNoWalletIsLinked) {
+    Launch("mid");
+    // A linked service lets the own profile show its trophies; the game then forgets the wallet's address.
+    Backend().As(Uid(), [](const Sandbox::Context& player) {
+        player.Own<Sandbox::AccountWallets>().Wallets.push_back(
+            {.Address = "0x00000000000000000000000000000000000f5100", .Provider = "FSL"});
+        player.Own<Sandbox::Profile>().Badges = {
+            {.BadgeName = "first-light",
+             .Url = "builtin://icons/points",
+             .Description = "Lit the first lantern",
+             .DisplayName = "First light",
+             .InfoUrl = "https://badges.example/first-light"},
+            {.BadgeName = "night-owl", .Url = "builtin://icons/points", .Description = "Up late", .DisplayName = "Owl"},
+            {.BadgeName = "plain",
+             .Url = "builtin://icons/points",
+             .DisplayName = "Plain",
+             .InfoUrl = "https://x.example"},
+        };
+    });
+    auto& account = Resolve<AccountModel>();
+    account.WalletAddress.Set("");
+    Tap("ProfileButton");
+    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("ProfileModal/Badges"); }));
+    Advance(Seconds(1));
+    SavePicture("profile-trophies");
+    const auto trophies = Find("ProfileModal/Badges").GetComponentsInChildren<AchievementBadgeRenderer>();
+    ASSERT_EQ(trophies.size(), 3U);
+
+    const auto tooltipAfterTap = [&](int index) -> std::string {
+        Tap(trophies[index].GetNode());
+        Advance(Seconds(0.5));
+        const auto tip = FindView<TooltipView>();
+        std::string text = tip ? tip->GetNode().GetComponentInChildren<Text>().GetText() : "";
+        // Any tap closes the tooltip; this one lands on the modal's heading over the trophies.
+        const Rect trophy = trophies[index].GetNode().ScreenRect();
+        TapAt({trophy.Center().X, trophy.YMax() + 30});
+        Advance(Seconds(0.5));
+        return text;
+    };
+    EXPECT_EQ(tooltipAfterTap(0),
+              "<b>First light</b><br>Lit the first lantern<br><br><link=https://badges.example/first-light>More about "
+              "it</link>");
+    EXPECT_EQ(tooltipAfterTap(1), "<b>Owl</b><br>Up late<br>");
+    EXPECT_EQ(tooltipAfterTap(2), "") << "a trophy without a description opens no tooltip";
+
+    const auto tint = [](const Ref<AchievementBadgeRenderer>& trophy) {
+        return Image(trophy.GetNode().Find("Image")).GetColor().ToString();
+    };
+    for (const auto& trophy : trophies) {
+        EXPECT_TRUE(trophy.GetNode().Find("Connect").IsActive());
+        EXPECT_NE(tint(trophy), Color::White.ToString());
+    }
+    account.WalletAddress.Set("0x00000000000000000000000000000000000f5100");
+    Advance(Seconds(0.5));
+    for (const auto& trophy : trophies) {
+        EXPECT_FALSE(trophy.GetNode().Find("Connect").IsActive());
+        EXPECT_EQ(tint(trophy), Color::White.ToString());
+    }
 }
 
 } // namespace
