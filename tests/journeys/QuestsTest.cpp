@@ -132,6 +132,8 @@ TEST_F(Quests, PlayingFulfilsAQuestWhichIsClaimedForPoints) {
 
     OpenQuests();
     EXPECT_EQ(TextOf("QuestsPage/ONCE/Badge/Dot"), "1");
+    EXPECT_TRUE(IsShown("BottomNavigation"));
+    EXPECT_FALSE(IsShown("QuestsButton")) << "the quests page leaves out its own way in";
     SavePicture("quests-claimable");
     EXPECT_EQ(CardOf("start-earth-mine"), "E5F6E1") << "one ready to claim on pale green";
     const Text name(Find("Quest_start-earth-mine/Name"));
