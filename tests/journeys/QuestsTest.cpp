@@ -282,17 +282,35 @@ TEST_F(Quests, AClaimThatCrossesARankCelebratesItAndTheBarGoesOn) {
     Advance(3s);
     EXPECT_NEAR(Bar(), 0.44f, 1e-3);
     Tap("Quest_collect-earth/Claim");
-    Advance(3s);
+    // Up to the overlay the bar fills with the count, to the full requirement.
+    float fullest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        if (IsShown("RankHeader/RankProgress")) {
+            fullest = std::max(fullest, Bar());
+            EXPECT_NEAR(Bar(), std::stof(TextOf("RankHeader/PointsText")) / 100, 0.011f) << frame;
+        }
+    }
+    EXPECT_GT(fullest, 0.99f);
     SavePicture("quests-rank-up");
     ASSERT_TRUE(IsShown("MissionsRankUpOverlay"));
     EXPECT_EQ(TextOf("MissionsRankUpOverlay/SubRank"), "2");
     EXPECT_EQ(TextOf("RankHeader/SubRank"), "1") << "the old rank stays until the overlay is closed";
     Tap("MissionsRankUpOverlay/Close");
+    // The new rank's bar fills from empty while the count goes on, at once.
     std::set<std::string> counted;
+    float bar = 0;
+    int counting = 0;
     for (int frame = 0; frame < 120; ++frame) {
         Step();
         counted.insert(TextOf("RankHeader/PointsText"));
+        if (IsShown("RankHeader/RankProgress")) {
+            EXPECT_GE(Bar(), bar) << frame;
+            bar = Bar();
+        }
+        counting += TextOf("RankHeader/PointsText") == "110" ? 0 : 1;
     }
+    EXPECT_LT(counting, 80) << "frames until the count reaches the points";
     for (const std::string& shown : counted) {
         EXPECT_GE(std::stoi(shown), 100) << "the count goes on from the old rank's requirement";
     }
