@@ -549,6 +549,26 @@ TEST_F(Quests, ATabWithoutQuestsSaysSo) {
         << "a second visit, and a second tap, say so once";
 }
 
+// A quest that comes while the page is open stands on its own tab only, until the player picks that tab.
+TEST_F(Quests, AQuestThatComesWhileThePageIsOpenShowsOnItsOwnTab) {
+    Launch();
+    OpenQuests();
+    const auto arrive = [&](const std::string& id, const std::string& tab) {
+        Model().Quests.Add(std::make_shared<QuestModel>(QuestWithProgressDto{
+            .Status = "IN_PROGRESS",
+            .Quest = {.Id = id, .Name = id, .Reward = 5, .Target = 3, .Tab = tab, .Period = "DAILY"}}));
+        Advance(1s);
+    };
+    arrive("late-daily", "DAILY");
+    arrive("late-story", "ONCE");
+    EXPECT_FALSE(IsShown("Quest_late-daily")) << "not on the story's tab";
+    EXPECT_TRUE(IsShown("Quest_late-story"));
+    Tap("QuestsPage/DAILY");
+    Advance(1s);
+    EXPECT_TRUE(IsShown("Quest_late-daily"));
+    EXPECT_FALSE(IsShown("Quest_late-story"));
+}
+
 // A claimed step brings the group's next one, whose bar and numbers are drawn against its own target at once.
 TEST_F(Quests, AGroupQuestsNextStepIsDrawnAgainstItsNewTarget) {
     ClaimTheFirstMudStep();
