@@ -297,12 +297,17 @@ TEST_F(Quests, AClaimThatCrossesARankCelebratesItAndTheBarGoesOn) {
     EXPECT_EQ(TextOf("MissionsRankUpOverlay/SubRank"), "2");
     EXPECT_EQ(TextOf("RankHeader/SubRank"), "1") << "the old rank stays until the overlay is closed";
     Tap("MissionsRankUpOverlay/Close");
-    // The new rank's bar fills from empty while the count goes on, at once.
+    // The new rank's bar fills from empty while the count goes on, at once; before, the badge of the rank after the
+    // new one fades in.
     std::set<std::string> counted;
     float bar = 0;
     int counting = 0;
+    std::string comesNext;
     for (int frame = 0; frame < 120; ++frame) {
         Step();
+        if (IsShown("RankHeader/RankComplete")) {
+            comesNext = ShownTexts(Find("RankHeader/RankComplete")).back();
+        }
         counted.insert(TextOf("RankHeader/PointsText"));
         if (IsShown("RankHeader/RankProgress")) {
             EXPECT_GE(Bar(), bar) << frame;
@@ -311,6 +316,7 @@ TEST_F(Quests, AClaimThatCrossesARankCelebratesItAndTheBarGoesOn) {
         counting += TextOf("RankHeader/PointsText") == "110" ? 0 : 1;
     }
     EXPECT_LT(counting, 80) << "frames until the count reaches the points";
+    EXPECT_EQ(comesNext, "3");
     for (const std::string& shown : counted) {
         EXPECT_GE(std::stoi(shown), 100) << "the count goes on from the old rank's requirement";
     }
