@@ -21,6 +21,8 @@
 #include "state/models/ResourceModel.h"
 #include "support/ScriptedGraphQL.h"
 #include "ui/models/PageModel.h"
+#include "world/models/BuildingLevelDefinitionModel.h"
+#include "world/models/BuildingModel.h"
 #include "world/models/PlayerBaseModel.h"
 
 #include <filesystem>
@@ -176,13 +178,106 @@ TEST(MasterpieceDots, AnUnclaimedRewardIsADotOfItsEvent) {
     EXPECT_EQ(town.Dot(BadgeType::MASTERPIECE_REWARDS, "7"), 1);
 }
 
-// Without a vault building no slot can be opened, so the vault has no dot.
-TEST(VaultDot, ATownWithoutAVaultHasNone) {
+// Without a vault building no slot can be opened, so the vault has no dot; with one, each locked slot that its level
+// reaches is a dot, counted again as the vault rises and not as other buildings do.
+TEST(VaultDot, EachSlotTheVaultsLevelReachesIsADot) {
     Town town;
     auto slot = std::make_shared<VaultItemModel>(std::make_shared<ResourceModel>("MUD", 0));
+    slot->BuildingUnlockLevel.Set(2);
     town.vault.Items.Add(slot);
     town.controller.Initialize();
     EXPECT_EQ(town.Dot(BadgeType::VAULT), 0);
+
+    Town built;
+    built.vault.Items.Add(slot);
+    const auto vault =
+        std::make_shared<BuildingModel>(std::make_shared<BuildingLevelDefinitionModel>(BuildingType::VAULT, 1));
+    const auto workshop =
+        std::make_shared<BuildingModel>(std::make_shared<BuildingLevelDefinitionModel>(BuildingType::WORKSHOP, 1));
+    built.playerBase.BuildingInstances.Add(vault);
+    built.playerBase.BuildingInstances.Add(workshop);
+    built.controller.Initialize();
+    EXPECT_EQ(built.Dot(BadgeType::VAULT), 0) << "the slot waits for level 2";
+    vault->Definition.Set(std::make_shared<BuildingLevelDefinitionModel>(BuildingType::VAULT, 2));
+    EXPECT_EQ(built.Dot(BadgeType::VAULT), 1);
+    slot->IsUnlocked.Set(true);
+    EXPECT_EQ(built.Dot(BadgeType::VAULT), 0);
+    slot->IsUnlocked.Set(false);
+    built.badges.ResetBadgeCount(BadgeType::VAULT);
+    workshop->Definition.Set(std::make_shared<BuildingLevelDefinitionModel>(BuildingType::WORKSHOP, 2));
+    EXPECT_EQ(built.Dot(BadgeType::VAULT), 0) << "the workshop's rise counts no slot";
+}
+
+// A building that can be upgraded adds to the town's dot when it turns so, not when it already was at the start, and
+// a ruin does not.
+TEST(UpgradableDot, ABuildingCountsWhenItTurnsUpgradable) {
+    Town town;
+    const auto building = [&](BuildingType type, int level, bool upgradable) {
+        auto made = std::make_shared<BuildingModel>(std::make_shared<BuildingLevelDefinitionModel>(type, level));
+        made->CanBeUpgraded.Set(upgradable);
+        town.playerBase.BuildingInstances.Add(made);
+        return made;
+    };
+    building(BuildingType::WORKSHOP, 1, true);
+    const auto vault = building(BuildingType::VAULT, 1, false);
+    const auto ruin = building(BuildingType::TRANSFER, 0, false);
+    town.controller.Initialize();
+    EXPECT_EQ(town.Dot(BadgeType::UPGRADABLE_BUILDINGS), 0);
+    vault->CanBeUpgraded.Set(true);
+    EXPECT_EQ(town.Dot(BadgeType::UPGRADABLE_BUILDINGS), 1);
+    ruin->CanBeUpgraded.Set(true);
+    EXPECT_EQ(town.Dot(BadgeType::UPGRADABLE_BUILDINGS), 1) << "a ruin is restored, not upgraded";
+    vault->CanBeUpgraded.Set(false);
+    EXPECT_EQ(town.Dot(BadgeType::UPGRADABLE_BUILDINGS), 1);
+}
+
+// New skill points are a dot of the workshop until its page is opened; other pages leave it.
+TEST(WorkshopDot, NewPointsWaitForTheWorkshopsPage) {
+    Town town;
+    town.controller.Initialize();
+    town.account.SkillPoints.Set(town.account.SkillPoints.Value() + 1);
+    EXPECT_EQ(town.Dot(BadgeType::WORKSHOP), 1);
+    town.pages.CurrentPage.Set(Page::QUESTS);
+    EXPECT_EQ(town.Dot(BadgeType::WORKSHOP), 1);
+    town.pages.CurrentPage.Set(Page::WORKSHOP);
+    EXPECT_EQ(town.Dot(BadgeType::WORKSHOP), 0);
+}
+
+/// The server's answer for the player's profile, holding so many trophies.
+std::string ProfileWith(int trophies) {
+    std::string badges;
+    for (int trophy = 0; trophy < trophies; ++trophy) {
+        badges += fmt::format("{}{{\"url\": \"https://badges.example/{}.png\"}}", trophy ? "," : "", trophy);
+    }
+    return fmt::format(R"({{"profileByUID": {{"uid": "own-uid", "level": 3, "badges": [{}]}}}})", badges);
+}
+
+// With a wallet linked, the trophies held at the first start count as seen; each trophy received since is a dot. A
+// wallet linked later counts every trophy as new; without one nothing is asked.
+TEST(TrophyDot, EachTrophySinceTheLastLookIsADot) {
+    Town town;
+    town.user.UID.Set("own-uid");
+    town.account.WalletAddress.Set("0x00000000000000000000000000000000000f5100");
+    town.graphQL.Answer(ProfileWith(2));
+    town.controller.Initialize();
+    EXPECT_EQ(town.preferences.GetInt(BadgeController::LastAmountOfTrophiesSeenKey, -1), 2);
+    town.graphQL.Answer(ProfileWith(3));
+    town.signals.Fire(AchievementBadgeReceivedSignal{});
+    EXPECT_EQ(town.Dot(BadgeType::NEW_TROPHIES), 1);
+    town.graphQL.Answer(ProfileWith(2));
+    town.signals.Fire(AchievementBadgeReceivedSignal{});
+    EXPECT_EQ(town.Dot(BadgeType::NEW_TROPHIES), 1) << "a look that finds no new trophy leaves the dot";
+
+    Town later;
+    later.user.UID.Set("own-uid");
+    later.controller.Initialize();
+    later.signals.Fire(AchievementBadgeReceivedSignal{});
+    EXPECT_TRUE(later.graphQL.Queries.empty()) << "no wallet, nothing asked";
+    EXPECT_EQ(later.Dot(BadgeType::NEW_TROPHIES), 0);
+    later.account.WalletAddress.Set("0x00000000000000000000000000000000000f5100");
+    later.graphQL.Answer(ProfileWith(2));
+    later.signals.Fire(AchievementBadgeReceivedSignal{});
+    EXPECT_EQ(later.Dot(BadgeType::NEW_TROPHIES), 2);
 }
 
 // Only the player's own profile, opened with a wallet linked, clears the trophy dot and counts its trophies as seen.
