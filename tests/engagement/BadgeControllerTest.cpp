@@ -229,6 +229,8 @@ TEST(UpgradableDot, ABuildingCountsWhenItTurnsUpgradable) {
     EXPECT_EQ(town.Dot(BadgeType::UPGRADABLE_BUILDINGS), 1) << "a ruin is restored, not upgraded";
     vault->CanBeUpgraded.Set(false);
     EXPECT_EQ(town.Dot(BadgeType::UPGRADABLE_BUILDINGS), 1);
+    building(BuildingType::PROFICIENCY, 1, true);
+    EXPECT_EQ(town.Dot(BadgeType::UPGRADABLE_BUILDINGS), 1) << "a building that comes upgradable has not turned so";
 }
 
 // New skill points are a dot of the workshop until its page is opened; other pages leave it.
