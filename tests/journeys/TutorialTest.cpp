@@ -9,6 +9,7 @@
 #include "sandbox/account/Account.h"
 #include "state/controllers/AccountController.h"
 #include "state/models/AccountModel.h"
+#include "state/models/AreaBoosterConfigurationModel.h"
 #include "state/models/AreaModel.h"
 #include "state/models/LandPlotRepository.h"
 #include "support/TutorialGame.h"
@@ -188,6 +189,16 @@ TEST_F(Tutorial, StepsMatchTheirStateOrAnyAndOtherAreasAreIgnored) {
         return [&, symbol, amount] { Resolve<AccountModel>().RequireResource(symbol).Amount.Set(amount); };
     };
     const auto open = [&](Page page) { return [&, page] { Resolve<PageModel>().CurrentPage.Set(page); }; };
+    // The hut's chapter starts on reaching the unlock level from a level the player has played at, not from the first.
+    const auto rise = [&](int from) {
+        return [&, from] {
+            auto& level = Resolve<AccountModel>().LevelIndex;
+            const int held = level.Value();
+            level.Set(from);
+            level.Set(Resolve<AreaBoosterConfigurationModel>().UnlockLevelIndex);
+            level.Set(held);
+        };
+    };
     const std::vector<Case> cases{
         {CLAIM_MINE, hold("EARTH", 2), CLAIM_MINE},
         {CLAIM_MINE, hold("EARTH", 3), RESEARCH_MUD},
@@ -201,6 +212,8 @@ TEST_F(Tutorial, StepsMatchTheirStateOrAnyAndOtherAreasAreIgnored) {
         {CLOSE_FACTORY_MODAL, raise(FACTORY_MODAL_CLOSED), OFF},
         {START_MINE, raise(FACTORY_MODAL_CLOSED), START_MINE},
         {NONE, raise(WORKER_HUT_UNLOCKED), OPEN_WORKER_HUT},
+        {NONE, rise(0), NONE},
+        {NONE, rise(1), OPEN_WORKER_HUT},
         {OPEN_WORKER_HUT, hut(Hut::OPENED, "mud"), ASSIGN_WORKER},
         {OPEN_WORKER_HUT, hut(Hut::OPENED, "CLAY"), OPEN_WORKER_HUT},
         {ASSIGN_WORKER, hut(Hut::CLOSED, "MUD"), OPEN_WORKER_HUT},
