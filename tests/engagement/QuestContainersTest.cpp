@@ -1,4 +1,6 @@
 #include "engagement/views/quests/QuestContainers.h"
+#include "engagement/installers/EngagementInstallers.h"
+#include "platform/di/Container.h"
 
 #include <gmock/gmock.h>
 
@@ -25,6 +27,18 @@ TEST(RankBadges, EachRankGetsItsBadgeAndTheOthersTheNearest) {
         EXPECT_EQ(badges.GetSprite(rank).Source(), badge) << testing::PrintToString(rank);
     }
     EXPECT_EQ(RankBadgeIconContainer{}.GetSprite(1).Source(), "");
+}
+
+// The game draws the ten quest ranks each with its own badge, from the first to the tenth; a rank beyond them keeps
+// the tenth.
+TEST(RankBadges, TheGameHasABadgeForEachOfItsTenRanks) {
+    Container container;
+    QuestFactoryInstaller::InstallBindings(container);
+    const auto& badges = container.Resolve<RankBadgeIconContainer>();
+    for (int rank = 1; rank <= 10; ++rank) {
+        EXPECT_EQ(badges.GetSprite(rank).Source(), fmt::format("badges/rank_{}", rank));
+    }
+    EXPECT_EQ(badges.GetSprite(11).Source(), "badges/rank_10");
 }
 
 // A piece shows the picture of its slot and set, and none when either is missing.

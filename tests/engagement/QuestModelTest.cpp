@@ -1,4 +1,6 @@
 #include "engagement/models/QuestModel.h"
+#include "engagement/models/EquipmentModels.h"
+#include "platform/json/Records.h"
 
 #include <gmock/gmock.h>
 
@@ -79,6 +81,23 @@ TEST(QuestProgress, ARecordIsReadAndMergedWhole) {
         EXPECT_EQ(EnumName(held.Status.Value()), status);
         EXPECT_EQ(held.MultiplierBonusOxtalPoints.Value(), 2);
     }
+}
+
+// A number that the server leaves out or sends as null reads as nothing: no points, a step with nothing to do, a
+// window of no length, the first rank and sub-rank, a piece at level 0.
+TEST(QuestProgress, ANumberLeftOutReadsAsNothing) {
+    const QuestModel quest(FromJson<QuestWithProgressDto>(Json::Parse(R"({"status": "IN_PROGRESS", "progress": "0",
+        "multiplierBonus": null, "quest": {"id": "quest", "reward": null, "tab": "ONCE", "period": "ONCE",
+        "liveOpConfig": {"startAt": "2030-01-01T00:00:00Z"}}})")));
+    EXPECT_EQ(quest.TotalOxtalPoints(), 0);
+    EXPECT_FLOAT_EQ(quest.CalculateProgress(), 1);
+    ASSERT_TRUE(quest.LiveOpConfig.Value());
+    EXPECT_EQ(quest.LiveOpConfig.Value()->EndAt, quest.LiveOpConfig.Value()->StartAt);
+
+    const RankModel rank(FromJson<RankDTO>(Json::Parse(R"({"name": "Copper", "subRank": null})")));
+    EXPECT_EQ(rank.RankId, 0);
+    EXPECT_EQ(rank.SubRank, 0);
+    EXPECT_EQ(EquipmentModel(FromJson<EquipmentDTO>(Json::Parse(R"({"slot": "HEAD"})"))).Level.Value(), 0);
 }
 
 } // namespace

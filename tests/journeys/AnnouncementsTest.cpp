@@ -20,12 +20,15 @@ protected:
 
 TEST_F(Announcements, AnAnnouncementOpensOnceAMomentAfterItsLevelAndNeverAgainOnceRead) {
     Launch();
+    Resolve<AccountModel>().LevelIndex.SetAndForceNotify(1);
+    Advance(4s);
+    EXPECT_FALSE(IsShown("AnnouncementModal")) << "level 2 is below the announcement's level 3";
     ReachLevelThree();
     Restart();
     EXPECT_EQ(Resolve<AccountModel>().LevelIndex.Value(), 2);
-    Advance(2s);
+    Advance(2500ms);
     EXPECT_FALSE(IsShown("AnnouncementModal")) << "it waits three seconds";
-    Advance(2s);
+    Advance(1s);
     ASSERT_TRUE(IsShown("AnnouncementModal"));
     SavePicture("announcement");
     EXPECT_EQ(TextOf("AnnouncementModal/Title"), "The market square opens");

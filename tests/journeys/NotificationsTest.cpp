@@ -90,7 +90,11 @@ TEST_F(Notifications, LevelFourAsksForPushAndLevelSixAsksOnceForARatingThenForFe
     Launch();
     SetExperience(320);
     Restart();
-    Advance(4s);
+    Advance(2500ms);
+    EXPECT_FALSE(IsShown("RateUsModal")) << "it waits three seconds";
+    Advance(1s);
+    EXPECT_TRUE(IsShown("RateUsModal"));
+    Advance(500ms);
     Tap("AnnouncementModal/OkButton");
     Advance(5s);
     // The rating comes 3 s after the level, over the permission prompt, which stays open under it.

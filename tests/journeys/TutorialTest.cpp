@@ -8,6 +8,8 @@
 #include "progression/models/ResearchTreeModel.h"
 #include "sandbox/account/Account.h"
 #include "state/controllers/AccountController.h"
+#include "state/models/AccountModel.h"
+#include "state/models/AreaBoosterConfigurationModel.h"
 #include "state/models/AreaModel.h"
 #include "state/models/LandPlotRepository.h"
 #include "support/TutorialGame.h"
@@ -182,13 +184,36 @@ TEST_F(Tutorial, StepsMatchTheirStateOrAnyAndOtherAreasAreIgnored) {
             area->Symbol.Set(held);
         };
     };
+    // Collecting reaches a step's amount exactly at it, not a unit before.
+    const auto hold = [&](const std::string& symbol, double amount) {
+        return [&, symbol, amount] { Resolve<AccountModel>().RequireResource(symbol).Amount.Set(amount); };
+    };
+    const auto open = [&](Page page) { return [&, page] { Resolve<PageModel>().CurrentPage.Set(page); }; };
+    // The hut's chapter starts on reaching the unlock level from a level the player has played at, not from the first.
+    const auto rise = [&](int from) {
+        return [&, from] {
+            auto& level = Resolve<AccountModel>().LevelIndex;
+            const int held = level.Value();
+            level.Set(from);
+            level.Set(Resolve<AreaBoosterConfigurationModel>().UnlockLevelIndex);
+            level.Set(held);
+        };
+    };
     const std::vector<Case> cases{
+        {CLAIM_MINE, hold("EARTH", 2), CLAIM_MINE},
+        {CLAIM_MINE, hold("EARTH", 3), RESEARCH_MUD},
+        {WAITING_FOR_FACTORY_UPGRADABLE, hold("MUD", 2), WAITING_FOR_FACTORY_UPGRADABLE},
+        {WAITING_FOR_FACTORY_UPGRADABLE, hold("MUD", 3), OPEN_FACTORY_MODAL},
+        {RETURN_TO_PLAYER_BASE_CLAY, open(Page::QUESTS), RETURN_TO_PLAYER_BASE_CLAY},
+        {RETURN_TO_PLAYER_BASE_CLAY, open(Page::HALVORA), OFF},
         {RESEARCH_MUD, raise(MUD_RESEARCH_CLAIMED), REBUILD_FACTORY},
         {CLAIM_MINE, raise(MUD_RESEARCH_CLAIMED), START_FACTORY},
         {UPGRADE_FACTORY, raise(FACTORY_MODAL_CLOSED), OPEN_FACTORY_MODAL},
         {CLOSE_FACTORY_MODAL, raise(FACTORY_MODAL_CLOSED), OFF},
         {START_MINE, raise(FACTORY_MODAL_CLOSED), START_MINE},
         {NONE, raise(WORKER_HUT_UNLOCKED), OPEN_WORKER_HUT},
+        {NONE, rise(0), NONE},
+        {NONE, rise(1), OPEN_WORKER_HUT},
         {OPEN_WORKER_HUT, hut(Hut::OPENED, "mud"), ASSIGN_WORKER},
         {OPEN_WORKER_HUT, hut(Hut::OPENED, "CLAY"), OPEN_WORKER_HUT},
         {ASSIGN_WORKER, hut(Hut::CLOSED, "MUD"), OPEN_WORKER_HUT},
