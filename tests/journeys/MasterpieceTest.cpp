@@ -411,10 +411,13 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     Type("Input_MUD/AmountInput", "0");
     Advance(1s);
     EXPECT_FALSE(IsShown("SpendResourcesModal/EarnedPoints")) << "nothing given earns nothing to show";
+    EXPECT_FALSE(IsShown("SpendResourcesModal/EarnedXp")) << "nothing given earns nothing to show";
     Type("Input_MUD/AmountInput", "1");
     Advance(1s);
     EXPECT_TRUE(IsShown("SpendResourcesModal/EarnedPoints")) << "a single point is shown";
     EXPECT_EQ(TextOf("SpendResourcesModal/PointsText"), "+1");
+    EXPECT_TRUE(IsShown("SpendResourcesModal/EarnedXp")) << "a single experience point is shown";
+    EXPECT_EQ(TextOf("SpendResourcesModal/XpText"), "+1 XP");
     Type("Input_MUD/AmountInput", "40");
     Advance(1s);
 
@@ -486,17 +489,48 @@ TEST_F(Masterpieces, TheChestSwallowsTheContributedPointsForASecond) {
 
 TEST_F(Masterpieces, AContributionThatEmptiesTheBatteryShowsItsResultBeforeTheOfferOfPower) {
     EnterContributionWithPowerLeft(2);
+    int step = 0;
+    int taken = -1;
+    const Lifetime watch;
+    Resolve<SignalBus>().Subscribe<MasterpieceSpendResourceSignal>(
+        watch, [&](const MasterpieceSpendResourceSignal&) { taken = step; });
     Tap("SpendResourcesModal/Spend");
-    Advance(2.5s);
-    SavePicture("masterpiece-emptied-battery");
+    for (; step < 160 && !IsShown("BatteryFillModal"); ++step) {
+        Advance(0.05s);
+        if (step == 50) {
+            SavePicture("masterpiece-emptied-battery");
+        }
+    }
     EXPECT_FLOAT_EQ(Resolve<AccountModel>().Power.Value(), 0);
-    EXPECT_FALSE(IsShown("BatteryFillModal")) << "the map shows what was earned first";
-    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("BatteryFillModal"); }, 4s));
+    ASSERT_TRUE(IsShown("BatteryFillModal"));
+    ASSERT_GE(taken, 0);
+    // The map shows what was earned for three and a half seconds after the contribution is taken, then the offer.
+    EXPECT_NEAR((step - taken) * 0.05, 3.5, 0.15) << "the offer came " << step - taken << " frames after";
     // The offer came by itself: a tap beside it that was on its way for the map leaves it to be seen.
     Advance(0.4s);
     ClickAt(Find("BatteryFillModal").ScreenRect().Min() + Vector2{4, 4});
     Advance(1s);
     EXPECT_TRUE(IsShown("BatteryFillModal")) << "the offer went before it could be seen";
+}
+
+// The battery's ad stands beside the spend button only while the power left is short of the contribution's cost.
+TEST_F(Masterpieces, TheBatteryAdIsOfferedOnlyWhenThePowerFallsShort) {
+    EnterContributionWithPowerLeft(10);
+    const struct {
+        float Left;
+        bool Enough;
+    } cases[] = {{10, true}, {2, true}, {1, false}};
+    for (const auto& [left, enough] : cases) {
+        SCOPED_TRACE(fmt::format("{} power left for a cost of 2", left));
+        Backend().As(Uid(), [left](const Sandbox::Context& player) {
+            Sandbox::SpendPower(player, Sandbox::CurrentBattery(player).Power - left);
+        });
+        Await(Resolve<AccountClient>().FetchAndUpdateAccount());
+        Advance(1s);
+        ASSERT_FLOAT_EQ(Resolve<AccountModel>().Power.Value(), left);
+        EXPECT_EQ(IsShown("SpendResourcesModal/Spend"), enough);
+        EXPECT_EQ(IsShown("SpendResourcesModal/FillBattery/AdEnabled"), !enough);
+    }
 }
 
 TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
@@ -505,6 +539,15 @@ TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
     Tap("MasterpieceUI/Contribute");
     Advance(1s);
     EXPECT_FALSE(IsShown("SpendResourcesModal/Cost")) << "nothing typed costs no power";
+    // The button out of use says what it lacks.
+    const auto lacking = [&](const char* key) {
+        Tap("SpendResourcesModal/SpendDisabled");
+        Advance(0.5s);
+        EXPECT_THAT(ShownTexts(), testing::Contains(Localization::GetLocalizedString(key))) << key;
+        Tap("SpendResourcesModal/Forecast");
+        Advance(0.5s);
+    };
+    lacking("masterpiece_contribute_fill_amount_tooltip");
     Type("Input_MUD/AmountInput", "10");
     Advance(1s);
     EXPECT_TRUE(IsShown("SpendResourcesModal/Spend"));
@@ -517,6 +560,7 @@ TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
     Advance(1s);
     EXPECT_TRUE(IsShown("SpendResourcesModal/Cost"));
     EXPECT_EQ(TextOf("SpendResourcesModal/Cost"), "1");
+    EXPECT_THAT(TextOf("SpendResourcesModal/PowerLine"), testing::HasSubstr(">-1<"));
     // A field emptied again gives nothing.
     Type("Input_MUD/AmountInput", "");
     Advance(1s);
@@ -529,6 +573,11 @@ TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
     EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
     Advance(1s);
     EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
+    lacking("masterpiece_contribute_no_power_tooltip");
+    // 500 MUD would take 25 of the 60 power, but the player holds 400.
+    Type("Input_MUD/AmountInput", "500");
+    Advance(1s);
+    lacking("masterpiece_contribute_no_resources_tooltip");
 
     // The power left after 10 MUD, 60 - 0.5, pays for 119 CERAMICS at 0.5 each.
     Type("Input_MUD/AmountInput", "10");
