@@ -28,6 +28,7 @@
 #include "sandbox/wallets/AccountWallets.h"
 #include "state/clients/AccountClient.h"
 #include "state/models/AccountModel.h"
+#include "state/models/EventBoosterModel.h"
 #include "state/models/LandPlotRepository.h"
 #include "state/models/ResourceModel.h"
 #include "support/TownMapGame.h"
@@ -1428,7 +1429,10 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
     for (const int held : {3, 1, 0}) {
         SCOPED_TRACE(fmt::format("{} held", held));
         Backend().As(Uid(), [&](const Sandbox::Context& player) {
-            Sandbox::BoosterFor(player, event->EventId).NftsAmount = held;
+            auto& booster = Sandbox::BoosterFor(player, event->EventId);
+            booster.NftsAmount = held;
+            // An amount named before any claim lights no tier.
+            booster.Amount = 2;
         });
         Await(Resolve<AccountClient>().FetchAndUpdateAccount());
         Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
@@ -1436,6 +1440,7 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
         EXPECT_GT(Backend().FaultsDealt(), 0);
         for (const char* tier : {"BoostTier_1", "BoostTier_3", "BoostTier_5"}) {
             EXPECT_TRUE(IsShown(std::string("EventBoosterHutModal/") + tier)) << tier;
+            EXPECT_FLOAT_EQ(Find(std::string("EventBoosterHutModal/") + tier).Opacity(), 0.4f) << tier;
         }
         EXPECT_EQ(IsShown("EventBoosterHutModal/OwnedText"), held > 0);
         if (held > 0) {
@@ -1447,6 +1452,15 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
         Advance(1s);
     }
     Backend().ClearFaults();
+
+    // An account that the server sends without a booster for the event holds none and has nothing to claim.
+    Resolve<AccountModel>().EventBoosters.RemoveIf(
+        [&](const auto& booster) { return booster->EventId == event->EventId; });
+    Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
+    Advance(1s);
+    EXPECT_TRUE(IsShown("EventBoosterHutModal/NoTokens"));
+    EXPECT_FALSE(IsShown("EventBoosterHutModal/OwnedText"));
+    EXPECT_FALSE(IsShown("EventBoosterHutModal/Claim"));
 }
 
 // The identity provider's link comes from the server: the booster hut opens it only as a web page.
@@ -1456,6 +1470,15 @@ TEST_F(Masterpieces, TheBoosterHutOpensTheIdentityProviderOnlyAtAWebAddress) {
     ASSERT_TRUE(event);
     Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
     Advance(1s);
+    // Coming back to the game asks for the linked wallets again only once the hut has sent the player away to link.
+    const auto comeBack = [&] {
+        const int asked = Backend().CountRequests("GetWallets");
+        SetFocus(false);
+        SetFocus(true);
+        Advance(1s);
+        return Backend().CountRequests("GetWallets") - asked;
+    };
+    EXPECT_EQ(comeBack(), 0);
     const struct {
         const char* Link;
         bool Opened;
@@ -1488,6 +1511,7 @@ TEST_F(Masterpieces, TheBoosterHutOpensTheIdentityProviderOnlyAtAWebAddress) {
         }
     }
     Backend().DamageReplies({});
+    EXPECT_EQ(comeBack(), 1);
 }
 
 // A frame that falls on the very millisecond an event ends shows neither a countdown to its start nor the time since.
