@@ -1,5 +1,6 @@
 #include "app/signals/Signals.h"
 #include "app/utils/Localization.h"
+#include "app/utils/Utils.h"
 #include "auth/factories/AuthModals.h"
 #include "auth/models/AvatarModel.h"
 #include "auth/models/LiteProfileModel.h"
@@ -1551,6 +1552,13 @@ TEST_F(Masterpieces, AnEventPlotShownAheadOfItsEventIsBuiltWhenTheEventStarts) {
 
     Launch("late");
     EXPECT_FALSE(Resolve<EventCollectionModel>().CurrentRunningEvent.Value());
+    // Its button counts down to its start.
+    const auto upcoming = Resolve<EventCollectionModel>().CurrentDisplayedEvent.Value();
+    ASSERT_TRUE(upcoming);
+    Step();
+    const auto untilStart = upcoming->StartTime - Resolve<TimeProvider>().Now();
+    ASSERT_GT(untilStart.TotalHours(), 1);
+    EXPECT_EQ(TextOf("EventButton/Countdown"), ToHumanReadableTime(untilStart.TotalMilliseconds()));
     EXPECT_TRUE(Resolve<LandPlotRepository>().HasLandPlot("BlossomGarden"));
     EXPECT_FALSE(FindView<LandPlotsUIView>()->GetCameraAnchorForEvent("Blossom"));
 
