@@ -26,6 +26,7 @@
 #include "platform/text/Strings.h"
 #include "sandbox/account/Account.h"
 #include "sandbox/events/Events.h"
+#include "sandbox/masterpieces/Masterpieces.h"
 #include "sandbox/wallets/AccountWallets.h"
 #include "state/clients/AccountClient.h"
 #include "state/models/AccountModel.h"
@@ -43,6 +44,9 @@
 #include "world/models/BuildingModel.h"
 #include "world/models/PlayerBaseModel.h"
 #include "world/views/map/LandPlotsUIView.h"
+
+#include <limits>
+#include <set>
 
 namespace Trelk::Testing {
 namespace {
@@ -455,6 +459,61 @@ TEST_F(Masterpieces, TheBeltCarriesOneUnitForEachUnitGiven) {
         most = std::max(most, OnOwnBelt() - before);
     }
     EXPECT_EQ(most, 3) << "the last unit travels too, and no unit more";
+}
+
+// The belts of the other players' bases run from the first moment, full along their length, and carry only what the
+// build still wants, every kind of it.
+TEST_F(Masterpieces, TheOtherBasesBeltsCarryWhatTheBuildStillWants) {
+    Launch("mid");
+    OpenMap();
+    const auto carried = [&](std::set<std::string>& kinds) {
+        int fewest = std::numeric_limits<int>::max();
+        for (const auto& base : App().Root().GetComponentsInChildren<WorldMapBaseView>()) {
+            if (base->Position() == 0) {
+                continue;
+            }
+            const auto icons = base->GetNode().GetComponentsInChildren<ConveyorBeltResourceView>();
+            fewest = std::min(fewest, static_cast<int>(icons.size()));
+            for (const auto& icon : icons) {
+                kinds.insert(icon->GetNode().Find("Icon").Get("source").As<std::string>());
+            }
+        }
+        return fewest;
+    };
+    const auto wanted = [&] {
+        return std::ranges::count_if(TownMasterpiece()->Resources,
+                                     [](const auto& each) { return !each->IsComplete(); });
+    };
+    ASSERT_GT(wanted(), 1);
+    std::set<std::string> kinds;
+    EXPECT_GT(carried(kinds), 0) << "a belt starts empty";
+    EXPECT_EQ(std::ssize(kinds), wanted());
+
+    // Long after the first icons have left, the belts still run, with both kinds.
+    Advance(60s);
+    kinds.clear();
+    for (int second = 0; second < 10; ++second) {
+        Advance(1s);
+        EXPECT_GT(carried(kinds), 0) << second;
+    }
+    EXPECT_EQ(std::ssize(kinds), wanted());
+
+    // A resource given in full leaves the belts.
+    const std::string ceramicsIcon = "icons/ceramics";
+    const int build = TownMasterpiece()->MasterpieceId.Value();
+    Backend().As(Uid(), [&](const Sandbox::Context& player) {
+        Sandbox::RequireMasterpiece(player, build).Gifts[Uid()]["CERAMICS"] += 320;
+    });
+    Advance(60s);
+    const auto stillWanted = wanted();
+    ASSERT_LT(stillWanted, std::ssize(kinds));
+    kinds.clear();
+    for (int second = 0; second < 10; ++second) {
+        Advance(1s);
+        EXPECT_GT(carried(kinds), 0) << second;
+    }
+    EXPECT_EQ(std::ssize(kinds), stillWanted);
+    EXPECT_FALSE(kinds.contains(ceramicsIcon));
 }
 
 // Half a second after a contribution has been taken the build pulses, for two seconds; a second into that its points
