@@ -22,6 +22,7 @@
 #include "platform/kits/Device.h"
 #include "platform/localisation/Texts.h"
 #include "platform/numerics/Uuid.h"
+#include "platform/reactive/ScopeExit.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 #include "sandbox/account/Account.h"
@@ -1519,6 +1520,32 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
     Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
     Advance(1s);
     EXPECT_TRUE(IsShown("EventBoosterHutModal/NoTokens"));
+    EXPECT_FALSE(IsShown("EventBoosterHutModal/OwnedText"));
+    EXPECT_FALSE(IsShown("EventBoosterHutModal/Claim"));
+}
+
+// An event whose definition names no booster tiers has nothing in its hut to claim, whatever the player holds.
+TEST_F(Masterpieces, TheBoosterHutOfAnEventWithoutTiersOffersNoClaim) {
+    const std::string folder = testing::TempDir() + "halvora-tierless-" + Uuid::V4();
+    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+    const ScopeExit removed([&] { std::filesystem::remove_all(folder); });
+    auto events = Files::Read(folder + "/events.json");
+    const std::string tiers = R"("boosters": [{"minNFTAmount": 1, "boosterAmount": 1}, )"
+                              R"({"minNFTAmount": 3, "boosterAmount": 2}, {"minNFTAmount": 5, "boosterAmount": 4}])";
+    ASSERT_NE(events.find(tiers), std::string::npos);
+    Files::Write(folder + "/events.json", events.replace(events.find(tiers), tiers.size(), R"("boosters": [])"));
+    ContentDirectory = folder;
+
+    Launch("late");
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    ASSERT_EQ(event->SkinName, "Blossom");
+    Backend().As(Uid(),
+                 [&](const Sandbox::Context& player) { Sandbox::BoosterFor(player, event->EventId).NftsAmount = 3; });
+    Await(Resolve<AccountClient>().FetchAndUpdateAccount());
+    Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
+    Advance(1s);
+    EXPECT_FALSE(IsShown("EventBoosterHutModal/BoostTier_1"));
     EXPECT_FALSE(IsShown("EventBoosterHutModal/OwnedText"));
     EXPECT_FALSE(IsShown("EventBoosterHutModal/Claim"));
 }
