@@ -128,6 +128,14 @@ protected:
         CentreOn("MasterpieceEventBuilding");
     }
 
+    /// Opens the event's booster hut, which must show no collectibles held and no claim.
+    void ExpectTheHutToOfferNoClaim(const std::shared_ptr<EventModel>& event) {
+        Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
+        Advance(1s);
+        EXPECT_FALSE(IsShown("EventBoosterHutModal/OwnedText"));
+        EXPECT_FALSE(IsShown("EventBoosterHutModal/Claim"));
+    }
+
     /// Enters a contribution and sends it, leaving what it sets off to play.
     void SendContribution(std::string_view symbol, int amount) {
         Tap("MasterpieceUI/Contribute");
@@ -1517,11 +1525,8 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
     // An account that the server sends without a booster for the event holds none and has nothing to claim.
     Resolve<AccountModel>().EventBoosters.RemoveIf(
         [&](const auto& booster) { return booster->EventId == event->EventId; });
-    Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
-    Advance(1s);
+    ExpectTheHutToOfferNoClaim(event);
     EXPECT_TRUE(IsShown("EventBoosterHutModal/NoTokens"));
-    EXPECT_FALSE(IsShown("EventBoosterHutModal/OwnedText"));
-    EXPECT_FALSE(IsShown("EventBoosterHutModal/Claim"));
 }
 
 // An event whose definition names no booster tiers has nothing in its hut to claim, whatever the player holds.
@@ -1543,11 +1548,8 @@ TEST_F(Masterpieces, TheBoosterHutOfAnEventWithoutTiersOffersNoClaim) {
     Backend().As(Uid(),
                  [&](const Sandbox::Context& player) { Sandbox::BoosterFor(player, event->EventId).NftsAmount = 3; });
     Await(Resolve<AccountClient>().FetchAndUpdateAccount());
-    Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
-    Advance(1s);
+    ExpectTheHutToOfferNoClaim(event);
     EXPECT_FALSE(IsShown("EventBoosterHutModal/BoostTier_1"));
-    EXPECT_FALSE(IsShown("EventBoosterHutModal/OwnedText"));
-    EXPECT_FALSE(IsShown("EventBoosterHutModal/Claim"));
 }
 
 // The identity provider's link comes from the server: the booster hut opens it only as a web page.
