@@ -262,6 +262,11 @@ TEST_F(Masterpieces, ThePlayerBasesShowTheRanksAroundThePlayersOwn) {
                 bases.Others.push_back(rank);
             }
         }
+        // A base stands either built or as an empty lot, never both, never neither.
+        for (const auto& base : App().Root().GetComponentsInChildren<WorldMapBaseView>(Inactive::Include)) {
+            EXPECT_NE(base->GetNode().Find("Building").IsActive(), base->GetNode().Find("EmptyLot").IsActive())
+                << base->Position();
+        }
         std::ranges::sort(bases.Others, {}, [](const std::string& rank) { return std::stoi(rank); });
         std::ranges::sort(bases.Badged);
         return bases;
