@@ -1346,8 +1346,16 @@ TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     Advance(1s);
     ASSERT_TRUE(IsShown("MasterpieceRewardModal/Claim"));
     const double earth = Resolve<AccountModel>().RequireResource("EARTH").Amount.Value();
+    // The rewards fly out of the chest.
+    const Node canvas = Services().Resolve<Node>("modalCanvas");
+    const int before = canvas.ChildCount();
     Tap("MasterpieceRewardModal/Claim");
-    Advance(3s);
+    int flying = 0;
+    for (int tenth = 0; tenth < 30; ++tenth) {
+        Advance(0.1s);
+        flying = std::max(flying, canvas.ChildCount());
+    }
+    EXPECT_GE(flying, before + 10) << before;
     SavePicture("masterpiece-claimed");
     EXPECT_FALSE(IsShown("MasterpieceRewardModal"));
     EXPECT_TRUE(Resolve<AccountModel>().IsMasterpieceRewardClaimed(id));
