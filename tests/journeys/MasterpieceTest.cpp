@@ -1366,6 +1366,31 @@ TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     EXPECT_TRUE(Resolve<AccountModel>().IsMasterpieceRewardClaimed(id));
 }
 
+// A claimed build's reward is reported with the stage that the player reached on that build, not on another.
+TEST_F(Masterpieces, AClaimedBuildsRewardIsReportedWithItsOwnStage) {
+    Launch("mid");
+    OpenMap();
+    const auto& history = Resolve<MasterpieceHistoryModel>().Masterpieces;
+    ASSERT_GT(history.Count(), 1);
+    // The second build is given a stage other than the first's.
+    const int first = history[0]->GetCurrentStageRewardModelIndex();
+    const auto& claimed = history[1];
+    ASSERT_FALSE(claimed->RewardStages.IsEmpty());
+    auto& points = claimed->PlayerContribution->MasterpiecePoints;
+    points.Set(0);
+    if (claimed->GetCurrentStageRewardModelIndex() == first) {
+        points.Set(claimed->RewardStages[claimed->RewardStages.Count() - 1]->RequiredMasterpiecePoints);
+    }
+    ASSERT_NE(claimed->GetCurrentStageRewardModelIndex(), first);
+    const int id = claimed->MasterpieceId.Value();
+    Resolve<AccountModel>().AddClaimedMasterpieceID(id);
+    const auto number = [](int value) { return Json::Object({{"int64", value}}); };
+    EXPECT_THAT(
+        Tracked("masterpiece_reward_claimed"),
+        testing::ElementsAre(Json::Object(
+            {{"masterpiece_id", number(id)}, {"stage_index", number(claimed->GetCurrentStageRewardModelIndex())}})));
+}
+
 // The event's masterpiece building keeps its one look whatever its level, and plays no upgrade.
 TEST_F(Masterpieces, TheEventMasterpieceBuildingKeepsItsLookWhenItsLevelChanges) {
     Launch("late");
