@@ -1,5 +1,6 @@
 #include "app/signals/Signals.h"
 #include "app/utils/Localization.h"
+#include "app/utils/Utils.h"
 #include "auth/factories/AuthModals.h"
 #include "auth/models/AvatarModel.h"
 #include "auth/models/LiteProfileModel.h"
@@ -21,13 +22,16 @@
 #include "platform/kits/Device.h"
 #include "platform/localisation/Texts.h"
 #include "platform/numerics/Uuid.h"
+#include "platform/reactive/ScopeExit.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 #include "sandbox/account/Account.h"
 #include "sandbox/events/Events.h"
+#include "sandbox/masterpieces/Masterpieces.h"
 #include "sandbox/wallets/AccountWallets.h"
 #include "state/clients/AccountClient.h"
 #include "state/models/AccountModel.h"
+#include "state/models/EventBoosterModel.h"
 #include "state/models/LandPlotRepository.h"
 #include "state/models/ResourceModel.h"
 #include "support/TownMapGame.h"
@@ -41,6 +45,9 @@
 #include "world/models/BuildingModel.h"
 #include "world/models/PlayerBaseModel.h"
 #include "world/views/map/LandPlotsUIView.h"
+
+#include <limits>
+#include <set>
 
 namespace Trelk::Testing {
 namespace {
@@ -119,6 +126,14 @@ protected:
         Sync();
         Advance(2s);
         CentreOn("MasterpieceEventBuilding");
+    }
+
+    /// Opens the event's booster hut, which must show no collectibles held and no claim.
+    void ExpectTheHutToOfferNoClaim(const std::shared_ptr<EventModel>& event) {
+        Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
+        Advance(1s);
+        EXPECT_FALSE(IsShown("EventBoosterHutModal/OwnedText"));
+        EXPECT_FALSE(IsShown("EventBoosterHutModal/Claim"));
     }
 
     /// Enters a contribution and sends it, leaving what it sets off to play.
@@ -246,6 +261,11 @@ TEST_F(Masterpieces, ThePlayerBasesShowTheRanksAroundThePlayersOwn) {
                 EXPECT_TRUE(ranked && base.Find("Profile").IsActive()) << "a base shows both its rank and profile";
                 bases.Others.push_back(rank);
             }
+        }
+        // A base stands either built or as an empty lot, never both, never neither.
+        for (const auto& base : App().Root().GetComponentsInChildren<WorldMapBaseView>(Inactive::Include)) {
+            EXPECT_NE(base->GetNode().Find("Building").IsActive(), base->GetNode().Find("EmptyLot").IsActive())
+                << base->Position();
         }
         std::ranges::sort(bases.Others, {}, [](const std::string& rank) { return std::stoi(rank); });
         std::ranges::sort(bases.Badged);
@@ -411,10 +431,13 @@ TEST_F(Masterpieces, AContributionCostsStockAndPowerAndEarnsPoints) {
     Type("Input_MUD/AmountInput", "0");
     Advance(1s);
     EXPECT_FALSE(IsShown("SpendResourcesModal/EarnedPoints")) << "nothing given earns nothing to show";
+    EXPECT_FALSE(IsShown("SpendResourcesModal/EarnedXp")) << "nothing given earns nothing to show";
     Type("Input_MUD/AmountInput", "1");
     Advance(1s);
     EXPECT_TRUE(IsShown("SpendResourcesModal/EarnedPoints")) << "a single point is shown";
     EXPECT_EQ(TextOf("SpendResourcesModal/PointsText"), "+1");
+    EXPECT_TRUE(IsShown("SpendResourcesModal/EarnedXp")) << "a single experience point is shown";
+    EXPECT_EQ(TextOf("SpendResourcesModal/XpText"), "+1 XP");
     Type("Input_MUD/AmountInput", "40");
     Advance(1s);
 
@@ -452,6 +475,61 @@ TEST_F(Masterpieces, TheBeltCarriesOneUnitForEachUnitGiven) {
     EXPECT_EQ(most, 3) << "the last unit travels too, and no unit more";
 }
 
+// The belts of the other players' bases run from the first moment, full along their length, and carry only what the
+// build still wants, every kind of it.
+TEST_F(Masterpieces, TheOtherBasesBeltsCarryWhatTheBuildStillWants) {
+    Launch("mid");
+    OpenMap();
+    const auto carried = [&](std::set<std::string>& kinds) {
+        int fewest = std::numeric_limits<int>::max();
+        for (const auto& base : App().Root().GetComponentsInChildren<WorldMapBaseView>()) {
+            if (base->Position() == 0) {
+                continue;
+            }
+            const auto icons = base->GetNode().GetComponentsInChildren<ConveyorBeltResourceView>();
+            fewest = std::min(fewest, static_cast<int>(icons.size()));
+            for (const auto& icon : icons) {
+                kinds.insert(icon->GetNode().Find("Icon").Get("source").As<std::string>());
+            }
+        }
+        return fewest;
+    };
+    const auto wanted = [&] {
+        return std::ranges::count_if(TownMasterpiece()->Resources,
+                                     [](const auto& each) { return !each->IsComplete(); });
+    };
+    ASSERT_GT(wanted(), 1);
+    std::set<std::string> kinds;
+    EXPECT_GT(carried(kinds), 0) << "a belt starts empty";
+    EXPECT_EQ(std::ssize(kinds), wanted());
+
+    // Long after the first icons have left, the belts still run, with both kinds.
+    Advance(60s);
+    kinds.clear();
+    for (int second = 0; second < 10; ++second) {
+        Advance(1s);
+        EXPECT_GT(carried(kinds), 0) << second;
+    }
+    EXPECT_EQ(std::ssize(kinds), wanted());
+
+    // A resource given in full leaves the belts.
+    const std::string ceramicsIcon = "icons/ceramics";
+    const int build = TownMasterpiece()->MasterpieceId.Value();
+    Backend().As(Uid(), [&](const Sandbox::Context& player) {
+        Sandbox::RequireMasterpiece(player, build).Gifts[Uid()]["CERAMICS"] += 320;
+    });
+    Advance(60s);
+    const auto stillWanted = wanted();
+    ASSERT_LT(stillWanted, std::ssize(kinds));
+    kinds.clear();
+    for (int second = 0; second < 10; ++second) {
+        Advance(1s);
+        EXPECT_GT(carried(kinds), 0) << second;
+    }
+    EXPECT_EQ(std::ssize(kinds), stillWanted);
+    EXPECT_FALSE(kinds.contains(ceramicsIcon));
+}
+
 // Half a second after a contribution has been taken the build pulses, for two seconds; a second into that its points
 // fly to the chest, which takes them in once they have landed (0.9 s on), for a second.
 TEST_F(Masterpieces, TheChestSwallowsTheContributedPointsForASecond) {
@@ -486,17 +564,48 @@ TEST_F(Masterpieces, TheChestSwallowsTheContributedPointsForASecond) {
 
 TEST_F(Masterpieces, AContributionThatEmptiesTheBatteryShowsItsResultBeforeTheOfferOfPower) {
     EnterContributionWithPowerLeft(2);
+    int step = 0;
+    int taken = -1;
+    const Lifetime watch;
+    Resolve<SignalBus>().Subscribe<MasterpieceSpendResourceSignal>(
+        watch, [&](const MasterpieceSpendResourceSignal&) { taken = step; });
     Tap("SpendResourcesModal/Spend");
-    Advance(2.5s);
-    SavePicture("masterpiece-emptied-battery");
+    for (; step < 160 && !IsShown("BatteryFillModal"); ++step) {
+        Advance(0.05s);
+        if (step == 50) {
+            SavePicture("masterpiece-emptied-battery");
+        }
+    }
     EXPECT_FLOAT_EQ(Resolve<AccountModel>().Power.Value(), 0);
-    EXPECT_FALSE(IsShown("BatteryFillModal")) << "the map shows what was earned first";
-    ASSERT_TRUE(AdvanceUntil([&] { return IsShown("BatteryFillModal"); }, 4s));
+    ASSERT_TRUE(IsShown("BatteryFillModal"));
+    ASSERT_GE(taken, 0);
+    // The map shows what was earned for three and a half seconds after the contribution is taken, then the offer.
+    EXPECT_NEAR((step - taken) * 0.05, 3.5, 0.15) << "the offer came " << step - taken << " frames after";
     // The offer came by itself: a tap beside it that was on its way for the map leaves it to be seen.
     Advance(0.4s);
     ClickAt(Find("BatteryFillModal").ScreenRect().Min() + Vector2{4, 4});
     Advance(1s);
     EXPECT_TRUE(IsShown("BatteryFillModal")) << "the offer went before it could be seen";
+}
+
+// The battery's ad stands beside the spend button only while the power left is short of the contribution's cost.
+TEST_F(Masterpieces, TheBatteryAdIsOfferedOnlyWhenThePowerFallsShort) {
+    EnterContributionWithPowerLeft(10);
+    const struct {
+        float Left;
+        bool Enough;
+    } cases[] = {{10, true}, {2, true}, {1, false}};
+    for (const auto& [left, enough] : cases) {
+        SCOPED_TRACE(fmt::format("{} power left for a cost of 2", left));
+        Backend().As(Uid(), [left](const Sandbox::Context& player) {
+            Sandbox::SpendPower(player, Sandbox::CurrentBattery(player).Power - left);
+        });
+        Await(Resolve<AccountClient>().FetchAndUpdateAccount());
+        Advance(1s);
+        ASSERT_FLOAT_EQ(Resolve<AccountModel>().Power.Value(), left);
+        EXPECT_EQ(IsShown("SpendResourcesModal/Spend"), enough);
+        EXPECT_EQ(IsShown("SpendResourcesModal/FillBattery/AdEnabled"), !enough);
+    }
 }
 
 TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
@@ -505,6 +614,15 @@ TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
     Tap("MasterpieceUI/Contribute");
     Advance(1s);
     EXPECT_FALSE(IsShown("SpendResourcesModal/Cost")) << "nothing typed costs no power";
+    // The button out of use says what it lacks.
+    const auto lacking = [&](const char* key) {
+        Tap("SpendResourcesModal/SpendDisabled");
+        Advance(0.5s);
+        EXPECT_THAT(ShownTexts(), testing::Contains(Localization::GetLocalizedString(key))) << key;
+        Tap("SpendResourcesModal/Forecast");
+        Advance(0.5s);
+    };
+    lacking("masterpiece_contribute_fill_amount_tooltip");
     Type("Input_MUD/AmountInput", "10");
     Advance(1s);
     EXPECT_TRUE(IsShown("SpendResourcesModal/Spend"));
@@ -517,6 +635,7 @@ TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
     Advance(1s);
     EXPECT_TRUE(IsShown("SpendResourcesModal/Cost"));
     EXPECT_EQ(TextOf("SpendResourcesModal/Cost"), "1");
+    EXPECT_THAT(TextOf("SpendResourcesModal/PowerLine"), testing::HasSubstr(">-1<"));
     // A field emptied again gives nothing.
     Type("Input_MUD/AmountInput", "");
     Advance(1s);
@@ -529,6 +648,11 @@ TEST_F(Masterpieces, SpendFollowsEveryEditAtOnce) {
     EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
     Advance(1s);
     EXPECT_TRUE(IsShown("SpendResourcesModal/SpendDisabled"));
+    lacking("masterpiece_contribute_no_power_tooltip");
+    // 500 MUD would take 25 of the 60 power, but the player holds 400.
+    Type("Input_MUD/AmountInput", "500");
+    Advance(1s);
+    lacking("masterpiece_contribute_no_resources_tooltip");
 
     // The power left after 10 MUD, 60 - 0.5, pays for 119 CERAMICS at 0.5 each.
     Type("Input_MUD/AmountInput", "10");
@@ -1222,8 +1346,16 @@ TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     Advance(1s);
     ASSERT_TRUE(IsShown("MasterpieceRewardModal/Claim"));
     const double earth = Resolve<AccountModel>().RequireResource("EARTH").Amount.Value();
+    // The rewards fly out of the chest.
+    const Node canvas = Services().Resolve<Node>("modalCanvas");
+    const int before = canvas.ChildCount();
     Tap("MasterpieceRewardModal/Claim");
-    Advance(3s);
+    int flying = 0;
+    for (int tenth = 0; tenth < 30; ++tenth) {
+        Advance(0.1s);
+        flying = std::max(flying, canvas.ChildCount());
+    }
+    EXPECT_GE(flying, before + 10) << before;
     SavePicture("masterpiece-claimed");
     EXPECT_FALSE(IsShown("MasterpieceRewardModal"));
     EXPECT_TRUE(Resolve<AccountModel>().IsMasterpieceRewardClaimed(id));
@@ -1232,6 +1364,31 @@ TEST_F(Masterpieces, AFinishedBuildsRewardsAreClaimedOnceAndStayClaimed) {
     Restart();
     Sync();
     EXPECT_TRUE(Resolve<AccountModel>().IsMasterpieceRewardClaimed(id));
+}
+
+// A claimed build's reward is reported with the stage that the player reached on that build, not on another.
+TEST_F(Masterpieces, AClaimedBuildsRewardIsReportedWithItsOwnStage) {
+    Launch("mid");
+    OpenMap();
+    const auto& history = Resolve<MasterpieceHistoryModel>().Masterpieces;
+    ASSERT_GT(history.Count(), 1);
+    // The second build is given a stage other than the first's.
+    const int first = history[0]->GetCurrentStageRewardModelIndex();
+    const auto& claimed = history[1];
+    ASSERT_FALSE(claimed->RewardStages.IsEmpty());
+    auto& points = claimed->PlayerContribution->MasterpiecePoints;
+    points.Set(0);
+    if (claimed->GetCurrentStageRewardModelIndex() == first) {
+        points.Set(claimed->RewardStages[claimed->RewardStages.Count() - 1]->RequiredMasterpiecePoints);
+    }
+    ASSERT_NE(claimed->GetCurrentStageRewardModelIndex(), first);
+    const int id = claimed->MasterpieceId.Value();
+    Resolve<AccountModel>().AddClaimedMasterpieceID(id);
+    const auto number = [](int value) { return Json::Object({{"int64", value}}); };
+    EXPECT_THAT(
+        Tracked("masterpiece_reward_claimed"),
+        testing::ElementsAre(Json::Object(
+            {{"masterpiece_id", number(id)}, {"stage_index", number(claimed->GetCurrentStageRewardModelIndex())}})));
 }
 
 // The event's masterpiece building keeps its one look whatever its level, and plays no upgrade.
@@ -1379,7 +1536,10 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
     for (const int held : {3, 1, 0}) {
         SCOPED_TRACE(fmt::format("{} held", held));
         Backend().As(Uid(), [&](const Sandbox::Context& player) {
-            Sandbox::BoosterFor(player, event->EventId).NftsAmount = held;
+            auto& booster = Sandbox::BoosterFor(player, event->EventId);
+            booster.NftsAmount = held;
+            // An amount named before any claim lights no tier.
+            booster.Amount = 2;
         });
         Await(Resolve<AccountClient>().FetchAndUpdateAccount());
         Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
@@ -1387,6 +1547,7 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
         EXPECT_GT(Backend().FaultsDealt(), 0);
         for (const char* tier : {"BoostTier_1", "BoostTier_3", "BoostTier_5"}) {
             EXPECT_TRUE(IsShown(std::string("EventBoosterHutModal/") + tier)) << tier;
+            EXPECT_FLOAT_EQ(Find(std::string("EventBoosterHutModal/") + tier).Opacity(), 0.4f) << tier;
         }
         EXPECT_EQ(IsShown("EventBoosterHutModal/OwnedText"), held > 0);
         if (held > 0) {
@@ -1398,6 +1559,35 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
         Advance(1s);
     }
     Backend().ClearFaults();
+
+    // An account that the server sends without a booster for the event holds none and has nothing to claim.
+    Resolve<AccountModel>().EventBoosters.RemoveIf(
+        [&](const auto& booster) { return booster->EventId == event->EventId; });
+    ExpectTheHutToOfferNoClaim(event);
+    EXPECT_TRUE(IsShown("EventBoosterHutModal/NoTokens"));
+}
+
+// An event whose definition names no booster tiers has nothing in its hut to claim, whatever the player holds.
+TEST_F(Masterpieces, TheBoosterHutOfAnEventWithoutTiersOffersNoClaim) {
+    const std::string folder = testing::TempDir() + "halvora-tierless-" + Uuid::V4();
+    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+    const ScopeExit removed([&] { std::filesystem::remove_all(folder); });
+    auto events = Files::Read(folder + "/events.json");
+    const std::string tiers = R"("boosters": [{"minNFTAmount": 1, "boosterAmount": 1}, )"
+                              R"({"minNFTAmount": 3, "boosterAmount": 2}, {"minNFTAmount": 5, "boosterAmount": 4}])";
+    ASSERT_NE(events.find(tiers), std::string::npos);
+    Files::Write(folder + "/events.json", events.replace(events.find(tiers), tiers.size(), R"("boosters": [])"));
+    ContentDirectory = folder;
+
+    Launch("late");
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    ASSERT_EQ(event->SkinName, "Blossom");
+    Backend().As(Uid(),
+                 [&](const Sandbox::Context& player) { Sandbox::BoosterFor(player, event->EventId).NftsAmount = 3; });
+    Await(Resolve<AccountClient>().FetchAndUpdateAccount());
+    ExpectTheHutToOfferNoClaim(event);
+    EXPECT_FALSE(IsShown("EventBoosterHutModal/BoostTier_1"));
 }
 
 // The identity provider's link comes from the server: the booster hut opens it only as a web page.
@@ -1407,6 +1597,15 @@ TEST_F(Masterpieces, TheBoosterHutOpensTheIdentityProviderOnlyAtAWebAddress) {
     ASSERT_TRUE(event);
     Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
     Advance(1s);
+    // Coming back to the game asks for the linked wallets again only once the hut has sent the player away to link.
+    const auto comeBack = [&] {
+        const int asked = Backend().CountRequests("GetWallets");
+        SetFocus(false);
+        SetFocus(true);
+        Advance(1s);
+        return Backend().CountRequests("GetWallets") - asked;
+    };
+    EXPECT_EQ(comeBack(), 0);
     const struct {
         const char* Link;
         bool Opened;
@@ -1439,6 +1638,7 @@ TEST_F(Masterpieces, TheBoosterHutOpensTheIdentityProviderOnlyAtAWebAddress) {
         }
     }
     Backend().DamageReplies({});
+    EXPECT_EQ(comeBack(), 1);
 }
 
 // A frame that falls on the very millisecond an event ends shows neither a countdown to its start nor the time since.
@@ -1478,6 +1678,13 @@ TEST_F(Masterpieces, AnEventPlotShownAheadOfItsEventIsBuiltWhenTheEventStarts) {
 
     Launch("late");
     EXPECT_FALSE(Resolve<EventCollectionModel>().CurrentRunningEvent.Value());
+    // Its button counts down to its start.
+    const auto upcoming = Resolve<EventCollectionModel>().CurrentDisplayedEvent.Value();
+    ASSERT_TRUE(upcoming);
+    Step();
+    const auto untilStart = upcoming->StartTime - Resolve<TimeProvider>().Now();
+    ASSERT_GT(untilStart.TotalHours(), 1);
+    EXPECT_EQ(TextOf("EventButton/Countdown"), ToHumanReadableTime(untilStart.TotalMilliseconds()));
     EXPECT_TRUE(Resolve<LandPlotRepository>().HasLandPlot("BlossomGarden"));
     EXPECT_FALSE(FindView<LandPlotsUIView>()->GetCameraAnchorForEvent("Blossom"));
 

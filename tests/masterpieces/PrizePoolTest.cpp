@@ -1,5 +1,7 @@
 #include "masterpieces/views/events/PrizePoolUIView.h"
 
+#include "masterpieces/models/PrizePoolModel.h"
+
 #include <gmock/gmock.h>
 
 namespace Trelk::Core {
@@ -23,6 +25,16 @@ TEST(PrizePool, TheAmountIsGroupedInThreesWithTwoDecimals) {
     for (const auto& [digits, shown] : cases) {
         EXPECT_EQ(PrizePoolUIView::FormatAmount(digits), shown) << digits;
     }
+}
+
+// Until the server names a pool, the banner reads nothing won yet.
+TEST(PrizePool, ThePoolReadsZeroUntilTheServerNamesOne) {
+    PrizePoolModel model;
+    model.UpdatePrizePool(std::nullopt);
+    EXPECT_EQ(PrizePoolUIView::FormatAmount(model.Amount.Value().ToString()), "0.00");
+    EXPECT_EQ(model.Symbol.Value(), "");
+    model.UpdatePrizePool(PrizePoolDTO{.Symbol = "DRISK", .Amount = BigInteger(7)});
+    EXPECT_EQ(PrizePoolUIView::FormatAmount(model.Amount.Value().ToString()), "7.00");
 }
 
 } // namespace

@@ -29,8 +29,8 @@ Item {
 
     MapBelt { id: belt; from: Qt.point(0, 0); to: root.beltEnd }
 
-    Prop { id: present; source: root.position === 0 ? "masterpieces/base_own" : root.look }
-    Prop { id: absent; visible: false; source: "town/empty_lot" }
+    Prop { id: present; objectName: "Building"; source: root.position === 0 ? "masterpieces/base_own" : root.look }
+    Prop { id: absent; objectName: "EmptyLot"; visible: false; source: "town/empty_lot" }
 
     Collider { id: hook; width: 120; height: 124 }
 }
