@@ -272,6 +272,27 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     const double fullInput = FactoryOf("MUD")->EffectiveInputCost().at(0)->Amount.Value();
     Open(Page::PROFICIENCY);
     SavePicture("proficiency");
+    // The researched resources come first, in the order that the account lists them, and the locked ones after.
+    const auto rows = [&] {
+        std::vector<std::string> names;
+        for (const Node& row : Find("Proficiency_MUD").Parent().Children()) {
+            names.push_back(row.Name().substr(std::string_view("Proficiency_").size()));
+        }
+        return names;
+    };
+    EXPECT_EQ(rows(), (std::vector<std::string>{"MUD", "CLAY", "SAND", "COPPER", "SEAWATER", "CERAMICS", "HEAT",
+                                                "STONE", "GLASS", "ALGAE", "OXYGEN", "CEMENT", "LAVA", "STEEL", "STEAM",
+                                                "SCREWS", "GAS", "FUEL", "OIL"}));
+    auto& resources = Resolve<AccountModel>().Resources;
+    const int stone = resources.FindIndex([](const auto& resource) { return resource->Id() == "STONE"; });
+    resources.Move(stone, 0);
+    Open(Page::HALVORA);
+    Open(Page::PROFICIENCY);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"STONE", "MUD", "CLAY", "SAND", "COPPER", "SEAWATER", "CERAMICS",
+                                                "HEAT", "GLASS", "ALGAE", "OXYGEN", "CEMENT", "LAVA", "STEEL", "STEAM",
+                                                "SCREWS", "GAS", "FUEL", "OIL"}))
+        << "the page follows the account's order when it opens again";
+    resources.Move(0, stone);
     EXPECT_TRUE(IsShown("Proficiency_GLASS/Locked"));
     EXPECT_FALSE(IsShown("Proficiency_GLASS/Requirement"));
     EXPECT_FALSE(IsShown("Proficiency_MUD/Numeral"));
