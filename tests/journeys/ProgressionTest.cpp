@@ -310,6 +310,15 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     SavePicture("proficiency-modal");
     EXPECT_EQ(TextOf("CurrentInputs"), "100%");
     EXPECT_EQ(TextOf("NextInputs"), "98%");
+    // A finer discount keeps two decimals.
+    const auto mud = Resolve<ProficiencyModel>().GetById("MUD");
+    const auto next = mud->NextLevel.Value();
+    mud->NextLevel.Set(std::make_shared<ProficiencyResourceModel::Level>(ProficiencyResourceModel::Level{
+        .RequiredAmount = next->RequiredAmount, .InputDiscountFactor = 0.98761, .LevelIndex = next->LevelIndex}));
+    Advance(100ms);
+    EXPECT_EQ(TextOf("NextInputs"), "98.76%");
+    mud->NextLevel.Set(next);
+    Advance(100ms);
     EXPECT_THAT(ShownTexts(Find("ProficiencyInfoModal/Yield")), testing::IsSupersetOf({"100%", "2.04%"}))
         << "the same inputs give 100% now and 1 / 0.98 of it at the next level";
     EXPECT_FALSE(IsShown("ProficiencyInfoModal/NotYet"));
