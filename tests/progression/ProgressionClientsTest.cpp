@@ -293,7 +293,7 @@ TEST(Proficiency, TheClaimedLevelSetsTheProgressAndTheInputs) {
         double Input;
     } cases[] = {
         {{"Clay", 50, 0}, 0.5, false, 10}, {{"CLAY", 100, 0}, 1, true, 10}, {{"CLAY", 50, 1}, 0, false, 9},
-        {{"CLAY", 999, 2}, 1, false, 0},   {{"CLAY", 999, 7}, 1, false, 0},
+        {{"CLAY", 200, 1}, 0.5, false, 9}, {{"CLAY", 999, 2}, 1, false, 0}, {{"CLAY", 999, 7}, 1, false, 0},
     };
     for (const auto& [state, progress, isUpgradeable, input] : cases) {
         SCOPED_TRACE(ToJson(state).ToString());
