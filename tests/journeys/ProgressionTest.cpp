@@ -2,12 +2,14 @@
 #include "progression/controllers/ResearchController.h"
 #include "progression/models/ProficiencyModel.h"
 #include "progression/models/ResearchTreeModel.h"
+#include "progression/views/proficiency/InputResourceDiscountRenderer.h"
 #include "progression/views/proficiency/ProficiencyLeaderboardListElementView.h"
 #include "progression/views/skilltree/SkillTreeManager.h"
 #include "sandbox/account/Account.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
 #include "state/models/FactoryModel.h"
+#include "state/models/HalvoraConfigurationModel.h"
 #include "state/models/LandPlotRepository.h"
 #include "support/Game.h"
 #include "ui/models/PageModel.h"
@@ -305,9 +307,15 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     const Node name = Find("Proficiency_MUD").FindDescendant("Numeral").Parent().Children().at(0);
     EXPECT_TRUE(name.Get("centred").As<bool>());
 
+    // The inputs listed are those of the factory's first level, whatever a later level takes.
+    auto& secondLevel = Resolve<HalvoraConfigurationModel>().GetFactoryDefinition("MUD", Casing::Ignore)->Levels.at(1);
+    const ResourceList secondInputs = secondLevel.Input;
+    secondLevel.Input.push_back(MakeResource("CLAY", 1));
     Tap("Proficiency_MUD/Claim");
     Advance(2s);
     SavePicture("proficiency-modal");
+    EXPECT_EQ(Find("CurrentInputs").GetComponentsInChildren<InputResourceDiscountRenderer>().size(), 1);
+    secondLevel.Input = secondInputs;
     EXPECT_EQ(TextOf("CurrentInputs"), "100%");
     EXPECT_EQ(TextOf("NextInputs"), "98%");
     // A finer discount keeps two decimals.
