@@ -363,6 +363,19 @@ TEST_F(Progression, TheLastProficiencyLevelShowsItsMaxState) {
     EXPECT_EQ(TextOf("Proficiency_MUD/Required"), "MAX");
     EXPECT_EQ(Find("Proficiency_MUD/Requirement").Children().at(0).Get("color").As<Color>().ToHexRgb(), "B6A1EF")
         << "the top level's bar is lilac";
+    EXPECT_EQ(Image(Find("Proficiency_MUD/Face")).GetSprite().Name(), "proficiency_5");
+    // A proficiency without a current level, as of a resource configured with none, wears the first badge, with its
+    // name in the middle and neither numeral nor requirement.
+    const auto mud = Resolve<ProficiencyModel>().GetById("MUD");
+    const auto top = mud->CurrentLevel.Value();
+    mud->CurrentLevel.Set(nullptr);
+    Advance(100ms);
+    EXPECT_EQ(Image(Find("Proficiency_MUD/Face")).GetSprite().Name(), "proficiency_0");
+    EXPECT_FALSE(IsShown("Proficiency_MUD/Numeral"));
+    EXPECT_TRUE(Find("Proficiency_MUD").FindDescendant("Numeral").Parent().Children().at(0).Get("centred").As<bool>());
+    EXPECT_FALSE(IsShown("Proficiency_MUD/Requirement"));
+    mud->CurrentLevel.Set(top);
+    Advance(100ms);
 
     Tap("Proficiency_MUD/Details");
     Advance(2s);
