@@ -93,6 +93,7 @@ TEST_F(Research, ARunningResearchRunsToItsLastMillisecond) {
         const auto town = tree.GetRunningResearchModel("Halvora");
         EXPECT_EQ(town->Symbol.Value(), "MUD");
         EXPECT_EQ(town->IsRunning(), running) << remaining << " ms left";
+        EXPECT_EQ(tree.GetById("MUD")->IsClaimable(), !running) << remaining << " ms left";
     }
 }
 
