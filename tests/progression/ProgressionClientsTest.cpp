@@ -322,7 +322,8 @@ TEST(Proficiency, AResourceWithoutLevelsStartsWithNoneAndAnAnswerWithoutItsRecor
     AuthUserModel user(preferences);
     ProficiencyClient client(converter, tables, proficiencies, configuration, server, leaderboards, rows, user);
     client.UpdateProficiencyConfigurationFromResponse(Json::Parse(R"({"proficiencyConfiguration": {"resources": [
-        {"symbol": "glass", "levels": []}, {"symbol": "clay", "levels": [{"requiredAmount": 0, "inputDiscountFactor": 1}]}]}})"));
+        {"symbol": "glass", "levels": []}, {"symbol": "clay", "levels": [
+        {"requiredAmount": 0, "inputDiscountFactor": 1}, {"requiredAmount": 50, "inputDiscountFactor": 0.9}]}]}})"));
 
     client.UpdateProficiencyFromResponse(Json::Parse(R"({"proficiencies": []})"));
     const auto glass = proficiencies.GetById("GLASS");
@@ -331,6 +332,9 @@ TEST(Proficiency, AResourceWithoutLevelsStartsWithNoneAndAnAnswerWithoutItsRecor
     EXPECT_FALSE(glass->NextLevel.Value());
     EXPECT_EQ(glass->LevelProgress(), 1);
     EXPECT_EQ(proficiencies.GetById("CLAY")->CurrentLevel.Value()->LevelIndex, 0);
+    const auto next = proficiencies.GetById("CLAY")->NextLevel.Value();
+    ASSERT_TRUE(next) << "a resource not yet collected offers its second level";
+    EXPECT_EQ(next->LevelIndex, 1);
 
     EXPECT_THROW(client.UpdateProficiencyFromResponse(Json::Parse(
                      R"({"proficiencies": [{"symbol": "GLASS", "collectedAmount": 5, "claimedLevel": 0}]})")),
