@@ -318,21 +318,20 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     secondLevel.Input = secondInputs;
     EXPECT_EQ(TextOf("CurrentInputs"), "100%");
     EXPECT_EQ(TextOf("NextInputs"), "98%");
-    // A finer discount keeps two decimals.
-    const auto mud = Resolve<ProficiencyModel>().GetById("MUD");
-    const auto next = mud->NextLevel.Value();
-    mud->NextLevel.Set(std::make_shared<ProficiencyResourceModel::Level>(ProficiencyResourceModel::Level{
-        .RequiredAmount = next->RequiredAmount, .InputDiscountFactor = 0.98761, .LevelIndex = next->LevelIndex}));
-    Advance(100ms);
-    EXPECT_EQ(TextOf("NextInputs"), "98.76%");
-    mud->NextLevel.Set(next);
-    Advance(100ms);
     EXPECT_THAT(ShownTexts(Find("ProficiencyInfoModal/Yield")), testing::IsSupersetOf({"100%", "2.04%"}))
         << "the same inputs give 100% now and 1 / 0.98 of it at the next level";
     EXPECT_FALSE(IsShown("ProficiencyInfoModal/NotYet"));
     EXPECT_FALSE(IsShown("ProficiencyInfoModal/Max"));
     EXPECT_EQ(Find("Leaderboard").GetComponentsInChildren<ProficiencyLeaderboardListElementView>().size(), 100);
     EXPECT_TRUE(IsShown("OwnRow"));
+
+    // A finer discount keeps two decimals, in the next inputs and in the celebration of its claim.
+    const auto mud = Resolve<ProficiencyModel>().GetById("MUD");
+    const auto next = mud->NextLevel.Value();
+    mud->NextLevel.Set(std::make_shared<ProficiencyResourceModel::Level>(ProficiencyResourceModel::Level{
+        .RequiredAmount = next->RequiredAmount, .InputDiscountFactor = 0.98761, .LevelIndex = next->LevelIndex}));
+    Advance(100ms);
+    EXPECT_EQ(TextOf("NextInputs"), "98.76%");
 
     const Button claim(Find("ProficiencyInfoModal/Claim"));
     claim.Click();
@@ -341,7 +340,7 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     SavePicture("proficiency-claimed");
     EXPECT_EQ(Backend().CountRequests("claimProficiencyLevel"), 1);
     EXPECT_EQ(TextOf("ProficiencyLevelClaimedModal/Numeral"), "I");
-    EXPECT_THAT(TextOf("ProficiencyLevelClaimedModal/Info"), testing::EndsWith(">2%"));
+    EXPECT_THAT(TextOf("ProficiencyLevelClaimedModal/Info"), testing::EndsWith(">1.24%"));
     EXPECT_DOUBLE_EQ(FactoryOf("MUD")->EffectiveInputCost().at(0)->Amount.Value(), fullInput * 0.98);
 
     Tap("Continue");
