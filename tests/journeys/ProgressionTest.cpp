@@ -384,6 +384,11 @@ TEST_F(Progression, TheLastProficiencyLevelShowsItsMaxState) {
     EXPECT_FALSE(IsShown("ProficiencyInfoModal/NotYet"));
     EXPECT_FALSE(IsShown("NextInputs"));
     EXPECT_EQ(TextOf("OwnRow/Rank"), "1");
+    EXPECT_THAT(ShownTexts(Find("ProficiencyInfoModal/Yield")), testing::Not(Contains("100%")));
+    // Without a current level the inputs give the whole output.
+    mud->CurrentLevel.Set(nullptr);
+    Advance(100ms);
+    EXPECT_THAT(ShownTexts(Find("ProficiencyInfoModal/Yield")), Contains("100%"));
 }
 
 TEST_F(Progression, ARefusedProficiencyClaimTakesItsCelebrationBack) {
