@@ -76,6 +76,8 @@ TEST_F(Research, EachWorldCountsDownItsOwn) {
         EXPECT_EQ(town->Countdown.Value(), left);
     }
     EXPECT_TRUE(tree.GetById("PETAL")->IsClaimable());
+    EXPECT_EQ(tree.GetRunningResearchModel("Blossom")->Countdown.Value(), 0) << "a countdown runs out at nothing";
+    EXPECT_FALSE(tree.GetRunningResearchModel("Blossom")->IsRunning());
     EXPECT_FALSE(tree.GetById("MUD")->IsClaimable());
 
     server.Answer(R"({"cancelResearch": {}})");
