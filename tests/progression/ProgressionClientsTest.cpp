@@ -119,8 +119,12 @@ TEST_F(Research, AClaimOpensOnlyTheDependantsWhosePrerequisitesAreAllDone) {
     tree.WhenResearchAvailable(life, "mud", [&](const auto&) { ++available; });
     std::vector<std::string> arrived;
     tree.WhenResearchAvailable(life, "glass", [&](const auto& research) { arrived.push_back(research->Symbol); });
+    int loaded = 0;
+    ResearchProgress(tree).ObserveLoaded("GLASS").Subscribe(life, [&](Unit) { ++loaded; });
+    EXPECT_EQ(loaded, 0) << "the other researches do not count as GLASS's";
     tree.Upsert(std::make_shared<ResearchModel>(ResearchConfigurationDTO::Entry{"GLASS"}));
     EXPECT_THAT(arrived, ElementsAre("GLASS")) << "one not yet known is handed over as it arrives, and alone";
+    EXPECT_EQ(loaded, 1);
 
     EXPECT_THROW(client.ClaimResearch("MUD", "area", "plot", 1).Result(), std::exception);
     EXPECT_THAT(Next(), ElementsAre("PETAL", "MUD"));
