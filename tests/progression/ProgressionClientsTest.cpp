@@ -231,6 +231,7 @@ TEST(Workshop, APurchaseIsSentOnceAndItsLevelFollowsTheConfiguration) {
     configure(0.2);
     const auto clay = workshop.GetById("CLAY");
     EXPECT_EQ(clay->Definition.Value()->Index, -1);
+    EXPECT_EQ(clay->Definition.Value()->ProductionTimeBonus, 0) << "a skill not learned saves no time";
 
     server.Answer(
         R"({"upgradeWorkshopSkill": {"workshopSkill": {"symbol": "clay", "level": 0}, "account": {"skillPoints": 4}}})");
