@@ -286,6 +286,12 @@ TEST(Workshop, ALevelIsLookedUpOnlyWithinItsTable) {
          {std::pair{0.0, 0}, {10.0, 0}, {99.0, 0}, {100.0, 1}, {299.0, 1}, {300.0, 2}, {1e6, 2}}) {
         EXPECT_EQ(clay->GetLevelByAmount(amount)->LevelIndex, index) << amount;
     }
+    // Up to the first level's amount the first level holds, even where a later one asks no more.
+    const auto sand =
+        proficiency.Upsert(ProficiencyConfigConverter().Convert({"sand", {{10, 1}, {10, 0.9}, {5, 0.5}}}));
+    for (const double amount : {7.0, 10.0}) {
+        EXPECT_EQ(sand->GetLevelByAmount(amount)->LevelIndex, 0) << amount;
+    }
 }
 
 TEST(Proficiency, TheClaimedLevelSetsTheProgressAndTheInputs) {
