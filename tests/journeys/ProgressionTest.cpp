@@ -2,12 +2,14 @@
 #include "progression/controllers/ResearchController.h"
 #include "progression/models/ProficiencyModel.h"
 #include "progression/models/ResearchTreeModel.h"
+#include "progression/views/proficiency/InputResourceDiscountRenderer.h"
 #include "progression/views/proficiency/ProficiencyLeaderboardListElementView.h"
 #include "progression/views/skilltree/SkillTreeManager.h"
 #include "sandbox/account/Account.h"
 #include "state/models/AccountModel.h"
 #include "state/models/AreaModel.h"
 #include "state/models/FactoryModel.h"
+#include "state/models/HalvoraConfigurationModel.h"
 #include "state/models/LandPlotRepository.h"
 #include "support/Game.h"
 #include "ui/models/PageModel.h"
@@ -272,6 +274,27 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     const double fullInput = FactoryOf("MUD")->EffectiveInputCost().at(0)->Amount.Value();
     Open(Page::PROFICIENCY);
     SavePicture("proficiency");
+    // The researched resources come first, in the order that the account lists them, and the locked ones after.
+    const auto rows = [&] {
+        std::vector<std::string> names;
+        for (const Node& row : Find("Proficiency_MUD").Parent().Children()) {
+            names.push_back(row.Name().substr(std::string_view("Proficiency_").size()));
+        }
+        return names;
+    };
+    EXPECT_EQ(rows(), (std::vector<std::string>{"MUD", "CLAY", "SAND", "COPPER", "SEAWATER", "CERAMICS", "HEAT",
+                                                "STONE", "GLASS", "ALGAE", "OXYGEN", "CEMENT", "LAVA", "STEEL", "STEAM",
+                                                "SCREWS", "GAS", "FUEL", "OIL"}));
+    auto& resources = Resolve<AccountModel>().Resources;
+    const int stone = resources.FindIndex([](const auto& resource) { return resource->Id() == "STONE"; });
+    resources.Move(stone, 0);
+    Open(Page::HALVORA);
+    Open(Page::PROFICIENCY);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"STONE", "MUD", "CLAY", "SAND", "COPPER", "SEAWATER", "CERAMICS",
+                                                "HEAT", "GLASS", "ALGAE", "OXYGEN", "CEMENT", "LAVA", "STEEL", "STEAM",
+                                                "SCREWS", "GAS", "FUEL", "OIL"}))
+        << "the page follows the account's order when it opens again";
+    resources.Move(0, stone);
     EXPECT_TRUE(IsShown("Proficiency_GLASS/Locked"));
     EXPECT_FALSE(IsShown("Proficiency_GLASS/Requirement"));
     EXPECT_FALSE(IsShown("Proficiency_MUD/Numeral"));
@@ -284,9 +307,15 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     const Node name = Find("Proficiency_MUD").FindDescendant("Numeral").Parent().Children().at(0);
     EXPECT_TRUE(name.Get("centred").As<bool>());
 
+    // The inputs listed are those of the factory's first level, whatever a later level takes.
+    auto& secondLevel = Resolve<HalvoraConfigurationModel>().GetFactoryDefinition("MUD", Casing::Ignore)->Levels.at(1);
+    const ResourceList secondInputs = secondLevel.Input;
+    secondLevel.Input.push_back(MakeResource("CLAY", 1));
     Tap("Proficiency_MUD/Claim");
     Advance(2s);
     SavePicture("proficiency-modal");
+    EXPECT_EQ(Find("CurrentInputs").GetComponentsInChildren<InputResourceDiscountRenderer>().size(), 1);
+    secondLevel.Input = secondInputs;
     EXPECT_EQ(TextOf("CurrentInputs"), "100%");
     EXPECT_EQ(TextOf("NextInputs"), "98%");
     EXPECT_THAT(ShownTexts(Find("ProficiencyInfoModal/Yield")), testing::IsSupersetOf({"100%", "2.04%"}))
@@ -296,6 +325,14 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     EXPECT_EQ(Find("Leaderboard").GetComponentsInChildren<ProficiencyLeaderboardListElementView>().size(), 100);
     EXPECT_TRUE(IsShown("OwnRow"));
 
+    // A finer discount keeps two decimals, in the next inputs and in the celebration of its claim.
+    const auto mud = Resolve<ProficiencyModel>().GetById("MUD");
+    const auto next = mud->NextLevel.Value();
+    mud->NextLevel.Set(std::make_shared<ProficiencyResourceModel::Level>(ProficiencyResourceModel::Level{
+        .RequiredAmount = next->RequiredAmount, .InputDiscountFactor = 0.98761, .LevelIndex = next->LevelIndex}));
+    Advance(100ms);
+    EXPECT_EQ(TextOf("NextInputs"), "98.76%");
+
     const Button claim(Find("ProficiencyInfoModal/Claim"));
     claim.Click();
     claim.Click();
@@ -303,7 +340,7 @@ TEST_F(Progression, AClaimedProficiencyLevelIsCelebratedAndLowersTheInputs) {
     SavePicture("proficiency-claimed");
     EXPECT_EQ(Backend().CountRequests("claimProficiencyLevel"), 1);
     EXPECT_EQ(TextOf("ProficiencyLevelClaimedModal/Numeral"), "I");
-    EXPECT_THAT(TextOf("ProficiencyLevelClaimedModal/Info"), testing::EndsWith(">2%"));
+    EXPECT_THAT(TextOf("ProficiencyLevelClaimedModal/Info"), testing::EndsWith(">1.24%"));
     EXPECT_DOUBLE_EQ(FactoryOf("MUD")->EffectiveInputCost().at(0)->Amount.Value(), fullInput * 0.98);
 
     Tap("Continue");
@@ -325,6 +362,19 @@ TEST_F(Progression, TheLastProficiencyLevelShowsItsMaxState) {
     EXPECT_EQ(TextOf("Proficiency_MUD/Required"), "MAX");
     EXPECT_EQ(Find("Proficiency_MUD/Requirement").Children().at(0).Get("color").As<Color>().ToHexRgb(), "B6A1EF")
         << "the top level's bar is lilac";
+    EXPECT_EQ(Image(Find("Proficiency_MUD/Face")).GetSprite().Name(), "proficiency_5");
+    // A proficiency without a current level, as of a resource configured with none, wears the first badge, with its
+    // name in the middle and neither numeral nor requirement.
+    const auto mud = Resolve<ProficiencyModel>().GetById("MUD");
+    const auto top = mud->CurrentLevel.Value();
+    mud->CurrentLevel.Set(nullptr);
+    Advance(100ms);
+    EXPECT_EQ(Image(Find("Proficiency_MUD/Face")).GetSprite().Name(), "proficiency_0");
+    EXPECT_FALSE(IsShown("Proficiency_MUD/Numeral"));
+    EXPECT_TRUE(Find("Proficiency_MUD").FindDescendant("Numeral").Parent().Children().at(0).Get("centred").As<bool>());
+    EXPECT_FALSE(IsShown("Proficiency_MUD/Requirement"));
+    mud->CurrentLevel.Set(top);
+    Advance(100ms);
 
     Tap("Proficiency_MUD/Details");
     Advance(2s);
@@ -334,6 +384,11 @@ TEST_F(Progression, TheLastProficiencyLevelShowsItsMaxState) {
     EXPECT_FALSE(IsShown("ProficiencyInfoModal/NotYet"));
     EXPECT_FALSE(IsShown("NextInputs"));
     EXPECT_EQ(TextOf("OwnRow/Rank"), "1");
+    EXPECT_THAT(ShownTexts(Find("ProficiencyInfoModal/Yield")), testing::Not(Contains("100%")));
+    // Without a current level the inputs give the whole output.
+    mud->CurrentLevel.Set(nullptr);
+    Advance(100ms);
+    EXPECT_THAT(ShownTexts(Find("ProficiencyInfoModal/Yield")), Contains("100%"));
 }
 
 TEST_F(Progression, ARefusedProficiencyClaimTakesItsCelebrationBack) {

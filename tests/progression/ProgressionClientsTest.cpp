@@ -76,6 +76,8 @@ TEST_F(Research, EachWorldCountsDownItsOwn) {
         EXPECT_EQ(town->Countdown.Value(), left);
     }
     EXPECT_TRUE(tree.GetById("PETAL")->IsClaimable());
+    EXPECT_EQ(tree.GetRunningResearchModel("Blossom")->Countdown.Value(), 0) << "a countdown runs out at nothing";
+    EXPECT_FALSE(tree.GetRunningResearchModel("Blossom")->IsRunning());
     EXPECT_FALSE(tree.GetById("MUD")->IsClaimable());
 
     server.Answer(R"({"cancelResearch": {}})");
@@ -93,6 +95,7 @@ TEST_F(Research, ARunningResearchRunsToItsLastMillisecond) {
         const auto town = tree.GetRunningResearchModel("Halvora");
         EXPECT_EQ(town->Symbol.Value(), "MUD");
         EXPECT_EQ(town->IsRunning(), running) << remaining << " ms left";
+        EXPECT_EQ(tree.GetById("MUD")->IsClaimable(), !running) << remaining << " ms left";
     }
 }
 
@@ -116,8 +119,12 @@ TEST_F(Research, AClaimOpensOnlyTheDependantsWhosePrerequisitesAreAllDone) {
     tree.WhenResearchAvailable(life, "mud", [&](const auto&) { ++available; });
     std::vector<std::string> arrived;
     tree.WhenResearchAvailable(life, "glass", [&](const auto& research) { arrived.push_back(research->Symbol); });
+    int loaded = 0;
+    ResearchProgress(tree).ObserveLoaded("GLASS").Subscribe(life, [&](Unit) { ++loaded; });
+    EXPECT_EQ(loaded, 0) << "the other researches do not count as GLASS's";
     tree.Upsert(std::make_shared<ResearchModel>(ResearchConfigurationDTO::Entry{"GLASS"}));
     EXPECT_THAT(arrived, ElementsAre("GLASS")) << "one not yet known is handed over as it arrives, and alone";
+    EXPECT_EQ(loaded, 1);
 
     EXPECT_THROW(client.ClaimResearch("MUD", "area", "plot", 1).Result(), std::exception);
     EXPECT_THAT(Next(), ElementsAre("PETAL", "MUD"));
@@ -224,6 +231,7 @@ TEST(Workshop, APurchaseIsSentOnceAndItsLevelFollowsTheConfiguration) {
     configure(0.2);
     const auto clay = workshop.GetById("CLAY");
     EXPECT_EQ(clay->Definition.Value()->Index, -1);
+    EXPECT_EQ(clay->Definition.Value()->ProductionTimeBonus, 0) << "a skill not learned saves no time";
 
     server.Answer(
         R"({"upgradeWorkshopSkill": {"workshopSkill": {"symbol": "clay", "level": 0}, "account": {"skillPoints": 4}}})");
@@ -278,6 +286,12 @@ TEST(Workshop, ALevelIsLookedUpOnlyWithinItsTable) {
          {std::pair{0.0, 0}, {10.0, 0}, {99.0, 0}, {100.0, 1}, {299.0, 1}, {300.0, 2}, {1e6, 2}}) {
         EXPECT_EQ(clay->GetLevelByAmount(amount)->LevelIndex, index) << amount;
     }
+    // Up to the first level's amount the first level holds, even where a later one asks no more.
+    const auto sand =
+        proficiency.Upsert(ProficiencyConfigConverter().Convert({"sand", {{10, 1}, {10, 0.9}, {5, 0.5}}}));
+    for (const double amount : {7.0, 10.0}) {
+        EXPECT_EQ(sand->GetLevelByAmount(amount)->LevelIndex, 0) << amount;
+    }
 }
 
 TEST(Proficiency, TheClaimedLevelSetsTheProgressAndTheInputs) {
@@ -293,7 +307,7 @@ TEST(Proficiency, TheClaimedLevelSetsTheProgressAndTheInputs) {
         double Input;
     } cases[] = {
         {{"Clay", 50, 0}, 0.5, false, 10}, {{"CLAY", 100, 0}, 1, true, 10}, {{"CLAY", 50, 1}, 0, false, 9},
-        {{"CLAY", 999, 2}, 1, false, 0},   {{"CLAY", 999, 7}, 1, false, 0},
+        {{"CLAY", 200, 1}, 0.5, false, 9}, {{"CLAY", 999, 2}, 1, false, 0}, {{"CLAY", 999, 7}, 1, false, 0},
     };
     for (const auto& [state, progress, isUpgradeable, input] : cases) {
         SCOPED_TRACE(ToJson(state).ToString());
@@ -321,7 +335,8 @@ TEST(Proficiency, AResourceWithoutLevelsStartsWithNoneAndAnAnswerWithoutItsRecor
     AuthUserModel user(preferences);
     ProficiencyClient client(converter, tables, proficiencies, configuration, server, leaderboards, rows, user);
     client.UpdateProficiencyConfigurationFromResponse(Json::Parse(R"({"proficiencyConfiguration": {"resources": [
-        {"symbol": "glass", "levels": []}, {"symbol": "clay", "levels": [{"requiredAmount": 0, "inputDiscountFactor": 1}]}]}})"));
+        {"symbol": "glass", "levels": []}, {"symbol": "clay", "levels": [
+        {"requiredAmount": 0, "inputDiscountFactor": 1}, {"requiredAmount": 50, "inputDiscountFactor": 0.9}]}]}})"));
 
     client.UpdateProficiencyFromResponse(Json::Parse(R"({"proficiencies": []})"));
     const auto glass = proficiencies.GetById("GLASS");
@@ -330,6 +345,9 @@ TEST(Proficiency, AResourceWithoutLevelsStartsWithNoneAndAnAnswerWithoutItsRecor
     EXPECT_FALSE(glass->NextLevel.Value());
     EXPECT_EQ(glass->LevelProgress(), 1);
     EXPECT_EQ(proficiencies.GetById("CLAY")->CurrentLevel.Value()->LevelIndex, 0);
+    const auto next = proficiencies.GetById("CLAY")->NextLevel.Value();
+    ASSERT_TRUE(next) << "a resource not yet collected offers its second level";
+    EXPECT_EQ(next->LevelIndex, 1);
 
     EXPECT_THROW(client.UpdateProficiencyFromResponse(Json::Parse(
                      R"({"proficiencies": [{"symbol": "GLASS", "collectedAmount": 5, "claimedLevel": 0}]})")),

@@ -23,7 +23,7 @@ Item {
     }
 
     Icon { id: shadow; x: root.size * 0.02; y: root.size * 0.04; size: root.size; tint: Theme.ink; opacity: 0.22 }
-    Icon { id: face; size: root.size }
+    Icon { id: face; objectName: "Face"; size: root.size }
     ResourceGlyph { id: glyph; anchors.centerIn: parent; size: Math.round(root.size * 0.5) }
     Icon {
         id: shine
