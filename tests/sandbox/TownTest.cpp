@@ -277,6 +277,9 @@ TEST_F(SandboxTown, ATownHasEightWorkersForTheAreasWithAHut) {
     EXPECT_EQ(workers(areaOf("MUD"), 0), 4);
     EXPECT_EQ(workers(areaOf("CLAY"), 4), 5) << "the workers set free are free again";
     EXPECT_REFUSED(workers(areaOf("SAND"), -1), "0 to 4 workers");
+    // A number left out of the action counts as none.
+    EXPECT_EQ(Act("SET_AREA_BOOSTER", {{"areaId", areaOf("SAND")}, {"amount", 4}})["assignedWorkers"], 8);
+    EXPECT_EQ(Act("SET_AREA_BOOSTER", {{"areaId", areaOf("SAND")}, {"eventAmount", 0}})["assignedWorkers"], 4);
 }
 
 TEST_F(SandboxTown, SkillProficiencyAndPlotBoosterAllActOnARun) {
