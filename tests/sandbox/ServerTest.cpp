@@ -483,6 +483,10 @@ TEST_F(SandboxFiles, ANumberLeftOutOfTheContentAsksNothingOfThePlayer) {
     edit("plots.json", R"(, "factorySlotsCount": 0)");
     edit("masterpieces.json", R"("consumedPowerPerUnit": 0.05, )");
     edit("masterpieces.json", R"("earlierBuilds": 4,)");
+    edit("masterpieces.json", R"(, "experiencePerUnit": 1)");
+    edit("masterpieces.json", R"("requiredMasterpiecePoints": 10,)");
+    edit("masterpieces.json", R"("top": 1,)");
+    edit("factories.json", R"("requiredLevel": 0, )");
     TestSandbox sandbox(options);
     sandbox.Become("ann");
     const Json answer = sandbox.Query(R"({
@@ -490,7 +494,10 @@ TEST_F(SandboxFiles, ANumberLeftOutOfTheContentAsksNothingOfThePlayer) {
         proficiencyConfiguration { resources { levels { inputDiscountFactor } } }
         factoryDefinitions { experiencePerOutput levels { batteryCost } }
         landPlotDefinitions { unlockLevel areas { factorySlotsCount } }
-        masterpieces { resources { consumedPowerPerUnit } }
+        factoryBuildingCosts { fixedBuildingCosts { requiredLevel } }
+        masterpieces { name resources { consumedPowerPerUnit } rewardStages { requiredMasterpiecePoints }
+            leaderboardRewards { top } }
+        masterpiece(id: 1) { name predictReward(resources: [{symbol: "MUD", amount: 10}]) { experiencePoints } }
         masterpieceHistory { id }
         account { loyaltyMultiplier } })");
     EXPECT_EQ(answer["vaultUpgrade"]["upgradePerks"][0].ToString(), R"({"symbol":"EARTH","capacity":600})");
@@ -500,7 +507,13 @@ TEST_F(SandboxFiles, ANumberLeftOutOfTheContentAsksNothingOfThePlayer) {
     EXPECT_EQ(answer["factoryDefinitions"][0]["experiencePerOutput"], 0);
     EXPECT_EQ(answer["landPlotDefinitions"][0]["unlockLevel"], 0);
     EXPECT_EQ(answer["landPlotDefinitions"][0]["areas"][0]["factorySlotsCount"], 0);
-    EXPECT_EQ(answer["masterpieces"][0]["resources"][0]["consumedPowerPerUnit"], 0);
+    EXPECT_EQ(answer["factoryBuildingCosts"][0]["fixedBuildingCosts"][0]["requiredLevel"], 0);
+    const auto& build = answer["masterpieces"][0];
+    EXPECT_EQ(build["resources"][0]["consumedPowerPerUnit"], 0);
+    EXPECT_EQ(build["rewardStages"][0]["requiredMasterpiecePoints"], 0);
+    EXPECT_EQ(build["leaderboardRewards"][0]["top"], 0);
+    EXPECT_EQ(answer["masterpiece"]["name"], build["name"]);
+    EXPECT_EQ(answer["masterpiece"]["predictReward"]["experiencePoints"], 0);
     EXPECT_EQ(answer["masterpieceHistory"].Size(), 0u) << "no build came before the first";
 }
 
