@@ -9,6 +9,8 @@
 #include "sandbox/SandboxTest.h"
 #include "sandbox/chain/Ledger.h"
 #include "sandbox/core/Store.h"
+#include "sandbox/events/Events.h"
+#include "sandbox/town/Town.h"
 #include "support/LoggedErrors.h"
 
 #include <sqlite3.h>
@@ -558,6 +560,58 @@ TEST_F(SandboxFiles, AResearchThatLeavesOutItsNeedsStartsAtOnceAndIsReadyAtOnce)
     const Json started =
         sandbox.Query(R"(mutation { startResearch(symbol: "MUD") { researchState { remainingInMilliseconds } } })");
     EXPECT_EQ(started["startResearch"]["researchState"]["remainingInMilliseconds"], 0);
+}
+
+// A quest of assigning workers counts every worker added, for the town or for an event, and none taken away.
+TEST_F(SandboxFiles, AQuestOfAssigningWorkersCountsEachWorkerAdded) {
+    const auto options = Edited("quests.json", R"("kind": "FACTORY_STARTED", "target": 5,)",
+                                R"("kind": "WORKERS_ASSIGNED", "target": 50,)");
+    TestSandbox sandbox(options);
+    sandbox.Become("ann", "mid");
+    sandbox.As("ann", [](const Context& player) {
+        player.Own<Town>().Plots.push_back({.Id = "garden",
+                                            .Name = "BlossomGarden",
+                                            .Areas = {{.Id = "hive", .LandPlotPosition = 1, .Symbol = "NECTAR"}}});
+        BoosterFor(player, 1) = {.EventId = 1, .Amount = 2, .Claimed = true};
+    });
+    const Json areas =
+        sandbox.Query("{ account { landPlots { areas { id symbol } } } }")["account"]["landPlots"][0]["areas"];
+    const auto pit = std::ranges::find_if(areas.Items(), [](const Json& area) { return area["symbol"] == "MUD"; });
+    ASSERT_NE(pit, areas.Items().end());
+    const auto progress = [&] {
+        const Json progresses = sandbox.Query("{ account { questProgresses { progress quest { id } } } }");
+        for (const auto& entry : progresses["account"]["questProgresses"].Items()) {
+            if (entry["quest"]["id"] == "daily-runs") {
+                return entry["progress"].AsInt();
+            }
+        }
+        return -1;
+    };
+    const int before = progress();
+    ASSERT_GE(before, 0);
+    const struct {
+        std::string AreaId;
+        int Amount, EventAmount, Counted;
+    } cases[] = {
+        {(*pit)["id"].AsString(), 1, 0, 1},
+        {(*pit)["id"].AsString(), 3, 0, 3},
+        {(*pit)["id"].AsString(), 2, 0, 3},
+        {"hive", 0, 1, 4},
+        {"hive", 1, 2, 6},
+        {"hive", 0, 0, 6},
+    };
+    for (const auto& [area, amount, eventAmount, counted] : cases) {
+        const auto action = Json::Object(
+            {{"id", Uuid::V7()},
+             {"actionType", "SET_AREA_BOOSTER"},
+             {"payload", Json::Object({{"areaId", area}, {"amount", amount}, {"eventAmount", eventAmount}})},
+             {"time", Clock::UtcNow().ToUnixMilliseconds()}});
+        const auto body = Json::Object({{"data", Json::Array({action})}}).ToString();
+        const auto reply = Json::Parse(
+            sandbox.SendAsPlayer({.Method = "POST", .Path = "/api/1/user-actions/ingest", .Body = body}).Body);
+        ASSERT_FALSE(reply.Contains("error")) << reply.ToString();
+        EXPECT_EQ(progress() - before, counted) << area << " " << amount << " " << eventAmount;
+    }
 }
 
 TEST_F(SandboxFiles, AMineNeedsALevelToUpgradeTo) {
