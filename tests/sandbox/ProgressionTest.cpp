@@ -813,13 +813,25 @@ TEST_F(SandboxProgression, EventsComeRoundAgain) {
     sandbox.Become("ann", "mid");
     const auto unlockGarden = [&] { Act("UNLOCK_LANDPLOT", {{"landPlotId", "garden"}, {"name", "BlossomGarden"}}); };
     const auto blossomStart = [&] { return sandbox.Query("{ events { startTime } }")["events"][0]["startTime"]; };
+    // The builds under way are the town's and those of the events running.
+    const auto builds = [&] {
+        std::string events;
+        const Json answer = sandbox.Query("{ masterpieces { eventId } }");
+        for (const auto& build : answer["masterpieces"].Items()) {
+            events += build["eventId"].ToString() + " ";
+        }
+        return events;
+    };
     EXPECT_EQ(blossomStart(), "2031-05-02T12:00:00.000Z");
+    EXPECT_EQ(builds(), "null 1 3 ");
 
     Clock::Advance(TimeSpan::FromDays(12));
     EXPECT_EQ(blossomStart(), "2031-05-30T12:00:00.000Z");
     EXPECT_REFUSED(unlockGarden(), "not running");
+    EXPECT_EQ(builds(), "null 3 ") << "the blossom's build is put by until the event comes round";
     Clock::Advance(TimeSpan::FromDays(14));
     EXPECT_NO_THROW(unlockGarden());
+    EXPECT_EQ(builds(), "null 1 3 ");
 }
 
 TEST_F(SandboxProgression, EachLevelGainedCountsTowardsAQuestOfLevels) {
