@@ -614,6 +614,25 @@ TEST_F(SandboxFiles, AQuestOfAssigningWorkersCountsEachWorkerAdded) {
     }
 }
 
+// A build's only rival gives all that the build has gathered, and nothing to a build just begun.
+TEST_F(SandboxFiles, ABuildJustBegunHasNothingFromItsOnlyRival) {
+    Clock::Freeze(DateTime(2031, 5, 4, 12));
+    {
+        TestSandbox sandbox(Edited("masterpieces.json", R"("rivalsPerBuild": 24)", R"("rivalsPerBuild": 1)"));
+        sandbox.Become("ann");
+        const auto board = [&] {
+            const Json answer = sandbox.Query("{ masterpieces { collectedPoints leaderboard { masterpiecePoints } } }");
+            return answer["masterpieces"][0];
+        };
+        const Json under = board();
+        ASSERT_EQ(under["leaderboard"].Size(), 1u);
+        EXPECT_EQ(under["leaderboard"][0]["masterpiecePoints"], under["collectedPoints"]);
+        Clock::Advance(4h);
+        EXPECT_EQ(board()["leaderboard"], Json::Array());
+    }
+    Clock::Release();
+}
+
 TEST_F(SandboxFiles, AMineNeedsALevelToUpgradeTo) {
     for (const std::size_t levels : {1, 2}) {
         const auto options = Edited("mines.json", "", "");
