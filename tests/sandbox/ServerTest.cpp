@@ -598,6 +598,8 @@ TEST_F(SandboxFiles, AQuestOfAssigningWorkersCountsEachWorkerAdded) {
         {(*pit)["id"].AsString(), 2, 0, 3},
         {"hive", 0, 1, 4},
         {"hive", 1, 2, 6},
+        // Fewer of the town's workers in an area without event workers, while the event's are all busy elsewhere.
+        {(*pit)["id"].AsString(), 1, 0, 6},
         {"hive", 0, 0, 6},
     };
     for (const auto& [area, amount, eventAmount, counted] : cases) {
