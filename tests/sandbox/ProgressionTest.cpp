@@ -333,6 +333,47 @@ TEST_F(SandboxProgression, AMasterpiecesRewardStageIsReachedAtExactlyItsPoints) 
     }
 }
 
+// The builds before the first launch are finished, the one under way is not. A gift adds to its own resource and
+// to its giver's points alone: the rivals' share of the build stays as it was.
+TEST_F(SandboxProgression, AGiftToABuildCountsForItsResourceAndItsGiverAlone) {
+    sandbox.Become("ann");
+    const auto claim = [&](Json::MemberList payload) { return Act("CLAIM_MASTERPIECE_REWARDS", std::move(payload)); };
+    EXPECT_REFUSED(claim({{"masterpieceId", 4}}), "No reward stage");
+    EXPECT_REFUSED(claim({{"masterpieceId", 5}}), "not finished");
+    EXPECT_REFUSED(claim({}), "Unknown masterpiece 0");
+
+    const auto build = [&] {
+        return sandbox.Query(R"({ masterpiece(id: 5) { collectedPoints resources { symbol amount }
+            leaderboard { masterpiecePoints profile { uid } }
+            ann: resourcesByUserId(userId: "ann") { symbol amount }
+            bob: resourcesByUserId(userId: "bob") { symbol amount } } })")["masterpiece"];
+    };
+    const Json before = build();
+    ASSERT_EQ(before["resources"].Size(), 4u);
+    EXPECT_EQ(before["ann"], Json::Array());
+    Change([](const Context& player) { RequireMasterpiece(player, 5).Gifts["ann"]["CLAY"] = 7; });
+    const Json after = build();
+
+    for (std::size_t index = 0; index < 4; ++index) {
+        const auto& resource = after["resources"][index];
+        EXPECT_EQ(resource["amount"].AsDouble() - before["resources"][index]["amount"].AsDouble(),
+                  resource["symbol"] == "CLAY" ? 7 : 0)
+            << resource["symbol"].AsString();
+    }
+    EXPECT_EQ(after["collectedPoints"].AsDouble() - before["collectedPoints"].AsDouble(), 7 * 3);
+    EXPECT_EQ(after["ann"], Json::Parse(R"([{"symbol":"CLAY","amount":7}])"));
+    EXPECT_EQ(after["bob"], Json::Array());
+    Json::ItemList rivals;
+    for (const auto& entry : after["leaderboard"].Items()) {
+        if (entry["profile"]["uid"] == "ann") {
+            EXPECT_EQ(entry["masterpiecePoints"], 7 * 3);
+        } else {
+            rivals.push_back(entry);
+        }
+    }
+    EXPECT_EQ(rivals, before["leaderboard"].Items());
+}
+
 TEST_F(SandboxProgression, ASquadBuildJustBegunListsOnlyTheSquadsOfThoseWhoGave) {
     sandbox.Become("ann");
     const auto squadBuild = [&] {
@@ -772,13 +813,25 @@ TEST_F(SandboxProgression, EventsComeRoundAgain) {
     sandbox.Become("ann", "mid");
     const auto unlockGarden = [&] { Act("UNLOCK_LANDPLOT", {{"landPlotId", "garden"}, {"name", "BlossomGarden"}}); };
     const auto blossomStart = [&] { return sandbox.Query("{ events { startTime } }")["events"][0]["startTime"]; };
+    // The builds under way are the town's and those of the events running.
+    const auto builds = [&] {
+        std::string events;
+        const Json answer = sandbox.Query("{ masterpieces { eventId } }");
+        for (const auto& build : answer["masterpieces"].Items()) {
+            events += build["eventId"].ToString() + " ";
+        }
+        return events;
+    };
     EXPECT_EQ(blossomStart(), "2031-05-02T12:00:00.000Z");
+    EXPECT_EQ(builds(), "null 1 3 ");
 
     Clock::Advance(TimeSpan::FromDays(12));
     EXPECT_EQ(blossomStart(), "2031-05-30T12:00:00.000Z");
     EXPECT_REFUSED(unlockGarden(), "not running");
+    EXPECT_EQ(builds(), "null 3 ") << "the blossom's build is put by until the event comes round";
     Clock::Advance(TimeSpan::FromDays(14));
     EXPECT_NO_THROW(unlockGarden());
+    EXPECT_EQ(builds(), "null 1 3 ");
 }
 
 TEST_F(SandboxProgression, EachLevelGainedCountsTowardsAQuestOfLevels) {

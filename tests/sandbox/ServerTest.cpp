@@ -9,6 +9,8 @@
 #include "sandbox/SandboxTest.h"
 #include "sandbox/chain/Ledger.h"
 #include "sandbox/core/Store.h"
+#include "sandbox/events/Events.h"
+#include "sandbox/town/Town.h"
 #include "support/LoggedErrors.h"
 
 #include <sqlite3.h>
@@ -483,6 +485,10 @@ TEST_F(SandboxFiles, ANumberLeftOutOfTheContentAsksNothingOfThePlayer) {
     edit("plots.json", R"(, "factorySlotsCount": 0)");
     edit("masterpieces.json", R"("consumedPowerPerUnit": 0.05, )");
     edit("masterpieces.json", R"("earlierBuilds": 4,)");
+    edit("masterpieces.json", R"(, "experiencePerUnit": 1)");
+    edit("masterpieces.json", R"("requiredMasterpiecePoints": 10,)");
+    edit("masterpieces.json", R"("top": 1,)");
+    edit("factories.json", R"("requiredLevel": 0, )");
     TestSandbox sandbox(options);
     sandbox.Become("ann");
     const Json answer = sandbox.Query(R"({
@@ -490,7 +496,10 @@ TEST_F(SandboxFiles, ANumberLeftOutOfTheContentAsksNothingOfThePlayer) {
         proficiencyConfiguration { resources { levels { inputDiscountFactor } } }
         factoryDefinitions { experiencePerOutput levels { batteryCost } }
         landPlotDefinitions { unlockLevel areas { factorySlotsCount } }
-        masterpieces { resources { consumedPowerPerUnit } }
+        factoryBuildingCosts { fixedBuildingCosts { requiredLevel } }
+        masterpieces { name resources { consumedPowerPerUnit } rewardStages { requiredMasterpiecePoints }
+            leaderboardRewards { top } }
+        masterpiece(id: 1) { name predictReward(resources: [{symbol: "MUD", amount: 10}]) { experiencePoints } }
         masterpieceHistory { id }
         account { loyaltyMultiplier } })");
     EXPECT_EQ(answer["vaultUpgrade"]["upgradePerks"][0].ToString(), R"({"symbol":"EARTH","capacity":600})");
@@ -500,7 +509,13 @@ TEST_F(SandboxFiles, ANumberLeftOutOfTheContentAsksNothingOfThePlayer) {
     EXPECT_EQ(answer["factoryDefinitions"][0]["experiencePerOutput"], 0);
     EXPECT_EQ(answer["landPlotDefinitions"][0]["unlockLevel"], 0);
     EXPECT_EQ(answer["landPlotDefinitions"][0]["areas"][0]["factorySlotsCount"], 0);
-    EXPECT_EQ(answer["masterpieces"][0]["resources"][0]["consumedPowerPerUnit"], 0);
+    EXPECT_EQ(answer["factoryBuildingCosts"][0]["fixedBuildingCosts"][0]["requiredLevel"], 0);
+    const auto& build = answer["masterpieces"][0];
+    EXPECT_EQ(build["resources"][0]["consumedPowerPerUnit"], 0);
+    EXPECT_EQ(build["rewardStages"][0]["requiredMasterpiecePoints"], 0);
+    EXPECT_EQ(build["leaderboardRewards"][0]["top"], 0);
+    EXPECT_EQ(answer["masterpiece"]["name"], build["name"]);
+    EXPECT_EQ(answer["masterpiece"]["predictReward"]["experiencePoints"], 0);
     EXPECT_EQ(answer["masterpieceHistory"].Size(), 0u) << "no build came before the first";
 }
 
@@ -545,6 +560,79 @@ TEST_F(SandboxFiles, AResearchThatLeavesOutItsNeedsStartsAtOnceAndIsReadyAtOnce)
     const Json started =
         sandbox.Query(R"(mutation { startResearch(symbol: "MUD") { researchState { remainingInMilliseconds } } })");
     EXPECT_EQ(started["startResearch"]["researchState"]["remainingInMilliseconds"], 0);
+}
+
+// A quest of assigning workers counts every worker added, for the town or for an event, and none taken away.
+TEST_F(SandboxFiles, AQuestOfAssigningWorkersCountsEachWorkerAdded) {
+    const auto options = Edited("quests.json", R"("kind": "FACTORY_STARTED", "target": 5,)",
+                                R"("kind": "WORKERS_ASSIGNED", "target": 50,)");
+    TestSandbox sandbox(options);
+    sandbox.Become("ann", "mid");
+    sandbox.As("ann", [](const Context& player) {
+        player.Own<Town>().Plots.push_back({.Id = "garden",
+                                            .Name = "BlossomGarden",
+                                            .Areas = {{.Id = "hive", .LandPlotPosition = 1, .Symbol = "NECTAR"}}});
+        BoosterFor(player, 1) = {.EventId = 1, .Amount = 2, .Claimed = true};
+    });
+    const Json areas =
+        sandbox.Query("{ account { landPlots { areas { id symbol } } } }")["account"]["landPlots"][0]["areas"];
+    const auto pit = std::ranges::find_if(areas.Items(), [](const Json& area) { return area["symbol"] == "MUD"; });
+    ASSERT_NE(pit, areas.Items().end());
+    const auto progress = [&] {
+        const Json progresses = sandbox.Query("{ account { questProgresses { progress quest { id } } } }");
+        for (const auto& entry : progresses["account"]["questProgresses"].Items()) {
+            if (entry["quest"]["id"] == "daily-runs") {
+                return entry["progress"].AsInt();
+            }
+        }
+        return -1;
+    };
+    const int before = progress();
+    ASSERT_GE(before, 0);
+    const struct {
+        std::string AreaId;
+        int Amount, EventAmount, Counted;
+    } cases[] = {
+        {(*pit)["id"].AsString(), 1, 0, 1},
+        {(*pit)["id"].AsString(), 3, 0, 3},
+        {(*pit)["id"].AsString(), 2, 0, 3},
+        {"hive", 0, 1, 4},
+        {"hive", 1, 2, 6},
+        // Fewer of the town's workers in an area without event workers, while the event's are all busy elsewhere.
+        {(*pit)["id"].AsString(), 1, 0, 6},
+        {"hive", 0, 0, 6},
+    };
+    for (const auto& [area, amount, eventAmount, counted] : cases) {
+        const auto action = Json::Object(
+            {{"id", Uuid::V7()},
+             {"actionType", "SET_AREA_BOOSTER"},
+             {"payload", Json::Object({{"areaId", area}, {"amount", amount}, {"eventAmount", eventAmount}})},
+             {"time", Clock::UtcNow().ToUnixMilliseconds()}});
+        const auto body = Json::Object({{"data", Json::Array({action})}}).ToString();
+        const auto reply = Json::Parse(
+            sandbox.SendAsPlayer({.Method = "POST", .Path = "/api/1/user-actions/ingest", .Body = body}).Body);
+        ASSERT_FALSE(reply.Contains("error")) << reply.ToString();
+        EXPECT_EQ(progress() - before, counted) << area << " " << amount << " " << eventAmount;
+    }
+}
+
+// A build's only rival gives all that the build has gathered, and nothing to a build just begun.
+TEST_F(SandboxFiles, ABuildJustBegunHasNothingFromItsOnlyRival) {
+    Clock::Freeze(DateTime(2031, 5, 4, 12));
+    {
+        TestSandbox sandbox(Edited("masterpieces.json", R"("rivalsPerBuild": 24)", R"("rivalsPerBuild": 1)"));
+        sandbox.Become("ann");
+        const auto board = [&] {
+            const Json answer = sandbox.Query("{ masterpieces { collectedPoints leaderboard { masterpiecePoints } } }");
+            return answer["masterpieces"][0];
+        };
+        const Json under = board();
+        ASSERT_EQ(under["leaderboard"].Size(), 1u);
+        EXPECT_EQ(under["leaderboard"][0]["masterpiecePoints"], under["collectedPoints"]);
+        Clock::Advance(4h);
+        EXPECT_EQ(board()["leaderboard"], Json::Array());
+    }
+    Clock::Release();
 }
 
 TEST_F(SandboxFiles, AMineNeedsALevelToUpgradeTo) {

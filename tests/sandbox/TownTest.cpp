@@ -1,6 +1,7 @@
 #include "sandbox/town/Town.h"
 #include "platform/storage/Files.h"
 #include "sandbox/SandboxTest.h"
+#include "sandbox/events/Events.h"
 
 namespace Trelk::Sandbox {
 namespace {
@@ -277,6 +278,42 @@ TEST_F(SandboxTown, ATownHasEightWorkersForTheAreasWithAHut) {
     EXPECT_EQ(workers(areaOf("MUD"), 0), 4);
     EXPECT_EQ(workers(areaOf("CLAY"), 4), 5) << "the workers set free are free again";
     EXPECT_REFUSED(workers(areaOf("SAND"), -1), "0 to 4 workers");
+    // A number left out of the action counts as none.
+    EXPECT_EQ(Act("SET_AREA_BOOSTER", {{"areaId", areaOf("SAND")}, {"amount", 4}})["assignedWorkers"], 8);
+    EXPECT_EQ(Act("SET_AREA_BOOSTER", {{"areaId", areaOf("SAND")}, {"eventAmount", 0}})["assignedWorkers"], 4);
+}
+
+// The event workers of a claimed event booster work the areas of the event's resources as workers do, as many at
+// once as the booster holds; taking one away stops the run.
+TEST_F(SandboxTown, EventWorkersCutARunAndTakingOneAwayStopsIt) {
+    sandbox.Become("ann", "mid");
+    Change([](const Context& player) {
+        player.Own<Town>().Plots.push_back(
+            {.Id = "garden",
+             .Name = "BlossomGarden",
+             .Areas = {{.Id = "hive", .LandPlotPosition = 1, .Symbol = "NECTAR", .Factories = {Factory{{"press"}}}}}});
+        BoosterFor(player, 1) = {.EventId = 1, .Amount = 2, .Claimed = true};
+        player.Own<Account>().Balances = {{"PETAL", 100}};
+    });
+    const auto eventWorkers = [&](int amount) {
+        return Act("SET_AREA_BOOSTER", {{"areaId", "hive"}, {"amount", 0}, {"eventAmount", amount}});
+    };
+    const auto start = [&] { return Act("START_FACTORY", {{"factoryId", "press"}}); };
+    EXPECT_REFUSED(eventWorkers(3), "No event worker is free");
+    EXPECT_EQ(eventWorkers(2)["assignedEventWorkers"], 2);
+    start();
+    const Json garden = Fetch("landPlots { areas { factories { crafting { currentTimeReduction } } } }").Items().back();
+    EXPECT_EQ(garden["areas"][0]["factories"][0]["crafting"]["currentTimeReduction"], 0.2);
+    EXPECT_EQ(sandbox.Balance("PETAL"), 96);
+    Clock::Advance(24s - 3ms);
+    EXPECT_REFUSED(start(), "already running") << "two workers cut a fifth from the 30 s";
+    Clock::Advance(2ms);
+    EXPECT_NO_THROW(start());
+
+    Clock::Advance(1s);
+    EXPECT_EQ(eventWorkers(1)["assignedEventWorkers"], 1);
+    EXPECT_EQ(sandbox.Balance("PETAL"), 100 - 4 - 4 + 4) << "the run stopped gives back its inputs";
+    EXPECT_NO_THROW(start());
 }
 
 TEST_F(SandboxTown, SkillProficiencyAndPlotBoosterAllActOnARun) {
