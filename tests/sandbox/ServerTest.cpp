@@ -9,6 +9,7 @@
 #include "sandbox/SandboxTest.h"
 #include "sandbox/chain/Ledger.h"
 #include "sandbox/core/Store.h"
+#include "sandbox/wallets/AccountWallets.h"
 #include "support/LoggedErrors.h"
 
 #include <sqlite3.h>
@@ -545,6 +546,34 @@ TEST_F(SandboxFiles, AResearchThatLeavesOutItsNeedsStartsAtOnceAndIsReadyAtOnce)
     const Json started =
         sandbox.Query(R"(mutation { startResearch(symbol: "MUD") { researchState { remainingInMilliseconds } } })");
     EXPECT_EQ(started["startResearch"]["researchState"]["remainingInMilliseconds"], 0);
+}
+
+// A chain that leaves out how long a withdrawal takes to mine mines it nine seconds after it is sent.
+TEST_F(SandboxFiles, AChainThatLeavesOutItsWithdrawalTimeMinesAWithdrawalInNineSeconds) {
+    const auto options = Edited("chain.json", R"("withdrawalSeconds": 1,)", "");
+    const struct Frozen {
+        Frozen() { Clock::Freeze(DateTime(2031, 5, 4, 12)); }
+        Frozen(const Frozen&) = delete;
+        Frozen& operator=(const Frozen&) = delete;
+        ~Frozen() { Clock::Release(); }
+    } frozen;
+    TestSandbox sandbox(options);
+    sandbox.Become("ann");
+    sandbox.Give("MUD", 1);
+    sandbox.As("ann", [](const Context& ann) {
+        ann.Own<AccountWallets>().Wallets.push_back(
+            {.Address = Crypto::PrivateKey::Generate().GetAddress().ToString(), .Primary = true});
+    });
+    const std::string id =
+        sandbox.Query(R"(mutation { withdraw(amount: 1, resource: "MUD") { id } })")["withdraw"]["id"].AsString();
+    const auto block = [&] {
+        return sandbox.Query(fmt::format(R"({{ account {{ transferById(id: "{}") {{ blockNumber }} }} }})",
+                                         id))["account"]["transferById"]["blockNumber"];
+    };
+    Clock::Advance(9s - 1ms);
+    EXPECT_TRUE(block().IsNull()) << "a moment before";
+    Clock::Advance(1ms);
+    EXPECT_TRUE(block().IsNumber());
 }
 
 TEST_F(SandboxFiles, AMineNeedsALevelToUpgradeTo) {
