@@ -90,6 +90,40 @@ TEST_F(SandboxWallets, ANonceProvesItsOwnWalletOnceAndNotForLong) {
                    "None of your wallets");
 }
 
+// A challenge follows from the five minutes in which it was asked for and holds for ten from their start, so the one
+// handed out has five left at least. Once answered it stays spent while it holds, whatever is answered after it.
+TEST_F(SandboxWallets, ANonceHoldsForTenMinutesFromTheStartOfItsFiveAndIsSpentUntilThen) {
+    const auto login = [&](const PrivateKey& signer, const std::string& text) {
+        return Mutate(fmt::format(R"(linkWalletOrLogin(walletAddress: "{}", signature: "{}") {{ accountUid }})",
+                                  signer.GetAddress().ToString(), signer.SignMessage(text)))["accountUid"];
+    };
+    const auto other = PrivateKey::Generate();
+    // The sandbox's clock starts at the start of five minutes.
+    const std::string first = Nonce();
+    const std::string second = Nonce(other.GetAddress().ToString());
+    const std::string bare = first.substr(0, first.find("Nonce: ") + 7);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_REFUSED(login(key, bare), "no open nonce") << "a message without its nonce";
+    }
+    Clock::Advance(10min - 1ms);
+    EXPECT_EQ(login(key, first), "ada") << "a moment before it ends";
+    Clock::Advance(1ms);
+    EXPECT_REFUSED(login(other, second), "no open nonce");
+
+    const DateTime start = Clock::UtcNow();
+    Clock::Advance(5min - 1ms);
+    const auto payload = FromJson<Wallets::SignInPayload>(
+        Post("/auth/payload", {{"address", address}, {"chainId", "31337"}})["payload"]);
+    EXPECT_EQ(DateTime::Parse(*payload.IssuedAt), start) << "the sign-in message says the same";
+    EXPECT_EQ(DateTime::Parse(*payload.ExpirationTime), start + 10min);
+    const std::string earlier = Nonce();
+    Clock::Advance(1ms);
+    const std::string later = Nonce();
+    EXPECT_EQ(login(key, earlier), "ada");
+    EXPECT_EQ(login(key, later), "ada");
+    EXPECT_REFUSED(login(key, earlier), "no open nonce") << "spent, although a later one was answered since";
+}
+
 TEST_F(SandboxWallets, StrangersAskingForAWalletsNonceSpoilNoneOfItsChallenges) {
     const std::string nonce = Nonce();
     sandbox.Become("mallory");
