@@ -387,6 +387,45 @@ TEST_F(SandboxWallets, CodesAskedForManyNewAddressesShutNoReturningPlayerOut) {
     EXPECT_TRUE(LoginWithCode("ada@example.com", sandbox.LatestCodeFor("Ada@Example.com")).IsString());
 }
 
+/// Only to give a second address the code that the first one holds, as one pair in a million happens to have.
+struct StoredDelivery {
+    std::string Code;
+    DateTime ExpiresAt;
+};
+BOOST_DESCRIBE_STRUCT(StoredDelivery, (), (Code, ExpiresAt))
+
+struct StoredDeliveries {
+    static constexpr auto Collection = "codeDeliveries";
+
+    std::map<std::string, StoredDelivery> Open;
+};
+BOOST_DESCRIBE_STRUCT(StoredDeliveries, (), (Open))
+
+struct StoredCode {
+    static constexpr auto Collection = "oneTimeCodes";
+
+    std::string Code;
+    DateTime ExpiresAt;
+    int WrongGuesses = 0;
+};
+BOOST_DESCRIBE_STRUCT(StoredCode, (), (Code, ExpiresAt, WrongGuesses))
+
+TEST_F(SandboxWallets, ACodeSpentLeavesTheSameCodeOfAnotherAddressInTheOutbox) {
+    ASSERT_EQ(SendCode("ada@example.com"), 200);
+    ASSERT_EQ(SendCode("bob@example.com"), 200);
+    const std::string code = sandbox.LatestCodeFor("ada@example.com");
+    sandbox.As("ada", [&](const Context& context) {
+        context.Documents().Open<StoredCode>("email:bob@example.com").Code = code;
+        context.Documents().Open<StoredDeliveries>().Open.at("bob@example.com").Code = code;
+    });
+    ASSERT_TRUE(LoginWithCode("ada@example.com", code).IsString());
+    const auto outbox = Json::Parse(Files::TryRead(DataPath("sandbox/outbox")).value_or("{}"));
+    EXPECT_FALSE(outbox.Contains("ada@example.com"));
+    ASSERT_TRUE(outbox.Contains("bob@example.com")) << outbox.ToString();
+    EXPECT_EQ(outbox["bob@example.com"], code);
+    EXPECT_TRUE(LoginWithCode("bob@example.com", code).IsString());
+}
+
 TEST_F(SandboxWallets, WrongGuessesSpendACodeAndCodesAreRationed) {
     const auto outbox = [&] { return Files::TryRead(DataPath("sandbox/outbox")).value_or(""); };
     const auto spend = [&](const std::string& recipient) {
