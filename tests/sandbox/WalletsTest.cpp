@@ -186,10 +186,11 @@ TEST_F(SandboxWallets, NoncesSpentByStrangersAreForgottenOnceTheirChallengesEnd)
         sandbox.As("ada", [&](const Context& ada) { count = ada.Documents().Keys<StoredSpentNonces>().size(); });
         return count;
     };
-    for (int stranger = 0; stranger < 50; ++stranger) {
+    // Enough of them to fill more than one of the lists of what to forget once it ends.
+    for (int stranger = 0; stranger < 70; ++stranger) {
         spendWithAFreshKey();
     }
-    EXPECT_EQ(stored(), 50u) << "a matching signature spends its nonce even when the login is refused";
+    EXPECT_EQ(stored(), 70u) << "a matching signature spends its nonce even when the login is refused";
     Clock::Advance(11min);
     for (int stranger = 0; stranger < 30; ++stranger) {
         spendWithAFreshKey();
