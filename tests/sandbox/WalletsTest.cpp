@@ -310,9 +310,13 @@ TEST_F(SandboxWallets, ANonceHandedOutStaysOpenWhileTheOtherKindOfSignInIsSpent)
     const auto payload = FromJson<Wallets::SignInPayload>(
         Post("/auth/payload", {{"address", address}, {"chainId", "31337"}})["payload"]);
     const std::string signature = key.SignMessage(Wallets::BuildSignInMessage(payload));
-    EXPECT_REFUSED(
-        Post("/auth/login", {{"payload", Json::Object({{"Payload", ToJson(payload)}, {"Signature", signature}})}}),
-        "no account uses this wallet");
+    const auto refused = sandbox.Send(
+        {.Method = "POST",
+         .Path = "/auth/login",
+         .Body = Json::Object({{"payload", Json::Object({{"Payload", ToJson(payload)}, {"Signature", signature}})}})
+                     .ToString()});
+    EXPECT_EQ(refused.Status, 401) << "unauthorised, as no account uses this wallet";
+    EXPECT_THAT(refused.Body, testing::HasSubstr("no account uses this wallet"));
     EXPECT_EQ(Nonce(), nonce);
     EXPECT_EQ(WithSignature("linkWalletOrLogin", key.SignMessage(nonce)), "ada");
 }
