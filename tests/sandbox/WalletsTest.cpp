@@ -351,6 +351,62 @@ TEST_F(SandboxWallets, AnAccountLinksAHandfulOfWalletsAndNoMore) {
     EXPECT_EQ(link(eleventh), true) << "the refused wallet stays free for another account";
 }
 
+// A wallet that the player brings is funded on the chain when it is first linked, one of the wallet kit never; one
+// wallet at a time is the primary one; and a smart wallet is registered only by its signer's player, with its deputy.
+TEST_F(SandboxWallets, ABroughtWalletIsFundedOnceAndOneWalletAtATimeIsPrimary) {
+    const auto link = [&](const PrivateKey& owner, std::string_view provider) {
+        const std::string wallet = owner.GetAddress().ToString();
+        return Mutate(fmt::format(R"(linkWallet(input: {{walletAddress: "{}", signature: "{}"{}}}) {{ success }})",
+                                  wallet, owner.SignMessage(Nonce(wallet)), provider))["success"];
+    };
+    const auto earth = [&](const std::string& wallet) {
+        double tokens = 0;
+        sandbox.As("ada",
+                   [&](const Context& ada) { tokens = Ledger::ToTokens(Ledger(ada).BalanceOf("EARTH", wallet)); });
+        return tokens;
+    };
+    const auto kit = PrivateKey::Generate();
+    const std::string kitWallet = kit.GetAddress().ToString();
+    EXPECT_EQ(link(key, ""), true);
+    EXPECT_EQ(link(key, ""), true);
+    EXPECT_EQ(earth(address), 500) << "funded once";
+    EXPECT_EQ(link(kit, R"(, provider: "inAppWallet")"), true);
+    EXPECT_EQ(earth(kitWallet), 0);
+
+    const auto makePrimary = [&](const std::string& wallet) {
+        return Mutate(fmt::format(R"(setPrimaryWallet(walletAddress: "{}") {{ success }})", wallet))["success"];
+    };
+    const auto primaries = [&] {
+        std::vector<bool> flags;
+        const Json wallets = Fetch("wallets { primary }");
+        for (const auto& wallet : wallets.Items()) {
+            flags.push_back(wallet["primary"].AsBool());
+        }
+        return flags;
+    };
+    EXPECT_EQ(makePrimary(kitWallet), true);
+    EXPECT_EQ(primaries(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(makePrimary(address), true);
+    EXPECT_EQ(primaries(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(Fetch("walletAddress"), address);
+    EXPECT_REFUSED(makePrimary(thief.GetAddress().ToString()), "Unknown wallet");
+
+    const auto registerDeputy = [&](const std::string& smart, const std::string& deputy) {
+        return Mutate(fmt::format(R"(registerDeputy(input: {{walletAddress: "{}", deputyWalletAddress: "{}"}})
+                                     {{ success }})",
+                                  smart, deputy))["success"];
+    };
+    const std::string smart = Ledger::SmartAccountOf(address);
+    const std::string strangers = Ledger::SmartAccountOf(thief.GetAddress().ToString());
+    EXPECT_REFUSED(registerDeputy(strangers, Ledger::DeputyOf(strangers)), "None of your wallets");
+    EXPECT_REFUSED(registerDeputy(smart, Ledger::DeputyOf(strangers)), "That is not the deputy of");
+    EXPECT_EQ(registerDeputy(smart, Ledger::DeputyOf(smart)), true);
+    const Json wallets = Fetch("wallets { address type }");
+    ASSERT_EQ(wallets.Size(), 3u);
+    EXPECT_EQ(wallets[2]["address"], smart);
+    EXPECT_EQ(wallets[2]["type"], "SMART");
+}
+
 TEST_F(SandboxWallets, ACodeOpensItsWalletOnceAndNotForLong) {
     const auto send = [&] {
         const auto answer = sandbox.Send({.Method = "POST",
