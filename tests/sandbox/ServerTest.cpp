@@ -406,6 +406,8 @@ TEST_F(SandboxFiles, FaultyContentStopsTheStartAndNamesTheEntry) {
         {"researches.json", R"("researchedSymbols": ["EARTH"])", R"("researchedSymbols": ["OIL"])",
          "researches.json: MUD"},
         {"zibs.json", "Common", "Ordinary", "zibs[0].meta.rarity"},
+        {"chain.json", R"({"symbol": "FIRE", "amount": 50})", R"({"symbol": "DIRT", "amount": 50})",
+         R"(externalWalletFunds: "DIRT" is not in resources.json)"},
         {"zibs.json", R"("millisecondsPerCompletion": 60000)", R"("millisecondsPerCompletion": 0)",
          "the cycle needs a length"},
         // A run measured in 32 bits of milliseconds stops short of 24 days.
