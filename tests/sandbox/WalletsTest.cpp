@@ -672,6 +672,8 @@ TEST_F(SandboxWallets, TheNodeAnswersEachMethodAndEachFailureWithItsCode) {
 
 TEST_F(SandboxWallets, AMixedCaseAddressWithAWrongChecksumIsNoAddress) {
     EXPECT_REFUSED(Nonce("0xfc2309E3ec7622899E1592fd501c6C0F52D59647"), "is not an address");
+    // The refusal repeats no more than the first 64 characters of what it was given.
+    EXPECT_REFUSED(Nonce("a" + std::string(63, 'x') + "z"), "\"a" + std::string(63, 'x') + "\" is not an address");
     EXPECT_EQ(Nonce(ToLower(address)), Nonce(address));
 }
 
