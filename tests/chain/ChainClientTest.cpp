@@ -5,8 +5,10 @@
 #include "chain/contracts/BlockExplorer.h"
 #include "chain/contracts/Contracts.h"
 #include "chain/controllers/TransferControllers.h"
+#include "chain/controllers/WatchTokensController.h"
 #include "chain/models/ChainTransferModel.h"
 #include "chain/models/OnChainResourceMappingModel.h"
+#include "chain/models/WatchTokensModel.h"
 #include "masterpieces/models/PrizePoolModel.h"
 #include "platform/net/Http.h"
 #include "platform/text/Strings.h"
@@ -184,6 +186,16 @@ TEST_F(ScriptedChainClient, TheLaterRowOfASymbolWinsAndAnEmptyReceiptIsAFailedAp
     EXPECT_EQ(mapping.Contracts->Count(), 1);
     EXPECT_EQ(mapping.Contracts->At("MUD")->Contract(), "0x00000000000000000000000000000000000000b2");
     EXPECT_EQ(server.Queries.size(), 2u) << "the mapping is fetched once, then the deposit address";
+
+    // Only a token of the mapping is watched: a symbol that has none is passed over.
+    WatchTokensModel watched;
+    const auto controller = Services().Create<WatchTokensController>(*client, watched, mapping);
+    for (const char* symbol : {"FIRE", "MUD"}) {
+        server.Answer(R"({"resources": [
+            {"symbol": "MUD", "contractAddress": "0x00000000000000000000000000000000000000b2", "chainId": 7}]})");
+        Await(controller->WatchToken(symbol));
+    }
+    EXPECT_EQ(watched.Tokens().Items(), std::vector<std::string>{"MUD"});
 }
 
 TEST_F(ScriptedChainClient, TheHistoryIsReconciledInPlaceAndIdsCompareAsNumbers) {

@@ -117,6 +117,7 @@ TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
     Tap("OkButton");
     EXPECT_TRUE(AdvanceUntil([&] { return IsShown("GameToWallet/Pending"); }, 5s));
     SavePicture("transfer-pending");
+    EXPECT_EQ(TextOf("GameToWallet/AmountInput"), "2") << "the amount stays in view while it is on its way";
     EXPECT_THAT(ShownTexts(Find("History")), testing::ElementsAre("Out to a wallet", "2"))
         << "a withdrawal waits in the history as itself alone, with no deposit standing in for it";
     // The sandbox mines it within a second or two, before the game looks again 3 s after the move.

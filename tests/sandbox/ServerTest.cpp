@@ -11,6 +11,7 @@
 #include "sandbox/core/Store.h"
 #include "sandbox/events/Events.h"
 #include "sandbox/town/Town.h"
+#include "sandbox/wallets/AccountWallets.h"
 #include "support/LoggedErrors.h"
 
 #include <sqlite3.h>
@@ -407,6 +408,8 @@ TEST_F(SandboxFiles, FaultyContentStopsTheStartAndNamesTheEntry) {
         {"researches.json", R"("researchedSymbols": ["EARTH"])", R"("researchedSymbols": ["OIL"])",
          "researches.json: MUD"},
         {"zibs.json", "Common", "Ordinary", "zibs[0].meta.rarity"},
+        {"chain.json", R"({"symbol": "FIRE", "amount": 50})", R"({"symbol": "DIRT", "amount": 50})",
+         R"(externalWalletFunds: "DIRT" is not in resources.json)"},
         {"zibs.json", R"("millisecondsPerCompletion": 60000)", R"("millisecondsPerCompletion": 0)",
          "the cycle needs a length"},
         // A run measured in 32 bits of milliseconds stops short of 24 days.
@@ -633,6 +636,34 @@ TEST_F(SandboxFiles, ABuildJustBegunHasNothingFromItsOnlyRival) {
         EXPECT_EQ(board()["leaderboard"], Json::Array());
     }
     Clock::Release();
+}
+
+// A chain that leaves out how long a withdrawal takes to mine mines it nine seconds after it is sent.
+TEST_F(SandboxFiles, AChainThatLeavesOutItsWithdrawalTimeMinesAWithdrawalInNineSeconds) {
+    const auto options = Edited("chain.json", R"("withdrawalSeconds": 1,)", "");
+    const struct Frozen {
+        Frozen() { Clock::Freeze(DateTime(2031, 5, 4, 12)); }
+        Frozen(const Frozen&) = delete;
+        Frozen& operator=(const Frozen&) = delete;
+        ~Frozen() { Clock::Release(); }
+    } frozen;
+    TestSandbox sandbox(options);
+    sandbox.Become("ann");
+    sandbox.Give("MUD", 1);
+    sandbox.As("ann", [](const Context& ann) {
+        ann.Own<AccountWallets>().Wallets.push_back(
+            {.Address = Crypto::PrivateKey::Generate().GetAddress().ToString(), .Primary = true});
+    });
+    const std::string id =
+        sandbox.Query(R"(mutation { withdraw(amount: 1, resource: "MUD") { id } })")["withdraw"]["id"].AsString();
+    const auto block = [&] {
+        return sandbox.Query(fmt::format(R"({{ account {{ transferById(id: "{}") {{ blockNumber }} }} }})",
+                                         id))["account"]["transferById"]["blockNumber"];
+    };
+    Clock::Advance(9s - 1ms);
+    EXPECT_TRUE(block().IsNull()) << "a moment before";
+    Clock::Advance(1ms);
+    EXPECT_TRUE(block().IsNumber());
 }
 
 TEST_F(SandboxFiles, AMineNeedsALevelToUpgradeTo) {

@@ -90,6 +90,40 @@ TEST_F(SandboxWallets, ANonceProvesItsOwnWalletOnceAndNotForLong) {
                    "None of your wallets");
 }
 
+// A challenge follows from the five minutes in which it was asked for and holds for ten from their start, so the one
+// handed out has five left at least. Once answered it stays spent while it holds, whatever is answered after it.
+TEST_F(SandboxWallets, ANonceHoldsForTenMinutesFromTheStartOfItsFiveAndIsSpentUntilThen) {
+    const auto login = [&](const PrivateKey& signer, const std::string& text) {
+        return Mutate(fmt::format(R"(linkWalletOrLogin(walletAddress: "{}", signature: "{}") {{ accountUid }})",
+                                  signer.GetAddress().ToString(), signer.SignMessage(text)))["accountUid"];
+    };
+    const auto other = PrivateKey::Generate();
+    // The sandbox's clock starts at the start of five minutes.
+    const std::string first = Nonce();
+    const std::string second = Nonce(other.GetAddress().ToString());
+    const std::string bare = first.substr(0, first.find("Nonce: ") + 7);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_REFUSED(login(key, bare), "no open nonce") << "a message without its nonce";
+    }
+    Clock::Advance(10min - 1ms);
+    EXPECT_EQ(login(key, first), "ada") << "a moment before it ends";
+    Clock::Advance(1ms);
+    EXPECT_REFUSED(login(other, second), "no open nonce");
+
+    const DateTime start = Clock::UtcNow();
+    Clock::Advance(5min - 1ms);
+    const auto payload = FromJson<Wallets::SignInPayload>(
+        Post("/auth/payload", {{"address", address}, {"chainId", "31337"}})["payload"]);
+    EXPECT_EQ(DateTime::Parse(*payload.IssuedAt), start) << "the sign-in message says the same";
+    EXPECT_EQ(DateTime::Parse(*payload.ExpirationTime), start + 10min);
+    const std::string earlier = Nonce();
+    Clock::Advance(1ms);
+    const std::string later = Nonce();
+    EXPECT_EQ(login(key, earlier), "ada");
+    EXPECT_EQ(login(key, later), "ada");
+    EXPECT_REFUSED(login(key, earlier), "no open nonce") << "spent, although a later one was answered since";
+}
+
 TEST_F(SandboxWallets, StrangersAskingForAWalletsNonceSpoilNoneOfItsChallenges) {
     const std::string nonce = Nonce();
     sandbox.Become("mallory");
@@ -152,10 +186,11 @@ TEST_F(SandboxWallets, NoncesSpentByStrangersAreForgottenOnceTheirChallengesEnd)
         sandbox.As("ada", [&](const Context& ada) { count = ada.Documents().Keys<StoredSpentNonces>().size(); });
         return count;
     };
-    for (int stranger = 0; stranger < 50; ++stranger) {
+    // Enough of them to fill more than one of the lists of what to forget once it ends.
+    for (int stranger = 0; stranger < 70; ++stranger) {
         spendWithAFreshKey();
     }
-    EXPECT_EQ(stored(), 50u) << "a matching signature spends its nonce even when the login is refused";
+    EXPECT_EQ(stored(), 70u) << "a matching signature spends its nonce even when the login is refused";
     Clock::Advance(11min);
     for (int stranger = 0; stranger < 30; ++stranger) {
         spendWithAFreshKey();
@@ -275,9 +310,13 @@ TEST_F(SandboxWallets, ANonceHandedOutStaysOpenWhileTheOtherKindOfSignInIsSpent)
     const auto payload = FromJson<Wallets::SignInPayload>(
         Post("/auth/payload", {{"address", address}, {"chainId", "31337"}})["payload"]);
     const std::string signature = key.SignMessage(Wallets::BuildSignInMessage(payload));
-    EXPECT_REFUSED(
-        Post("/auth/login", {{"payload", Json::Object({{"Payload", ToJson(payload)}, {"Signature", signature}})}}),
-        "no account uses this wallet");
+    const auto refused = sandbox.Send(
+        {.Method = "POST",
+         .Path = "/auth/login",
+         .Body = Json::Object({{"payload", Json::Object({{"Payload", ToJson(payload)}, {"Signature", signature}})}})
+                     .ToString()});
+    EXPECT_EQ(refused.Status, 401) << "unauthorised, as no account uses this wallet";
+    EXPECT_THAT(refused.Body, testing::HasSubstr("no account uses this wallet"));
     EXPECT_EQ(Nonce(), nonce);
     EXPECT_EQ(WithSignature("linkWalletOrLogin", key.SignMessage(nonce)), "ada");
 }
@@ -310,6 +349,62 @@ TEST_F(SandboxWallets, AnAccountLinksAHandfulOfWalletsAndNoMore) {
     EXPECT_EQ(Fetch("wallets { address }").Size(), 10u);
     sandbox.Become("bob");
     EXPECT_EQ(link(eleventh), true) << "the refused wallet stays free for another account";
+}
+
+// A wallet that the player brings is funded on the chain when it is first linked, one of the wallet kit never; one
+// wallet at a time is the primary one; and a smart wallet is registered only by its signer's player, with its deputy.
+TEST_F(SandboxWallets, ABroughtWalletIsFundedOnceAndOneWalletAtATimeIsPrimary) {
+    const auto link = [&](const PrivateKey& owner, std::string_view provider) {
+        const std::string wallet = owner.GetAddress().ToString();
+        return Mutate(fmt::format(R"(linkWallet(input: {{walletAddress: "{}", signature: "{}"{}}}) {{ success }})",
+                                  wallet, owner.SignMessage(Nonce(wallet)), provider))["success"];
+    };
+    const auto earth = [&](const std::string& wallet) {
+        double tokens = 0;
+        sandbox.As("ada",
+                   [&](const Context& ada) { tokens = Ledger::ToTokens(Ledger(ada).BalanceOf("EARTH", wallet)); });
+        return tokens;
+    };
+    const auto kit = PrivateKey::Generate();
+    const std::string kitWallet = kit.GetAddress().ToString();
+    EXPECT_EQ(link(key, ""), true);
+    EXPECT_EQ(link(key, ""), true);
+    EXPECT_EQ(earth(address), 500) << "funded once";
+    EXPECT_EQ(link(kit, R"(, provider: "inAppWallet")"), true);
+    EXPECT_EQ(earth(kitWallet), 0);
+
+    const auto makePrimary = [&](const std::string& wallet) {
+        return Mutate(fmt::format(R"(setPrimaryWallet(walletAddress: "{}") {{ success }})", wallet))["success"];
+    };
+    const auto primaries = [&] {
+        std::vector<bool> flags;
+        const Json wallets = Fetch("wallets { primary }");
+        for (const auto& wallet : wallets.Items()) {
+            flags.push_back(wallet["primary"].AsBool());
+        }
+        return flags;
+    };
+    EXPECT_EQ(makePrimary(kitWallet), true);
+    EXPECT_EQ(primaries(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(makePrimary(address), true);
+    EXPECT_EQ(primaries(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(Fetch("walletAddress"), address);
+    EXPECT_REFUSED(makePrimary(thief.GetAddress().ToString()), "Unknown wallet");
+
+    const auto registerDeputy = [&](const std::string& smart, const std::string& deputy) {
+        return Mutate(fmt::format(R"(registerDeputy(input: {{walletAddress: "{}", deputyWalletAddress: "{}"}})
+                                     {{ success }})",
+                                  smart, deputy))["success"];
+    };
+    const std::string smart = Ledger::SmartAccountOf(address);
+    const std::string strangers = Ledger::SmartAccountOf(thief.GetAddress().ToString());
+    EXPECT_REFUSED(registerDeputy(strangers, Ledger::DeputyOf(strangers)), "None of your wallets");
+    EXPECT_REFUSED(registerDeputy(smart, Ledger::DeputyOf(strangers)), "That is not the deputy of");
+    EXPECT_EQ(registerDeputy(smart, Ledger::DeputyOf(smart)), true);
+    const Json wallets = Fetch("wallets { address type }");
+    ASSERT_EQ(wallets.Size(), 3u);
+    EXPECT_EQ(wallets[2]["address"], smart);
+    EXPECT_EQ(wallets[2]["type"], "SMART");
 }
 
 TEST_F(SandboxWallets, ACodeOpensItsWalletOnceAndNotForLong) {
@@ -351,6 +446,45 @@ TEST_F(SandboxWallets, CodesAskedForManyNewAddressesShutNoReturningPlayerOut) {
     EXPECT_EQ(SendCode("newcomer@example.com"), 200) << "a minute on";
     EXPECT_EQ(SendCode("Ada@Example.com"), 200);
     EXPECT_TRUE(LoginWithCode("ada@example.com", sandbox.LatestCodeFor("Ada@Example.com")).IsString());
+}
+
+/// Only to give a second address the code that the first one holds, as one pair in a million happens to have.
+struct StoredDelivery {
+    std::string Code;
+    DateTime ExpiresAt;
+};
+BOOST_DESCRIBE_STRUCT(StoredDelivery, (), (Code, ExpiresAt))
+
+struct StoredDeliveries {
+    static constexpr auto Collection = "codeDeliveries";
+
+    std::map<std::string, StoredDelivery> Open;
+};
+BOOST_DESCRIBE_STRUCT(StoredDeliveries, (), (Open))
+
+struct StoredCode {
+    static constexpr auto Collection = "oneTimeCodes";
+
+    std::string Code;
+    DateTime ExpiresAt;
+    int WrongGuesses = 0;
+};
+BOOST_DESCRIBE_STRUCT(StoredCode, (), (Code, ExpiresAt, WrongGuesses))
+
+TEST_F(SandboxWallets, ACodeSpentLeavesTheSameCodeOfAnotherAddressInTheOutbox) {
+    ASSERT_EQ(SendCode("ada@example.com"), 200);
+    ASSERT_EQ(SendCode("bob@example.com"), 200);
+    const std::string code = sandbox.LatestCodeFor("ada@example.com");
+    sandbox.As("ada", [&](const Context& context) {
+        context.Documents().Open<StoredCode>("email:bob@example.com").Code = code;
+        context.Documents().Open<StoredDeliveries>().Open.at("bob@example.com").Code = code;
+    });
+    ASSERT_TRUE(LoginWithCode("ada@example.com", code).IsString());
+    const auto outbox = Json::Parse(Files::TryRead(DataPath("sandbox/outbox")).value_or("{}"));
+    EXPECT_FALSE(outbox.Contains("ada@example.com"));
+    ASSERT_TRUE(outbox.Contains("bob@example.com")) << outbox.ToString();
+    EXPECT_EQ(outbox["bob@example.com"], code);
+    EXPECT_TRUE(LoginWithCode("bob@example.com", code).IsString());
 }
 
 TEST_F(SandboxWallets, WrongGuessesSpendACodeAndCodesAreRationed) {
@@ -538,6 +672,8 @@ TEST_F(SandboxWallets, TheNodeAnswersEachMethodAndEachFailureWithItsCode) {
 
 TEST_F(SandboxWallets, AMixedCaseAddressWithAWrongChecksumIsNoAddress) {
     EXPECT_REFUSED(Nonce("0xfc2309E3ec7622899E1592fd501c6C0F52D59647"), "is not an address");
+    // The refusal repeats no more than the first 64 characters of what it was given.
+    EXPECT_REFUSED(Nonce("a" + std::string(63, 'x') + "z"), "\"a" + std::string(63, 'x') + "\" is not an address");
     EXPECT_EQ(Nonce(ToLower(address)), Nonce(address));
 }
 
