@@ -68,6 +68,9 @@ TEST_F(AccountSync, APushIsAppliedAndAcknowledgedUnlessItIsOlderThanTheLastActio
     EXPECT_EQ(Earth(), 2);
     PushEarth(4, 1);
     EXPECT_EQ(Earth(), 4);
+    Player().LastUserActionEpochTimeMs = 0;
+    Receive(R"({"type": "RESOURCE_BALANCE_UPDATE", "data": {"balances": [{"symbol": "EARTH", "amount": 5}]}})");
+    EXPECT_EQ(Earth(), 4) << "a push that names no time";
 }
 
 TEST_F(AccountSync, AMessageThatCannotBeHandledIsLoggedAndDropped) {
@@ -79,9 +82,14 @@ TEST_F(AccountSync, AMessageThatCannotBeHandledIsLoggedAndDropped) {
     };
     ExpectLoggedError(R"(no "data")");
     for (const auto& [message, logged] : cases) {
+        const int dropped = TimesLogged("Received unrecognized message");
         Receive(message);
         EXPECT_EQ(TimesLogged(logged), 1) << message;
+        EXPECT_EQ(TimesLogged("Received unrecognized message"), dropped + (message[0] == '{' ? 1 : 0)) << message;
     }
+    const int dropped = TimesLogged("Received unrecognized message");
+    Receive(R"({"type": "RESOURCE_BALANCE_UPDATE", "data": {"lastUserActionAt": 1, "balances": []}})");
+    EXPECT_EQ(TimesLogged("Received unrecognized message"), dropped) << "a message that was handled";
 }
 
 TEST_F(AccountSync, AFailedBatchAndAPushedErrorEachTellThePlayer) {
