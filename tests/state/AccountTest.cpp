@@ -1,3 +1,4 @@
+#include "chain/models/OnChainTokenModel.h"
 #include "masterpieces/controllers/EventSchedule.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "platform/async/Frame.h"
@@ -244,6 +245,29 @@ TEST_F(AccountRules, AnAmountCanBeObservedBeforeItIsHeld) {
     EXPECT_EQ(five->MultiplyAndCopy(0.5, RoundingMethod::Ceil)->Amount.Value(), 3);
     EXPECT_EQ(five->MultiplyAndCopy(0.5, RoundingMethod::Floor)->Amount.Value(), 2);
     EXPECT_EQ(five->MultiplyAndCopy(0.5)->Amount.Value(), 2.5);
+}
+
+// Rewards and costs are summed by symbol: a resource takes in only the amount of its own symbol, and a reward of
+// another kind that happens to share the symbol is kept apart.
+TEST(Resources, OnlyTheSameSymbolAddsItsAmount) {
+    const auto clay = MakeResource("CLAY", 2);
+    EXPECT_TRUE(clay->Combine(*MakeResource("CLAY", 3)));
+    EXPECT_EQ(clay->Amount.Value(), 5);
+    EXPECT_TRUE(clay->Combine(*MakeResource("MUD", 4)));
+    OnChainTokenModel token;
+    token.Symbol = "CLAY";
+    EXPECT_FALSE(clay->Combine(token));
+    EXPECT_EQ(clay->Amount.Value(), 5);
+
+    const ResourceList held{MakeResource("MUD", 1), clay};
+    EXPECT_EQ(GetBySymbol(held, "CLAY"), clay);
+    EXPECT_EQ(GetValueBySymbol(held, "CLAY"), 5);
+    EXPECT_EQ(GetValueBySymbol(held, "SAND"), 0);
+
+    const std::pair<double, bool> amounts[] = {{0, false}, {0.001, true}, {1, true}, {-1, false}};
+    for (const auto& [amount, any] : amounts) {
+        EXPECT_EQ(MakeResource("CLAY", amount)->HasAnyAmount(), any) << amount;
+    }
 }
 
 class AvailableResources : public AccountRules, public IDataPersistingClient<UnlockDTO> {
