@@ -270,6 +270,27 @@ TEST(Resources, OnlyTheSameSymbolAddsItsAmount) {
     }
 }
 
+// The catalogue tells the starting resources (sector 0) from those that factories make, finds a symbol exactly for
+// its record and in any case for its rank, and lets a resource onto the chain only with the transfer feature.
+TEST(ResourceCatalogue, SortsTheResourcesByTheirSectorAndFeatures) {
+    GameResourcesMetadataModel metadata;
+    metadata.UpdateFrom(ParseJson<std::vector<ResourceMetadataDTO>>(R"([
+        {"symbol": "EARTH", "rank": 1, "sector": 0, "features": ["fixed"]},
+        {"symbol": "CLAY", "rank": 3, "sector": 1, "features": ["transfer"]},
+        {"symbol": "MUD", "rank": 0, "sector": 2, "features": ["fixed", "transfer"]}])"));
+
+    EXPECT_THAT(metadata.GetFactoryResourceSymbols(), ElementsAre("CLAY", "MUD"));
+    const std::pair<const char*, bool> transferable[] = {{"EARTH", false}, {"CLAY", true}, {"MUD", true}};
+    for (const auto& [symbol, expected] : transferable) {
+        EXPECT_EQ(metadata.TryGetResourceMetadata(symbol)->Symbol, symbol);
+        EXPECT_EQ(metadata.TryGetResourceMetadata(symbol)->IsTransferable(), expected) << symbol;
+    }
+    EXPECT_EQ(metadata.TryGetResourceMetadata("clay"), nullptr);
+    EXPECT_EQ(metadata.GetResourceIndex("clay"), 3);
+    EXPECT_EQ(metadata.GetResourceIndex("mud"), 0);
+    EXPECT_EQ(metadata.GetResourceIndex("SAND"), -1);
+}
+
 class AvailableResources : public AccountRules, public IDataPersistingClient<UnlockDTO> {
 protected:
     AvailableResources() {
