@@ -137,6 +137,31 @@ TEST_F(AccountSync, ABatchReplyIsReadWholeBeforeItMovesTheLastActionTime) {
     EXPECT_EQ(Player().Power.Value(), power);
 }
 
+// An ad's boost of a mine counts only once the server lists that very mine as boosted, and the account is fetched
+// only while the game holds none.
+TEST_F(AccountSync, TheAccountClientAsksTheServerOnlyForWhatItLacks) {
+    ScriptedGraphQL server;
+    const auto client = Services().Create<AccountClient>(server);
+    const std::pair<const char*, bool> mines[] = {{"slow", false}, {"fast", true}, {"gone", false}};
+    for (const auto& [mine, boosted] : mines) {
+        server.Answer(R"({"account": {"mines": [{"id": "slow", "boostedNextRun": false},
+                                                {"id": "fast", "boostedNextRun": true}, {"id": "new"}]}})");
+        EXPECT_EQ(Await(client->FetchMineIsBoosted(mine)), boosted) << mine;
+    }
+
+    // The account is asked for only while the game has none.
+    server.Queries.clear();
+    EXPECT_EQ(Await(client->GetAccount()), &Player());
+    EXPECT_THAT(server.Queries, testing::IsEmpty());
+    Player().IsInitialized.Set(false);
+    server.Answer(R"({"account": {"id": "1", "updatedAt": "2100-01-01T00:00:00Z", "skillPoints": 7,
+                     "claimedMasterpieceIds": [], "eventBoosters": [], "adWatchCounts": []}})");
+    Await(client->GetAccount());
+    EXPECT_EQ(server.Queries.size(), 1);
+    EXPECT_TRUE(Player().IsInitialized.Value());
+    EXPECT_EQ(Player().SkillPoints.Value(), 7);
+}
+
 TEST_F(AccountSync, ADeletionCountsOnlyOnceTheServerHasMarkedTheAccount) {
     ScriptedGraphQL refusing;
     refusing.Answer(R"({"markForDeletion": false})");
