@@ -351,11 +351,13 @@ TEST_F(AvailableResources, AResourceJoinsInRankOrderWhenItIsHeldResearchedOrReme
 
 // Rank zero is a rank like any other: such a resource comes before those ranked after it, and not after them.
 TEST_F(AvailableResources, AResourceOfRankZeroIsListedFirst) {
-    metadata.UpdateFrom({{"ASH", 0}, {"EARTH", 1}, {"MUD", 2}, {"CLAY", 3}});
+    metadata.UpdateFrom({{"ASH", 0}, {"EARTH", 1}, {"MUD", 2}, {"CLAY", 3}, {"SAND", 2}});
     Hold("ASH", 1);
     EXPECT_EQ(Listed(), "ASH EARTH MUD");
     Hold("CLAY", 1);
     EXPECT_EQ(Listed(), "ASH EARTH MUD CLAY");
+    Hold("SAND", 1);
+    EXPECT_EQ(Listed(), "ASH EARTH SAND MUD CLAY") << "a newcomer goes in front of those of its rank";
 }
 
 TEST_F(AvailableResources, AnEventsResourcesAreListedOnlyWhileItRuns) {
