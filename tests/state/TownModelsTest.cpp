@@ -211,6 +211,8 @@ TEST_F(TownModels, AStorageSumsItsProducersAndLetsGoOfThem) {
     EXPECT_EQ(area->Storage.GetDeliveredXp(), 14);
     EXPECT_DOUBLE_EQ(area->Storage.MaxOutputPerMinute->Amount.Value(), 28);
     EXPECT_DOUBLE_EQ(GetValueBySymbol(area->Storage.MaxInputsPerMinute, "EARTH"), 40);
+    factories[0]->AddDeliveredUnits(2);
+    EXPECT_EQ(area->Storage.GetDeliveredUnits(), 9) << "units that arrive add to what waits";
 
     factories[0]->Level.Set(1);
     factories[1]->SetNextProductionTimeReductionBooster(0);
