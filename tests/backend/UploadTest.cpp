@@ -115,6 +115,21 @@ TEST_F(Upload, TheTenSecondsAreCountedAcrossAClockChange) {
     EXPECT_THAT(BatchSizes(), ElementsAre(1, 1));
 }
 
+TEST_F(Upload, APauseHoldsTheActionsUntilTheUploadsResume) {
+    uploader.Pause();
+    Act(6);
+    Pass(1min);
+    EXPECT_THAT(http.Requests, IsEmpty());
+    uploader.Resume();
+    uploader.Resume();
+    Pass(1ms);
+    http.Answer(200);
+    Act(1);
+    Pass(10s);
+    http.Answer(200);
+    EXPECT_THAT(BatchSizes(), ElementsAre(6, 1));
+}
+
 TEST_F(Upload, FlushesDuringASendAddExactlyOneBatch) {
     uploader.Resume();
     uploader.Pause();

@@ -68,6 +68,9 @@ TEST_F(AccountSync, APushIsAppliedAndAcknowledgedUnlessItIsOlderThanTheLastActio
     EXPECT_EQ(Earth(), 2);
     PushEarth(4, 1);
     EXPECT_EQ(Earth(), 4);
+    Player().LastUserActionEpochTimeMs = 0;
+    Receive(R"({"type": "RESOURCE_BALANCE_UPDATE", "data": {"balances": [{"symbol": "EARTH", "amount": 5}]}})");
+    EXPECT_EQ(Earth(), 4) << "a push that names no time";
 }
 
 TEST_F(AccountSync, AMessageThatCannotBeHandledIsLoggedAndDropped) {
@@ -79,9 +82,14 @@ TEST_F(AccountSync, AMessageThatCannotBeHandledIsLoggedAndDropped) {
     };
     ExpectLoggedError(R"(no "data")");
     for (const auto& [message, logged] : cases) {
+        const int dropped = TimesLogged("Received unrecognized message");
         Receive(message);
         EXPECT_EQ(TimesLogged(logged), 1) << message;
+        EXPECT_EQ(TimesLogged("Received unrecognized message"), dropped + (message[0] == '{' ? 1 : 0)) << message;
     }
+    const int dropped = TimesLogged("Received unrecognized message");
+    Receive(R"({"type": "RESOURCE_BALANCE_UPDATE", "data": {"lastUserActionAt": 1, "balances": []}})");
+    EXPECT_EQ(TimesLogged("Received unrecognized message"), dropped) << "a message that was handled";
 }
 
 TEST_F(AccountSync, AFailedBatchAndAPushedErrorEachTellThePlayer) {
@@ -127,6 +135,31 @@ TEST_F(AccountSync, ABatchReplyIsReadWholeBeforeItMovesTheLastActionTime) {
     controller.UpdateAccountFromResponse(reply("null"));
     EXPECT_EQ(Player().LastUserActionEpochTimeMs, stamp + 1000);
     EXPECT_EQ(Player().Power.Value(), power);
+}
+
+// An ad's boost of a mine counts only once the server lists that very mine as boosted, and the account is fetched
+// only while the game holds none.
+TEST_F(AccountSync, TheAccountClientAsksTheServerOnlyForWhatItLacks) {
+    ScriptedGraphQL server;
+    const auto client = Services().Create<AccountClient>(server);
+    const std::pair<const char*, bool> mines[] = {{"slow", false}, {"fast", true}, {"gone", false}};
+    for (const auto& [mine, boosted] : mines) {
+        server.Answer(R"({"account": {"mines": [{"id": "slow", "boostedNextRun": false},
+                                                {"id": "fast", "boostedNextRun": true}, {"id": "new"}]}})");
+        EXPECT_EQ(Await(client->FetchMineIsBoosted(mine)), boosted) << mine;
+    }
+
+    // The account is asked for only while the game has none.
+    server.Queries.clear();
+    EXPECT_EQ(Await(client->GetAccount()), &Player());
+    EXPECT_THAT(server.Queries, testing::IsEmpty());
+    Player().IsInitialized.Set(false);
+    server.Answer(R"({"account": {"id": "1", "updatedAt": "2100-01-01T00:00:00Z", "skillPoints": 7,
+                     "claimedMasterpieceIds": [], "eventBoosters": [], "adWatchCounts": []}})");
+    Await(client->GetAccount());
+    EXPECT_EQ(server.Queries.size(), 1);
+    EXPECT_TRUE(Player().IsInitialized.Value());
+    EXPECT_EQ(Player().SkillPoints.Value(), 7);
 }
 
 TEST_F(AccountSync, ADeletionCountsOnlyOnceTheServerHasMarkedTheAccount) {

@@ -342,6 +342,10 @@ TEST_F(TownRules, AStoragePassesOverAnEmptyMineAndAHutFillsWithTheCycle) {
     Resolve<ZibHutController>().ClaimZibHutOutput(*hut);
     EXPECT_EQ(Held("WATER") - water, claimable);
     EXPECT_EQ(hut->ComputeClaimableUnits(), 0);
+    ExpectRefusal("Nothing to claim in hut WATER", [&] { Resolve<ZibHutController>().ClaimZibHutOutput(*hut); });
+    hut->Zibs[0]->SetClaimableAmount(1);
+    Resolve<ZibHutController>().ClaimZibHutOutput(*hut);
+    EXPECT_EQ(Held("WATER") - water, claimable + 1) << "a single unit is claimed";
 }
 
 TEST_F(TownRules, ReassigningAnAreaSettlesItsOutputItsWorkersAndItsCosts) {

@@ -1,3 +1,4 @@
+#include "chain/models/OnChainTokenModel.h"
 #include "masterpieces/controllers/EventSchedule.h"
 #include "masterpieces/models/EventCollectionModel.h"
 #include "platform/async/Frame.h"
@@ -246,6 +247,50 @@ TEST_F(AccountRules, AnAmountCanBeObservedBeforeItIsHeld) {
     EXPECT_EQ(five->MultiplyAndCopy(0.5)->Amount.Value(), 2.5);
 }
 
+// Rewards and costs are summed by symbol: a resource takes in only the amount of its own symbol, and a reward of
+// another kind that happens to share the symbol is kept apart.
+TEST(Resources, OnlyTheSameSymbolAddsItsAmount) {
+    const auto clay = MakeResource("CLAY", 2);
+    EXPECT_TRUE(clay->Combine(*MakeResource("CLAY", 3)));
+    EXPECT_EQ(clay->Amount.Value(), 5);
+    EXPECT_TRUE(clay->Combine(*MakeResource("MUD", 4)));
+    OnChainTokenModel token;
+    token.Symbol = "CLAY";
+    EXPECT_FALSE(clay->Combine(token));
+    EXPECT_EQ(clay->Amount.Value(), 5);
+
+    const ResourceList held{MakeResource("MUD", 1), clay};
+    EXPECT_EQ(GetBySymbol(held, "CLAY"), clay);
+    EXPECT_EQ(GetValueBySymbol(held, "CLAY"), 5);
+    EXPECT_EQ(GetValueBySymbol(held, "SAND"), 0);
+
+    const std::pair<double, bool> amounts[] = {{0, false}, {0.001, true}, {1, true}, {-1, false}};
+    for (const auto& [amount, any] : amounts) {
+        EXPECT_EQ(MakeResource("CLAY", amount)->HasAnyAmount(), any) << amount;
+    }
+}
+
+// The catalogue tells the starting resources (sector 0) from those that factories make, finds a symbol exactly for
+// its record and in any case for its rank, and lets a resource onto the chain only with the transfer feature.
+TEST(ResourceCatalogue, SortsTheResourcesByTheirSectorAndFeatures) {
+    GameResourcesMetadataModel metadata;
+    metadata.UpdateFrom(ParseJson<std::vector<ResourceMetadataDTO>>(R"([
+        {"symbol": "EARTH", "rank": 1, "sector": 0, "features": ["fixed"]},
+        {"symbol": "CLAY", "rank": 3, "sector": 1, "features": ["transfer"]},
+        {"symbol": "MUD", "rank": 0, "sector": 2, "features": ["fixed", "transfer"]}])"));
+
+    EXPECT_THAT(metadata.GetFactoryResourceSymbols(), ElementsAre("CLAY", "MUD"));
+    const std::pair<const char*, bool> transferable[] = {{"EARTH", false}, {"CLAY", true}, {"MUD", true}};
+    for (const auto& [symbol, expected] : transferable) {
+        EXPECT_EQ(metadata.TryGetResourceMetadata(symbol)->Symbol, symbol);
+        EXPECT_EQ(metadata.TryGetResourceMetadata(symbol)->IsTransferable(), expected) << symbol;
+    }
+    EXPECT_EQ(metadata.TryGetResourceMetadata("clay"), nullptr);
+    EXPECT_EQ(metadata.GetResourceIndex("clay"), 3);
+    EXPECT_EQ(metadata.GetResourceIndex("mud"), 0);
+    EXPECT_EQ(metadata.GetResourceIndex("SAND"), -1);
+}
+
 class AvailableResources : public AccountRules, public IDataPersistingClient<UnlockDTO> {
 protected:
     AvailableResources() {
@@ -306,11 +351,13 @@ TEST_F(AvailableResources, AResourceJoinsInRankOrderWhenItIsHeldResearchedOrReme
 
 // Rank zero is a rank like any other: such a resource comes before those ranked after it, and not after them.
 TEST_F(AvailableResources, AResourceOfRankZeroIsListedFirst) {
-    metadata.UpdateFrom({{"ASH", 0}, {"EARTH", 1}, {"MUD", 2}, {"CLAY", 3}});
+    metadata.UpdateFrom({{"ASH", 0}, {"EARTH", 1}, {"MUD", 2}, {"CLAY", 3}, {"SAND", 2}});
     Hold("ASH", 1);
     EXPECT_EQ(Listed(), "ASH EARTH MUD");
     Hold("CLAY", 1);
     EXPECT_EQ(Listed(), "ASH EARTH MUD CLAY");
+    Hold("SAND", 1);
+    EXPECT_EQ(Listed(), "ASH EARTH SAND MUD CLAY") << "a newcomer goes in front of those of its rank";
 }
 
 TEST_F(AvailableResources, AnEventsResourcesAreListedOnlyWhileItRuns) {

@@ -211,6 +211,8 @@ TEST_F(TownModels, AStorageSumsItsProducersAndLetsGoOfThem) {
     EXPECT_EQ(area->Storage.GetDeliveredXp(), 14);
     EXPECT_DOUBLE_EQ(area->Storage.MaxOutputPerMinute->Amount.Value(), 28);
     EXPECT_DOUBLE_EQ(GetValueBySymbol(area->Storage.MaxInputsPerMinute, "EARTH"), 40);
+    factories[0]->AddDeliveredUnits(2);
+    EXPECT_EQ(area->Storage.GetDeliveredUnits(), 9) << "units that arrive add to what waits";
 
     factories[0]->Level.Set(1);
     factories[1]->SetNextProductionTimeReductionBooster(0);
@@ -450,6 +452,11 @@ TEST_F(TownModels, CreaturesAreHousedByProductWithTheBestFirst) {
     EXPECT_EQ(hut->Zibs[0]->ProductionAmount(), 12);
     EXPECT_EQ(hut->OutputPerCycle()->Amount.Value(), 17);
     EXPECT_EQ(hut->ComputeClaimableUnits(), 3);
+    StorageModel storage;
+    storage.AddClaimable(hut);
+    EXPECT_EQ(storage.GetDeliveredUnits(), 3);
+    EXPECT_EQ(storage.GetDeliveredXp(), 0) << "creatures bring no experience";
+    EXPECT_EQ(storage.MaxOutputPerMinute->Amount.Value(), 0) << "creatures make no rate a minute";
 
     // Creatures that produce as much keep the order they came in.
     record.Zibs->push_back(zib("WATER", 5, 0));
