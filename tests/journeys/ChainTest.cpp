@@ -101,6 +101,8 @@ TEST_F(Chain, AWithdrawalRefusesABadAddressThenGoesPendingAndLandsInTheWallet) {
     Advance(1s);
     EXPECT_TRUE(IsShown("GameToWallet"));
     EXPECT_FALSE(IsShown("WalletToGame"));
+    EXPECT_TRUE(Find("GameToWalletTab").Get("checked").As<bool>()) << "the tab shown is the one marked";
+    EXPECT_FALSE(Find("WalletToGameTab").Get("checked").As<bool>());
     EXPECT_TRUE(IsShown("GameToWallet/TransferDisabled"));
     Type("GameToWallet/AmountInput", "2.7");
     Advance(1s);
