@@ -153,6 +153,7 @@ TEST_F(SandboxTown, AClaimTakesWhatWasAskedAndFinishedAndCarriesTheRest) {
     Clock::Advance(11s);
     ClaimPit(1);
     EXPECT_EQ(sandbox.Balance("MUD"), 1);
+    EXPECT_REFUSED(Act("CLAIM_AREA", {{"areaId", "pit"}}), "Nothing to claim") << "a claim that names no amount";
 
     Clock::Advance(4s);
     StartMill();
