@@ -86,6 +86,10 @@ protected:
 
     void Change(const std::function<void(const Context&)>& work) { sandbox.As(sandbox.LatestPlayer(), work); }
 
+    SandboxTest() = default;
+    /// A sandbox on other content, or with other options.
+    explicit SandboxTest(const ServerOptions& options) : sandbox(options) {}
+
     FrozenClock clock;
     TestSandbox sandbox;
 };

@@ -1,16 +1,40 @@
 #include "platform/crypto/PrivateKey.h"
+#include "platform/storage/Files.h"
 #include "platform/wallet/Abi.h"
 #include "platform/wallet/Transaction.h"
 #include "sandbox/SandboxTest.h"
 #include "sandbox/chain/Ledger.h"
 #include "sandbox/wallets/AccountWallets.h"
 
+#include <filesystem>
+
 namespace Trelk::Sandbox {
 namespace {
 
-class SandboxTransfers : public SandboxTest {
+/// The game's content with the chain's purchase and indexer times left out, so that transfers take the times a chain
+/// takes when it names none.
+struct ContentWithoutChainTimes {
+    ContentWithoutChainTimes() {
+        std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+        const std::string path = folder + "/chain.json";
+        auto text = Files::Read(path);
+        for (const std::string field : {R"("purchaseSeconds": 6,)", R"("indexerSeconds": 4,)"}) {
+            const auto at = text.find(field);
+            EXPECT_NE(at, std::string::npos) << field;
+            text.erase(at, field.size());
+        }
+        Files::Write(path, text);
+    }
+    ContentWithoutChainTimes(const ContentWithoutChainTimes&) = delete;
+    ContentWithoutChainTimes& operator=(const ContentWithoutChainTimes&) = delete;
+    ~ContentWithoutChainTimes() { std::filesystem::remove_all(folder); }
+
+    const std::string folder = testing::TempDir() + "halvora-" + Uuid::V4();
+};
+
+class SandboxTransfers : private ContentWithoutChainTimes, public SandboxTest {
 protected:
-    SandboxTransfers() { sandbox.Become("ann"); }
+    SandboxTransfers() : SandboxTest({.ContentDirectory = folder}) { sandbox.Become("ann"); }
 
     /// Puts the wallet among the player's own, as linking it would.
     void Hold(const Wallet& wallet) {
