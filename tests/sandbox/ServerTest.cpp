@@ -666,6 +666,35 @@ TEST_F(SandboxFiles, AChainThatLeavesOutItsWithdrawalTimeMinesAWithdrawalInNineS
     EXPECT_TRUE(block().IsNumber());
 }
 
+// A purchase that costs nothing is refused: through a conversion of factor 0, which sells nothing, or for a payment
+// too small to be a unit of the token paid with.
+TEST_F(SandboxFiles, APurchaseThatCostsNothingIsRefused) {
+    const struct {
+        const char* Factor;
+        const char* Amount;
+        const char* Refusal;
+    } cases[] = {
+        {"0", "100", "COIN cannot be bought with DRISK"},
+        {"1e20", "1e-19", "The amount must be positive"},
+    };
+    for (const auto& [factor, amount, refusal] : cases) {
+        TestSandbox sandbox(Edited("resources.json", R"({"symbol": "COIN", "factor": 0.5})",
+                                   fmt::format(R"({{"symbol": "COIN", "factor": {}}})", factor)));
+        sandbox.Become("ann");
+        sandbox.As("ann", [](const Context& ann) {
+            ann.Own<AccountWallets>().Wallets.push_back(
+                {.Address = Ledger::SmartAccountOf(Crypto::PrivateKey::Generate().GetAddress().ToString()),
+                 .Type = WalletType::SMART});
+        });
+        EXPECT_REFUSED(sandbox.Query(fmt::format(
+                           R"(mutation {{ deposit(input: {{amount: {}, sourceSymbol: "DRISK", targetSymbol: "COIN"}}) )"
+                           R"({{ id }} }})",
+                           amount)),
+                       refusal)
+            << factor;
+    }
+}
+
 TEST_F(SandboxFiles, AMineNeedsALevelToUpgradeTo) {
     for (const std::size_t levels : {1, 2}) {
         const auto options = Edited("mines.json", "", "");
