@@ -129,6 +129,21 @@ protected:
     }
 
     /// Opens the event's booster hut, which must show no collectibles held and no claim.
+    /// Plays a copy of the shipped content whose first event has these booster tiers; the caller removes the folder.
+    std::string WithBoosterTiers(std::string_view tiers) {
+        const std::string folder = testing::TempDir() + "halvora-tiers-" + Uuid::V4();
+        std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+        auto events = Files::Read(folder + "/events.json");
+        const std::string shipped =
+            R"("boosters": [{"minNFTAmount": 1, "boosterAmount": 1}, )"
+            R"({"minNFTAmount": 3, "boosterAmount": 2}, {"minNFTAmount": 5, "boosterAmount": 4}])";
+        EXPECT_NE(events.find(shipped), std::string::npos);
+        Files::Write(folder + "/events.json",
+                     events.replace(events.find(shipped), shipped.size(), fmt::format(R"("boosters": {})", tiers)));
+        ContentDirectory = folder;
+        return folder;
+    }
+
     void ExpectTheHutToOfferNoClaim(const std::shared_ptr<EventModel>& event) {
         Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
         Advance(1s);
@@ -1569,15 +1584,8 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
 
 // An event whose definition names no booster tiers has nothing in its hut to claim, whatever the player holds.
 TEST_F(Masterpieces, TheBoosterHutOfAnEventWithoutTiersOffersNoClaim) {
-    const std::string folder = testing::TempDir() + "halvora-tierless-" + Uuid::V4();
-    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+    const std::string folder = WithBoosterTiers("[]");
     const ScopeExit removed([&] { std::filesystem::remove_all(folder); });
-    auto events = Files::Read(folder + "/events.json");
-    const std::string tiers = R"("boosters": [{"minNFTAmount": 1, "boosterAmount": 1}, )"
-                              R"({"minNFTAmount": 3, "boosterAmount": 2}, {"minNFTAmount": 5, "boosterAmount": 4}])";
-    ASSERT_NE(events.find(tiers), std::string::npos);
-    Files::Write(folder + "/events.json", events.replace(events.find(tiers), tiers.size(), R"("boosters": [])"));
-    ContentDirectory = folder;
 
     Launch("late");
     const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
@@ -1588,6 +1596,22 @@ TEST_F(Masterpieces, TheBoosterHutOfAnEventWithoutTiersOffersNoClaim) {
     Await(Resolve<AccountClient>().FetchAndUpdateAccount());
     ExpectTheHutToOfferNoClaim(event);
     EXPECT_FALSE(IsShown("EventBoosterHutModal/BoostTier_1"));
+}
+
+// Each tier counts its workers against the most that any tier grants, and a hut whose tiers grant none shows none of
+// none.
+TEST_F(Masterpieces, TheBoosterHutCountsEachTiersWorkersAgainstTheMost) {
+    const std::string folder =
+        WithBoosterTiers(R"([{"minNFTAmount": 1, "boosterAmount": 0}, {"minNFTAmount": 3, "boosterAmount": 0}])");
+    const ScopeExit removed([&] { std::filesystem::remove_all(folder); });
+    Launch("late");
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
+    Advance(1s);
+    for (const char* tier : {"BoostTier_1", "BoostTier_3"}) {
+        EXPECT_EQ(TextOf(fmt::format("EventBoosterHutModal/{}/Workers", tier)), "0 <size=80%>of</size> 0") << tier;
+    }
 }
 
 // The identity provider's link comes from the server: the booster hut opens it only as a web page.
