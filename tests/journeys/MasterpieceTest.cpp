@@ -545,6 +545,39 @@ TEST_F(Masterpieces, TheOtherBasesBeltsCarryWhatTheBuildStillWants) {
     EXPECT_FALSE(kinds.contains(ceramicsIcon));
 }
 
+// A build that wants a single resource more sends only that one along the belts, from the moment they start.
+TEST_F(Masterpieces, TheBeltsOfABuildThatWantsOneResourceMoreCarryOnlyThatOne) {
+    Launch("mid");
+    // Every resource but the first still wanted is given in full, on the server and as the game last heard.
+    std::string last;
+    const int build = TownMasterpiece()->MasterpieceId.Value();
+    for (const auto& resource : TownMasterpiece()->Resources) {
+        if (!resource->IsComplete()) {
+            if (last.empty()) {
+                last = resource->Resource->Symbol.Value();
+                continue;
+            }
+            Backend().As(Uid(), [&](const Sandbox::Context& player) {
+                Sandbox::RequireMasterpiece(player, build).Gifts[Uid()][resource->Resource->Symbol.Value()] +=
+                    resource->RemainingAmount();
+            });
+            resource->Resource->Amount.Set(resource->Target.Value());
+        }
+    }
+    ASSERT_FALSE(last.empty());
+    OpenMap();
+    for (const auto& base : App().Root().GetComponentsInChildren<WorldMapBaseView>()) {
+        if (base->Position() == 0) {
+            continue;
+        }
+        const auto icons = base->GetNode().GetComponentsInChildren<ConveyorBeltResourceView>();
+        EXPECT_FALSE(icons.empty()) << "a belt starts empty";
+        for (const auto& icon : icons) {
+            EXPECT_EQ(icon->GetNode().Find("Icon").Get("source").As<std::string>(), "icons/" + ToLower(last));
+        }
+    }
+}
+
 // Half a second after a contribution has been taken the build pulses, for two seconds; a second into that its points
 // fly to the chest, which takes them in once they have landed (0.9 s on), for a second.
 TEST_F(Masterpieces, TheChestSwallowsTheContributedPointsForASecond) {
