@@ -545,6 +545,22 @@ TEST_F(Masterpieces, TheOtherBasesBeltsCarryWhatTheBuildStillWants) {
     EXPECT_FALSE(kinds.contains(ceramicsIcon));
 }
 
+// A contribution sent before its forecast has come is reported with no points, as none are known yet; it is taken all
+// the same.
+TEST_F(Masterpieces, AContributionSentBeforeItsForecastReportsNoPointsYet) {
+    Launch("mid");
+    OpenMap();
+    Tap("MasterpieceUI/Contribute");
+    Advance(1s);
+    Type("Input_MUD/AmountInput", "40");
+    Tap("SpendResourcesModal/Spend");
+    Advance(3s);
+    const auto reported = Tracked("masterpiece_contributed");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].At("granted_mp").At("double").AsDouble(), 0);
+    EXPECT_EQ(TownMasterpiece()->PlayerContribution->MasterpiecePoints.Value(), 40) << "the contribution is taken";
+}
+
 // A build that wants a single resource more sends only that one along the belts, from the moment they start.
 TEST_F(Masterpieces, TheBeltsOfABuildThatWantsOneResourceMoreCarryOnlyThatOne) {
     Launch("mid");
