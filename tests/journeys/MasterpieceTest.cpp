@@ -561,6 +561,29 @@ TEST_F(Masterpieces, AContributionSentBeforeItsForecastReportsNoPointsYet) {
     EXPECT_EQ(TownMasterpiece()->PlayerContribution->MasterpiecePoints.Value(), 40) << "the contribution is taken";
 }
 
+// A contribution's points fly from the build as pellets, one for each hundred points begun.
+TEST_F(Masterpieces, AContributionsPointsFlyAsAPelletForEachHundredBegun) {
+    Launch("mid");
+    OpenMap();
+    const Node canvas = Services().Resolve<Node>("modalCanvas");
+    const auto pellets = [&] {
+        return std::ranges::count_if(canvas.Children(), [](const Node& child) {
+            const auto image = child.GetComponentInChildren<Image>();
+            return image && image->GetSprite() == Sprite("effects/pellet");
+        });
+    };
+    const int build = TownMasterpiece()->MasterpieceId.Value();
+    for (const auto& [points, expected] : {std::pair{1.f, 1}, {100.f, 1}, {101.f, 2}, {200.f, 2}, {201.f, 3}}) {
+        Resolve<SignalBus>().Fire(MasterpieceSpendResourceSignal{.MasterpieceId = build, .PointsEarned = points});
+        std::ptrdiff_t most = 0;
+        for (int tenth = 0; tenth < 40; ++tenth) {
+            Advance(0.1s);
+            most = std::max(most, pellets());
+        }
+        EXPECT_EQ(most, expected) << points << " points";
+    }
+}
+
 // A build that wants a single resource more sends only that one along the belts, from the moment they start.
 TEST_F(Masterpieces, TheBeltsOfABuildThatWantsOneResourceMoreCarryOnlyThatOne) {
     Launch("mid");
