@@ -129,6 +129,21 @@ protected:
     }
 
     /// Opens the event's booster hut, which must show no collectibles held and no claim.
+    /// Plays a copy of the shipped content whose first event has these booster tiers; the caller removes the folder.
+    std::string WithBoosterTiers(std::string_view tiers) {
+        const std::string folder = testing::TempDir() + "halvora-tiers-" + Uuid::V4();
+        std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+        auto events = Files::Read(folder + "/events.json");
+        const std::string shipped =
+            R"("boosters": [{"minNFTAmount": 1, "boosterAmount": 1}, )"
+            R"({"minNFTAmount": 3, "boosterAmount": 2}, {"minNFTAmount": 5, "boosterAmount": 4}])";
+        EXPECT_NE(events.find(shipped), std::string::npos);
+        Files::Write(folder + "/events.json",
+                     events.replace(events.find(shipped), shipped.size(), fmt::format(R"("boosters": {})", tiers)));
+        ContentDirectory = folder;
+        return folder;
+    }
+
     void ExpectTheHutToOfferNoClaim(const std::shared_ptr<EventModel>& event) {
         Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
         Advance(1s);
@@ -528,6 +543,78 @@ TEST_F(Masterpieces, TheOtherBasesBeltsCarryWhatTheBuildStillWants) {
     }
     EXPECT_EQ(std::ssize(kinds), stillWanted);
     EXPECT_FALSE(kinds.contains(ceramicsIcon));
+}
+
+// A contribution sent before its forecast has come is reported with no points, as none are known yet; it is taken all
+// the same.
+TEST_F(Masterpieces, AContributionSentBeforeItsForecastReportsNoPointsYet) {
+    Launch("mid");
+    OpenMap();
+    Tap("MasterpieceUI/Contribute");
+    Advance(1s);
+    Type("Input_MUD/AmountInput", "40");
+    Tap("SpendResourcesModal/Spend");
+    Advance(3s);
+    const auto reported = Tracked("masterpiece_contributed");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].At("granted_mp").At("double").AsDouble(), 0);
+    EXPECT_EQ(TownMasterpiece()->PlayerContribution->MasterpiecePoints.Value(), 40) << "the contribution is taken";
+}
+
+// A contribution's points fly from the build as pellets, one for each hundred points begun.
+TEST_F(Masterpieces, AContributionsPointsFlyAsAPelletForEachHundredBegun) {
+    Launch("mid");
+    OpenMap();
+    const Node canvas = Services().Resolve<Node>("modalCanvas");
+    const auto pellets = [&] {
+        return std::ranges::count_if(canvas.Children(), [](const Node& child) {
+            const auto image = child.GetComponentInChildren<Image>();
+            return image && image->GetSprite() == Sprite("effects/pellet");
+        });
+    };
+    const int build = TownMasterpiece()->MasterpieceId.Value();
+    for (const auto& [points, expected] : {std::pair{1.f, 1}, {100.f, 1}, {101.f, 2}, {200.f, 2}, {201.f, 3}}) {
+        Resolve<SignalBus>().Fire(MasterpieceSpendResourceSignal{.MasterpieceId = build, .PointsEarned = points});
+        std::ptrdiff_t most = 0;
+        for (int tenth = 0; tenth < 40; ++tenth) {
+            Advance(0.1s);
+            most = std::max(most, pellets());
+        }
+        EXPECT_EQ(most, expected) << points << " points";
+    }
+}
+
+// A build that wants a single resource more sends only that one along the belts, from the moment they start.
+TEST_F(Masterpieces, TheBeltsOfABuildThatWantsOneResourceMoreCarryOnlyThatOne) {
+    Launch("mid");
+    // Every resource but the first still wanted is given in full, on the server and as the game last heard.
+    std::string last;
+    const int build = TownMasterpiece()->MasterpieceId.Value();
+    for (const auto& resource : TownMasterpiece()->Resources) {
+        if (!resource->IsComplete()) {
+            if (last.empty()) {
+                last = resource->Resource->Symbol.Value();
+                continue;
+            }
+            Backend().As(Uid(), [&](const Sandbox::Context& player) {
+                Sandbox::RequireMasterpiece(player, build).Gifts[Uid()][resource->Resource->Symbol.Value()] +=
+                    resource->RemainingAmount();
+            });
+            resource->Resource->Amount.Set(resource->Target.Value());
+        }
+    }
+    ASSERT_FALSE(last.empty());
+    OpenMap();
+    for (const auto& base : App().Root().GetComponentsInChildren<WorldMapBaseView>()) {
+        if (base->Position() == 0) {
+            continue;
+        }
+        const auto icons = base->GetNode().GetComponentsInChildren<ConveyorBeltResourceView>();
+        EXPECT_FALSE(icons.empty()) << "a belt starts empty";
+        for (const auto& icon : icons) {
+            EXPECT_EQ(icon->GetNode().Find("Icon").Get("source").As<std::string>(), "icons/" + ToLower(last));
+        }
+    }
 }
 
 // Half a second after a contribution has been taken the build pulses, for two seconds; a second into that its points
@@ -1569,15 +1656,8 @@ TEST_F(Masterpieces, TheBoosterHutShowsItsTiersWhenTheWalletListFails) {
 
 // An event whose definition names no booster tiers has nothing in its hut to claim, whatever the player holds.
 TEST_F(Masterpieces, TheBoosterHutOfAnEventWithoutTiersOffersNoClaim) {
-    const std::string folder = testing::TempDir() + "halvora-tierless-" + Uuid::V4();
-    std::filesystem::copy(AssetPath("config"), folder, std::filesystem::copy_options::recursive);
+    const std::string folder = WithBoosterTiers("[]");
     const ScopeExit removed([&] { std::filesystem::remove_all(folder); });
-    auto events = Files::Read(folder + "/events.json");
-    const std::string tiers = R"("boosters": [{"minNFTAmount": 1, "boosterAmount": 1}, )"
-                              R"({"minNFTAmount": 3, "boosterAmount": 2}, {"minNFTAmount": 5, "boosterAmount": 4}])";
-    ASSERT_NE(events.find(tiers), std::string::npos);
-    Files::Write(folder + "/events.json", events.replace(events.find(tiers), tiers.size(), R"("boosters": [])"));
-    ContentDirectory = folder;
 
     Launch("late");
     const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
@@ -1588,6 +1668,22 @@ TEST_F(Masterpieces, TheBoosterHutOfAnEventWithoutTiersOffersNoClaim) {
     Await(Resolve<AccountClient>().FetchAndUpdateAccount());
     ExpectTheHutToOfferNoClaim(event);
     EXPECT_FALSE(IsShown("EventBoosterHutModal/BoostTier_1"));
+}
+
+// Each tier counts its workers against the most that any tier grants, and a hut whose tiers grant none shows none of
+// none.
+TEST_F(Masterpieces, TheBoosterHutCountsEachTiersWorkersAgainstTheMost) {
+    const std::string folder =
+        WithBoosterTiers(R"([{"minNFTAmount": 1, "boosterAmount": 0}, {"minNFTAmount": 3, "boosterAmount": 0}])");
+    const ScopeExit removed([&] { std::filesystem::remove_all(folder); });
+    Launch("late");
+    const auto event = Resolve<EventCollectionModel>().CurrentRunningEvent.Value();
+    ASSERT_TRUE(event);
+    Await(CreateEventBoosterHutModal(Resolve<ModalFactory>(), event));
+    Advance(1s);
+    for (const char* tier : {"BoostTier_1", "BoostTier_3"}) {
+        EXPECT_EQ(TextOf(fmt::format("EventBoosterHutModal/{}/Workers", tier)), "0 <size=80%>of</size> 0") << tier;
+    }
 }
 
 // The identity provider's link comes from the server: the booster hut opens it only as a web page.

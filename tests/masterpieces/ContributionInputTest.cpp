@@ -1,6 +1,8 @@
+#include "masterpieces/factories/MasterpieceFactory.h"
 #include "masterpieces/models/MasterpieceModel.h"
 #include "masterpieces/views/contribution/MasterpieceInputView.h"
 #include "state/models/ResourceModel.h"
+#include "support/Game.h"
 
 #include <gmock/gmock.h>
 
@@ -48,6 +50,30 @@ TEST(ContributionInput, AnAmountStandsWhenItIsHeldAndStillWanted) {
         const double owned = held ? held->Amount.Value() : -1;
         EXPECT_EQ(MasterpieceInputValidator(progress, held).IsValid(typed), valid)
             << "\"" << typed << "\" of " << owned << " held, " << wanted << " wanted";
+    }
+}
+
+class ContributionRows : public Testing::Game {};
+
+// A build's row of one resource fills its bar by the share given; a resource it wants none of shows full.
+TEST_F(ContributionRows, AResourceRowFillsByTheShareGiven) {
+    Launch();
+    const auto progress = std::make_shared<MasterpieceResourceProgressModel>(MakeResource("MUD", 0), 0.05f);
+    const Node row = Resolve<MasterpieceFactory>().CreateResourceProgressRow(progress, Find("ModalCanvas")).GetNode();
+    const struct {
+        double Target;
+        double Given;
+        float Fill;
+        const char* Spent;
+    } cases[] = {
+        {0, 0, 1, "0"}, {0, 5, 1, "5"}, {1, 0, 0, "0"}, {1, 1, 1, "1"}, {2, 1, 0.5f, "1"}, {100, 60, 0.6f, "60"},
+    };
+    for (const auto& [target, given, fill, spent] : cases) {
+        progress->Target.Set(target);
+        progress->Resource->Amount.Set(given);
+        EXPECT_FLOAT_EQ(Slider(row.Find("Bar")).GetValue(), fill) << given << " of " << target;
+        EXPECT_EQ(Text(row.Find("Spent")).GetText(), spent) << given << " of " << target;
+        EXPECT_EQ(Text(row.Find("Required")).GetText(), fmt::format("{}", target)) << given << " of " << target;
     }
 }
 

@@ -74,6 +74,14 @@ protected:
         }
     }
 
+    /// Steps the clock a millisecond at a time.
+    static void WaitMilliseconds(int count) {
+        for (int step = 0; step < count; ++step) {
+            Clock::Freeze(Clock::UtcNow().AddMilliseconds(1));
+            Frame::Step(Seconds(0.001));
+        }
+    }
+
     HeldGraphQL server;
     MasterpieceCollectionModel masterpieces;
     MasterpieceHistoryModel history;
@@ -152,6 +160,15 @@ TEST_F(MasterpieceRequests, ForecastsGoOutOneAtATimeAndEachCallerGetsItsOwn) {
         EXPECT_EQ(server.Variables[index].At("resources")[0].At("amount").AsDouble(), index + 1);
         EXPECT_EQ(calls[index].Result()->MasterpiecePoints.Value(), 10.0f * (index + 1));
     }
+}
+
+// A forecast is asked of the server once a fifth of a second has passed since the player's edit, and not before.
+TEST_F(MasterpieceRequests, AForecastGoesOutOnceAFifthOfASecondHasPassed) {
+    const auto call = controller.GetMasterpiecePrediction(7, {MakeResource("MUD", 1)});
+    WaitMilliseconds(200);
+    EXPECT_EQ(server.Queries.size(), 0) << "at exactly 200 ms";
+    WaitMilliseconds(1);
+    EXPECT_EQ(server.Queries.size(), 1) << "just after 200 ms";
 }
 
 // A leaderboard row keeps its profile object while the server sends one, so the views bound to it stay; a row that

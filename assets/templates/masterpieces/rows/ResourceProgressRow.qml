@@ -21,8 +21,8 @@ RowLayout {
     }
 
     ResourceCost { id: resource; size: 26; followsAccount: false; label.visible: false }
-    Bar { id: bar; Layout.fillWidth: true; implicitHeight: 14; tone: Theme.honey }
-    Caption { id: spent; color: Theme.ink }
+    Bar { id: bar; objectName: "Bar"; Layout.fillWidth: true; implicitHeight: 14; tone: Theme.honey }
+    Caption { id: spent; objectName: "Spent"; color: Theme.ink }
     Caption { text: "/"; color: Theme.mute }
-    Caption { id: required; color: Theme.mute }
+    Caption { id: required; objectName: "Required"; color: Theme.mute }
 }
