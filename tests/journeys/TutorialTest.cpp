@@ -248,6 +248,24 @@ TEST_F(Tutorial, AStepInsideAModalResumesWhereClosingItLeads) {
     }
 }
 
+// The page and the research states that the game starts with are no steps of their own: a stored return to the town
+// waits for a real return, and the first claim after the start counts.
+TEST_F(Tutorial, TheStartIsNoStepButWhatComesFirstAfterItIs) {
+    using enum TutorialState;
+    Launch();
+    Resolve<TutorialController>().SetTutorialState(RETURN_TO_PLAYER_BASE_CLAY);
+    Restart();
+    EXPECT_EQ(State(), RETURN_TO_PLAYER_BASE_CLAY) << "starting on the town page is no return to it";
+
+    Resolve<TutorialController>().SetTutorialState(RESEARCH_CLAY);
+    Restart();
+    const auto clay = Resolve<ResearchTreeModel>().GetById(TutorialController::CLAY_SYMBOL);
+    ASSERT_TRUE(clay);
+    ASSERT_NE(clay->State.Value(), ResearchState::ACTIVE);
+    clay->State.Set(ResearchState::ACTIVE);
+    EXPECT_EQ(State(), OFF) << "the clay research claimed in the town right after the start ends its chapter";
+}
+
 TEST_F(Tutorial, AStoredNameThatIsNoStateCountsAsNone) {
     Launch("mid");
     Resolve<Preferences>().SetString("tutorial", R"({"State":"FLY_TO_THE_MOON"})");
