@@ -277,6 +277,8 @@ TEST_F(Notifications, LeavingRemindsOfTheFirstRunToEndAfterTheLimit) {
         {10, {150.1}, {}, factory, 150},
         {1, {1.5}, {}, factory, 1},
         {0, {150.5}, {20.5}, "", 0},
+        {0, {}, {1800}, "", 0},
+        {0, {}, {1800.0005}, mine, 1800},
     };
     auto& kit = Resolve<INotificationKit>();
     auto& limit = Resolve<GameBalancingModel>().Configuration.FactoryCompleteNotifLimitSeconds;
