@@ -38,5 +38,18 @@ TEST(PushToken, TheFirstAnswerDecidesThePermission) {
     }
 }
 
+// A reminder is kept on the device under a number made from its id, so ids that differ only early on, however long
+// the part they share, still get numbers of their own and do not replace each other's reminder.
+TEST(LocalReminders, IdsThatShareALongEndingKeepNumbersOfTheirOwn) {
+    const std::string ending(40, '7');
+    for (const std::string_view first : {"a", "b", "areacleared", "minecomplete"}) {
+        for (const std::string_view second : {"c", "d", "factorycomplete"}) {
+            EXPECT_NE(AndroidNotificationClient::NumericId(std::string(first) + ending),
+                      AndroidNotificationClient::NumericId(std::string(second) + ending))
+                << first << " / " << second;
+        }
+    }
+}
+
 } // namespace
 } // namespace Trelk::Core

@@ -270,10 +270,15 @@ TEST_F(Notifications, LeavingRemindsOfTheFirstRunToEndAfterTheLimit) {
         {10, {9.5}, {20.5}, mine, 20},
         {10, {10.005}, {}, factory, 10},
         {10, {9.995}, {}, "", 0},
+        {10, {10}, {}, "", 0},
+        {10, {}, {10}, "", 0},
+        {10, {20}, {20}, mine, 20},
         {10, {139.9}, {}, factory, 139},
         {10, {150.1}, {}, factory, 150},
         {1, {1.5}, {}, factory, 1},
         {0, {150.5}, {20.5}, "", 0},
+        {0, {}, {1800}, "", 0},
+        {0, {}, {1800.0005}, mine, 1800},
     };
     auto& kit = Resolve<INotificationKit>();
     auto& limit = Resolve<GameBalancingModel>().Configuration.FactoryCompleteNotifLimitSeconds;

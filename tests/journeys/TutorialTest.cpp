@@ -11,6 +11,7 @@
 #include "state/models/AccountModel.h"
 #include "state/models/AreaBoosterConfigurationModel.h"
 #include "state/models/AreaModel.h"
+#include "state/models/GameBalancingModel.h"
 #include "state/models/LandPlotRepository.h"
 #include "support/TutorialGame.h"
 #include "ui/models/PageModel.h"
@@ -245,6 +246,55 @@ TEST_F(Tutorial, AStepInsideAModalResumesWhereClosingItLeads) {
         Resolve<TutorialController>().SetTutorialState(stored);
         Restart();
         EXPECT_EQ(State(), resumed) << "stored " << EnumName(stored);
+    }
+}
+
+// The page and the research states that the game starts with are no steps of their own: a stored return to the town
+// waits for a real return, and the first claim after the start counts.
+TEST_F(Tutorial, TheStartIsNoStepButWhatComesFirstAfterItIs) {
+    using enum TutorialState;
+    Launch();
+    Resolve<TutorialController>().SetTutorialState(RETURN_TO_PLAYER_BASE_CLAY);
+    Restart();
+    EXPECT_EQ(State(), RETURN_TO_PLAYER_BASE_CLAY) << "starting on the town page is no return to it";
+
+    Resolve<TutorialController>().SetTutorialState(RESEARCH_CLAY);
+    Restart();
+    const auto clay = Resolve<ResearchTreeModel>().GetById(TutorialController::CLAY_SYMBOL);
+    ASSERT_TRUE(clay);
+    ASSERT_NE(clay->State.Value(), ResearchState::ACTIVE);
+    clay->State.Set(ResearchState::ACTIVE);
+    EXPECT_EQ(State(), OFF) << "the clay research claimed in the town right after the start ends its chapter";
+}
+
+// The research centre's chapter starts once ten mud are held at a level that lets the centre rise, and only while
+// the clay research is still to be done.
+TEST_F(Tutorial, TheResearchCentreChapterWaitsForTenMudAndAClayResearchToDo) {
+    using enum TutorialState;
+    Launch();
+    Resolve<AccountModel>().LevelIndex.Set(Resolve<GameBalancingModel>().Levels.Count() - 1);
+    auto& tutorial = Resolve<TutorialController>();
+    auto& mud = Resolve<AccountModel>().RequireResource("MUD").Amount;
+    const auto clay = Resolve<ResearchTreeModel>().GetById(TutorialController::CLAY_SYMBOL);
+    ASSERT_TRUE(clay);
+    ASSERT_NE(clay->State.Value(), ResearchState::ACTIVE);
+    const struct {
+        bool ClayDone;
+        double Mud;
+        TutorialState To;
+    } cases[] = {
+        {false, 9, OFF},
+        {false, 10, OPEN_UPGRADE_RESEARCH_MODAL},
+        {true, 10, OFF},
+    };
+    for (const auto& [clayDone, held, to] : cases) {
+        if (clayDone) {
+            clay->State.Set(ResearchState::ACTIVE);
+        }
+        tutorial.SetTutorialState(OFF);
+        mud.Set(0);
+        mud.Set(held);
+        EXPECT_EQ(State(), to) << held << " mud, clay " << (clayDone ? "done" : "to do");
     }
 }
 
