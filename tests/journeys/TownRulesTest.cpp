@@ -327,6 +327,14 @@ TEST_F(TownRules, AStoragePassesOverAnEmptyMineAndAHutFillsWithTheCycle) {
     storage.ClaimOutput(area, area.Storage.GetDeliveredUnits());
     EXPECT_GT(Held("EARTH"), before.at("EARTH"));
 
+    // A mine that has mined a single unit since is claimed, and the empty one beside it is passed over.
+    ASSERT_TRUE(AdvanceUntil([&] { return EarthMine().ComputeClaimableUnits() > 0; }));
+    ASSERT_EQ(EarthMine().ComputeClaimableUnits(), 1);
+    const double earth = Held("EARTH");
+    const int single = area.Storage.GetDeliveredUnits();
+    storage.ClaimOutput(area, single);
+    EXPECT_EQ(Held("EARTH") - earth, single);
+
     const auto hut = Resolve<HalvoraModel>().GetZibHutBySymbol("WATER");
     area.Storage.RemoveAllClaimables();
     area.Storage.Type.Set(AreaType::ZibHut);

@@ -98,6 +98,20 @@ TEST_F(AccountRules, PowerRefillsPeriodByPeriodUpToTheCap) {
     EXPECT_EQ(account.Power.Value(), 10);
 }
 
+TEST_F(AccountRules, ASpentUnitOfPowerComesBackOnTheMillisecondOfItsRefill) {
+    account.DecreasePowerBy(1);
+    Pass(59s);
+    for (int millisecond = 1; millisecond < 1000; ++millisecond) {
+        Clock::Advance(1ms);
+        Frame::Step(1ms);
+    }
+    EXPECT_EQ(account.Power.Value(), 9);
+    Clock::Advance(1ms);
+    Frame::Step(1ms);
+    EXPECT_EQ(account.Power.Value(), 10);
+    EXPECT_EQ(account.MillisecondsUntilRefill.Value(), 0);
+}
+
 class AdOffers : public IRewardedAdOffers {
 public:
     bool IsSupported() const override { return Supported; }

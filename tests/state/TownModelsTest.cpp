@@ -224,6 +224,22 @@ TEST_F(TownModels, AStorageSumsItsProducersAndLetsGoOfThem) {
     EXPECT_EQ(factories[0]->UpgradeCost->Amount.Value(), 5);
 }
 
+TEST_F(TownModels, WorkersAndEventWorkersTogetherCutTheRunsOfAnArea) {
+    // Four units a minute unhelped; the first worker cuts a quarter of each run, the second half.
+    const struct {
+        int workers;
+        int eventWorkers;
+        double outputPerMinute;
+    } cases[] = {{0, 0, 4}, {1, 0, 4 / 0.75}, {0, 1, 4 / 0.75}, {1, 1, 8}, {2, 0, 8}, {0, 2, 8}};
+    for (const auto& [workers, eventWorkers, outputPerMinute] : cases) {
+        const std::vector<std::optional<CraftingFactoryDTO>> slots{Factory("a")};
+        const auto area =
+            Get<AreaConverter>().Convert({"MUD", "area", slots, workers, eventWorkers, "plot", 0, "meadow"});
+        EXPECT_NEAR(area->PresentFactories()[0]->OutputPerMinute(), outputPerMinute, 1e-4)
+            << workers << " workers and " << eventWorkers << " event workers";
+    }
+}
+
 TEST_F(TownModels, AFactoryWhoseNextLevelIsFreeHasNoUpgradeCost) {
     const FactoryLevelDefinitionConverter levels;
     Get<HalvoraConfigurationModel>().FactoryDefinitionModels.push_back(
