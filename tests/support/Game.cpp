@@ -24,6 +24,10 @@ using namespace Core;
 /// How often, in game time, the sandbox looks at the clock by itself.
 constexpr TimeSpan TickPeriod = std::chrono::milliseconds(500);
 
+/// How long a frame waits, in real time, for the sandbox to answer what is in flight. Only a hang should reach it:
+/// a sandbox starved of the processor by a loaded machine has taken more than twenty seconds over one answer.
+constexpr std::chrono::minutes AnswerPatience(2);
+
 } // namespace
 
 Game::~Game() {
@@ -190,7 +194,8 @@ void Game::BeforeFrame() {
         _sandbox->Tick();
     }
     if (!Network::PumpUntil(
-            [this] { return Network::InFlight() == 0 || Network::InFlight() <= _sandbox->HeldReplies(); })) {
+            [this] { return Network::InFlight() == 0 || Network::InFlight() <= _sandbox->HeldReplies(); },
+            AnswerPatience)) {
         throw std::runtime_error("A request to the sandbox was never answered");
     }
 }
