@@ -101,9 +101,10 @@ TEST_F(SandboxIdentity, OtherRequestsAreAnsweredWhilePasswordsAreHashed) {
     const Application application{Application::Display::Headless};
     std::optional<TestSandbox> roomy;
     Gate gate;
-    // A thread for each of the four, whatever the machine, so that none of them is refused as too many. Each of
-    // them waits at the gate until the quick request has its answer.
-    roomy.emplace(ServerOptions{.Pool = {.Threads = 4, .BeforeWork = gate.Hold()}});
+    // A thread for each of the four, whatever the machine, and two rounds of places, so that none of them is refused
+    // as too many in whatever order they arrive (a sign-up keeps a place free for a sign-in). Each of them waits at
+    // the gate until the quick request has its answer.
+    roomy.emplace(ServerOptions{.Pool = {.Threads = 4, .Rounds = 2, .BeforeWork = gate.Hold()}});
     ASSERT_EQ(
         roomy->Send({.Method = "POST", .Path = SignUpPath, .Body = Credentials("bob@example.com", "lantern")}).Status,
         200);

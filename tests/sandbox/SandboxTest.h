@@ -10,11 +10,13 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <memory>
 
 namespace Trelk::Sandbox {
 
 /// Holds the jobs of a sandbox's pool until it opens, and opens at the latest when it goes: declared after the
-/// sandbox, it goes first, so that the sandbox never waits for a held job when it stops.
+/// sandbox, it goes first, so that the sandbox never waits for a held job when it stops. What the jobs wait on is
+/// shared with them, so that a job that reaches the gate, or wakes at it, after the gate has gone finds it open.
 class Gate {
 public:
     Gate() = default;
@@ -24,24 +26,27 @@ public:
 
     /// For `PoolLimits::BeforeWork`.
     std::function<void()> Hold() {
-        return [this] {
-            ++_held;
-            _opened.wait();
+        return [state = _state] {
+            ++state->Held;
+            state->Opened.wait();
         };
     }
     /// The jobs that have reached the gate, open or not.
-    int Held() const { return _held; }
+    int Held() const { return _state->Held; }
     void Open() {
-        if (!_isOpen.exchange(true)) {
-            _open.set_value();
+        if (!_state->IsOpen.exchange(true)) {
+            _state->Open.set_value();
         }
     }
 
 private:
-    std::promise<void> _open;
-    std::shared_future<void> _opened = _open.get_future().share();
-    std::atomic<int> _held = 0;
-    std::atomic<bool> _isOpen = false;
+    struct State {
+        std::promise<void> Open;
+        std::shared_future<void> Opened = Open.get_future().share();
+        std::atomic<int> Held = 0;
+        std::atomic<bool> IsOpen = false;
+    };
+    std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
 /// Plays against a sandbox on a frozen clock, without a client.
