@@ -51,13 +51,23 @@ public:
         }
     }
 
-    /// Everything until the server closes the connection; empty when it has not within the time.
-    std::optional<std::string> ReadToEnd(std::chrono::milliseconds patience = 5s) const {
-        const timeval wait{.tv_sec = patience.count() / 1000, .tv_usec = (patience.count() % 1000) * 1000};
-        setsockopt(_handle, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    /// Everything until the server closes the connection; empty when it has not within five seconds.
+    std::optional<std::string> ReadToEnd() const {
+        return ReadUntil([](const std::string&) { return false; });
+    }
+
+    /// What came until the head of the server's answer is complete, or until it closed the connection; empty when
+    /// neither happened within five seconds. For an answer that leaves the connection open, such as a websocket's.
+    std::optional<std::string> ReadHead() const {
+        return ReadUntil([](const std::string& text) { return text.find("\r\n\r\n") != std::string::npos; });
+    }
+
+private:
+    /// Each wait for more gives up after the five seconds set when the socket was made.
+    std::optional<std::string> ReadUntil(const std::function<bool(const std::string&)>& isEnough) const {
         std::string text;
         char piece[4096];
-        while (true) {
+        while (!isEnough(text)) {
             const auto read = recv(_handle, piece, sizeof piece, 0);
             if (read == 0) {
                 return text;
@@ -67,9 +77,9 @@ public:
             }
             text.append(piece, static_cast<size_t>(read));
         }
+        return text;
     }
 
-private:
     int _handle;
 };
 
@@ -260,7 +270,8 @@ TEST_F(SandboxHttp, ARequestFromAnotherSiteIsRefusedBeforeAnyHandlerWhileTheGame
               "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n{}\r\n"}) {
             const Peer peer(port);
             peer.Send(fmt::format(fmt::runtime(request), headers));
-            const auto answer = peer.ReadToEnd(request[0] == 'G' ? 200ms : 5s).value_or("");
+            // An upgrade that passes leaves the connection open: its answer's head is all there is to wait for.
+            const auto answer = peer.ReadHead().value_or("");
             EXPECT_EQ(answer.starts_with("HTTP/1.1 403"), isRefused) << headers << answer;
         }
         EXPECT_EQ(handled - before, isRefused ? 0 : 2) << headers;
