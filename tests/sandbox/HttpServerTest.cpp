@@ -149,8 +149,9 @@ TEST_F(SandboxHttp, AnIdleOrSlowPeerIsDroppedWhileABriskMegabyteIsAnswered) {
          }},
     };
     for (const auto& [name, behave] : peers) {
-        const Peer peer(port);
+        // Timed from before the peer connects, as the server may take it in before the clock is read.
         const auto start = Clock::now();
+        const Peer peer(port);
         behave(peer);
         // Closed at all, as the peer waits five seconds, and not before the limit was up.
         const auto closed = TimeToClose(peer, start);
