@@ -103,7 +103,7 @@ protected:
                            const auto owner = request.Parameter("owner");
                            return owner.empty() ? std::nullopt : std::optional(owner);
                        },
-                       .OnSocketText = [](const std::string&, const std::string&) {}});
+                       .OnSocketText = [this](const std::string&, const std::string&) { ++heard; }});
         return server->Port();
     }
 
@@ -118,7 +118,19 @@ protected:
     std::optional<HttpServer> server;
     /// Requests and upgrades that reached a handler.
     std::atomic<int> handled = 0;
+    /// Messages that came over websockets.
+    std::atomic<int> heard = 0;
 };
+
+/// Waits for what the server's thread does, as long as a loaded machine may need; false when it never happened.
+bool Eventually(const std::function<bool()>& condition) {
+    for (const auto deadline = Clock::now() + 20s; !condition(); std::this_thread::sleep_for(1ms)) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+    }
+    return true;
+}
 
 TEST_F(SandboxHttp, AnIdleOrSlowPeerIsDroppedWhileABriskMegabyteIsAnswered) {
     // The megabyte comes in pieces for some 80 ms, well inside its limit even on a busy machine; a peer that
@@ -359,7 +371,7 @@ TEST_F(SandboxHttp, AtTheLimitForAllSocketsANewcomerTakesTheSilentSocketsPlaceOn
     SocketPeer c(port, "c");
     a.Write("pong");
     c.Write("pong");
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(Eventually([&] { return heard == 2; })) << "the server has heard from a and c";
     std::optional<SocketPeer> newcomer;
     newcomer.emplace(port, "z");
     EXPECT_EQ(b.Read(), std::nullopt);
