@@ -378,9 +378,7 @@ TEST_F(SandboxHttp, AtTheLimitForAllSocketsANewcomerTakesTheSilentSocketsPlaceOn
     EXPECT_EQ(owners(), (std::set<std::string>{"a", "c", "z"}));
 
     newcomer.reset();
-    for (int wait = 0; wait < 50 && owners().contains("z"); ++wait) {
-        std::this_thread::sleep_for(20ms);
-    }
+    ASSERT_TRUE(Eventually([&] { return !owners().contains("z"); }));
     SocketPeer d(port, "d");
     int refused = 0;
     for (int churn = 0; churn < 30; ++churn) {
