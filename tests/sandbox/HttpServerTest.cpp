@@ -192,19 +192,17 @@ TEST_F(SandboxHttp, ThePoolTakesNoMoreWorkThanItsThreadsCanDoInTime) {
     Serve({}, {.Threads = 2, .Rounds = 2});
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
-    std::atomic<int> finished = 0;
+    // Shared with the jobs, which the server may still run after a failed wait has ended the test.
+    const auto finished = std::make_shared<std::atomic<int>>(0);
     std::vector<bool> room;
     for (int job = 0; job < 4; ++job) {
         room.push_back(server->CanTakeWork());
-        server->Offload([released] { released.wait(); }, [&finished] { ++finished; });
+        server->Offload([released] { released.wait(); }, [finished] { ++*finished; });
     }
     room.push_back(server->CanTakeWork());
     EXPECT_THAT(room, testing::ElementsAre(true, true, true, true, false));
     release.set_value();
-    for (const auto deadline = Clock::now() + 5s; finished < 4 && Clock::now() < deadline;) {
-        std::this_thread::sleep_for(1ms);
-    }
-    EXPECT_EQ(finished, 4);
+    ASSERT_TRUE(Eventually([&] { return *finished == 4; }));
     EXPECT_TRUE(server->CanTakeWork());
 }
 
