@@ -281,8 +281,10 @@ TEST_F(SandboxHttp, ARequestFromAnotherSiteIsRefusedBeforeAnyHandlerWhileTheGame
               "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n{}\r\n"}) {
             const Peer peer(port);
             peer.Send(fmt::format(fmt::runtime(request), headers));
-            // An upgrade that passes leaves the connection open: its answer's head is all there is to wait for.
-            const auto answer = peer.ReadHead().value_or("");
+            // A refusal, like an answer asked to close, ends the connection; an upgrade that passes leaves it open,
+            // and its answer's head is all there is to wait for.
+            const bool staysOpen = !isRefused && request[0] == 'G';
+            const auto answer = (staysOpen ? peer.ReadHead() : peer.ReadToEnd()).value_or("");
             EXPECT_EQ(answer.starts_with("HTTP/1.1 403"), isRefused) << headers << answer;
         }
         EXPECT_EQ(handled - before, isRefused ? 0 : 2) << headers;
