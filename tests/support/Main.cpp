@@ -91,6 +91,9 @@ int main(int argc, char** argv) {
     using namespace Trelk;
     using namespace Trelk::Testing;
 
+    // Until the game sets a culture of its own it formats numbers in the machine's, so every test starts in the
+    // same one, whatever the machine is set to.
+    setenv("LC_ALL", "C.UTF-8", 1);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<TestGuard>().release());
 
