@@ -285,6 +285,8 @@ TEST_F(SandboxHttp, ARequestFromAnotherSiteIsRefusedBeforeAnyHandlerWhileTheGame
             // and its answer's head is all there is to wait for.
             const bool staysOpen = !isRefused && request[0] == 'G';
             const auto answer = (staysOpen ? peer.ReadHead() : peer.ReadToEnd()).value_or("");
+            // Every request has an answer, and only those from another site are refused.
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 ")) << headers << answer;
             EXPECT_EQ(answer.starts_with("HTTP/1.1 403"), isRefused) << headers << answer;
         }
         EXPECT_EQ(handled - before, isRefused ? 0 : 2) << headers;
