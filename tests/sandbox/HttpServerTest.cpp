@@ -115,11 +115,12 @@ protected:
         return Clock::now() - since;
     }
 
-    std::optional<HttpServer> server;
     /// Requests and upgrades that reached a handler.
     std::atomic<int> handled = 0;
     /// Messages that came over websockets.
     std::atomic<int> heard = 0;
+    /// After the counters its handlers raise, so that it stops, and its thread with it, before they go.
+    std::optional<HttpServer> server;
 };
 
 /// Waits for what the server's thread does, as long as a loaded machine may need; false when it never happened.
