@@ -222,9 +222,7 @@ TEST_F(SandboxHttp, WithoutFileHandlesTheServerWaitsInsteadOfSpinningAndThenReco
     }
     // The server is to be done with that connection, its handle closed, before the handles run out: the
     // sanitizers need one to check a type that they have not met before.
-    for (const auto deadline = Clock::now() + 5s; OpenHandles() > handles && Clock::now() < deadline;) {
-        std::this_thread::sleep_for(1ms);
-    }
+    ASSERT_TRUE(Eventually([&] { return OpenHandles() <= handles; }));
     const Peer first;
     const Peer second;
     rlimit limit{};
