@@ -213,7 +213,14 @@ int OpenHandles() {
 }
 
 TEST_F(SandboxHttp, WithoutFileHandlesTheServerWaitsInsteadOfSpinningAndThenRecovers) {
-    const int port = Serve();
+    // One thread in the pool, so that a job done on each of its two shows that every thread of the server has
+    // started. A thread that starts late has the sanitizers check its type, which takes handles for a moment: taken
+    // while the handles are counted they hide one left open, and once the handles are gone the check fails.
+    const int port = Serve({.Idle = 300ms, .Transfer = 300ms, .MaxOpen = 4}, {.Threads = 1});
+    const auto running = std::make_shared<std::atomic<int>>(0);
+    server->Offload([] {}, [running] { ++*running; });
+    server->Offload([] {}, [running] { ++*running; }, true);
+    ASSERT_TRUE(Eventually([&] { return *running == 2; }));
     const int handles = OpenHandles();
     {
         const Peer started(port);
